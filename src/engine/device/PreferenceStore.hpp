@@ -1,0 +1,50 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <variant>
+
+namespace engine {
+
+using PreferenceValue = std::variant<int, float, std::string>;
+
+/// What a commit must survive. Waiting for the disk is wasted on a run that is thrown away.
+enum class Durability { PowerLoss, ProcessDeath };
+
+/// Keyed values held in memory and committed together to one database file.
+class PreferenceStore {
+public:
+    using Values = std::map<std::string, PreferenceValue, std::less<>>;
+
+    /// A store without a file.
+    PreferenceStore();
+    /// Sets a damaged file aside and starts empty. Throws, with a message for the player, when another
+    /// process holds the store or the file cannot be read.
+    explicit PreferenceStore(const std::filesystem::path& path,
+                             Durability durability = Durability::PowerLoss);
+    /// Drops whatever was not committed.
+    ~PreferenceStore();
+
+    const Values& All() const { return values; }
+    const PreferenceValue* Find(std::string_view key) const;
+    void Set(std::string_view key, PreferenceValue value);
+    void Erase(std::string_view key);
+    void Clear();
+
+    bool HasChanges() const { return !changedKeys.empty(); }
+    /// Writes all changes or none. A failure is logged, and the changes wait for the next commit.
+    bool Commit();
+
+private:
+    class File;
+
+    std::unique_ptr<File> file;
+    Values values;
+    std::set<std::string> changedKeys;
+    bool failing = false;
+};
+
+} // namespace engine

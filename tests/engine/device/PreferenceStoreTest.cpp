@@ -1,0 +1,132 @@
+#include "engine/device/PreferenceStore.hpp"
+
+#include "engine/base/Files.hpp"
+#include "engine/device/Device.hpp"
+#include "engine/device/Preferences.hpp"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <csignal>
+
+namespace engine {
+
+class PreferenceFile : public testing::Test {
+protected:
+    static constexpr int keyCount = 20;
+
+    static std::string Filling(int generation) { return std::to_string(generation) + std::string(5000, '.'); }
+
+    /// Commits generation after generation of every key, telling the pipe after each.
+    [[noreturn]] void WriteForever(int pipe) const {
+        PreferenceStore store(path, Durability::ProcessDeath);
+        for (int generation = GenerationOf(store) + 1;; ++generation) {
+            store.Set("generation", generation);
+            for (int key = 0; key < keyCount; ++key) {
+                store.Set(std::to_string(key), Filling(generation));
+            }
+            if (!store.Commit() || write(pipe, &generation, sizeof generation) < 0) {
+                _exit(1);
+            }
+        }
+    }
+
+    static int GenerationOf(const PreferenceStore& store) {
+        const PreferenceValue* value = store.Find("generation");
+        return value ? std::get<int>(*value) : 0;
+    }
+
+    TemporaryFolder folder;
+    std::filesystem::path path = folder.Path() / "store.db";
+};
+
+TEST_F(PreferenceFile, KeepsTypesAndOnlyWhatWasCommitted) {
+    const PreferenceStore::Values committed = {
+        {"int", 1}, {"float", 1.f}, {"text", std::string("1\0'", 3)}, {"empty", ""}};
+    {
+        PreferenceStore store(path);
+        store.Set("gone", 1);
+        store.Commit();
+        store.Clear();
+        for (const auto& [key, value] : committed) {
+            store.Set(key, value);
+        }
+        store.Commit();
+        store.Erase("int");
+    }
+    EXPECT_EQ(PreferenceStore(path).All(), committed);
+}
+
+TEST_F(PreferenceFile, IsWholeWheneverTheWriterIsKilled) {
+    for (useconds_t delay = 0; delay < 3000; delay += 50) {
+        int ends[2];
+        ASSERT_EQ(pipe(ends), 0);
+        const pid_t writer = fork();
+        ASSERT_GE(writer, 0);
+        if (writer == 0) {
+            WriteForever(ends[1]);
+        }
+        close(ends[1]);
+        int confirmed = 0;
+        EXPECT_GT(read(ends[0], &confirmed, sizeof confirmed), 0);
+        usleep(delay);
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+        close(ends[0]);
+
+        const PreferenceStore store(path, Durability::ProcessDeath);
+        ASSERT_GE(GenerationOf(store), confirmed);
+        for (int key = 0; key < keyCount; ++key) {
+            ASSERT_TRUE(store.All().at(std::to_string(key)) == PreferenceValue(Filling(GenerationOf(store))));
+        }
+    }
+}
+
+TEST_F(PreferenceFile, EachDamagedFileIsSetAside) {
+    for (const std::string number : {"1", "2"}) {
+        const std::string rubbish = number + std::string(5000, 'x');
+        ASSERT_TRUE(WriteFile(path, rubbish));
+        PreferenceStore store(path);
+        store.Set("fresh", 1);
+        EXPECT_TRUE(store.Commit());
+        EXPECT_EQ(ReadFile(path.string() + ".damaged-" + number), rubbish);
+    }
+}
+
+TEST_F(PreferenceFile, ASecondCopyIsRefused) {
+    const PreferenceStore first(path);
+    EXPECT_THROW(PreferenceStore{path}, std::runtime_error);
+}
+
+TEST_F(PreferenceFile, AFullDiskLosesNothing) {
+    {
+        PreferenceStore store(path);
+        store.Set("large", std::string(4 << 20, 'x'));
+        rlimit usual{};
+        getrlimit(RLIMIT_FSIZE, &usual);
+        const rlimit tight{1 << 20, usual.rlim_max};
+        std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &tight);
+        const bool committed = store.Commit();
+        setrlimit(RLIMIT_FSIZE, &usual);
+        EXPECT_FALSE(committed);
+        EXPECT_TRUE(store.Commit());
+    }
+    EXPECT_TRUE(PreferenceStore(path).Find("large"));
+}
+
+TEST(Preferences, ReachTheDiskWithinASecondOfTheFirstChange) {
+    Device::Reset();
+    Preferences::Open();
+    for (int frame = 1; frame <= 60; ++frame) {
+        Preferences::SetInt("frame", frame);
+        Preferences::Update(1.f / 60);
+    }
+    Preferences::Open();
+    EXPECT_GT(Preferences::GetInt("frame"), 1);
+    EXPECT_EQ(Preferences::GetString("frame", "other type"), "other type");
+    Device::Reset();
+}
+
+} // namespace engine
