@@ -33,7 +33,8 @@ def render_pov(model, bounds, header="", shadow=None, pixels_per_unit=PIXELS_PER
     """Returns the untrimmed Picture of `model` (POV objects), with its pivot on the POV origin.
 
     `bounds` is a box ((x, y, z), (x, y, z)) that holds the model; empty space costs little. `header` is for
-    declarations and includes (relative to art/). `shadow` is "floor" (y = 0), "wall" (z = 0) or None.
+    declarations and includes (relative to art/). `shadow` names the plane that takes a contact shadow:
+    "floor" (y = 0), "wall" (z = 0), "right wall" (x = 0) or None.
     """
     corners = [project(*corner) for corner in itertools.product(*zip(*bounds))]
     xs, ys = ([round(value * pixels_per_unit) for value in axis] for axis in zip(*corners))
@@ -44,7 +45,7 @@ def render_pov(model, bounds, header="", shadow=None, pixels_per_unit=PIXELS_PER
 
     image = _trace(f"{stage}\nDaylight()\n{model}\n", size, "+A0.12", "+AM2", "+R2", "-J")
     if shadow:
-        catcher = {"floor": "ShadowCatcher(y)", "wall": "ShadowCatcher(-z)"}[shadow]
+        catcher = {"floor": "ShadowCatcher(y)", "wall": "ShadowCatcher(-z)", "right wall": "ShadowCatcher(-x)"}[shadow]
         image = Image.alpha_composite(_shadow(f"{stage}\n{catcher}\nunion {{\n{model}\nno_image }}\n", size), image)
     return Picture(image, (-left, top), pixels_per_unit)
 
