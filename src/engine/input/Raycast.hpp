@@ -1,0 +1,58 @@
+#pragma once
+
+#include <compare>
+#include <vector>
+
+#include "engine/base/Math.hpp"
+#include "engine/scene/Ref.hpp"
+
+namespace engine {
+
+class Node;
+
+/// How far in front a hit is. Members are compared in order, and the greater one is in front.
+struct HitDepth {
+    /// An overlay canvas covers all that a camera shows.
+    bool overlay = false;
+    /// The sorting layer's place among the layers.
+    int layer = 0;
+    int order = 0;
+    /// Minus the world z.
+    float nearness = 0;
+    /// The place in the drawing order among equals.
+    int sequence = 0;
+
+    auto operator<=>(const HitDepth&) const = default;
+};
+
+/// Something that lies under a point of the screen.
+struct RaycastHit {
+    Ref<Node> node;
+    Vec3 worldPosition{0};
+    HitDepth depth;
+
+    explicit operator bool() const { return bool(node); }
+};
+
+/// Adds a kind of touchable thing to every raycast. Declare one at namespace scope in the system's .cpp.
+struct Raycaster {
+    using Function = void (*)(Vec2 screenPoint, std::vector<RaycastHit>& hits);
+
+    explicit Raycaster(Function addHits);
+};
+
+/// A component that lets touches pass through its node, and through all below it, at some points.
+class IRaycastFilter {
+public:
+    virtual bool IsRaycastLocationValid(Vec2 screenPoint) const = 0;
+
+protected:
+    ~IRaycastFilter() = default;
+};
+
+/// Every graphic and collider under the point that no enabled filter rejects, the front one first.
+std::vector<RaycastHit> RaycastAll(Vec2 screenPoint);
+/// The front hit, or with 1 the one behind it; empty when there is none.
+RaycastHit Raycast(Vec2 screenPoint, int skipped = 0);
+
+} // namespace engine
