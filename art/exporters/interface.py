@@ -1,4 +1,4 @@
-"""The interface kit, icons, particles and grid tiles: one picture for each <svg id> in the sheets of art/interface/.
+"""Flat drawings: one picture for each <svg id> in the sheets of art/interface/ and art/town/.
 
 A sheet's root gives `data-folder` and may give `data-size` (its drawings are then on a square of 100),
 `data-sticker` (a white edge), `data-white-folder` (a second export in white) and `data-pixels-per-unit`.
@@ -81,7 +81,7 @@ def export(key, text, members):
 
 def jobs():
     shared = style() + markup(xml.parse(SHEETS / "shared.svg").getroot())
-    for path in sorted(SHEETS.glob("*.svg")):
+    for path in sorted([*SHEETS.glob("*.svg"), *(ART / "town").glob("*.svg")]):
         sheet = xml.parse(path).getroot()
         definitions = shared + markup(sheet.findall(f"{{{SVG}}}defs"))
         variants = {sheet.get("data-folder"): sheet.get("color", "#000")}

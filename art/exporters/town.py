@@ -1,0 +1,67 @@
+"""The town's buildings, plants and props: one picture for each section of the models in art/town/.
+
+A section starts with a line such as `//= props/bench reach=1 height=1.5 outline` and becomes `town/props/bench`.
+What precedes the first section of a file is shared by all of its sections. The options:
+
+    reach, height   the model fits within `reach` of the origin sideways and `height` upwards
+    building        a model on the 8 x 8 room grid, standing on a plinth; its pivot is the floor's front corner
+    outline         it can be touched
+    flat            it casts no contact shadow
+    ppu             pixels per world unit
+    small=KEY       also export a small copy, for the map or an icon
+"""
+
+import re
+from dataclasses import replace
+from functools import partial
+
+from PIL import Image
+
+from pipeline import ART, COMMON, PIXELS_PER_UNIT, Job, Picture, project, render_pov
+
+MODELS = ART / "town"
+PLINTH_HEIGHT = 0.4  # As in buildings.inc.
+BUILDING_PIXELS_PER_UNIT = 160
+SMALL_SIDE = 400
+
+
+def render_building(model, header, options):
+    bounds = ((-1, 0, -1), (9, float(options.get("height", 4.5)), 9))
+    picture = render_pov(model, bounds, header, "floor", BUILDING_PIXELS_PER_UNIT)
+    x, y = picture.pivot
+    return replace(picture, pivot=(x, y - project(0, PLINTH_HEIGHT, 0)[1] * BUILDING_PIXELS_PER_UNIT))
+
+
+def render_prop(model, header, options):
+    reach, height = float(options.get("reach", 0.6)), float(options.get("height", 1))
+    bounds = ((-reach, 0, -reach), (reach, height, reach))
+    shadow = None if "flat" in options else "floor"
+    return render_pov(model, bounds, header, shadow, int(options.get("ppu", PIXELS_PER_UNIT)))
+
+
+def export(name, model, header, options):
+    render = render_building if "building" in options else render_prop
+    picture = render(model, header, options).trimmed()
+    written = picture.save(f"town/{name}", outline="outline" in options)
+    if "small" in options:
+        image = picture.image.copy()
+        image.thumbnail((SMALL_SIDE, SMALL_SIDE), Image.LANCZOS)
+        written += Picture(image).save(options["small"])
+    return written
+
+
+def included_files(text):
+    """The files of art/town/ that `text` includes, directly or not."""
+    direct = [MODELS / name for name in re.findall(r'#include "town/(.+)"', text)]
+    return direct + [nested for path in direct for nested in included_files(path.read_text())]
+
+
+def jobs():
+    for path in sorted(MODELS.glob("*.pov")):
+        header, *sections = re.split(r"^//= ", path.read_text(), flags=re.MULTILINE)
+        for section in sections:
+            title, model = section.strip().split("\n", 1)
+            name, *words = title.split()
+            options = dict(word.partition("=")[::2] for word in words)
+            inputs = [header, model, options, *included_files(header), *COMMON]
+            yield Job(name, inputs, partial(export, name, model, header, options))
