@@ -1,0 +1,16 @@
+enable_testing()
+include(GoogleTest)
+
+add_program(trovelle-tests tests tests/Precompiled.hpp gmock gtest)
+target_include_directories(trovelle-tests PRIVATE tests)
+gtest_discover_tests(trovelle-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} PROPERTIES LABELS unit)
+
+file(GLOB_RECURSE scripts CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/tests tests/play/*.play)
+list(FILTER scripts EXCLUDE REGEX "/steps/")
+foreach(script IN LISTS scripts)
+    string(REGEX REPLACE "\\.play$" "" name ${script})
+    add_test(NAME ${name} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+             COMMAND trovelle-drive --shots ${PROJECT_BINARY_DIR}/shots/${name} tests/${script})
+    set_tests_properties(${name} PROPERTIES LABELS play)
+endforeach()

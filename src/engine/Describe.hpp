@@ -1,0 +1,8 @@
+#pragma once
+
+// Everything that a DESCRIBE needs: the macro, and the codecs of references and authored events.
+
+#include "engine/assets/AssetRef.hpp"
+#include "engine/base/Describe.hpp"
+#include "engine/scene/AuthoredEvent.hpp"
+#include "engine/scene/RefCodec.hpp"

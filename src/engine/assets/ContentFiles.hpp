@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/Json.hpp"
+
+namespace engine {
+
+/// Finds and parses the documents behind Assets. Internal to the engine.
+class ContentFiles {
+public:
+    /// The document of a template or data asset; null when there is none. Throws on broken text.
+    static const Json* FindAsset(const std::string& path);
+};
+
+} // namespace engine

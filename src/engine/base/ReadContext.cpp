@@ -1,0 +1,42 @@
+#include "engine/base/ReadContext.hpp"
+
+#include <fmt/format.h>
+
+#include "engine/base/Json.hpp"
+
+namespace engine {
+namespace {
+
+/// An error that already names its place, and so passes the outer steps unchanged.
+class PlacedError : public JsonError {
+public:
+    using JsonError::JsonError;
+};
+
+} // namespace
+
+void ReadContext::ReadAt(std::string_view step, const ValueType& type, void* value, const Json& json) {
+    steps.emplace_back(step);
+    try {
+        type.read(value, json, *this);
+    } catch (const PlacedError&) {
+        throw;
+    } catch (const JsonError& error) {
+        Fail(error.what());
+    }
+    steps.pop_back();
+}
+
+std::string ReadContext::Place() const {
+    return fmt::format("{}", fmt::join(steps, "."));
+}
+
+void ReadContext::Fail(std::string_view message) {
+    throw PlacedError(fmt::format("{}: {}", Place(), message));
+}
+
+Object& ReadContext::Resolve(const Json& /*reference*/, const ObjectKind& /*kind*/) {
+    throw JsonError("a saved record cannot refer to an object");
+}
+
+} // namespace engine

@@ -1,0 +1,147 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+#include <vector>
+
+namespace engine {
+
+class CloneMap;
+class Json;
+class ReadContext;
+
+/// What a text field names, so that validation can look it up. The game adds kinds of its own.
+struct AssetKind {
+    std::string_view name;
+
+    static const AssetKind Asset;
+    static const AssetKind Picture;
+    static const AssetKind Sound;
+    static const AssetKind Text;
+};
+
+inline constexpr AssetKind AssetKind::Asset{"asset"};
+inline constexpr AssetKind AssetKind::Picture{"picture"};
+inline constexpr AssetKind AssetKind::Sound{"sound"};
+inline constexpr AssetKind AssetKind::Text{"text"};
+
+/// How to handle a value of some type through an untyped pointer.
+struct ValueType {
+    const std::type_info& id;
+    void (*read)(void* value, const Json& json, ReadContext& context);
+    Json (*write)(const void* value);
+    void (*copy)(void* to, const void* from, const CloneMap& clones);
+};
+
+/// One described field of a type.
+class FieldInfo {
+public:
+    using ErasedMember = char FieldInfo::*;
+
+    /// Content must give this field a value.
+    FieldInfo& Required();
+    /// The text, or each text of the list, names something that must exist.
+    FieldInfo& Names(AssetKind kind);
+
+    std::string_view name;
+    const ValueType* valueType = nullptr;
+    ErasedMember member = nullptr;
+    void* (*access)(void* owner, ErasedMember member) = nullptr;
+    bool required = false;
+    AssetKind names;
+};
+
+/// A parameter of a described method.
+struct ParameterInfo {
+    const ValueType* valueType = nullptr;
+    std::shared_ptr<void> (*create)() = nullptr;
+};
+
+/// One described method: content, flowcharts and cheats call it by name.
+struct MethodInfo {
+    std::string_view name;
+    std::vector<ParameterInfo> parameters;
+    bool isStatic = false;
+    /// Takes the object as the type that declares the method, and one pointer for each parameter.
+    std::function<void(void* owner, std::span<void* const> arguments)> invoke;
+    const std::type_info* ownerType = nullptr;
+};
+
+/// A field of one particular object.
+struct BoundField {
+    const FieldInfo* info = nullptr;
+    void* address = nullptr;
+
+    explicit operator bool() const { return info != nullptr; }
+
+    /// Null unless the field is exactly a T.
+    template <class T>
+    T* As() const {
+        return info && info->valueType->id == typeid(T) ? static_cast<T*>(address) : nullptr;
+    }
+};
+
+/// The description of a class or record. Every `object` below points at exactly this type.
+class TypeInfo {
+public:
+    struct Registration {
+        std::string_view name;
+        const std::type_info* id = nullptr;
+        const std::type_info* baseId = nullptr;
+        void* (*toBase)(void*) = nullptr;
+        void* (*create)() = nullptr;
+        void (*destroy)(void*) = nullptr;
+        void (*describe)(TypeInfo&) = nullptr;
+    };
+
+    static bool Register(const Registration& registration);
+    static const TypeInfo* Find(std::string_view name);
+    static const TypeInfo* Find(const std::type_info& id);
+    /// Throws when the type has no DESCRIBE.
+    static const TypeInfo& Of(const std::type_info& id);
+    /// In the order of their names.
+    static std::vector<const TypeInfo*> All();
+    /// A readable name for any type, described or not.
+    static std::string NameOf(const std::type_info& id);
+
+    std::string_view Name() const { return registration.name; }
+    const std::type_info& Id() const { return *registration.id; }
+    const TypeInfo* Base() const;
+    bool IsA(const std::type_info& id) const;
+    /// The same object as one of its described bases; null when that is not among them.
+    void* CastTo(const std::type_info& id, void* object) const;
+
+    bool CanCreate() const { return registration.create != nullptr; }
+    /// The caller owns the result. Throws for an abstract type.
+    void* Create() const;
+    std::shared_ptr<void> CreateShared() const;
+
+    /// Those of the bases first, each in the order of describing.
+    std::vector<BoundField> Fields(void* object) const;
+    BoundField FindField(void* object, std::string_view name) const;
+    const MethodInfo* FindMethod(std::string_view name) const;
+    const std::vector<MethodInfo>& OwnMethods() const { return methods; }
+
+    void Read(void* object, const Json& json, ReadContext& context) const;
+    void CheckRequired(void* object, const Json& given, ReadContext& context) const;
+    Json Write(const void* object) const;
+    void Copy(void* to, const void* from, const CloneMap& clones) const;
+
+    FieldInfo& AddField(const FieldInfo& field);
+    void AddMethod(MethodInfo method);
+
+private:
+    static const TypeInfo* Described(TypeInfo* type);
+
+    Registration registration;
+    bool described = false;
+    mutable const TypeInfo* base = nullptr;
+    std::vector<FieldInfo> fields;
+    std::vector<MethodInfo> methods;
+};
+
+} // namespace engine

@@ -1,0 +1,39 @@
+#include "engine/scene/Component.hpp"
+
+#include "engine/base/Describe.hpp"
+#include "engine/base/Log.hpp"
+#include "engine/scene/Lifecycle.hpp"
+
+namespace engine {
+
+DESCRIBE(Component, Object) {
+    type.Field("enabled", &Component::enabled);
+    type.Method("SetEnabled", &Component::SetEnabled);
+}
+
+std::string Component::DebugName() const {
+    return Object::DebugName() + " on " + (node ? node->Path() : "no node");
+}
+
+void Component::SetEnabled(bool value) {
+    enabled = value;
+    Lifecycle::RefreshComponent(*this);
+}
+
+void Component::OnFieldsChanged() {
+    Lifecycle::RefreshComponent(*this);
+}
+
+void Component::DestroyComponent() {
+    Lifecycle::DestroyAtEndOfFrame(*this);
+}
+
+Routine Component::StartRoutine(Task<> task) {
+    if (!node->ActiveInHierarchy()) {
+        Log::Warning("{} is inactive and cannot start a routine", DebugName());
+        return {};
+    }
+    return Run(std::move(task), true, {});
+}
+
+} // namespace engine

@@ -1,0 +1,122 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <type_traits>
+#include <typeinfo>
+
+namespace engine {
+
+class Object;
+
+/// An untyped reference to an Object: its slot and that slot's generation.
+class Handle {
+public:
+    Handle() = default;
+    explicit Handle(const Object* object);
+
+    /// Null once the object is destroyed.
+    Object* GetObject() const { return slots[slot].generation == generation ? slots[slot].object : nullptr; }
+    explicit operator bool() const { return GetObject() != nullptr; }
+    /// Whether it was ever given an object, alive or not.
+    bool WasSet() const { return slot != 0; }
+
+    /// Two references are equal when they give the same object; all empty ones are equal.
+    bool operator==(const Handle& other) const { return GetObject() == other.GetObject(); }
+    /// Stays the same after the object has died, which makes it fit to be a map's key.
+    uint64_t Key() const { return uint64_t{slot} << 32 | generation; }
+
+protected:
+    [[noreturn]] void ThrowEmpty(const char* function) const;
+
+private:
+    friend class Object;
+
+    struct Slot {
+        Object* object = nullptr;
+        uint32_t generation = 0;
+    };
+
+    static Handle Acquire(Object& object);
+    void Release() const;
+
+    // Slot 0 never holds an object, so that a default Handle needs no test of its own.
+    static Slot noSlot;
+    static Slot* slots;
+
+    uint32_t slot = 0;
+    uint32_t generation = 0;
+};
+
+/// A reference that goes empty when its object is destroyed; using an empty one throws.
+/// T may be incomplete where a Ref is only stored, and may be an interface that objects implement.
+template <class T>
+class Ref : public Handle {
+public:
+    Ref() = default;
+    Ref(std::nullptr_t) {}
+    Ref(T* object) : Handle(ToObject(object)) {}
+    Ref(T& object) : Ref(&object) {}
+
+    template <class Derived>
+        requires(!std::is_same_v<Derived, T> && std::is_convertible_v<Derived*, T*>)
+    Ref(const Ref<Derived>& other) : Handle(other) {}
+
+    /// The caller vouches for the type.
+    static Ref FromHandle(Handle handle) {
+        Ref ref;
+        static_cast<Handle&>(ref) = handle;
+        return ref;
+    }
+
+    T* Get() const {
+        if constexpr (std::is_base_of_v<Object, T>) {
+            return static_cast<T*>(GetObject());
+        } else {
+            return dynamic_cast<T*>(GetObject());
+        }
+    }
+    T* operator->() const {
+        T* object = Get();
+        if (!object) {
+            ThrowEmpty(__PRETTY_FUNCTION__);
+        }
+        return object;
+    }
+    T& operator*() const { return *operator->(); }
+
+    /// Empty when the object is not of that kind.
+    template <class Other>
+    Ref<Other> As() const {
+        return dynamic_cast<Other*>(Get());
+    }
+
+    bool operator==(const Handle& other) const { return GetObject() == other.GetObject(); }
+    template <class Other>
+    bool operator==(const Ref<Other>& other) const {
+        return GetObject() == other.GetObject();
+    }
+    bool operator==(const T* object) const { return Get() == object; }
+    bool operator==(std::nullptr_t) const { return !GetObject(); }
+
+private:
+    static const Object* ToObject(T* object) {
+        if constexpr (std::is_base_of_v<Object, T>) {
+            return object;
+        } else {
+            return dynamic_cast<const Object*>(object);
+        }
+    }
+};
+
+/// A type to search for among objects.
+struct ObjectKind {
+    const std::type_info& id;
+    bool (*matches)(Object& object);
+};
+
+template <class T>
+inline constexpr ObjectKind kindOf = {typeid(T),
+                                      [](Object& object) { return dynamic_cast<T*>(&object) != nullptr; }};
+
+} // namespace engine

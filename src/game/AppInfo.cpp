@@ -1,0 +1,13 @@
+#include "game/AppInfo.hpp"
+
+namespace trovelle::AppInfo {
+
+std::string Name() {
+    return "Trovelle";
+}
+
+std::string Version() {
+    return "0.12.0";
+}
+
+} // namespace trovelle::AppInfo

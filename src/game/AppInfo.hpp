@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+
+/// What the application says of itself.
+namespace trovelle::AppInfo {
+
+std::string Name();
+std::string Version();
+
+} // namespace trovelle::AppInfo
