@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/Math.hpp"
+
+namespace engine {
+
+/// A colour in eight bits a channel.
+struct Pixel {
+    uint8_t r = 0;
+    uint8_t g = 0;
+    uint8_t b = 0;
+    uint8_t a = 0;
+
+    static Pixel From(Color color);
+    bool operator==(const Pixel&) const = default;
+};
+
+/// Pixels in memory, with straight alpha. Like everything else in the engine, rows count from the bottom.
+class Bitmap {
+public:
+    Bitmap() = default;
+    explicit Bitmap(Vec2i size, Pixel fill = {});
+
+    /// Reads a PNG or JPEG file's bytes; none when they are damaged or absurdly large.
+    static std::optional<Bitmap> Decode(std::string_view bytes);
+    std::string EncodePng() const;
+
+    Vec2i Size() const { return size; }
+    bool IsEmpty() const { return pixels.empty(); }
+    Pixel& At(int x, int y) { return pixels[static_cast<size_t>(y) * size.x + x]; }
+    Pixel At(int x, int y) const { return pixels[static_cast<size_t>(y) * size.x + x]; }
+    std::span<Pixel> Pixels() { return pixels; }
+    std::span<const Pixel> Pixels() const { return pixels; }
+
+    Bitmap Resized(Vec2i newSize) const;
+    /// What lies outside this bitmap comes out clear.
+    Bitmap Cropped(Vec2i lowerLeft, Vec2i newSize) const;
+
+    bool operator==(const Bitmap&) const = default;
+
+private:
+    Vec2i size{0};
+    std::vector<Pixel> pixels;
+};
+
+} // namespace engine

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <span>
+
+#include "engine/base/Math.hpp"
+
+namespace engine {
+
+class Batch;
+class Picture;
+struct DrawState;
+
+/// A corner of a painted polygon. `uv` runs from 0 to 1 over the picture, from its lower left.
+struct Corner {
+    Vec2 position{0};
+    Vec2 uv{0};
+    Color color;
+};
+
+/// How to read a picture whose alpha is a distance field: 0.5 at the edge, and more inside.
+struct DistanceField {
+    /// The length, in the painter's local units, over which alpha goes from 0 to 1.
+    float range = 1;
+    /// Moves the edge outwards by this many local units, for bold text and outlines.
+    float grow = 0;
+    /// Blurs the edge over this many local units, for shadows.
+    float softness = 0;
+};
+
+/// What a Drawable paints with, in its node's local units. The painter applies inherited alpha, clipping,
+/// masks and light, drops what is out of view, and joins pictures and glyphs alike into shared batches.
+class Painter {
+public:
+    static constexpr Bounds wholePicture{Vec2(0), Vec2(1)};
+
+    /// A rectangle whose min exceeds its max comes out mirrored.
+    void Rectangle(const Picture& picture, const Bounds& area, Color color, const Bounds& uv = wholePicture);
+    /// Nine-slice. `border` is the drawn width of the picture's margins (left, bottom, right, top); they
+    /// shrink where they do not fit.
+    void Sliced(const Picture& picture, const Bounds& area, Vec4 border, Color color);
+    /// A convex polygon of at most 32 corners.
+    void Polygon(const Picture& picture, std::span<const Corner> corners);
+    /// The same, with the picture repeating where `uv` leaves 0 to 1.
+    void Tiled(const Picture& picture, std::span<const Corner> corners);
+    /// A glyph, whose picture is white with a distance field for alpha (see Picture::Create).
+    void Glyph(const Picture& picture, const Bounds& area, Color color, const DistanceField& field);
+    void Glyph(const Picture& picture, std::span<const Corner> corners, const DistanceField& field);
+
+    /// Whether any of this area can show. Worth asking before much work.
+    bool Sees(const Bounds& area) const;
+    /// How many pixels a local unit covers.
+    float PixelsPerUnit() const { return pixelsPerUnit; }
+
+    // Both last until the end of this Draw.
+    /// Replaces the node's world matrix.
+    void SetTransform(const Matrix& localToWorld);
+    /// Adds light instead of covering.
+    void SetAdditive(bool value) { additive = value; }
+
+private:
+    friend class Renderer;
+
+    bool additive = false;
+    float pixelsPerUnit = 1;
+};
+
+} // namespace engine

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/assets/DataAsset.hpp"
+#include "engine/base/Math.hpp"
+
+namespace engine {
+
+class Bitmap;
+
+/// An image with a pivot and a size in the world. Its pixels are read only when it is first drawn.
+/// In content it is named by its key: "ui/panel" is content/pictures/ui/panel.png.
+class Picture final : public DataAsset {
+public:
+    static constexpr float defaultPixelsPerUnit = 100;
+
+    /// Empty when there is no such picture.
+    static Ref<Picture> Find(std::string_view key);
+    /// Throws when there is no such picture.
+    static Ref<Picture> Load(std::string_view key);
+    /// A picture that lives until it is released or the game restarts.
+    static Ref<Picture> Create(Bitmap bitmap, float pixelsPerUnit = defaultPixelsPerUnit,
+                               Vec2 pivot = Vec2(0.5f));
+    /// For Assets; null when there is no such file.
+    static std::unique_ptr<DataAsset> Read(const std::string& key);
+    /// Plain white, one unit square.
+    static Ref<Picture> White();
+    ~Picture() override;
+    /// Destroys a picture that Create made.
+    void Release();
+
+    Vec2i PixelSize() const { return pixelSize; }
+    float PixelsPerUnit() const { return pixelsPerUnit; }
+    /// In world units.
+    Vec2 Size() const { return Vec2(pixelSize) / pixelsPerUnit; }
+    /// From 0 to 1, from the lower left.
+    Vec2 Pivot() const { return pivot; }
+    /// In world units from the pivot.
+    Bounds LocalBounds() const { return {-pivot * Size(), (1.0f - pivot) * Size()}; }
+    /// The margins that nine-slicing does not stretch, in pixels: left, bottom, right, top.
+    Vec4 Border() const { return border; }
+    /// The shape that a touch can hit, in world units from the pivot; empty when none was exported.
+    const std::vector<Vec2>& Outline() const { return outline; }
+
+    Bitmap ReadPixels() const;
+
+private:
+    friend class Atlas;
+
+    /// Where one size of the picture lies on the graphics device.
+    struct Placement {
+        uint32_t texture = 0;
+        Vec2 uvOrigin{0};
+        Vec2 uvSize{0};
+    };
+
+    Picture();
+
+    std::string file;
+    Vec2i pixelSize{0};
+    float pixelsPerUnit = defaultPixelsPerUnit;
+    Vec2 pivot{0.5f};
+    Vec4 border{0};
+    std::vector<Vec2> outline;
+    std::unique_ptr<Bitmap> bitmap;
+    /// Full size first, then each half of the one before.
+    mutable std::array<Placement, 5> placements;
+    mutable uint32_t atlasGeneration = 0;
+
+    DESCRIBED(Picture);
+};
+
+} // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/Drawable.hpp"
+#include "engine/render/Picture.hpp"
+#include "engine/render/Polygon.hpp"
+
+namespace engine {
+
+/// A polygon filled with a repeating picture, or with its colour alone: a floor, a wall, a lawn.
+class PolygonRenderer : public Drawable, public PolygonShape {
+public:
+    const std::vector<Vec2>& Points() const { return points; }
+    void SetPoints(std::vector<Vec2> value);
+    std::vector<Vec2> WorldPoints() const override;
+    Ref<Picture> GetPicture() const { return picture; }
+    void SetPicture(Ref<Picture> value) { picture = value; }
+    Color GetColor() const { return color; }
+    void SetColor(Color value) { color = value; }
+    /// How many of the picture's pixels go along one pattern axis; the picture's own figure unless set.
+    float PixelsPerUnit() const;
+    void SetPixelsPerUnit(float value) { pixelsPerUnit = value; }
+    /// Where the pattern's right and up point, in local units. Slanted axes lay it on a floor or a wall.
+    void SetPatternAxes(Vec2 right, Vec2 up);
+
+    Bounds LocalBounds() const override { return BoundsOf(points); }
+    void Draw(Painter& painter) override;
+    void OnFieldsChanged() override;
+
+private:
+    std::vector<Vec2> points;
+    Ref<Picture> picture;
+    Color color;
+    float pixelsPerUnit = 0;
+    Vec2 patternRight{1, 0};
+    Vec2 patternUp{0, 1};
+    std::vector<std::vector<Vec2>> pieces;
+
+    DESCRIBED(PolygonRenderer);
+};
+
+} // namespace engine

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render/Bitmap.hpp"
+
+namespace engine {
+
+class Camera;
+
+/// What the last frame took.
+struct RenderStats {
+    int drawCalls = 0;
+    int triangles = 0;
+    int atlasPages = 0;
+    /// Sorting and batching, without the time inside the graphics driver.
+    double ownSeconds = 0;
+};
+
+/// Draws the scenes. Make one after the Window, and destroy it first. It touches the graphics device only
+/// once it is asked to draw.
+class Renderer {
+public:
+    Renderer();
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    /// Null when the program has none.
+    static Renderer* Current();
+
+    /// Draws into the window, at Screen::Size.
+    void DrawFrame();
+    /// Waits until the device has really drawn it, for measuring.
+    void Finish();
+    const RenderStats& Stats() const { return stats; }
+
+    /// Draws a frame and reads it back.
+    Bitmap CaptureScreen();
+    Bitmap Capture(const Camera& camera, Vec2i pixels);
+
+private:
+    struct Device;
+
+    Device& GetDevice();
+
+    std::unique_ptr<Device> device;
+    RenderStats stats;
+};
+
+} // namespace engine
