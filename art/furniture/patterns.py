@@ -4,6 +4,7 @@ A floor or shelf pattern is 200 by 200 and covers two cells each way; a wall pat
 Each function returns its background colour and then its shapes.
 """
 
+import math
 import random
 
 CREAM = "#fff4e2"
@@ -45,8 +46,14 @@ def staggered(drawing, across, down):
 def scattered(count, seed, draw):
     """Calls draw(index) for evenly strewn, randomly turned places of a floor."""
     chance = random.Random(seed)
-    places = (((index + chance.random()) * 200 / count, index * 0.618034 % 1 * 200) for index in range(count))
-    return "".join(at(x, y, draw(index), chance.uniform(0, 360)) for index, (x, y) in enumerate(places))
+    places = [(100, 100)]
+
+    def elbow_room(place):
+        return min(math.hypot(*((a - b + 100) % 200 - 100 for a, b in zip(place, other))) for other in places)
+
+    while len(places) < count:
+        places.append(max(((chance.randrange(200), chance.randrange(200)) for _ in range(20)), key=elbow_room))
+    return "".join(at(x, y, draw(index), chance.randrange(360)) for index, (x, y) in enumerate(places))
 
 
 def flower(petals, heart=BUTTER):
@@ -111,7 +118,7 @@ def terrazzo_shelf():
 
 
 def bakery_brick_wall():
-    return "#fbeedd", staggered(rect(1.5, -8.5, 47, 17, "#f3c4a6", 4) + rect(51.5, -8.5, 47, 17, "#f6d0b4", 4), 100, 20)
+    return "#fbeedd", staggered(rect(1.5, -8.5, 47, 17, "#f4c8ac", 4), 50, 20), staggered(rect(1.5, 1.5, 47, 17, "#efb898", 4), 100, 80)
 
 
 def waffle_floor():
@@ -211,7 +218,7 @@ def marble_floor():
 
 
 def sweetheart_shelf():
-    return "#dccdf0", *(at(x + 25, y + 25, heart(SNOW if (x + y) % 100 else ROSE), 45) for x in range(0, 200, 50) for y in range(0, 200, 50))
+    return "#dccdf0", *(at(x + 25, y + 25, heart(SNOW if (x + y) % 100 else ROSE), -45, 1.4) for x in range(0, 200, 50) for y in range(0, 200, 50))
 
 
 def log_wall():
