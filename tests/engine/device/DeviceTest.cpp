@@ -7,7 +7,6 @@
 namespace engine {
 
 TEST(Device, OpensOnlyWebMailAndStoreLinks) {
-    Device::Reset();
     for (const char* url : {"file:///etc/passwd", "--help", "/bin/sh", "https://a.example/\n", ""}) {
         EXPECT_FALSE(Device::OpenUrl(url)) << url;
     }
@@ -22,7 +21,6 @@ TEST(Clock, ChangingTheTimeOfDayLeavesMonotonicTimeAlone) {
     EXPECT_EQ(Clock::Now().ToString("o"), "2026-03-02T09:00:05.0000000+02:00");
     EXPECT_EQ(Clock::UtcNow().Hour(), 7);
     EXPECT_EQ(Clock::MonotonicSeconds(), 5);
-    Clock::UseSystem();
 }
 
 } // namespace engine

@@ -1,7 +1,6 @@
 #include "engine/device/PreferenceStore.hpp"
 
 #include "engine/base/Files.hpp"
-#include "engine/device/Device.hpp"
 #include "engine/device/Preferences.hpp"
 
 #include <gtest/gtest.h>
@@ -117,7 +116,6 @@ TEST_F(PreferenceFile, AFullDiskLosesNothing) {
 }
 
 TEST(Preferences, ReachTheDiskWithinASecondOfTheFirstChange) {
-    Device::Reset();
     Preferences::Open();
     for (int frame = 1; frame <= 60; ++frame) {
         Preferences::SetInt("frame", frame);
@@ -126,7 +124,6 @@ TEST(Preferences, ReachTheDiskWithinASecondOfTheFirstChange) {
     Preferences::Open();
     EXPECT_GT(Preferences::GetInt("frame"), 1);
     EXPECT_EQ(Preferences::GetString("frame", "other type"), "other type");
-    Device::Reset();
 }
 
 } // namespace engine

@@ -1,0 +1,188 @@
+#include "engine/device/Http.hpp"
+
+#include "engine/base/Encoding.hpp"
+#include "engine/base/Text.hpp"
+#include "engine/device/Clock.hpp"
+#include "engine/device/Device.hpp"
+
+#include <curl/curl.h>
+
+#include <atomic>
+#include <future>
+
+namespace engine {
+namespace {
+
+constexpr std::size_t largestBodyBytes = 64 << 20;
+constexpr long mostRedirects = 8;
+
+/// One request as libcurl sees it.
+class Transfer {
+public:
+    Transfer(const HttpRequest& request, const std::atomic<bool>& abandoned) {
+        Set(CURLOPT_URL, request.url.c_str());
+        Set(CURLOPT_PROTOCOLS_STR, "http,https");
+        Set(CURLOPT_FOLLOWLOCATION, 1L);
+        Set(CURLOPT_MAXREDIRS, mostRedirects);
+        Set(CURLOPT_NOSIGNAL, 1L);
+        Set(CURLOPT_ACCEPT_ENCODING, "");
+        Set(CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeoutSeconds * 1000));
+        Set(CURLOPT_WRITEFUNCTION, &Receive);
+        Set(CURLOPT_WRITEDATA, &response.body);
+        Set(CURLOPT_NOPROGRESS, 0L);
+        Set(CURLOPT_XFERINFOFUNCTION, &ShouldStop);
+        Set(CURLOPT_XFERINFODATA, &abandoned);
+        SetHeaders(request.headers);
+        SetBody(request);
+    }
+    Transfer(const Transfer&) = delete;
+
+    ~Transfer() {
+        curl_easy_cleanup(curl);
+        curl_mime_free(form);
+        curl_slist_free_all(headers);
+    }
+
+    HttpResponse Perform() {
+        const CURLcode code = curl_easy_perform(curl);
+        long status = 0;
+        curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+        response.status = static_cast<int>(status);
+        if (code != CURLE_OK) {
+            const bool badData = code == CURLE_WRITE_ERROR || code == CURLE_BAD_CONTENT_ENCODING;
+            response.result = badData ? HttpResult::DataProcessingError : HttpResult::ConnectionError;
+            response.error = curl_easy_strerror(code);
+        } else if (status >= 400) {
+            response.result = HttpResult::ProtocolError;
+            response.error = Format("HTTP {0}", status);
+        } else {
+            response.result = HttpResult::Success;
+        }
+        return std::move(response);
+    }
+
+private:
+    template <class T>
+    void Set(CURLoption option, T value) {
+        curl_easy_setopt(curl, option, value);
+    }
+
+    static std::size_t Receive(char* data, std::size_t, std::size_t size, void* target) {
+        auto& body = *static_cast<std::string*>(target);
+        body.append(data, size);
+        return body.size() > largestBodyBytes ? 0 : size;
+    }
+
+    static int ShouldStop(void* abandoned, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+        return *static_cast<const std::atomic<bool>*>(abandoned) ? 1 : 0;
+    }
+
+    void SetHeaders(const HttpFields& fields) {
+        for (const auto& [name, value] : fields) {
+            std::string line = name + ": " + value;
+            // A line break in a value would begin a header of its own.
+            std::erase_if(line, [](char c) { return c == '\r' || c == '\n'; });
+            headers = curl_slist_append(headers, line.c_str());
+        }
+        Set(CURLOPT_HTTPHEADER, headers);
+    }
+
+    void SetBody(const HttpRequest& request) {
+        if (request.method != "GET" && request.method != "POST") {
+            Set(CURLOPT_CUSTOMREQUEST, request.method.c_str());
+        }
+        if (!request.sections.empty()) {
+            SetSections(request.sections);
+        } else if (request.method != "GET") {
+            Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+            Set(CURLOPT_POSTFIELDS, request.body.data());
+        }
+    }
+
+    void SetSections(const std::vector<MultipartSection>& sections) {
+        form = curl_mime_init(curl);
+        for (const MultipartSection& section : sections) {
+            curl_mimepart* part = curl_mime_addpart(form);
+            curl_mime_name(part, section.name.c_str());
+            curl_mime_data(part, section.data.data(), section.data.size());
+            curl_mime_filename(part, section.fileName.empty() ? nullptr : section.fileName.c_str());
+            curl_mime_type(part, section.contentType.empty() ? nullptr : section.contentType.c_str());
+        }
+        Set(CURLOPT_MIMEPOST, form);
+    }
+
+    CURL* curl = curl_easy_init();
+    curl_slist* headers = nullptr;
+    curl_mime* form = nullptr;
+    HttpResponse response;
+};
+
+using PendingResponse = std::shared_future<HttpResponse>;
+
+bool IsReady(const PendingResponse& pending) {
+    return pending.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+/// Holds the requests in flight, so that a routine that is stopped never has to wait for its thread.
+class Transfers {
+public:
+    Transfers() { curl_global_init(CURL_GLOBAL_DEFAULT); }
+    ~Transfers() { abandoned = true; }
+
+    PendingResponse Start(HttpRequest request) {
+        std::erase_if(running, IsReady);
+        auto perform = [this, request = std::move(request)] {
+            return Transfer(request, abandoned).Perform();
+        };
+        return running.emplace_back(std::async(std::launch::async, std::move(perform)));
+    }
+
+private:
+    std::atomic<bool> abandoned = false;
+    std::vector<PendingResponse> running;
+};
+
+} // namespace
+
+HttpRequest HttpRequest::Get(std::string url) {
+    return {.url = std::move(url)};
+}
+
+HttpRequest HttpRequest::PostJson(std::string url, std::string json) {
+    return {std::move(url), "POST", {{"Content-Type", "application/json"}}, std::move(json)};
+}
+
+HttpRequest HttpRequest::PostForm(std::string url, const HttpFields& fields) {
+    const HttpFields headers = {{"Content-Type", "application/x-www-form-urlencoded"}};
+    return {std::move(url), "POST", headers, Http::EncodeFields(fields)};
+}
+
+HttpRequest HttpRequest::PostMultipart(std::string url, std::vector<MultipartSection> sections) {
+    return {.url = std::move(url), .method = "POST", .sections = std::move(sections)};
+}
+
+Task<HttpResponse> Http::Send(HttpRequest request) {
+    if (Device::IsInAirplaneMode()) {
+        co_await NextFrame();
+        co_return HttpResponse{.error = "The device is offline"};
+    }
+    static Transfers transfers;
+    const PendingResponse pending = transfers.Start(std::move(request));
+    if (Clock::IsVirtual()) {
+        pending.wait();
+    }
+    do {
+        co_await NextFrame();
+    } while (!IsReady(pending));
+    co_return pending.get();
+}
+
+std::string Http::EncodeFields(const HttpFields& fields) {
+    std::vector<std::string> pairs;
+    for (const auto& [name, value] : fields) {
+        pairs.push_back(UrlEncode(name) + "=" + UrlEncode(value));
+    }
+    return Join(pairs, "&");
+}
+
+} // namespace engine

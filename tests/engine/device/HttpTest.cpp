@@ -1,0 +1,84 @@
+#include "engine/device/Http.hpp"
+
+#include "engine/device/Clock.hpp"
+#include "engine/device/Device.hpp"
+#include "engine/scene/Node.hpp"
+#include "engine/scene/Runtime.hpp"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <future>
+
+namespace engine {
+
+class HttpClient : public testing::Test {
+protected:
+    void SetUp() override {
+        Clock::UseSystem();
+        server.Patch("/form", [](const httplib::Request& request, httplib::Response& response) {
+            response.body = request.get_param_value("a b") + request.get_file_value("picture").content;
+        });
+        server.Get("/slow", [this](const httplib::Request&, httplib::Response&) { testEnded.wait(); });
+        server.Get("/local", [](const httplib::Request&, httplib::Response& response) {
+            response.set_redirect("file:///etc/passwd");
+        });
+        address = "http://127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1"));
+        serving = std::thread([this] { server.listen_after_bind(); });
+        while (!server.is_running()) {
+            std::this_thread::yield();
+        }
+    }
+
+    void TearDown() override {
+        ending.set_value();
+        server.stop();
+        serving.join();
+    }
+
+    static Task<> Await(HttpRequest request, std::optional<HttpResponse>* response) {
+        *response = co_await Http::Send(std::move(request));
+    }
+
+    static HttpResponse Send(HttpRequest request) {
+        std::optional<HttpResponse> response;
+        Node::Create("Sender")->Spawn(Await(std::move(request), &response));
+        EXPECT_FALSE(response) << "an answer must wait for a later frame";
+        while (!response) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            Runtime::Step();
+        }
+        return *response;
+    }
+
+    httplib::Server server;
+    std::string address;
+    std::thread serving;
+    std::promise<void> ending;
+    std::future<void> testEnded = ending.get_future();
+};
+
+TEST_F(HttpClient, SendsBothKindsOfFormWithAnyMethod) {
+    const std::string bytes("&=\0+", 4);
+    for (HttpRequest request :
+         {HttpRequest::PostForm(address + "/form", {{"a b", bytes}}),
+          HttpRequest::PostMultipart(address + "/form", {{"picture", bytes, "a.png"}})}) {
+        request.method = "PATCH";
+        const HttpResponse response = Send(request);
+        EXPECT_TRUE(response.Succeeded()) << response.error;
+        EXPECT_EQ(response.body, bytes);
+    }
+}
+
+TEST_F(HttpClient, TellsFailuresApart) {
+    const HttpResponse missing = Send({address + "/missing"});
+    EXPECT_EQ(missing.result, HttpResult::ProtocolError);
+    EXPECT_EQ(missing.status, 404);
+    EXPECT_EQ(Send({.url = address + "/slow", .timeoutSeconds = 0.05f}).result, HttpResult::ConnectionError);
+    EXPECT_EQ(Send({"file:///etc/passwd"}).result, HttpResult::ConnectionError);
+    EXPECT_EQ(Send({address + "/local"}).result, HttpResult::ConnectionError);
+    Device::SetAirplaneMode(true);
+    EXPECT_EQ(Send({address + "/missing"}).result, HttpResult::ConnectionError);
+}
+
+} // namespace engine
