@@ -1,7 +1,7 @@
 """Where everything stands in each zone."""
 
 from .shapes import block, cells, oval
-from .zone import FLOWERS, KERB, KERBS, PATHS, SQUARES, Zone
+from .zone import BUSHES, FLOWERS, KERB, KERBS, PATHS, SQUARES, Zone
 
 MIXED_WOOD = ["oak", "oak", "poplar", "pine", "cherry_tree"]
 
@@ -54,6 +54,7 @@ def _home_park(zone):
     zone.feature("props/bench", 14.2, 6.4, mirrored=True)
     zone.feature("plants/flower_bed", 11.6, 5.2)
     zone.put("props/lamp", (12.2, 7.4))
+    zone.row("plants/hedge", 3.6, 2.8, 2)
     zone.put("plants/cherry_tree", (12, 9.4), (17.8, 8.2), (18.6, 2.2))
     zone.plot("park_plot", 16.4, -1.2)
     zone.plot("hill_plot", 8, 8.2)
@@ -63,6 +64,7 @@ def _home_beach(zone):
     zone.coast([(-7, -14), (-4, -8), (2, -6.4), (9, -6.2), (15, -4.8), (22, -4.6)],
                [(-4, -14), (0, -10.4), (6, -9.4), (11, -9.8), (16, -8), (22, -8)])
     zone.path((2, -4.6), (2.4, -5.8), (3.6, -6.9), width=1.1)
+    zone.square(3.6, -6.9, 0.9)
     zone.spot("beach", 5, -7.8)
     zone.anchors["beach_plot"] = (0, -9.3)
     zone.feature("props/beach_hut", 13.6, -6.1)
@@ -84,7 +86,9 @@ def _home_garden(zone):
     orchard = [(-17.6, -7.2), (-15.4, -6.2), (-13.4, -7), (-16.4, -9.6), (-14, -9.8)]
     zone.put("plants/apple_tree", *orchard)
     zone.spots("apple", *((x + 0.7, y - 0.5) for x, y in orchard))
-    zone.row("props/rail_fence", -15.6, -11.2, 4, leftwards=True)
+    zone.keep_clear(oval(-15.4, -7.8, 3.6))
+    zone.row("props/rail_fence", -16.4, -11.2, 3, leftwards=True)
+    zone.row("props/rail_fence", -15.2, -11.2, 3)
     zone.feature("plants/vegetables", -9.4, -6.4)
     zone.feature("plants/vegetables", -7.8, -5.6)
     zone.feature("props/well", -10, -8.6)
@@ -99,21 +103,21 @@ def station():
     """The platform lies before the line, which runs along z at x = 3.6."""
     zone = Zone("station", (-9, -4.5, 9, 6.5))
     zone.fill(PATHS, block(2.2, -26, 5.1, 26), "gravel")
-    zone.fill(SQUARES, [(x, y - 0.16) for x, y in block(-3.4, -7, 2.4, 11)], "#dcbf9c")
-    zone.fill(SQUARES, block(-3.4, -7, 2, 11), "paving")
+    zone.fill(SQUARES, [(x, y - 0.16) for x, y in block(-3.6, -7, 2.4, 11)], "#dcbf9c")
+    zone.fill(SQUARES, block(-3.6, -7, 2, 11), "paving")
     zone.fill(SQUARES, block(2, -7, 2.4, 11), "#fcd880")
     zone.path(cells(-3, -1), cells(-7, -1), cells(-10, -3), cells(-24, -2), width=1.6)
     zone.put("station/track", *(cells(3.6, z) for z in range(-24, 25, 4)))
-    zone.feature("station/hall", *cells(-2.6, 7), radius=2.6)
-    zone.put("station/clock", cells(-2.8, 2.2))
-    zone.put("station/luggage", cells(-1.6, -4.6))
-    zone.put("props/bench", cells(-2.7, -3.4), mirrored=True)
-    zone.put("props/lamp", cells(1.3, -6.4), cells(1.3, 5))
-    zone.put("props/planter", cells(-3, -6.5), cells(-3, 0.6))
-    zone.put("props/signpost", cells(-5, -2.8))
+    zone.feature("station/hall", *cells(-1.4, 8), radius=2.6)
+    zone.put("station/clock", cells(-3, -1.9))
+    zone.put("station/luggage", cells(-2.6, -5.3))
+    zone.put("props/bench", cells(-2.7, -3.7), mirrored=True)
+    zone.put("props/lamp", cells(1.3, -6.4), cells(1.3, 3.6))
+    zone.put("props/planter", cells(-1, -6.6), cells(-3, 1.2))
+    zone.put("props/signpost", cells(-6.6, -3.4))
     zone.feature("plants/flower_bed", *cells(-5, 1.6), mirrored=True)
     zone.row("props/fence", *cells(5.8, -17), 18, leftwards=True)
-    zone.anchors.update({"greeter": (-0.5, -0.2), "door": cells(2.6, 0.6), "camera": (0, 1), "train": cells(3.6, 0.6)})
+    zone.anchors.update({"greeter": (-0.7, -0.2), "door": cells(2.6, 0.6), "camera": (0, 1), "train": cells(3.6, 0.6)})
     zone.overgrow(MIXED_WOOD, density=1.3)
     return zone
 
@@ -181,7 +185,9 @@ def island():
     zone.put("props/boat", (-3, -10.2), (22, -9), (-22, -11.2))
     zone.put("props/parasol", (-5, -7.2), (3, -7.6))
     zone.put("plants/palm", (-11, -7.2), (7, -7.6), (17, -6.8), (23, -1.6), (-20, -8.4))
-    zone.overgrow(MIXED_WOOD + ["maple"], density=0.9)
+    zone.scatter([f"plants/{tree}" for tree in [*MIXED_WOOD, "maple"]], 90, 0.9, height=2.6)
+    zone.scatter(BUSHES, 40, 0.5, height=0.5)
+    zone.scatter(FLOWERS, 70, 0.3)
     return zone
 
 

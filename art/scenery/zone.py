@@ -133,7 +133,7 @@ class Zone:
         for _ in range(int(area / 45)):
             x, y = self.random.uniform(left, right), self.random.uniform(bottom, top)
             self.ground.insert(0, (MEADOWS, {"colour": MEADOW}, oval(x, y, self.random.uniform(1.2, 2.6), 0.12)))
-        self.scatter([f"plants/{tree}" for tree in trees], int(area / 12), 0.8, height=2.2)
+        self.scatter([f"plants/{tree}" for tree in trees], int(area / 12), 0.85, height=2.5)
         self.scatter(BUSHES, int(area / 18), 0.45, height=0.5)
         self.scatter(["props/rocks", "props/stump", "plants/toadstools"], int(area / 70), 0.35)
         self.scatter(flowers, int(area / 5), 0.25)

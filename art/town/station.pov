@@ -51,7 +51,7 @@ object { Carriage() Lilac() }
 #for (I, 0, 5) object { Slab(<-1.15, 0, I * 2 / 3 - 1.83>, <1.15, .07, I * 2 / 3 - 1.5>, .03) Wood() } #end
 #for (Side, -1, 1, 2) box { <Side * .8 - .06, .05, -2.01>, <Side * .8 + .06, .17, 2.01> Silver() } #end
 
-//= station/hall reach=3 height=4.6 ppu=200 small=town/map/station
+//= station/hall reach=3 height=4.6 ppu=200
 #declare Trim = texture { Snow() }
 #declare Accent = texture { Teal() }
 object { Slab(<-2, 0, -2.8>, <2, .5, 2.8>, .08) Peach() }
