@@ -1,0 +1,60 @@
+#include "engine/base/Record.hpp"
+
+#include <gmock/gmock.h>
+
+#include "engine/base/Describe.hpp"
+
+namespace engine {
+namespace {
+
+NAMED_ENUM(Ripeness, Green, Ripe = 10, Soft, Fallen = 1 << 5);
+
+struct Fruit {
+    float weight = 0.1f;
+    Ripeness ripeness = Ripeness::Soft;
+
+    DESCRIBED(Fruit);
+};
+
+struct Basket {
+    std::string owner = "nobody";
+    Vec2 place{1, 2};
+    std::vector<std::shared_ptr<Fruit>> fruit;
+
+    DESCRIBED(Basket);
+};
+
+DESCRIBE(Fruit) {
+    type.Field("weight", &Fruit::weight);
+    type.Field("ripeness", &Fruit::ripeness);
+}
+
+DESCRIBE(Basket) {
+    type.Field("owner", &Basket::owner);
+    type.Field("place", &Basket::place);
+    type.Field("fruit", &Basket::fruit);
+}
+
+TEST(Record, KeepsDefaultsIgnoresStrangersAndWritesInOrder) {
+    const auto basket = FromJson<Basket>(R"({"fruit": [{}, {"ripeness": 32, "weight": 2}], "colour": 1})");
+    EXPECT_EQ(ToJson(*basket), R"({"owner":"nobody","place":{"x":1.0,"y":2.0},)"
+                               R"("fruit":[{"weight":0.1,"ripeness":11},{"weight":2.0,"ripeness":32}]})");
+    EXPECT_EQ(EnumName(basket->fruit[0]->ripeness), "Soft");
+    EXPECT_EQ(ParseEnum<Ripeness>("Fallen"), Ripeness::Fallen);
+}
+
+TEST(Record, EmptyTextIsNoRecordAndBadTextIsAnError) {
+    EXPECT_FALSE(FromJson<Basket>(" "));
+    for (const std::string& text : {std::string(R"({"owner": "a)"), std::string("[1]"),
+                                    std::string(9999, '['), std::string(R"({"fruit": [{"weight": "x"}]})")}) {
+        EXPECT_THROW(FromJson<Basket>(text), JsonError) << text;
+    }
+}
+
+TEST(Log, TurnsColourTagsIntoTerminalColours) {
+    EXPECT_EQ(Log::RenderTags("<color=red>a</color> < b", true), "\x1b[38;2;255;0;0ma\x1b[0m < b");
+    EXPECT_EQ(Log::RenderTags("<color=#00FF00>a</color>", false), "a");
+}
+
+} // namespace
+} // namespace engine

@@ -1,0 +1,162 @@
+#include <gmock/gmock.h>
+
+#include "engine/Describe.hpp"
+#include "engine/base/Global.hpp"
+#include "engine/scene/Scenes.hpp"
+#include "support/Frames.hpp"
+
+namespace engine {
+namespace {
+
+using support::Build;
+using support::RunFrames;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+Global<std::vector<std::string>> trace;
+
+std::vector<std::string> TakeTrace() {
+    return std::exchange(*trace, {});
+}
+
+class Tracer : public Component {
+public:
+    Callback<> onAwake;
+
+private:
+    void Note(const char* hook) { trace->push_back(Name() + "." + hook); }
+    int WakeOrder() const override { return order; }
+    void Awake() override {
+        Note("Awake");
+        onAwake();
+    }
+    void OnEnable() override { Note("Enable"); }
+    void Start() override { Note("Start"); }
+    void Update() override { Note("Update"); }
+    void LateUpdate() override { Note("Late"); }
+    void OnDisable() override { Note("Disable"); }
+    void OnDestroy() override { Note("Destroy"); }
+
+    int order = 0;
+
+    DESCRIBED(Tracer);
+};
+
+DESCRIBE(Tracer, Component) {
+    type.Field("order", &Tracer::order);
+}
+
+Ref<Node> BuildPair() {
+    return Build(R"({"children": [{"name": "A", "Tracer": {}}, {"name": "B", "Tracer": {"order": -1}}]})");
+}
+
+TEST(Lifecycle, RunsHooksInOrder) {
+    const auto root = BuildPair();
+    EXPECT_THAT(TakeTrace(), ElementsAre("B.Awake", "B.Enable", "A.Awake", "A.Enable"));
+
+    RunFrames();
+    EXPECT_THAT(TakeTrace(), ElementsAre("B.Start", "A.Start", "B.Update", "A.Update", "B.Late", "A.Late"));
+
+    root->Find("B")->SetActive(false);
+    root->Destroy();
+    EXPECT_TRUE(root);
+    RunFrames();
+    EXPECT_THAT(TakeTrace(),
+                ElementsAre("B.Disable", "A.Update", "A.Late", "A.Disable", "A.Destroy", "B.Destroy"));
+    EXPECT_FALSE(root);
+}
+
+TEST(Lifecycle, InactiveNodesSleepAndDisabledComponentsOnlyWake) {
+    const auto node = Build(R"({"name": "N", "active": false, "Tracer": {"enabled": false}})");
+    RunFrames();
+    EXPECT_THAT(TakeTrace(), IsEmpty());
+
+    node->SetName("N");
+    node->SetActive(true);
+    RunFrames();
+    EXPECT_THAT(TakeTrace(), ElementsAre("N.Awake"));
+
+    const auto tracer = node->GetComponent<Tracer>();
+    for (const bool enabled : {true, false, true}) {
+        tracer->SetEnabled(enabled);
+    }
+    RunFrames();
+    EXPECT_THAT(TakeTrace(),
+                ElementsAre("N.Enable", "N.Disable", "N.Enable", "N.Start", "N.Update", "N.Late"));
+}
+
+TEST(Lifecycle, ANodeThatHidesItselfWhileWakingIsNeverEnabled) {
+    const auto node = Node::Create("N");
+    node->SetActive(false);
+    node->AddComponent<Tracer>()->onAwake = {node, [node] { node->SetActive(false); }};
+    node->SetActive(true);
+    RunFrames();
+    EXPECT_THAT(TakeTrace(), ElementsAre("N.Awake"));
+}
+
+TEST(Ref, StaysEmptyWhenItsSlotIsReusedAndFaultsWithoutStoppingTheFrame) {
+    const auto gone = Node::Create("Gone");
+    gone->Destroy();
+    RunFrames();
+    const auto node = Node::Create("N");
+    EXPECT_FALSE(gone);
+    EXPECT_NE(gone, node);
+
+    node->SetActive(false);
+    node->AddComponent<Tracer>()->onAwake = {node, [gone] { gone->SetName("x"); }};
+    node->SetActive(true);
+    EXPECT_THAT(Log::TakeFaults(), ElementsAre(HasSubstr("a destroyed engine::Node")));
+    EXPECT_THAT(TakeTrace(), ElementsAre("N.Awake", "N.Enable"));
+}
+
+TEST(Node, KeepsItsWorldPoseUnderMirroredAndFlattenedParents) {
+    const auto mirror = Build(R"({"position": [1, 2], "scale": [-2, 2], "rotation": [0, 0, 90]})");
+    const auto node = Build(R"({"position": [5, 7]})");
+    node->SetParent(mirror);
+    EXPECT_NEAR(glm::distance(node->Position(), Vec3(5, 7, 0)), 0, 1e-5);
+    EXPECT_NEAR(glm::distance(node->LocalToWorld({1, 0, 0}), Vec3(6, 7, 0)), 0, 1e-5);
+
+    mirror->SetLocalScale(Vec3(0));
+    node->SetPosition(Vec2(3, 3));
+    EXPECT_EQ(node->LocalPosition(), Vec3(0));
+    EXPECT_THROW(mirror->SetParent(node), std::logic_error);
+}
+
+TEST(Scenes, HoldActivationMergeAndSpareLastingNodes) {
+    support::Provide("scenes/order", R"(["test/First", "test/Second"])");
+    support::Provide("test/First", R"({"children": [{"name": "Splash"}, {"name": "Keeper"}]})");
+    support::Provide("test/Second", R"({"children": [{"name": "Game"}]})");
+    const Scene first = Scenes::Open(0);
+    Scenes::FindNode("Keeper")->KeepAcrossScenes();
+
+    const auto load = Scenes::Load(1, SceneMode::Additive);
+    load->allowActivation = false;
+    RunFrames(5);
+    EXPECT_EQ(load->progress, SceneLoad::progressWhenHeld);
+    EXPECT_FALSE(Scenes::FindNode("Game"));
+
+    load->allowActivation = true;
+    RunFrames();
+    Scenes::Merge(first, load->scene);
+    EXPECT_EQ(Scenes::Active().BuildIndex(), 1);
+    EXPECT_EQ(Scenes::Active().Roots().size(), 2u);
+
+    Scenes::Load(1);
+    RunFrames(2);
+    EXPECT_FALSE(Scenes::FindNode("Splash"));
+    EXPECT_TRUE(Scenes::FindNode("Keeper"));
+}
+
+TEST(Runtime, ResetForgetsEverythingWithoutCallingHooks) {
+    static Global<int> lives(3);
+    *lives = 0;
+    const auto root = BuildPair();
+    Runtime::Reset();
+    EXPECT_FALSE(root);
+    EXPECT_THAT(TakeTrace(), IsEmpty());
+    EXPECT_EQ(*lives, 3);
+}
+
+} // namespace
+} // namespace engine
