@@ -73,7 +73,8 @@ class Zone:
         """Keeps room for an 8 x 8 room whose floor has its front corner at (x, y)."""
         self.anchors[anchor] = (x, y)
         self.buildings.append((picture, x, y))
-        outline = [(0, -0.7), (4.7, 1.7), (4.4, 4), (0, 5.8), (-4.4, 4), (-4.7, 1.7)]
+        top = [(3.2, 6.2), (0, 7.3), (-3.2, 6.2)] if picture.startswith("compacts/") else [(0, 6.1)]
+        outline = [(0, -0.7), (4.7, 1.7), (4.6, 4.1), *top, (-4.6, 4.1), (-4.7, 1.7)]
         self.keep_clear([(x + dx, y + dy) for dx, dy in outline])
 
     def plot(self, anchor, x, y):

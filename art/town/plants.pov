@@ -133,8 +133,8 @@ object { Slab(<-1.3, 0, -.9>, <1.3, .2, .9>, .06) Wood() }
 #end
 
 //= litter/weed outline
-object { Blades(14, .6) scale <1.6, 1, 1.6> Tint(112, 140, 78) }
-#for (I, 0, 2) union { cylinder { 0, y * .7, .018 Pine() } object { Foliage(y * .72, .13, 16) Snow() } scale 1 - I * .14 rotate <16, I * 120, 0> } #end
+object { Blades(18, .8) scale <1.6, 1, 1.6> Tint(132, 132, 70) }
+#for (I, 0, 2) union { cylinder { 0, y * .7, .018 Pine() } object { Foliage(y * .72, .12, 16) Amber() } scale 1.25 - I * .16 rotate <16, I * 120, 0> } #end
 
 //= litter/thistle outline
 object { Blades(16, .5) scale <1.8, 1, 1.8> Tint(96, 132, 104) }
