@@ -43,7 +43,7 @@ def render_pov(model, bounds, header="", shadow=None, pixels_per_unit=PIXELS_PER
     view = [value / pixels_per_unit for value in (left + size[0] / 2, top - size[1] / 2, *size)]
     stage = '#version 3.7;\n#include "common/studio.inc"\nIsoCamera({}, {}, {}, {})\n'.format(*view) + header
 
-    image = _trace(f"{stage}\nDaylight()\n{model}\n", size, "+A0.12", "+AM2", "+R2", "-J")
+    image = trace(f"{stage}\nDaylight()\n{model}\n", size, "+A0.12", "+AM2", "+R2", "-J")
     if shadow:
         catcher = {"floor": "ShadowCatcher(y)", "wall": "ShadowCatcher(-z)", "right wall": "ShadowCatcher(-x)"}[shadow]
         image = Image.alpha_composite(_shadow(f"{stage}\n{catcher}\nunion {{\n{model}\nno_image }}\n", size), image)
@@ -51,14 +51,14 @@ def render_pov(model, bounds, header="", shadow=None, pixels_per_unit=PIXELS_PER
 
 
 def _shadow(scene, size):
-    light = _trace(scene, [side // SHADOW_COARSENESS for side in size], "-A").convert("L")
+    light = trace(scene, [side // SHADOW_COARSENESS for side in size], "-A").convert("L")
     light = light.resize(size, Image.BICUBIC).filter(ImageFilter.GaussianBlur(SHADOW_COARSENESS * 0.7))
     shadow = Image.new("RGBA", size, SHADOW_COLOUR)
     shadow.putalpha(light.point(lambda level: round(max(250 - level, 0) * SHADOW_OPACITY)))
     return shadow
 
 
-def _trace(scene, size, *options):
+def trace(scene, size, *options):
     with tempfile.TemporaryDirectory() as folder:
         (Path(folder) / "scene.pov").write_text(scene)
         command = ["povray", "scene.pov", "-D", "-V", "+UA", "+FN", "+WT1", f"+L{ART}", f"+W{size[0]}", f"+H{size[1]}"]
