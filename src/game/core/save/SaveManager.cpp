@@ -1,0 +1,177 @@
+#include "game/core/save/SaveManager.hpp"
+
+#include "engine/Describe.hpp"
+#include "engine/device/Preferences.hpp"
+#include "game/core/save/SaveController.hpp"
+
+namespace trovelle {
+namespace {
+
+namespace Preferences = engine::Preferences;
+
+constexpr std::string_view listKey = "CollectionN";
+constexpr const char* declarationsPath = "SaveManager/CollectionsNew";
+
+Global<Ref<SaveController>> scritableSaveController;
+Global<Event<>> saveDeserialized;
+Global<Event<>> backupRestored;
+
+std::vector<UserVariableBase> ReadStoredList() {
+    const std::string text = Preferences::GetString(listKey);
+    try {
+        return ReadSaveList(text);
+    } catch (const engine::JsonError& error) {
+        SaveManager::KeepUnreadable(listKey, text, error.what());
+        return {};
+    }
+}
+
+bool HasType(const VariableBase& variable, const std::type_info* type) {
+    return !type || *variable.DataType() == *type;
+}
+
+bool MatchesSearch(const VariableBase& variable, const std::string& key, bool onlyAtStart) {
+    const auto holds = [onlyAtStart](const std::string& name, const std::string& part) {
+        return onlyAtStart ? name.starts_with(part) : engine::Contains(name, part);
+    };
+    const std::string collection = engine::ToLower(variable.NameCollection());
+    const std::string name = engine::ToLower(variable.NameVariable());
+    if (const auto parts = engine::Split(key, ':'); parts.size() == 2 && !parts[0].empty()) {
+        return collection == parts[0] && holds(name, parts[1]);
+    }
+    return holds(collection, key) || holds(name, key);
+}
+
+/// Starts the save system with its scene, so that no later frame pays for it.
+class SaveManagerInitializator : public Component {
+    void Awake() override { SaveManager::Initialize(); }
+    void Start() override { GetNode().Destroy(); }
+
+    DESCRIBED(SaveManagerInitializator);
+};
+
+DESCRIBE(SaveManagerInitializator, Component) {}
+
+} // namespace
+
+void SaveManager::Initialize() {
+    if (!*scritableSaveController) {
+        StartCollections();
+    }
+}
+
+void SaveManager::StartCollections() {
+    *scritableSaveController = engine::Assets::Create<SaveController>(declarationsPath);
+    (*scritableSaveController)->DeclareAll();
+    Deserialize();
+}
+
+void SaveManager::RestartCollection() {
+    Deserialize();
+}
+
+SaveController& SaveManager::SaveScritableFile() {
+    Initialize();
+    return **scritableSaveController;
+}
+
+bool SaveManager::ExistCollection(std::string_view name) {
+    return SaveScritableFile().Collections().CollectionExist(name);
+}
+
+std::map<std::string, SaveManager::GlobalVar>& SaveManager::GlobalVars() {
+    static Global<std::map<std::string, GlobalVar>> values;
+    return *values;
+}
+
+std::optional<std::string> SaveManager::GetStringGlobalVar(const std::string& name) {
+    return ExistVar(name) ? std::optional(GlobalVars().at(name).text) : std::nullopt;
+}
+
+const std::type_info* SaveManager::GetGlobalType(const std::string& name) {
+    return ExistVar(name) ? &GlobalVars().at(name).value.type() : nullptr;
+}
+
+std::map<std::string, std::string> SaveManager::GetAllVariablesKeys(const std::type_info* type) {
+    std::map<std::string, std::string> keys;
+    for (const VariableBase& variable : SaveScritableFile().Variables()) {
+        if (HasType(variable, type)) {
+            keys[variable.FullPath()] = variable.StringIdVariable();
+        }
+    }
+    return keys;
+}
+
+std::vector<std::string> SaveManager::GetPersistentVariableMatchWith(std::string_view key,
+                                                                     bool coincideOnlyAtStart,
+                                                                     const std::type_info* type) {
+    const std::string lowerKey = engine::ToLower(key);
+    std::vector<std::string> paths;
+    for (const Collection& collection : SaveScritableFile().Collections().Collections()) {
+        for (const VariableBase* variable : collection.GetVariables()) {
+            if (HasType(*variable, type) && MatchesSearch(*variable, lowerKey, coincideOnlyAtStart)) {
+                paths.push_back(variable->FullPath());
+            }
+        }
+    }
+    return paths;
+}
+
+void SaveManager::Serialize() {
+    Preferences::SetString(listKey, WriteSaveList(SaveScritableFile().UserValuesCollection()));
+    SaveController::StopSaveTimer();
+}
+
+void SaveManager::Deserialize() {
+    SaveScritableFile().ReplaceValues(ReadStoredList());
+    if (!CollectionPlayerPrefExist()) {
+        Serialize();
+    }
+    OldSave();
+    OnDeserializeSave().Raise();
+}
+
+bool SaveManager::CollectionPlayerPrefExist() {
+    return Preferences::HasKey(listKey);
+}
+
+void SaveManager::KeepUnreadable(std::string_view name, const std::string& text, std::string_view reason) {
+    const std::string key = fmt::format("Unreadable_{}", name);
+    Log::Error("The saved {} cannot be read ({}); a copy is kept as {}", name, reason, key);
+    Preferences::SetString(key, text);
+}
+
+std::string SaveManager::MakeBackup() {
+    Initialize();
+    return Preferences::GetString(listKey);
+}
+
+bool SaveManager::RestoreBackup(const std::string& backup) {
+    Initialize();
+    Log::Error("Restore");
+    try {
+        // A stored list may be blank, but a blank backup is one that never arrived.
+        if (!engine::Json::Parse(backup).IsArray()) {
+            throw engine::JsonError("it is not a list");
+        }
+        ReadSaveList(backup);
+    } catch (const engine::JsonError& error) {
+        Log::Error("The backup cannot be read ({}); the save stays as it is", error.what());
+        return false;
+    }
+    Preferences::SetString(listKey, backup);
+    Preferences::Flush();
+    Deserialize();
+    OnSaveRestoreBackUp().Raise();
+    return true;
+}
+
+Event<>& SaveManager::OnDeserializeSave() {
+    return *saveDeserialized;
+}
+
+Event<>& SaveManager::OnSaveRestoreBackUp() {
+    return *backupRestored;
+}
+
+} // namespace trovelle

@@ -1,0 +1,128 @@
+#pragma once
+
+#include <any>
+#include <map>
+
+#include "game/core/save/VariableBase.hpp"
+#include "game/core/save/VariableKey.hpp"
+
+namespace trovelle {
+
+class SaveController;
+
+/// What an operation does to a variable's value x, with its operand v. Floor is the v-th root of x.
+NAMED_ENUM(VarOperations, Reset = -1, Assign, Negation, Addition, Subtraction, Multiplication, Division,
+           Modulus, Exponentiation, Floor);
+
+/// The player's progress, as declared variables that are saved together. It starts on first use.
+/// A class that owns a variable holds a PersistentVariable or a SavedRecord instead of calling this.
+class SaveManager {
+public:
+    /// One change to one variable, as cheats send it.
+    struct OperationOnVariable {
+        std::string idVariable;
+        std::string value;
+        VarOperations operation = VarOperations::Assign;
+
+        DESCRIBED(OperationOnVariable);
+    };
+
+    struct OperationsOnVariables {
+        std::vector<OperationOnVariable> Variables;
+
+        DESCRIBED(OperationsOnVariables);
+    };
+
+    static void Initialize();
+    /// Reads the saved values again from the preferences. Listeners and global values stay.
+    static void RestartCollection();
+    static SaveController& SaveScritableFile();
+
+    /// Null when it is not declared.
+    static VariableBase* GetPersistentVariableBase(const VariableKey& key) { return key.Find(); }
+    static bool ExistPersistentVariable(const VariableKey& key) { return key.Find() != nullptr; }
+    static bool ExistCollection(std::string_view name);
+
+    /// A variable that was never written gives its declared default; the one here is for an undeclared one.
+    template <class T>
+    static T GetPersistentVariable(const VariableKey& key, T undeclared = {}) {
+        const VariableBase* variable = key.Find();
+        return variable ? variable->GetValue<T>() : undeclared;
+    }
+    template <class T>
+    static T GetPersistentVariable(const VariableKey& key, bool& usedDefault, T undeclared) {
+        const VariableBase* variable = key.Find();
+        usedDefault = !variable || !variable->Saved();
+        return variable ? variable->GetValue<T>() : undeclared;
+    }
+    /// A record never goes into a plain variable, nor a plain value into a record's.
+    template <class T>
+    static void SetPersistentVariable(const VariableKey& key, const T& value) {
+        VariableBase* variable = key.FindForWriting();
+        if (variable &&
+            (variable->IdType() == VariableType::Null) == (variableTypeOf<T> == VariableType::Null)) {
+            variable->SetValue(value);
+        }
+    }
+
+    // Global values live in memory only. Texts can refer to them as {$Name}.
+    template <class T>
+    static void SetGlobalVar(const std::string& name, const T& value) {
+        using Stored = std::conditional_t<variableTypeOf<T> == VariableType::String, std::string, T>;
+        GlobalVars()[name] = {Stored(value), ToVariableText(value)};
+    }
+    /// Throws when the value is of another type.
+    template <class T>
+    static T GetGlobalVar(const std::string& name, T absent = {}) {
+        return ExistVar(name) ? std::any_cast<T>(GlobalVars().at(name).value) : absent;
+    }
+    static std::optional<std::string> GetStringGlobalVar(const std::string& name);
+    static const std::type_info* GetGlobalType(const std::string& name);
+    static bool ExistVar(const std::string& name) { return GlobalVars().contains(name); }
+
+    /// The GUID of each variable by its path; of every one, or of those with the given DataType.
+    static std::map<std::string, std::string> GetAllVariablesKeys(const std::type_info* type = nullptr);
+    /// The paths that match a part of a name, or "Collection:" and a part of a name, in any case.
+    static std::vector<std::string> GetPersistentVariableMatchWith(std::string_view key,
+                                                                   bool coincideOnlyAtStart,
+                                                                   const std::type_info* type = nullptr);
+
+    /// Writes the list now instead of after the delay.
+    static void Serialize();
+    static void Deserialize();
+    static bool CollectionPlayerPrefExist();
+    /// Logs that a saved text cannot be read, and keeps it under the preference "Unreadable_" + name.
+    static void KeepUnreadable(std::string_view name, const std::string& text, std::string_view reason);
+
+    /// The list as last written: changes that still wait for the delay are not in it.
+    static std::string MakeBackup();
+    /// False, with the save untouched, when the text is not a saved list.
+    [[nodiscard]] static bool RestoreBackup(const std::string& backup);
+
+    // These throw for an id that is no GUID, and for arithmetic on what is no number or gives none.
+    static bool JSONAssimilation(std::string_view json);
+    static bool VariablesAssimilation(const std::vector<OperationOnVariable>& operations);
+    /// Whether the variable was written.
+    static bool ApplyOperation(VariableBase& variable, const OperationOnVariable& operation);
+
+    /// Raised whenever the saved values were read again. Whoever caches one drops it here.
+    static Event<>& OnDeserializeSave();
+    static Event<>& OnSaveRestoreBackUp();
+
+    /// Whether a save of the earlier layout waits to be migrated.
+    static bool CheckCollection();
+    /// Brings that save back after its migration, so that the next load migrates it again.
+    static void RestoreOldSave();
+
+private:
+    struct GlobalVar {
+        std::any value;
+        std::string text;
+    };
+
+    static std::map<std::string, GlobalVar>& GlobalVars();
+    static void StartCollections();
+    static void OldSave();
+};
+
+} // namespace trovelle

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "game/core/save/PersistentVariable.hpp"
+
+namespace trovelle {
+
+/// A handle on a described record, or a list of them, that is kept as JSON in a saved variable. Like a
+/// PersistentVariable, it is a constant at namespace scope or a described field.
+///
+///     const SavedRecord<Mailbox> savedMailbox("Mailbox:Messages");
+///     Mailbox mailbox = savedMailbox.Load();
+///     savedMailbox.Save(mailbox);
+template <class T>
+class SavedRecord : public VariableHandle {
+public:
+    SavedRecord() : SavedRecord(VariableKey()) {}
+    explicit SavedRecord(const char* path) : VariableHandle(path, VariableType::Null) {}
+    explicit SavedRecord(VariableKey key) : VariableHandle(std::move(key), VariableType::Null) {}
+
+    /// None when the text is empty, or cannot be read; such a text is logged and a copy of it is kept.
+    std::optional<T> TryLoad() const {
+        const std::string text = ToString();
+        try {
+            return engine::FromJson<T>(text);
+        } catch (const engine::JsonError& error) {
+            SaveManager::KeepUnreadable(Body()->FullPath(), text, error.what());
+            return std::nullopt;
+        }
+    }
+    /// A default record where TryLoad gives none.
+    T Load() const { return TryLoad().value_or(T{}); }
+    void Save(const T& record) const { Store(engine::ToJson(record)); }
+    void Clear() const { Store(""); }
+
+private:
+    void Store(std::string text) const {
+        if (VariableBase* variable = BodyForWriting()) {
+            variable->SetValueText(std::move(text));
+        }
+    }
+};
+
+} // namespace trovelle

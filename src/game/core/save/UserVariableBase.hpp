@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/base/Guid.hpp"
+
+namespace engine {
+class Json;
+}
+
+namespace trovelle {
+
+/// One entry of the saved list.
+struct UserVariableBase {
+    engine::Guid idVariable;
+    /// None counts as not saved.
+    std::optional<std::string> value;
+};
+
+/// The list as it is stored, and as backups hold it.
+std::string WriteSaveList(const std::vector<UserVariableBase>& entries);
+/// Throws JsonError unless every entry can be read. An empty text is an empty list.
+std::vector<UserVariableBase> ReadSaveList(std::string_view text);
+
+/// A member of a stored object, whose names may be in any case; null when it is absent.
+const engine::Json& StoredMember(const engine::Json& object, std::string_view name);
+
+} // namespace trovelle

@@ -1,0 +1,51 @@
+#include "game/core/save/VariableBase.hpp"
+
+#include "game/core/save/SaveController.hpp"
+#include "game/core/save/SaveManager.hpp"
+
+namespace trovelle {
+
+engine::Guid VariableRev::DerivedId(std::string_view collectionName, std::string_view variableName) {
+    return engine::Guid::FromName(fmt::format("{}:{}", collectionName, variableName));
+}
+
+VariableBase::VariableBase(VariableRev declared, VarOwner owner)
+    : declaration(std::move(declared)), owner(owner) {
+    if (declaration.idVariable.IsEmpty()) {
+        declaration.idVariable = VariableRev::DerivedId(NameCollection(), NameVariable());
+    }
+}
+
+const Collection* VariableBase::Collection() const {
+    return SaveManager::SaveScritableFile().Collections().GetCollection(NameCollection());
+}
+
+bool VariableBase::Saved() const {
+    return SaveManager::SaveScritableFile().GetVariableValue(IdVariable()).has_value();
+}
+
+std::string VariableBase::Value() const {
+    return SaveManager::SaveScritableFile().GetVariableValue(IdVariable()).value_or(DefaultValue());
+}
+
+void VariableBase::SetValueText(std::string text) {
+    SaveManager::SaveScritableFile().SetVariableValue(IdVariable(), std::move(text));
+    ChangeVariableEvent.Raise();
+}
+
+void VariableBase::SetConverted(const std::string& text, VariableType type) {
+    if (type != IdType()) {
+        Log::Warning("The type dont match in {}", NameVariable());
+    }
+    if (auto converted = PersistentTypeData::Convert(text, type, IdType())) {
+        SetValueText(*std::move(converted));
+    } else {
+        Log::Error("Invalid Cast in {}!!!", NameVariable());
+    }
+}
+
+bool VariableBase::operator==(const VariableBase& other) const {
+    return declaration == other.declaration && owner == other.owner;
+}
+
+} // namespace trovelle

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "game/Common.hpp"
+#include "game/core/save/VariableRev.hpp"
+
+namespace trovelle {
+
+class Collection;
+
+/// The declaration of one saved variable, and the way to its value. It lasts until the game restarts.
+class VariableBase {
+public:
+    VariableBase(VariableRev declaration, VarOwner owner);
+
+    engine::Guid IdVariable() const { return declaration.idVariable; }
+    std::string StringIdVariable() const { return IdVariable().ToString(); }
+    VariableType IdType() const { return declaration.typeData; }
+    const std::type_info* DataType() const { return PersistentTypeData::GetTypeFromEnum(IdType()); }
+    const std::string& NameVariable() const { return declaration.variableName; }
+    const std::string& NameCollection() const { return declaration.collectionName; }
+    std::string FullPath() const { return NameCollection() + ":" + NameVariable(); }
+    const std::string& Description() const { return declaration.description; }
+    const std::string& DefaultValue() const { return declaration.defValueString; }
+    VarOwner Owner() const { return owner; }
+    const trovelle::Collection* Collection() const;
+    const VariableRev& GetVariableRev() const { return declaration; }
+
+    /// Whether it was ever written, even with its default.
+    bool Saved() const;
+    /// The saved text, or else the declared default.
+    std::string Value() const;
+    /// Stores the text as it stands, whatever the variable's type.
+    void SetValueText(std::string text);
+
+    /// Throws when the text is not a T.
+    template <class T>
+    T GetValue() const {
+        return FromVariableText<T>(Value());
+    }
+    template <class T>
+    T GetDefaultValue() const {
+        return FromVariableText<T>(DefaultValue());
+    }
+    /// A value of another type is converted, with a warning; one that does not fit throws.
+    template <class T>
+    void SetValue(const T& data) {
+        SetConverted(ToVariableText(data), variableTypeOf<T>);
+    }
+    template <class T>
+    bool ValidateType() const {
+        return variableTypeOf<T> == IdType();
+    }
+
+    bool operator==(const VariableBase& other) const;
+
+    /// Raised after every write, even one that changes nothing.
+    Event<> ChangeVariableEvent;
+
+private:
+    void SetConverted(const std::string& text, VariableType type);
+
+    VariableRev declaration;
+    VarOwner owner;
+};
+
+} // namespace trovelle

@@ -1,0 +1,103 @@
+// The part of SaveManager that applies lists of operations to single variables.
+
+#include "engine/Describe.hpp"
+#include "game/core/save/SaveManager.hpp"
+
+namespace trovelle {
+namespace {
+
+double Calculate(VarOperations operation, double x, double v) {
+    switch (operation) {
+        case VarOperations::Addition:
+            return x + v;
+        case VarOperations::Subtraction:
+            return x - v;
+        case VarOperations::Multiplication:
+            return x * v;
+        case VarOperations::Division:
+            return x / v;
+        case VarOperations::Modulus:
+            return std::fmod(x, v);
+        case VarOperations::Exponentiation:
+            return std::pow(x, v);
+        case VarOperations::Floor:
+            return std::pow(x, 1 / v);
+        default:
+            return x;
+    }
+}
+
+std::string NumberText(double number, VariableType type) {
+    if (!std::isfinite(number)) {
+        throw std::range_error("The operation gives no number");
+    }
+    // Going through the text first keeps a root such as 3.9999999999999996 from being cut to 3.
+    number = FromVariableText<double>(ToVariableText(number));
+    // Adding zero turns -0 into 0.
+    number = (type == VariableType::Int ? std::trunc(number) : number) + 0.0;
+    return *PersistentTypeData::Convert(ToVariableText(number), VariableType::Double, type);
+}
+
+std::optional<std::string> ResultOf(const VariableBase& variable, VarOperations operation,
+                                    const std::string& operand) {
+    if (operation == VarOperations::Reset) {
+        return variable.DefaultValue();
+    }
+    if (operation == VarOperations::Assign) {
+        return operand;
+    }
+    if (operation == VarOperations::Negation && variable.IdType() == VariableType::Bool) {
+        return ToVariableText(!variable.GetValue<bool>());
+    }
+    if (operation < VarOperations::Reset || !PersistentTypeData::IsNumber(variable.IdType())) {
+        return std::nullopt;
+    }
+    const double x = variable.GetValue<double>();
+    const double result = operation == VarOperations::Negation
+                              ? -x
+                              : Calculate(operation, x, FromVariableText<double>(operand));
+    return NumberText(result, variable.IdType());
+}
+
+} // namespace
+
+DESCRIBE(SaveManager::OperationOnVariable) {
+    type.Field("idVariable", &OperationOnVariable::idVariable);
+    type.Field("value", &OperationOnVariable::value);
+    type.Field("operation", &OperationOnVariable::operation);
+}
+
+DESCRIBE(SaveManager::OperationsOnVariables) {
+    type.Field("Variables", &OperationsOnVariables::Variables);
+}
+
+bool SaveManager::JSONAssimilation(std::string_view json) {
+    return VariablesAssimilation(FromVariableText<OperationsOnVariables>(json).Variables);
+}
+
+bool SaveManager::VariablesAssimilation(const std::vector<OperationOnVariable>& operations) {
+    for (const OperationOnVariable& operation : operations) {
+        const auto id = engine::Guid::Parse(operation.idVariable);
+        if (!id) {
+            throw std::invalid_argument(fmt::format("\"{}\" is not a GUID", operation.idVariable));
+        }
+        if (VariableBase* variable = GetPersistentVariableBase(*id)) {
+            ApplyOperation(*variable, operation);
+        }
+    }
+    return true;
+}
+
+bool SaveManager::ApplyOperation(VariableBase& variable, const OperationOnVariable& operation) {
+    Log::Info("{} {} {}", engine::EnumName(operation.operation), engine::EnumName(variable.IdType()),
+              variable.Value());
+    const auto result = ResultOf(variable, operation.operation, operation.value);
+    if (!result) {
+        Log::Info("Invalid operation for variable type");
+        return false;
+    }
+    variable.SetValueText(*result);
+    return true;
+}
+
+} // namespace trovelle

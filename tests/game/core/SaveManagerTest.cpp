@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include "engine/Describe.hpp"
+#include "engine/assets/Validation.hpp"
+#include "engine/device/Preferences.hpp"
+#include "game/core/save/SaveController.hpp"
+#include "game/core/save/SavedRecord.hpp"
+#include "support/Frames.hpp"
+
+namespace trovelle {
+namespace {
+
+namespace Preferences = engine::Preferences;
+
+const PersistentVariable<int> count("Sample:Count");
+const PersistentVariable<int> fixed("Sample:Fixed");
+const std::string fixedId = "00000000-0000-4000-8000-000000000001";
+
+VariableBase& Sample(std::string_view name) {
+    return *SaveManager::GetPersistentVariableBase({"Sample", name});
+}
+
+std::string ListWithFixed(std::string_view value) {
+    return fmt::format(R"([{{"value":"{}","IdVariable":"{}"}}])", value, fixedId);
+}
+
+TEST(SaveManager, TheDeclaredDefaultWinsOverTheCallers) {
+    bool usedDefault = false;
+    EXPECT_EQ(SaveManager::GetPersistentVariable("Sample:Count:ignored", usedDefault, 1), 7);
+    EXPECT_TRUE(usedDefault);
+    EXPECT_EQ(SaveManager::GetPersistentVariable("Sample:Unknown", 1), 1);
+
+    count.SetValue(7);
+    SaveManager::GetPersistentVariable(Sample("Count").IdVariable(), usedDefault, 1);
+    EXPECT_FALSE(usedDefault);
+}
+
+TEST(SaveManager, ValuesOfEveryTypeSurviveARestart) {
+    const auto moment = engine::DateTime(2024, 5, 5, 13, 45, 10).AddTicks(1234567);
+    SaveManager::SetPersistentVariable("Sample:Flag", true);
+    SaveManager::SetPersistentVariable("Sample:Name", "\"Zoë\"");
+    SaveManager::SetPersistentVariable("Sample:Moment", moment);
+    SaveManager::SetPersistentVariable("Sample:Spot", Vec2(1, 2));
+    SaveManager::Serialize();
+    engine::Runtime::Reset();
+
+    EXPECT_EQ(Sample("Flag").Value(), "True");
+    EXPECT_EQ(Sample("Name").Value(), "\"Zoë\"");
+    EXPECT_EQ(Sample("Moment").Value(), "2024-05-05 13:45:10.1234567");
+    EXPECT_EQ(Sample("Moment").GetValue<engine::DateTime>(), moment);
+    EXPECT_EQ(Sample("Spot").GetValue<Vec2>(), Vec2(1, 2));
+}
+
+TEST(SaveManager, AWriteOfAnotherTypeStoresWhatCanBeReadBack) {
+    SaveManager::SetPersistentVariable("Sample:Count", 2.5);
+    EXPECT_EQ(count.Value(), 2);
+    SaveManager::SetPersistentVariable("Sample:Count", true);
+    EXPECT_EQ(count.Value(), 1);
+    SaveManager::SetPersistentVariable("Sample:Flag", 3);
+    EXPECT_EQ(Sample("Flag").Value(), "True");
+
+    SaveManager::SetPersistentVariable("Sample:Count", engine::DateTime());
+    SaveManager::SetPersistentVariable("Sample:Count", Vec2(1, 2));
+    EXPECT_ANY_THROW(SaveManager::SetPersistentVariable("Sample:Count", "abc"));
+    EXPECT_ANY_THROW(SaveManager::SetPersistentVariable("Sample:Count", 1e12));
+    EXPECT_EQ(count.Value(), 1);
+}
+
+TEST(SaveManager, TheListIsWrittenThreeSecondsAfterTheLastChange) {
+    fixed.SetValue(1);
+    support::RunSeconds(2);
+    fixed.SetValue(12);
+    support::RunSeconds(2.9);
+    EXPECT_EQ(SaveManager::MakeBackup(), "[]");
+    support::RunSeconds(0.2);
+    EXPECT_EQ(SaveManager::MakeBackup(), ListWithFixed("12"));
+    EXPECT_FALSE(SaveController::Dirty());
+}
+
+TEST(SaveManager, UnknownAndEmptyEntriesAreWrittenBack) {
+    Preferences::SetString("CollectionN",
+                           R"([{"idvariable":"00000000-0000-4000-8000-000000000009","VALUE":"x"},
+                                              {"value":null,"IdVariable":"00000000-0000-4000-8000-000000000001"}])");
+    EXPECT_FALSE(fixed.Saved());
+    SaveManager::Serialize();
+    EXPECT_EQ(SaveManager::MakeBackup(),
+              R"([{"value":"x","IdVariable":"00000000-0000-4000-8000-000000000009"},)"
+              R"({"value":null,"IdVariable":"00000000-0000-4000-8000-000000000001"}])");
+}
+
+TEST(SaveManager, WhatCannotBeReadIsKept) {
+    Preferences::SetString("CollectionN", "[{broken");
+    EXPECT_EQ(count.Value(), 7);
+    EXPECT_EQ(Preferences::GetString("Unreadable_CollectionN"), "[{broken");
+
+    const SavedRecord<std::vector<int>> record("Sample:Name");
+    EXPECT_TRUE(record.Load().empty());
+    record.Save({1, 2});
+    EXPECT_EQ(record.Load(), (std::vector{1, 2}));
+    EXPECT_EQ(Preferences::GetString("Unreadable_Sample:Name"), "Ana");
+}
+
+TEST(SaveManager, ARestoreReplacesEverythingOrNothing) {
+    int restores = 0;
+    SaveManager::OnSaveRestoreBackUp().Add(Callback<>::Unowned([&] { ++restores; }));
+    count.SetValue(1);
+    for (const char* broken : {"", "null", "{}", "[1]", R"([{"value":"1","IdVariable":"x"}])"}) {
+        EXPECT_FALSE(SaveManager::RestoreBackup(broken)) << broken;
+    }
+    EXPECT_EQ(count.Value(), 1);
+
+    EXPECT_TRUE(SaveManager::RestoreBackup(ListWithFixed("5")));
+    EXPECT_EQ(fixed.Value(), 5);
+    EXPECT_EQ(count.Value(), 7);
+    EXPECT_EQ(restores, 1);
+}
+
+TEST(SaveManager, Operations) {
+    using enum VarOperations;
+    const std::tuple<const char*, const char*, VarOperations, const char*, const char*> cases[] = {
+        {"Count", "5", Addition, "10", "15"}, {"Share", "0.5", Addition, "0.25", "0.75"},
+        {"Count", "7", Division, "2", "3"},   {"Count", "-7", Modulus, "3", "-1"},
+        {"Wealth", "81", Floor, "2", "9"},    {"Count", "64", Floor, "3", "4"},
+        {"Count", "0", Negation, "", "0"},    {"Flag", "True", Negation, "", "False"},
+        {"Name", "Bo", Negation, "", "Bo"},   {"Name", "Bo", Reset, "", "Ana"},
+    };
+    for (const auto& [name, before, operation, operand, after] : cases) {
+        Sample(name).SetValueText(before);
+        SaveManager::OperationsOnVariables list{{{Sample(name).StringIdVariable(), operand, operation}}};
+        SaveManager::JSONAssimilation(engine::ToJson(list));
+        EXPECT_EQ(Sample(name).Value(), after) << before << " " << engine::EnumName(operation);
+    }
+    EXPECT_ANY_THROW(SaveManager::ApplyOperation(Sample("Count"), {"", "0", Division}));
+}
+
+TEST(SaveManager, AnOldSaveIsOnDiskInTheNewLayoutBeforeItsKeyGoes) {
+    support::Provide("SaveManager/Collections", R"({"DataBase": {"m_keys": ["A"], "m_values": [{"Collection":
+        {"m_keys": ["x"], "m_values": [{"idData": "00000000-0000-4000-8000-000000000001"}]}}]}})");
+    const std::string old = R"({"database": {"m_keys": ["A"], "m_values": [{"Collection":
+        {"m_keys": ["y", "x"], "m_values": [{"defaultData": "1"}, {"defaultData": "42"}]}}]}})";
+    Preferences::SetString("Collection", old);
+
+    EXPECT_EQ(SaveManager::MakeBackup(), ListWithFixed("42"));
+    EXPECT_FALSE(SaveManager::CheckCollection());
+
+    fixed.SetValue(1);
+    SaveManager::RestoreOldSave();
+    SaveManager::RestartCollection();
+    EXPECT_EQ(fixed.Value(), 42);
+}
+
+TEST(SaveManager, SearchesByPartsOfNames) {
+    using Paths = std::vector<std::string>;
+    EXPECT_EQ(SaveManager::GetPersistentVariableMatchWith("SAMPLE:f", true),
+              (Paths{"Sample:Flag", "Sample:Fixed"}));
+    EXPECT_EQ(SaveManager::GetPersistentVariableMatchWith("ample", false, &typeid(float)),
+              Paths{"Sample:Share"});
+    EXPECT_EQ(SaveManager::GetPersistentVariableMatchWith("ample", true), Paths{});
+}
+
+class VariableHolder : public DataAsset {
+    PersistentVariable<int> number;
+
+    DESCRIBED(VariableHolder);
+};
+
+DESCRIBE(VariableHolder, DataAsset) {
+    type.Field("number", &VariableHolder::number);
+}
+
+TEST(PersistentVariable, ValidationChecksNameAndType) {
+    for (const auto& [name, problems] : {std::pair{"Count", 0u}, {"Flag", 1u}, {"Unknown", 1u}}) {
+        support::Provide(name, fmt::format(R"({{"type": "VariableHolder", "number": "Sample:{}"}})", name));
+        EXPECT_EQ(engine::Validation::Check(name).size(), problems) << name;
+    }
+}
+
+} // namespace
+} // namespace trovelle
