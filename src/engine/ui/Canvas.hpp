@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/base/Enum.hpp"
+#include "engine/render/DrawState.hpp"
+
+namespace engine {
+
+/// Overlay covers everything; Camera fills the main camera's view and sorts with the world; World stands in
+/// it.
+NAMED_ENUM(CanvasMode, Overlay, Camera, World);
+
+/// The root of a piece of interface. Unless it stands in the world, it fills the screen and is scaled so that
+/// its reference size just fits: a wider or taller screen adds room. Within another canvas it only affects
+/// sorting.
+class Canvas : public SortedCanvas {
+public:
+    /// The outermost canvas at or above the node; may be empty.
+    static Ref<Canvas> RootOf(const Node& node);
+    // Between a node's world positions and pixels, whatever kind of canvas it is on, or none.
+    static Vec2 WorldToScreen(const Node& node, Vec2 world);
+    static Vec2 ScreenToWorld(const Node& node, Vec2 screenPoint);
+
+    CanvasMode Mode() const { return mode; }
+    void SetMode(CanvasMode value);
+    void SetOverrideSorting(bool value) { overrideSorting = value; }
+    /// Pixels for each canvas unit, on a canvas that fills the screen.
+    float ScaleFactor() const;
+    /// Follows the screen and the camera now, as it does at the end of every frame.
+    void Fit();
+
+    DrawSpace Space() const override;
+    bool OverridesSorting() const override { return overrideSorting; }
+
+private:
+    int WakeOrder() const override { return -200; }
+    void Awake() override;
+    void OnEnable() override { Fit(); }
+    void OnParentChanged() override { Fit(); }
+    void StopFitting();
+
+    CanvasMode mode = CanvasMode::Overlay;
+    bool overrideSorting = false;
+    Vec2 reference{1920, 1080};
+
+    bool fitted = false;
+
+    DESCRIBED(Canvas);
+};
+
+} // namespace engine

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/scene/Component.hpp"
+#include "engine/ui/Anchors.hpp"
+
+namespace engine {
+
+/// A node's rectangle within its parent's, y up. It puts the node at its pivot, and follows when the node is
+/// moved by other means.
+///
+/// Along an axis on which the anchors meet it has its `size`; along one on which they are apart it fills the
+/// room between them less its `margin`. Without anchors it is centred if it has a size and fills its parent
+/// if not. Without a pivot it turns about the point that matches its anchors.
+class Rect final : public Component {
+public:
+    /// Adds one that fills the parent when the node has none.
+    static Rect& Of(Node& node);
+    static Rect* Find(const Node& node);
+
+    /// How far the pivot lies from its anchor.
+    Vec2 At() const;
+    void SetAt(Vec2 value);
+
+    Vec2 Size() const;
+    float Width() const { return Size().x; }
+    float Height() const { return Size().y; }
+    /// Along a stretched axis this moves the margins.
+    void SetSize(Vec2 value);
+    void SetSize(int axis, float length);
+    void SetWidth(float width) { SetSize(0, width); }
+    void SetHeight(float height) { SetSize(1, height); }
+
+    Anchors GetAnchors() const;
+    /// The pivot stays as it is.
+    void SetAnchors(Anchors value);
+    bool Stretches(int axis) const;
+    Vec2 Pivot() const;
+    void SetPivot(Vec2 value);
+    Insets Margin() const { return margin; }
+    void SetMargin(Insets value);
+
+    /// In the node's own space, whose origin is the pivot.
+    Bounds LocalBounds() const;
+    Bounds WorldBounds() const;
+    /// In pixels from the lower left, as seen through its canvas.
+    Bounds ScreenBounds() const;
+    Vec2 ScreenToLocal(Vec2 screenPoint) const;
+    Vec2 LocalToScreen(Vec2 localPoint) const;
+    bool ContainsScreenPoint(Vec2 screenPoint) const;
+    /// Moves the pivot to a point of the screen.
+    void SetScreenPosition(Vec2 screenPoint);
+
+    // For layouts. A driven length holds over size and margins until SetSize is called.
+    float AuthoredLength(int axis) const { return std::max(size[axis], 0.0f); }
+    void DriveLength(int axis, float length);
+    void StopDriving();
+    /// Puts its lower edge at this coordinate of the parent's space.
+    void DriveEdge(int axis, float low);
+
+    void OnFieldsChanged() override;
+
+private:
+    static constexpr float unset = -1;
+
+    /// What it was last placed by, to tell what has changed since.
+    struct Placement {
+        Handle parent;
+        Vec2 origin{0};
+        Vec2 at{0};
+        Vec2 position{0};
+        Bounds bounds;
+    };
+
+    int WakeOrder() const override { return -100; }
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnParentChanged() override { Place(); }
+
+    Bounds ParentBounds() const;
+    /// The pivot's place in the parent when `at` is zero.
+    Vec2 Origin() const;
+    void Place();
+
+    std::optional<Anchors> anchor;
+    std::optional<Vec2> pivot;
+    Vec2 at{0};
+    Vec2 size{unset};
+    Insets margin;
+
+    Vec2 driven{unset};
+    std::optional<Placement> placed;
+
+    DESCRIBED(Rect);
+};
+
+} // namespace engine

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "engine/ui/Graphic.hpp"
+#include "engine/ui/layout/Layout.hpp"
+
+namespace engine {
+
+class TextLayout;
+
+/// Words in a rectangle, on a canvas or, sorted like a sprite, in the world. RichText.hpp lists the tags.
+class Text : public Graphic, public Measurable {
+public:
+    /// A text that the player can see, and the pixels that it covers.
+    struct Visible {
+        Ref<Text> text;
+        Bounds area;
+    };
+
+    static constexpr int allCharacters = 1 << 30;
+
+    /// Back to front. It does not know what covers them.
+    static std::vector<Visible> AllVisible();
+
+    Text();
+    ~Text() override;
+
+    const std::string& GetText() const { return text; }
+    void SetText(std::string_view value);
+    /// Without its tags.
+    std::string PlainText() const;
+    void SetRichText(bool value);
+
+    float FontSize() const { return size; }
+    void SetFontSize(float value);
+    /// From (0, 0) for the lower left to (1, 1).
+    Vec2 Align() const { return align.Center(); }
+    void SetAlign(Vec2 value) { align = Anchors::Point(value); }
+    void SetWrap(bool value);
+    void SetOutline(Color color, float width);
+
+    /// Tags do not count.
+    int CharacterCount() const;
+    int VisibleCharacters() const { return visibleCharacters; }
+    /// The rest keep their places, unseen.
+    void SetVisibleCharacters(int count) { visibleCharacters = count; }
+    /// The id of the <link> at a point of the screen.
+    std::optional<std::string> LinkAt(Vec2 screenPoint) const;
+    /// Its glyphs as they lie in the rectangle now.
+    const TextLayout& GetLayout() const;
+
+    float PreferredLength(int axis) const override;
+    void Draw(Painter& painter) override;
+    void OnFieldsChanged() override;
+    void Validate(Problems& problems) const override;
+
+private:
+    Bounds ContentBounds() const override;
+    TextLayout& Shaped() const;
+    void Reshape();
+
+    std::string text;
+    float size = 36;
+    /// Above zero, it shrinks as far as this to fit.
+    float minSize = 0;
+    Anchors align;
+    bool wrap = true;
+    float lineSpacing = 1;
+    bool richText = true;
+    Color outlineColor = Color::Black();
+    float outlineWidth = 0;
+
+    int visibleCharacters = allCharacters;
+    mutable std::unique_ptr<TextLayout> layout;
+    mutable std::string shapedText;
+
+    DESCRIBED(Text);
+};
+
+} // namespace engine
