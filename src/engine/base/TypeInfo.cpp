@@ -149,6 +149,14 @@ BoundField TypeInfo::FindField(void* object, std::string_view name) const {
     return Base() ? Base()->FindField(registration.toBase(object), name) : BoundField();
 }
 
+const FieldInfo* TypeInfo::FindFieldInfo(std::string_view name) const {
+    const auto found = std::ranges::find(fields, name, &FieldInfo::name);
+    if (found != fields.end()) {
+        return &*found;
+    }
+    return Base() ? Base()->FindFieldInfo(name) : nullptr;
+}
+
 const MethodInfo* TypeInfo::FindMethod(std::string_view name) const {
     for (const MethodInfo& method : methods) {
         if (method.name == name) {

@@ -123,6 +123,8 @@ public:
     /// Those of the bases first, each in the order of describing.
     std::vector<BoundField> Fields(void* object) const;
     BoundField FindField(void* object, std::string_view name) const;
+    /// For when there is no object yet.
+    const FieldInfo* FindFieldInfo(std::string_view name) const;
     const MethodInfo* FindMethod(std::string_view name) const;
     const std::vector<MethodInfo>& OwnMethods() const { return methods; }
 

@@ -20,6 +20,8 @@ public:
     static Ref<Node> SendUpwards(Ref<Node> node, PointerMessage message, PointerEvent& event);
     /// The node to which SendUpwards would send.
     static Ref<Node> FindHandler(Ref<Node> node, PointerMessage message);
+    /// The node that would take a tap on this one, or else a press or a drag.
+    static Ref<Node> FindTouchHandler(Ref<Node> node);
 
     /// What a finger at this point would hit first; empty while the system is off.
     static Ref<Node> NodeAt(Vec2 screenPoint);

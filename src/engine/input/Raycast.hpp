@@ -1,6 +1,5 @@
 #pragma once
 
-#include <compare>
 #include <vector>
 
 #include "engine/base/Math.hpp"
@@ -9,34 +8,23 @@
 namespace engine {
 
 class Node;
-
-/// How far in front a hit is. Members are compared in order, and the greater one is in front.
-struct HitDepth {
-    /// An overlay canvas covers all that a camera shows.
-    bool overlay = false;
-    /// The sorting layer's place among the layers.
-    int layer = 0;
-    int order = 0;
-    /// Minus the world z.
-    float nearness = 0;
-    /// The place in the drawing order among equals.
-    int sequence = 0;
-
-    auto operator<=>(const HitDepth&) const = default;
-};
+struct DrawItem;
 
 /// Something that lies under a point of the screen.
 struct RaycastHit {
     Ref<Node> node;
     Vec3 worldPosition{0};
-    HitDepth depth;
+    /// Its place in the drawing order; the greater one is in front.
+    int rank = 0;
 
     explicit operator bool() const { return bool(node); }
 };
 
 /// Adds a kind of touchable thing to every raycast. Declare one at namespace scope in the system's .cpp.
 struct Raycaster {
-    using Function = void (*)(Vec2 screenPoint, std::vector<RaycastHit>& hits);
+    /// `drawn` is what DrawOrder::Sort has just given.
+    using Function = void (*)(Vec2 screenPoint, const std::vector<DrawItem>& drawn,
+                              std::vector<RaycastHit>& hits);
 
     explicit Raycaster(Function addHits);
 };
