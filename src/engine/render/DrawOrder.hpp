@@ -24,8 +24,8 @@ public:
     static const std::vector<DrawItem>& Sort();
 
     // These two answer from the last Sort.
-    /// A node's place, greater in front: that of its own drawable, or else of the frontmost one on or below
-    /// the nearest node, from itself upwards, that has any. -1 when there is none.
+    /// A node's place, greater in front: that of its own drawable, or else of the frontmost one below it, or
+    /// else of the hindmost one under the nearest parent that has any. -1 when there is none.
     static int RankOf(const Node& node);
     /// The masks that reach an item: those of its group and of the groups around that.
     static std::vector<SpriteMask*> MasksOf(const DrawItem& item);

@@ -40,7 +40,6 @@ public:
 
 private:
     friend class DrawOrder;
-    friend class Renderer;
 
     MaskInteraction maskInteraction = MaskInteraction::None;
     bool lit = true;

@@ -1,14 +1,15 @@
 #pragma once
 
+#include <array>
 #include <span>
 
 #include "engine/base/Math.hpp"
 
 namespace engine {
 
+class Atlas;
 class Batch;
 class Picture;
-struct DrawState;
 
 /// A corner of a painted polygon. `uv` runs from 0 to 1 over the picture, from its lower left.
 struct Corner {
@@ -27,11 +28,26 @@ struct DistanceField {
     float softness = 0;
 };
 
+/// Where and how one drawable is painted.
+struct PaintSetting {
+    Atlas& atlas;
+    Batch& batch;
+    // A world position times the scale, plus the offset, is a pixel of the target.
+    Vec2 scale{1};
+    Vec2 offset{0};
+    /// In pixels.
+    Bounds clip;
+    Color tint;
+    bool usesLightMap = false;
+};
+
 /// What a Drawable paints with, in its node's local units. The painter applies inherited alpha, clipping,
 /// masks and light, drops what is out of view, and joins pictures and glyphs alike into shared batches.
 class Painter {
 public:
     static constexpr Bounds wholePicture{Vec2(0), Vec2(1)};
+
+    Painter(const PaintSetting& setting, const Matrix& localToWorld);
 
     /// A rectangle whose min exceeds its max comes out mirrored.
     void Rectangle(const Picture& picture, const Bounds& area, Color color, const Bounds& uv = wholePicture);
@@ -58,10 +74,25 @@ public:
     void SetAdditive(bool value) { additive = value; }
 
 private:
-    friend class Renderer;
+    struct Ink;
+    class Shape;
 
-    bool additive = false;
+    Vec2 ToPixels(Vec2 local) const { return xAxis * local.x + yAxis * local.y + origin; }
+    Shape ToPixels(std::span<const Corner> corners) const;
+    Ink InkFor(const Picture& picture, float texelsPerPixel) const;
+    void ClipAndEmit(const Ink& ink, Shape& shape);
+    void Emit(const Ink& ink, const Shape& shape);
+
+    const PaintSetting& setting;
+    // From local units to pixels.
+    Vec2 xAxis;
+    Vec2 yAxis;
+    Vec2 origin;
     float pixelsPerUnit = 1;
+    bool additive = false;
 };
+
+/// The corners of a rectangle, anticlockwise from its min.
+std::array<Corner, 4> CornersOf(const Bounds& area, Color color, const Bounds& uv = Painter::wholePicture);
 
 } // namespace engine

@@ -19,6 +19,13 @@ class Picture final : public DataAsset {
 public:
     static constexpr float defaultPixelsPerUnit = 100;
 
+    /// Where one size of the picture lies on the graphics device.
+    struct Placement {
+        uint32_t texture = 0;
+        Vec2 uvOrigin{0};
+        Vec2 uvSize{0};
+    };
+
     /// Empty when there is no such picture.
     static Ref<Picture> Find(std::string_view key);
     /// Throws when there is no such picture.
@@ -51,13 +58,6 @@ public:
 
 private:
     friend class Atlas;
-
-    /// Where one size of the picture lies on the graphics device.
-    struct Placement {
-        uint32_t texture = 0;
-        Vec2 uvOrigin{0};
-        Vec2 uvSize{0};
-    };
 
     Picture();
 

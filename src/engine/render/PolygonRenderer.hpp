@@ -29,6 +29,10 @@ public:
     void OnFieldsChanged() override;
 
 private:
+    void SmoothEdges(Painter& painter) const;
+    /// The corners after the solid ones are clear.
+    void Fill(Painter& painter, std::span<const Vec2> convex, size_t solidCorners) const;
+
     std::vector<Vec2> points;
     Ref<Picture> picture;
     Color color;

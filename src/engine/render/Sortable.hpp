@@ -8,7 +8,7 @@
 namespace engine {
 
 /// Something with a place in the drawing order: by layer, then order, then z (the greater is behind), then
-/// the tree's order. The layers are listed, back to front, in content/sorting_layers.txt.
+/// the tree's order. The layers are listed, back to front, in content/sorting_layers.json.
 class Sortable : public Component {
 public:
     const std::string& SortingLayer() const { return sortingLayer; }

@@ -1,0 +1,252 @@
+#include "engine/render/DrawOrder.hpp"
+
+#include "engine/base/Global.hpp"
+#include "engine/render/Drawable.hpp"
+#include "engine/render/SortingGroup.hpp"
+#include "engine/render/SpriteMask.hpp"
+#include "engine/scene/Scenes.hpp"
+
+namespace engine {
+namespace {
+
+constexpr int noGroup = -1;
+constexpr int worldGroup = 0;
+constexpr int overlayGroup = 1;
+
+/// What a type of component means to drawing.
+struct Roles {
+    bool drawable = false;
+    bool group = false;
+    bool canvas = false;
+    bool mask = false;
+    bool modifier = false;
+};
+
+template <class T>
+bool Is(const Component& component) {
+    return dynamic_cast<const T*>(&component) != nullptr;
+}
+
+// Five dynamic casts for each component of each frame would cost more than all the sorting.
+Roles RolesOf(const Component& component) {
+    static std::unordered_map<const std::type_info*, Roles> known;
+    const auto [place, isNew] = known.try_emplace(&typeid(component));
+    if (isNew) {
+        place->second = {Is<Drawable>(component), Is<SortingGroup>(component), Is<SortedCanvas>(component),
+                         Is<SpriteMask>(component), Is<DrawModifier>(component)};
+    }
+    return place->second;
+}
+
+/// An item or a group, within the group that holds it.
+struct Member {
+    uint64_t key = 0;
+    int index = 0;
+    bool isGroup = false;
+    bool keepsTreeOrder = false;
+};
+
+struct Group {
+    int parent = noGroup;
+    bool isCanvas = false;
+    std::vector<Member> members;
+    std::vector<SpriteMask*> masks;
+};
+
+/// What the walk carries down the tree.
+struct Scope {
+    DrawState state;
+    int group = worldGroup;
+    /// The group that holds the outermost canvas.
+    int canvasHolder = noGroup;
+};
+
+void SortMembers(Group& group) {
+    const auto isFixed = [&](const Member& member) { return group.isCanvas && member.keepsTreeOrder; };
+    const auto end = group.members.end();
+    for (auto run = std::find_if_not(group.members.begin(), end, isFixed); run != end;) {
+        const auto runEnd = std::find_if(run, end, isFixed);
+        if (!std::ranges::is_sorted(run, runEnd, {}, &Member::key)) {
+            std::ranges::stable_sort(run, runEnd, {}, &Member::key);
+        }
+        run = std::find_if_not(runEnd, end, isFixed);
+    }
+}
+
+} // namespace
+
+/// Walks the tree into nested groups, then flattens those. It keeps its memory from frame to frame.
+class DrawOrder::Sorter {
+public:
+    void Sort() {
+        found.clear();
+        sorted.clear();
+        groupCount = 0;
+        AddGroup(noGroup, false);
+        AddGroup(noGroup, false);
+        Walk(Scenes::World(), {});
+        Flatten(worldGroup);
+        Flatten(overlayGroup);
+    }
+
+    void AppendRanks(const Node& node, bool belowToo, std::vector<int>& ranks) const {
+        for (const auto& component : node.OwnedComponents()) {
+            const auto* drawable = dynamic_cast<Drawable*>(component.get());
+            const auto rank = static_cast<size_t>(drawable ? drawable->rank : -1);
+            if (rank < sorted.size() && sorted[rank].drawable == drawable) {
+                ranks.push_back(drawable->rank);
+            }
+        }
+        for (const auto& child : node.OwnedChildren()) {
+            if (belowToo && child->ActiveSelf()) {
+                AppendRanks(*child, true, ranks);
+            }
+        }
+    }
+
+    std::vector<Group> groups;
+    std::vector<DrawItem> sorted;
+
+private:
+    void Walk(const Node& node, Scope scope) {
+        // A node's own canvas, group and modifiers hold for its drawables, in whatever order they come.
+        const size_t firstContent = contents.size();
+        const bool shows = Enter(node, scope);
+        for (size_t index = firstContent; shows && index < contents.size(); ++index) {
+            AddContent(*contents[index].first, contents[index].second, scope);
+        }
+        contents.resize(firstContent);
+        for (const auto& child : node.OwnedChildren()) {
+            if (shows && child->ActiveSelf()) {
+                Walk(*child, scope);
+            }
+        }
+    }
+
+    /// False when the node and all below it are hidden.
+    bool Enter(const Node& node, Scope& scope) {
+        bool hasModifier = false;
+        for (const auto& component : node.OwnedComponents()) {
+            const Roles roles = RolesOf(*component);
+            if (!component->IsActiveAndEnabled()) {
+                if (roles.canvas) {
+                    return false;
+                }
+                continue;
+            }
+            hasModifier = hasModifier || roles.modifier;
+            if (roles.drawable || roles.mask) {
+                contents.emplace_back(component.get(), roles.mask);
+            } else if (roles.group) {
+                scope.group = OpenGroup(static_cast<Sortable&>(*component), scope.group, false);
+            } else if (roles.canvas) {
+                EnterCanvas(static_cast<SortedCanvas&>(*component), scope);
+            }
+        }
+        if (hasModifier) {
+            ApplyModifiers(node, scope.state);
+        }
+        return true;
+    }
+
+    static void ApplyModifiers(const Node& node, DrawState& state) {
+        for (const auto& component : node.OwnedComponents()) {
+            if (component->IsActiveAndEnabled() && RolesOf(*component).modifier) {
+                dynamic_cast<DrawModifier&>(*component).Modify(state);
+            }
+        }
+    }
+
+    void EnterCanvas(const SortedCanvas& canvas, Scope& scope) {
+        if (!scope.state.onCanvas) {
+            const DrawSpace space = canvas.Space();
+            const int screenGroup = space == DrawSpace::Overlay ? overlayGroup : worldGroup;
+            scope.canvasHolder = space == DrawSpace::World ? scope.group : screenGroup;
+            scope.state.space = space;
+        } else if (!canvas.OverridesSorting()) {
+            return;
+        }
+        scope.state = {.alpha = scope.state.alpha, .space = scope.state.space, .onCanvas = true};
+        scope.group = OpenGroup(canvas, scope.canvasHolder, true);
+    }
+
+    void AddContent(Component& component, bool isMask, const Scope& scope) {
+        Group& group = groups[scope.group];
+        if (isMask) {
+            group.masks.push_back(static_cast<SpriteMask*>(&component));
+            return;
+        }
+        auto& drawable = static_cast<Drawable&>(component);
+        group.members.push_back(
+            {drawable.SortKey(), static_cast<int>(found.size()), false, drawable.KeepsTreeOrder()});
+        found.push_back({&drawable, scope.state, scope.group});
+    }
+
+    int OpenGroup(const Sortable& owner, int holder, bool isCanvas) {
+        // No mask from outside reaches into a canvas.
+        const int group = AddGroup(isCanvas ? noGroup : holder, isCanvas);
+        groups[holder].members.push_back({owner.SortKey(), group, true});
+        return group;
+    }
+
+    int AddGroup(int parent, bool isCanvas) {
+        Group& group = groupCount < std::ssize(groups) ? groups[groupCount] : groups.emplace_back();
+        group.parent = parent;
+        group.isCanvas = isCanvas;
+        group.members.clear();
+        group.masks.clear();
+        return groupCount++;
+    }
+
+    void Flatten(int group) {
+        SortMembers(groups[group]);
+        for (const Member& member : groups[group].members) {
+            if (member.isGroup) {
+                Flatten(member.index);
+            } else {
+                found[member.index].drawable->rank = static_cast<int>(sorted.size());
+                sorted.push_back(found[member.index]);
+            }
+        }
+    }
+
+    int groupCount = 0;
+    std::vector<DrawItem> found;
+    /// The drawables and masks of the node at hand; true marks a mask.
+    std::vector<std::pair<Component*, bool>> contents;
+};
+
+DrawOrder::Sorter& DrawOrder::GetSorter() {
+    static Global<Sorter> sorter;
+    return *sorter;
+}
+
+const std::vector<DrawItem>& DrawOrder::Sort() {
+    GetSorter().Sort();
+    return GetSorter().sorted;
+}
+
+int DrawOrder::RankOf(const Node& node) {
+    std::vector<int> ranks;
+    for (const bool belowToo : {false, true}) {
+        GetSorter().AppendRanks(node, belowToo, ranks);
+        if (!ranks.empty()) {
+            return std::ranges::max(ranks);
+        }
+    }
+    for (Ref<Node> above = node.Parent(); above && ranks.empty(); above = above->Parent()) {
+        GetSorter().AppendRanks(*above, true, ranks);
+    }
+    return ranks.empty() ? -1 : std::ranges::min(ranks);
+}
+
+std::vector<SpriteMask*> DrawOrder::MasksOf(const DrawItem& item) {
+    const std::vector<Group>& groups = GetSorter().groups;
+    std::vector<SpriteMask*> masks;
+    for (int group = item.group; group != noGroup; group = groups[group].parent) {
+        masks.insert(masks.end(), groups[group].masks.begin(), groups[group].masks.end());
+    }
+    return masks;
+}
+
+} // namespace engine

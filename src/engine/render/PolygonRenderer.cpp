@@ -1,0 +1,89 @@
+#include "engine/render/PolygonRenderer.hpp"
+
+#include "engine/Describe.hpp"
+#include "engine/render/Painter.hpp"
+
+namespace engine {
+
+DESCRIBE(PolygonRenderer, Drawable) {
+    type.Field("points", &PolygonRenderer::points);
+    type.Field("picture", &PolygonRenderer::picture);
+    type.Field("color", &PolygonRenderer::color);
+    type.Field("pixelsPerUnit", &PolygonRenderer::pixelsPerUnit);
+    type.Field("patternRight", &PolygonRenderer::patternRight);
+    type.Field("patternUp", &PolygonRenderer::patternUp);
+}
+
+void PolygonRenderer::SetPoints(std::vector<Vec2> value) {
+    points = std::move(value);
+    pieces.clear();
+}
+
+void PolygonRenderer::OnFieldsChanged() {
+    pieces.clear();
+    Drawable::OnFieldsChanged();
+}
+
+std::vector<Vec2> PolygonRenderer::WorldPoints() const {
+    std::vector<Vec2> world;
+    for (const Vec2 point : points) {
+        world.push_back(GetNode().LocalToWorld(Vec3(point, 0)));
+    }
+    return world;
+}
+
+float PolygonRenderer::PixelsPerUnit() const {
+    if (pixelsPerUnit > 0) {
+        return pixelsPerUnit;
+    }
+    return picture ? picture->PixelsPerUnit() : Picture::defaultPixelsPerUnit;
+}
+
+void PolygonRenderer::SetPatternAxes(Vec2 right, Vec2 up) {
+    patternRight = right;
+    patternUp = up;
+}
+
+void PolygonRenderer::Draw(Painter& painter) {
+    if (color.a <= 0 || !painter.Sees(LocalBounds())) {
+        return;
+    }
+    if (pieces.empty()) {
+        pieces = ConvexPieces(points);
+    }
+    for (const std::vector<Vec2>& piece : pieces) {
+        Fill(painter, piece, piece.size());
+    }
+    SmoothEdges(painter);
+}
+
+// A fringe one pixel wide, fading outwards, hides the steps of a slanted edge.
+void PolygonRenderer::SmoothEdges(Painter& painter) const {
+    const float outwards = std::copysign(1 / painter.PixelsPerUnit(), SignedArea(points));
+    for (size_t index = 0; index < points.size(); ++index) {
+        const Vec2 from = points[index];
+        const Vec2 to = points[(index + 1) % points.size()];
+        if (from.x != to.x && from.y != to.y) {
+            const Vec2 fringe = glm::normalize(Vec2(to.y - from.y, from.x - to.x)) * outwards;
+            Fill(painter, std::array{to, from, from + fringe, to + fringe}, 2);
+        }
+    }
+}
+
+void PolygonRenderer::Fill(Painter& painter, std::span<const Vec2> convex, size_t solidCorners) const {
+    const Vec2 repeat = picture ? Vec2(picture->PixelSize()) / PixelsPerUnit() : Vec2(1);
+    const glm::mat2 toUv = glm::inverse(glm::mat2(patternRight * repeat.x, patternUp * repeat.y));
+    std::vector<Corner> corners;
+    corners.reserve(convex.size());
+    for (const Vec2 point : convex) {
+        const bool solid = corners.size() < solidCorners;
+        corners.push_back({point, picture ? toUv * point : Vec2(0.5f), solid ? color : color.WithAlpha(0)});
+    }
+    if (picture) {
+        painter.Tiled(*picture, corners);
+    } else {
+        painter.Polygon(*Picture::White(), corners);
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,137 @@
+#include "engine/render/Renderer.hpp"
+
+#include <chrono>
+
+#include "engine/render/Camera.hpp"
+#include "engine/render/Screen.hpp"
+#include "engine/render/gl/Atlas.hpp"
+#include "engine/render/gl/Pipeline.hpp"
+#include "engine/render/gl/Texture.hpp"
+#include "engine/render/gl/ViewRecorder.hpp"
+
+namespace engine {
+namespace {
+
+constexpr uint32_t windowFramebuffer = 0;
+
+Renderer* current = nullptr;
+
+View ScreenView() {
+    return {Camera::Main().Get(), Screen::Size(), true};
+}
+
+Color BackgroundOf(const View& view) {
+    const Color background = view.camera ? view.camera->Background() : Color::Black();
+    return view.isScreen ? background.WithAlpha(1) : background;
+}
+
+} // namespace
+
+/// All that lives on the graphics device.
+struct Renderer::Device {
+    /// A camera's picture, and the texture that it shows.
+    struct CameraTexture {
+        Ref<Picture> picture;
+        std::unique_ptr<RenderTarget> target;
+    };
+
+    /// Draws the cameras that have textures, and then the view that may show them.
+    RenderStats Draw(const View& view, uint32_t framebuffer) {
+        stats = {};
+        atlas.Tidy();
+        const std::vector<DrawItem>* items = nullptr;
+        CountAsOwnTime([&] { items = &DrawOrder::Sort(); });
+        std::erase_if(cameraTextures, [](const CameraTexture& texture) { return !texture.picture; });
+        for (const CameraTexture& texture : cameraTextures) {
+            atlas.Redirect(*texture.picture, texture.target->GetTexture());
+        }
+        for (const Ref<Camera>& camera : Camera::All()) {
+            if (camera->HasTexture()) {
+                DrawView({camera.Get(), camera->PixelSize()}, TargetOf(camera->Texture()).Framebuffer(), *items);
+            }
+        }
+        DrawView(view, framebuffer, *items);
+        stats.atlasPages = atlas.PageCount();
+        return stats;
+    }
+
+    const RenderTarget& TargetOf(Ref<Picture> picture) {
+        const auto found = std::ranges::find(cameraTextures, picture, &CameraTexture::picture);
+        if (found != cameraTextures.end()) {
+            return *found->target;
+        }
+        cameraTextures.push_back({picture, std::make_unique<RenderTarget>(picture->PixelSize())});
+        atlas.Redirect(*picture, cameraTextures.back().target->GetTexture());
+        return *cameraTextures.back().target;
+    }
+
+    void DrawView(const View& view, uint32_t framebuffer, const std::vector<DrawItem>& items) {
+        std::optional<ViewRecorder> recorder;
+        CountAsOwnTime([&] { recorder.emplace(view, atlas, batch).Record(items); });
+        if (const auto& map = recorder->GetLighting().map) {
+            lightMap.Write(Vec2i(0), *map);
+        }
+        pipeline.Draw(batch, {framebuffer, view.pixels, BackgroundOf(view)}, lightMap.Id());
+        stats.drawCalls += static_cast<int>(batch.Calls().size());
+        stats.triangles += static_cast<int>(batch.Indices().size() / 3);
+    }
+
+    template <class Work>
+    void CountAsOwnTime(Work work) {
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        stats.ownSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+
+    Atlas atlas;
+    Pipeline pipeline;
+    Batch batch;
+    Texture lightMap{Lighting::mapSize};
+    std::vector<CameraTexture> cameraTextures;
+    RenderStats stats;
+};
+
+Renderer::Renderer() {
+    current = this;
+}
+
+Renderer::~Renderer() {
+    if (current == this) {
+        current = nullptr;
+    }
+}
+
+Renderer* Renderer::Current() {
+    return current;
+}
+
+Renderer::Device& Renderer::GetDevice() {
+    if (!device) {
+        device = std::make_unique<Device>();
+    }
+    return *device;
+}
+
+void Renderer::DrawFrame() {
+    stats = GetDevice().Draw(ScreenView(), windowFramebuffer);
+}
+
+void Renderer::Finish() {
+    GetDevice().pipeline.Finish();
+}
+
+Bitmap Renderer::CaptureScreen() {
+    Device& graphics = GetDevice();
+    const RenderTarget target(Screen::Size());
+    stats = graphics.Draw(ScreenView(), target.Framebuffer());
+    return target.Read();
+}
+
+Bitmap Renderer::Capture(const Camera& camera, Vec2i pixels) {
+    Device& graphics = GetDevice();
+    const RenderTarget target(glm::max(pixels, 1));
+    graphics.Draw({&camera, target.GetTexture().Size()}, target.Framebuffer());
+    return target.Read();
+}
+
+} // namespace engine

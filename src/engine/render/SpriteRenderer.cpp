@@ -1,0 +1,63 @@
+#include "engine/render/SpriteRenderer.hpp"
+
+#include "engine/Describe.hpp"
+#include "engine/render/Painter.hpp"
+
+namespace engine {
+
+DESCRIBE(SpriteRenderer, Drawable) {
+    type.Field("picture", &SpriteRenderer::picture);
+    type.Field("color", &SpriteRenderer::color);
+    type.Field("flipX", &SpriteRenderer::flipX);
+    type.Field("flipY", &SpriteRenderer::flipY);
+    type.Field("additive", &SpriteRenderer::additive);
+    type.Field("mode", &SpriteRenderer::mode);
+    type.Field("size", &SpriteRenderer::size);
+}
+
+Vec2 SpriteRenderer::Size() const {
+    if (mode != SpriteMode::Simple) {
+        return size;
+    }
+    return picture ? picture->Size() : Vec2(0);
+}
+
+void SpriteRenderer::SetSize(Vec2 value) {
+    size = value;
+    if (mode == SpriteMode::Simple) {
+        mode = SpriteMode::Stretched;
+    }
+}
+
+Bounds SpriteRenderer::Area() const {
+    const Vec2 pivot = picture ? picture->Pivot() : Vec2(0.5f);
+    const Vec2 extent = Size() * Vec2(flipX ? -1 : 1, flipY ? -1 : 1);
+    return {-pivot * extent, (1.0f - pivot) * extent};
+}
+
+Bounds SpriteRenderer::LocalBounds() const {
+    const Bounds area = Area();
+    return {glm::min(area.min, area.max), glm::max(area.min, area.max)};
+}
+
+void SpriteRenderer::Draw(Painter& painter) {
+    const Picture* shown = picture.Get();
+    if (!shown) {
+        return;
+    }
+    painter.SetAdditive(additive);
+    switch (mode) {
+    case SpriteMode::Simple:
+    case SpriteMode::Stretched:
+        painter.Rectangle(*shown, Area(), color);
+        break;
+    case SpriteMode::Sliced:
+        painter.Sliced(*shown, Area(), shown->Border() / shown->PixelsPerUnit(), color);
+        break;
+    case SpriteMode::Tiled:
+        painter.Tiled(*shown, CornersOf(Area(), color, {Vec2(0), size / shown->Size()}));
+        break;
+    }
+}
+
+} // namespace engine

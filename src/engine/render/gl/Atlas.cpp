@@ -1,0 +1,163 @@
+#include "engine/render/gl/Atlas.hpp"
+
+#include <GLES3/gl3.h>
+#include <stb_rect_pack.h>
+
+#include "engine/render/gl/Texture.hpp"
+
+namespace engine {
+namespace {
+
+constexpr int preferredPageSide = 4096;
+/// Each picture repeats its edge this far, so that filtering never reaches a neighbour.
+constexpr int padding = 1;
+/// Bilinear filtering starts to skip texels at 2.
+constexpr float densestSmooth = 1.8f;
+
+uint32_t NextGeneration() {
+    static uint32_t last = 0;
+    return ++last;
+}
+
+void Premultiply(Bitmap& bitmap) {
+    for (Pixel& pixel : bitmap.Pixels()) {
+        const auto scaled = [&](int channel) { return static_cast<uint8_t>((channel * pixel.a + 127) / 255); };
+        pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
+    }
+}
+
+Bitmap Halved(const Bitmap& full) {
+    const Vec2i last = full.Size() - 1;
+    Bitmap half((full.Size() + 1) / 2);
+    for (int y = 0; y < half.Size().y; ++y) {
+        for (int x = 0; x < half.Size().x; ++x) {
+            const Vec2i low(2 * x, 2 * y);
+            const Vec2i high = glm::min(low + 1, last);
+            const Pixel four[] = {full.At(low.x, low.y), full.At(high.x, low.y), full.At(low.x, high.y),
+                                  full.At(high.x, high.y)};
+            const auto mean = [&](uint8_t Pixel::* channel) {
+                return static_cast<uint8_t>(
+                    (four[0].*channel + four[1].*channel + four[2].*channel + four[3].*channel + 2) / 4);
+            };
+            half.At(x, y) = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
+        }
+    }
+    return half;
+}
+
+Bitmap Padded(const Bitmap& bitmap) {
+    const Vec2i last = bitmap.Size() - 1;
+    Bitmap padded(bitmap.Size() + 2 * padding);
+    for (int y = 0; y < padded.Size().y; ++y) {
+        for (int x = 0; x < padded.Size().x; ++x) {
+            padded.At(x, y) = bitmap.At(Clamp(x - padding, 0, last.x), Clamp(y - padding, 0, last.y));
+        }
+    }
+    return padded;
+}
+
+} // namespace
+
+struct Atlas::Page {
+    explicit Page(int side) : texture(Vec2i(side)), nodes(side) {
+        stbrp_init_target(&packer, side, side, nodes.data(), side);
+    }
+
+    std::optional<Vec2i> Reserve(Vec2i size) {
+        stbrp_rect place{};
+        place.w = size.x;
+        place.h = size.y;
+        return stbrp_pack_rects(&packer, &place, 1) ? std::optional(Vec2i(place.x, place.y)) : std::nullopt;
+    }
+
+    Texture texture;
+    std::vector<stbrp_node> nodes;
+    stbrp_context packer{};
+};
+
+Atlas::Atlas() : generation(NextGeneration()) {
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &pageSide);
+    if (pageSide == 0) {
+        throw std::runtime_error("Drawing needs a window");
+    }
+    pageSide = std::min(pageSide, preferredPageSide);
+}
+
+Atlas::~Atlas() = default;
+
+const Picture::Placement& Atlas::Place(const Picture& picture, float texelsPerPixel) {
+    if (picture.atlasGeneration != generation) {
+        picture.placements = {};
+        picture.atlasGeneration = generation;
+    }
+    int longestSide = std::max(picture.pixelSize.x, picture.pixelSize.y);
+    size_t level = 0;
+    while ((texelsPerPixel > densestSmooth || longestSide + 2 * padding > pageSide) &&
+           level + 1 < picture.placements.size()) {
+        texelsPerPixel /= 2;
+        longestSide = (longestSide + 1) / 2;
+        ++level;
+    }
+    if (picture.placements[level].texture == 0) {
+        Load(picture, level);
+    }
+    return picture.placements[level];
+}
+
+// Decoding is the slow part, so a file gives all its small copies at once. The full size, which is three
+// quarters of the space, waits until it is needed.
+void Atlas::Load(const Picture& picture, size_t wantedLevel) {
+    const bool fromFile = !picture.bitmap;
+    const size_t lastLevel = fromFile ? picture.placements.size() - 1 : wantedLevel;
+    Bitmap bitmap = picture.ReadPixels();
+    Premultiply(bitmap);
+    Vec2 usedSize = bitmap.Size();
+    for (size_t level = 0; level <= lastLevel; ++level) {
+        if (level > 0) {
+            bitmap = Halved(bitmap);
+            usedSize /= 2;
+        }
+        const bool fits = std::max(bitmap.Size().x, bitmap.Size().y) + 2 * padding <= pageSide;
+        const bool isWanted = level == wantedLevel || (fromFile && level > 0 && fits);
+        if (isWanted && picture.placements[level].texture == 0) {
+            picture.placements[level] = Add(bitmap, usedSize);
+        }
+    }
+}
+
+Picture::Placement Atlas::Add(const Bitmap& bitmap, Vec2 usedSize) {
+    const Bitmap padded = Padded(bitmap);
+    if (std::max(padded.Size().x, padded.Size().y) > pageSide) {
+        throw std::length_error("A picture is too large to draw");
+    }
+    for (size_t index = 0;; ++index) {
+        if (index == pages.size()) {
+            pages.push_back(std::make_unique<Page>(pageSide));
+        }
+        Page& page = *pages[index];
+        if (const auto place = page.Reserve(padded.Size())) {
+            page.texture.Write(*place, padded);
+            const auto side = static_cast<float>(pageSide);
+            return {page.texture.Id(), Vec2(*place + padding) / side, usedSize / side};
+        }
+    }
+}
+
+void Atlas::Redirect(const Picture& picture, const Texture& texture) {
+    picture.placements.fill({texture.Id(), Vec2(0), Vec2(1)});
+    picture.atlasGeneration = generation;
+}
+
+void Atlas::Tidy() {
+    // What is here one frame after emptying is truly needed, and must not cause another emptying.
+    if (std::exchange(wasEmptied, false)) {
+        pageLimit = std::max(pageLimit, PageCount() + 1);
+    }
+    if (PageCount() > pageLimit) {
+        pages.clear();
+        generation = NextGeneration();
+        wasEmptied = true;
+    }
+}
+
+} // namespace engine

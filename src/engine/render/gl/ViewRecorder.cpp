@@ -1,0 +1,218 @@
+#include "engine/render/gl/ViewRecorder.hpp"
+
+#include "engine/base/Log.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/Drawable.hpp"
+#include "engine/render/Material.hpp"
+#include "engine/render/SpriteMask.hpp"
+#include "engine/render/gl/Atlas.hpp"
+
+namespace engine {
+namespace {
+
+constexpr int stencilValues = 255;
+
+bool IsLit(const DrawItem& item) {
+    return !item.state.onCanvas && item.drawable->IsLit();
+}
+
+Vec4 Premultiplied(Color color) {
+    return Vec4(color.r, color.g, color.b, 1) * color.a;
+}
+
+Bounds ToPixels(const Bounds& world, const PaintSetting& setting) {
+    return {world.min * setting.scale + setting.offset, world.max * setting.scale + setting.offset};
+}
+
+void Paint(Drawable& drawable, const PaintSetting& setting) {
+    Painter painter(setting, drawable.GetNode().WorldMatrix());
+    drawable.Draw(painter);
+}
+
+void SetRevealValues(DrawSettings& settings, const Material& material, const Bounds& pixels) {
+    // Measured in the size of the bounds, so that this reaches from any corner to the opposite one.
+    constexpr float fullRadius = 1.5f;
+    const Vec4 mapping = material.GetVector("_OriginMapping", {-1, -1, 0, 0});
+    const Vec2 fromCentre = Vec2(material.GetVector("_Offset_UV")) * Vec2(mapping) + Vec2(mapping.z, mapping.w);
+    const float progress = material.GetFloat("_AppearAmount") / material.GetFloat("_FullAmount", 2.5f);
+    settings.values[0] = Vec4(pixels.Center() + fromCentre * pixels.Size(), 1.0f / glm::max(pixels.Size(), 1.0f));
+    settings.values[1].x = progress * fullRadius;
+}
+
+} // namespace
+
+ViewRecorder::ViewRecorder(const View& view, Atlas& atlas, Batch& batch) : view(view), atlas(atlas), batch(batch) {
+    if (view.camera) {
+        worldView = view.camera->VisibleBounds(static_cast<float>(view.pixels.x) / view.pixels.y);
+        lighting = Lighting::Of(worldView);
+    }
+}
+
+void ViewRecorder::Record(const std::vector<DrawItem>& items) {
+    batch.Clear();
+    // Unlit things among the lit ones share their shader and so their batch; the interface on top does not.
+    const auto litEnd = lighting.map ? std::find_if(items.rbegin(), items.rend(), IsLit).base() : items.begin();
+    for (auto item = items.begin(); item != items.end(); ++item) {
+        if (Shows(*item)) {
+            Guarded("Drawing", [&] { RecordItem(*item, item < litEnd); });
+        }
+    }
+    if (view.isScreen && view.camera && view.camera->Fade()) {
+        RecordFade(*view.camera->Fade());
+    }
+}
+
+bool ViewRecorder::Shows(const DrawItem& item) const {
+    if (item.state.alpha <= 0 || (item.state.space != DrawSpace::World && !view.isScreen)) {
+        return false;
+    }
+    return item.state.space == DrawSpace::Overlay ||
+           (view.camera && view.camera->Sees(item.drawable->GetNode().Layer()));
+}
+
+PaintSetting ViewRecorder::SettingIn(DrawSpace space) const {
+    PaintSetting setting{.atlas = atlas, .batch = batch, .clip = {Vec2(0), view.pixels}};
+    if (space != DrawSpace::Overlay) {
+        setting.scale = Vec2(view.pixels) / worldView.Size();
+        setting.offset = -worldView.min * setting.scale;
+    }
+    return setting;
+}
+
+PaintSetting ViewRecorder::SettingFor(const DrawItem& item) const {
+    PaintSetting setting = SettingIn(item.state.space);
+    const Bounds clip = ToPixels(item.state.clip, setting);
+    setting.clip = {glm::max(setting.clip.min, clip.min), glm::min(setting.clip.max, clip.max)};
+    setting.usesLightMap = IsLit(item) && lighting.map;
+    setting.tint = (IsLit(item) && !lighting.map ? lighting.ambient : Color::White()).WithAlpha(item.state.alpha);
+    return setting;
+}
+
+void ViewRecorder::RecordItem(const DrawItem& item, bool readsLightMap) {
+    const std::optional<Stencil> stencil = PrepareStencil(item);
+    if (!stencil) {
+        return;
+    }
+    const DrawSettings settings{.readsLightMap = readsLightMap,
+                                .stencil = *stencil,
+                                .stencilValue = stencil == Stencil::Ignore ? 0 : stencilValue};
+    if (const Ref<Material> material = item.drawable->GetMaterial()) {
+        RecordWithMaterial(*item.drawable, *material, SettingFor(item), settings);
+    } else {
+        batch.Use(settings);
+        Paint(*item.drawable, SettingFor(item));
+    }
+}
+
+void ViewRecorder::RecordWithMaterial(Drawable& drawable, const Material& material, const PaintSetting& setting,
+                                      DrawSettings settings) {
+    switch (material.GetShader()) {
+    case Shader::Outline: {
+        DrawSettings outline = settings;
+        outline.program = Program::Silhouette;
+        outline.readsLightMap = false;
+        outline.values[0] = Premultiplied(material.GetColor("_OutlineColor"));
+        batch.Use(outline);
+        RecordOutline(drawable, material.GetFloat("_OutlineThickness"), setting);
+        break;
+    }
+    case Shader::Silhouette:
+        settings.program = Program::Silhouette;
+        settings.values[0] = Premultiplied(material.GetColor("_Color"));
+        break;
+    case Shader::Grey:
+        settings.program = Program::Grey;
+        break;
+    case Shader::Reveal:
+        settings.program = Program::Reveal;
+        SetRevealValues(settings, material, ToPixels(drawable.WorldBounds(), setting));
+        break;
+    case Shader::Plain:
+    case Shader::Fade:
+        break;
+    }
+    batch.Use(settings);
+    Paint(drawable, setting);
+}
+
+// Shifted copies of the shape need no spare room around the picture in the atlas.
+void ViewRecorder::RecordOutline(Drawable& drawable, float thickness, const PaintSetting& setting) {
+    constexpr int copies = 12;
+    const float pixels = thickness * Painter(setting, drawable.GetNode().WorldMatrix()).PixelsPerUnit();
+    for (int copy = 0; copy < copies && pixels > 0; ++copy) {
+        const float angle = 2 * pi * static_cast<float>(copy) / copies;
+        PaintSetting shifted = setting;
+        shifted.offset += Vec2(std::cos(angle), std::sin(angle)) * pixels;
+        Paint(drawable, shifted);
+    }
+}
+
+void ViewRecorder::RecordFade(const Material& material) {
+    const float threshold = material.GetFloat("_Threshold");
+    if (threshold <= 0) {
+        return;
+    }
+    const Ref<Picture> transition = material.GetPicture("_TranTex");
+    const Ref<Picture> pattern = material.GetFloat("_UseColor") > 0 ? nullptr : material.GetPicture("_PatternTex");
+    const Picture::Placement timing = atlas.Place(transition ? *transition : *Picture::White(), 1);
+    const Picture::Placement cover = atlas.Place(pattern ? *pattern : *Picture::White(), 1);
+    // Without a transition picture, a border that is all there is makes it a plain cross-fade.
+    const float border = transition ? std::max(material.GetFloat("_FadeBorder", 0.1f), 0.001f) : 1000;
+    batch.Use({.program = Program::Fade,
+               .patternTexture = cover.texture,
+               .values = {Vec4(timing.uvOrigin, timing.uvSize), Vec4(cover.uvOrigin, cover.uvSize),
+                          Vec4(material.GetPictureScale("_TranTex"), material.GetPictureScale("_PatternTex")),
+                          pattern ? Vec4(1) : Premultiplied(material.GetColor("_Color", Color::Black())),
+                          Vec4(threshold, border, material.GetFloat("_Negative"), 0)}});
+    Vertex* vertex = batch.AddPolygon(timing.texture, 4);
+    for (const Corner& corner : CornersOf({Vec2(0), view.pixels}, Color::White())) {
+        *vertex++ = {corner.position};
+    }
+}
+
+std::optional<Stencil> ViewRecorder::PrepareStencil(const DrawItem& item) {
+    const MaskInteraction interaction = item.drawable->GetMaskInteraction();
+    Drawable* shape = item.state.shape == item.drawable ? nullptr : item.state.shape;
+    std::vector<SpriteMask*> masks;
+    if (interaction != MaskInteraction::None) {
+        masks = DrawOrder::MasksOf(item);
+    }
+    if (!masks.empty()) {
+        shape = nullptr;
+    } else if (!shape) {
+        // On a canvas, the clipping stands in for a mask.
+        const bool hidden = interaction == MaskInteraction::VisibleInsideMask && !item.state.onCanvas;
+        return hidden ? std::nullopt : std::optional(Stencil::Ignore);
+    }
+    if (masks != stencilMasks || shape != stencilShape) {
+        stencilMasks = std::move(masks);
+        stencilShape = shape;
+        WriteStencil(item.state.space);
+    }
+    return shape || interaction == MaskInteraction::VisibleInsideMask ? Stencil::Inside : Stencil::Outside;
+}
+
+void ViewRecorder::WriteStencil(DrawSpace space) {
+    stencilValue = stencilValue % stencilValues + 1;
+    if (stencilValue == 1) {
+        batch.ClearStencil();
+    }
+    const PaintSetting setting = SettingIn(space);
+    const auto useCutoff = [&](float cutoff) {
+        batch.Use({.program = Program::Mask,
+                   .stencil = Stencil::Write,
+                   .stencilValue = stencilValue,
+                   .values = {Vec4(std::max(cutoff, 1 / 512.0f))}});
+    };
+    if (stencilShape) {
+        useCutoff(0.5f);
+        Paint(*stencilShape, setting);
+    }
+    for (const SpriteMask* mask : stencilMasks) {
+        useCutoff(mask->AlphaCutoff());
+        Painter painter(setting, mask->GetNode().WorldMatrix());
+        mask->DrawShape(painter);
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/render/DrawOrder.hpp"
+#include "engine/render/Painter.hpp"
+#include "engine/render/gl/Batch.hpp"
+#include "engine/render/gl/Lighting.hpp"
+
+namespace engine {
+
+class Camera;
+class Material;
+
+/// What is looked at, and how large.
+struct View {
+    /// Without one, only overlay canvases show.
+    const Camera* camera = nullptr;
+    Vec2i pixels{0};
+    /// The screen also shows its own canvases, and the fade.
+    bool isScreen = false;
+};
+
+/// Turns the sorted drawables into one view's batch, with their light, masks and materials.
+class ViewRecorder {
+public:
+    ViewRecorder(const View& view, Atlas& atlas, Batch& batch);
+
+    void Record(const std::vector<DrawItem>& items);
+    const Lighting& GetLighting() const { return lighting; }
+
+private:
+    bool Shows(const DrawItem& item) const;
+    /// With no clipping, fading or light.
+    PaintSetting SettingIn(DrawSpace space) const;
+    PaintSetting SettingFor(const DrawItem& item) const;
+    void RecordItem(const DrawItem& item, bool readsLightMap);
+    void RecordWithMaterial(Drawable& drawable, const Material& material, const PaintSetting& setting,
+                            DrawSettings settings);
+    void RecordOutline(Drawable& drawable, float thickness, const PaintSetting& setting);
+    void RecordFade(const Material& material);
+    /// Writes the item's masks if need be, and says how to test against them; none when it cannot show.
+    std::optional<Stencil> PrepareStencil(const DrawItem& item);
+    void WriteStencil(DrawSpace space);
+
+    View view;
+    Atlas& atlas;
+    Batch& batch;
+    Bounds worldView{Vec2(0), Vec2(1)};
+    Lighting lighting;
+    // What the stencil buffer holds as stencilValue. Each new shape takes a new value, which saves clearing.
+    std::vector<SpriteMask*> stencilMasks;
+    Drawable* stencilShape = nullptr;
+    int stencilValue = 0;
+};
+
+} // namespace engine
