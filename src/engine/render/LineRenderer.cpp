@@ -25,8 +25,10 @@ Vec2 LineRenderer::MitreAt(size_t index) const {
     // Keeps the spike of a sharp bend to a few widths.
     constexpr float leastOpening = 0.25f;
     const size_t count = points.size();
-    const Vec2 before = loop || index > 0 ? LeftOf(points[(index + count - 1) % count], points[index]) : Vec2(0);
-    const Vec2 after = loop || index + 1 < count ? LeftOf(points[index], points[(index + 1) % count]) : Vec2(0);
+    const Vec2 before =
+        loop || index > 0 ? LeftOf(points[(index + count - 1) % count], points[index]) : Vec2(0);
+    const Vec2 after =
+        loop || index + 1 < count ? LeftOf(points[index], points[(index + 1) % count]) : Vec2(0);
     return (before + after) / std::max(1 + glm::dot(before, after), leastOpening);
 }
 

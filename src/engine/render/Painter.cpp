@@ -151,7 +151,8 @@ void Painter::Sliced(const Picture& picture, const Bounds& area, Vec4 border, Co
     const Vec2 size = picture.PixelSize();
     const Vec2 at[] = {area.min, area.min + Vec2(border.x, border.y) * direction,
                        area.max - Vec2(border.z, border.w) * direction, area.max};
-    const Vec2 uv[] = {Vec2(0), Vec2(texels.x, texels.y) / size, 1.0f - Vec2(texels.z, texels.w) / size, Vec2(1)};
+    const Vec2 uv[] = {Vec2(0), Vec2(texels.x, texels.y) / size, 1.0f - Vec2(texels.z, texels.w) / size,
+                       Vec2(1)};
     const float drawnPixels = glm::dot(border, Vec4(1)) * pixelsPerUnit;
     const Ink ink = InkFor(picture, drawnPixels > 0 ? glm::dot(texels, Vec4(1)) / drawnPixels : 1);
     for (int row = 0; row < 3; ++row) {

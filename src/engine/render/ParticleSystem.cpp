@@ -103,7 +103,8 @@ double ParticleSystem::Age() const {
 }
 
 bool ParticleSystem::IsAlive() const {
-    return IsEmitting() || (playing && emitsUntil >= 0 && Age() < emitsUntil + std::max(lifetime.x, lifetime.y));
+    return IsEmitting() ||
+           (playing && emitsUntil >= 0 && Age() < emitsUntil + std::max(lifetime.x, lifetime.y));
 }
 
 void ParticleSystem::Draw(Painter& painter) {
@@ -114,7 +115,8 @@ void ParticleSystem::Draw(Painter& painter) {
     const double firstBirth = std::max(Age() - std::max(lifetime.x, lifetime.y), 0.0);
     const double lastBirth = std::min(Age(), emitsUntil);
     const double period = loop && duration > 0 ? duration : std::numeric_limits<float>::max();
-    for (auto round = static_cast<int64_t>(std::ceil(firstBirth / period)); round * period <= lastBirth; ++round) {
+    for (auto round = static_cast<int64_t>(std::ceil(firstBirth / period)); round * period <= lastBirth;
+         ++round) {
         for (int index = 0; index < burst; ++index) {
             DrawParticle(painter, -1 - (round * burst + index), round * period);
         }
@@ -126,7 +128,9 @@ void ParticleSystem::Draw(Painter& painter) {
 
 void ParticleSystem::DrawParticle(Painter& painter, int64_t index, double birth) const {
     RandomGenerator chance((seed << 24) + index);
-    const auto between = [&](Vec2 range) { return Lerp(range.x, range.y, static_cast<float>(chance.Value())); };
+    const auto between = [&](Vec2 range) {
+        return Lerp(range.x, range.y, static_cast<float>(chance.Value()));
+    };
     const auto pick = [&](const auto& list) { return list[chance.Next(static_cast<int>(list.size()))]; };
     const auto age = static_cast<float>(Age() - birth);
     const float life = between(lifetime);

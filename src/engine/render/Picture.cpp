@@ -17,7 +17,8 @@ Global<std::unordered_map<const Picture*, std::unique_ptr<Picture>>> created;
 Global<Ref<Picture>> white;
 
 const AssetLoader loader(typeid(Picture), Picture::Read);
-const NameCheck nameCheck(AssetKind::Picture, [](const std::string& key) { return bool(Picture::Find(key)); });
+const NameCheck nameCheck(AssetKind::Picture,
+                          [](const std::string& key) { return bool(Picture::Find(key)); });
 
 Vec2i ReadPngSize(const std::filesystem::path& file) {
     constexpr size_t widthOffset = 16;

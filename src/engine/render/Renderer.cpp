@@ -47,7 +47,8 @@ struct Renderer::Device {
         }
         for (const Ref<Camera>& camera : Camera::All()) {
             if (camera->HasTexture()) {
-                DrawView({camera.Get(), camera->PixelSize()}, TargetOf(camera->Texture()).Framebuffer(), *items);
+                DrawView({camera.Get(), camera->PixelSize()}, TargetOf(camera->Texture()).Framebuffer(),
+                         *items);
             }
         }
         DrawView(view, framebuffer, *items);
@@ -91,7 +92,7 @@ struct Renderer::Device {
     RenderStats stats;
 };
 
-Renderer::Renderer() {
+Renderer::Renderer(std::function<void()> prepareContext) : prepareContext(std::move(prepareContext)) {
     current = this;
 }
 
@@ -107,6 +108,9 @@ Renderer* Renderer::Current() {
 
 Renderer::Device& Renderer::GetDevice() {
     if (!device) {
+        if (prepareContext) {
+            prepareContext();
+        }
         device = std::make_unique<Device>();
     }
     return *device;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "engine/render/Bitmap.hpp"
@@ -21,7 +22,8 @@ struct RenderStats {
 /// once it is asked to draw.
 class Renderer {
 public:
-    Renderer();
+    /// The function runs just before that, for a program that opens its window only when it must.
+    explicit Renderer(std::function<void()> prepareContext = {});
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
@@ -44,6 +46,7 @@ private:
 
     Device& GetDevice();
 
+    std::function<void()> prepareContext;
     std::unique_ptr<Device> device;
     RenderStats stats;
 };

@@ -47,16 +47,16 @@ void SpriteRenderer::Draw(Painter& painter) {
     }
     painter.SetAdditive(additive);
     switch (mode) {
-    case SpriteMode::Simple:
-    case SpriteMode::Stretched:
-        painter.Rectangle(*shown, Area(), color);
-        break;
-    case SpriteMode::Sliced:
-        painter.Sliced(*shown, Area(), shown->Border() / shown->PixelsPerUnit(), color);
-        break;
-    case SpriteMode::Tiled:
-        painter.Tiled(*shown, CornersOf(Area(), color, {Vec2(0), size / shown->Size()}));
-        break;
+        case SpriteMode::Simple:
+        case SpriteMode::Stretched:
+            painter.Rectangle(*shown, Area(), color);
+            break;
+        case SpriteMode::Sliced:
+            painter.Sliced(*shown, Area(), shown->Border() / shown->PixelsPerUnit(), color);
+            break;
+        case SpriteMode::Tiled:
+            painter.Tiled(*shown, CornersOf(Area(), color, {Vec2(0), size / shown->Size()}));
+            break;
     }
 }
 

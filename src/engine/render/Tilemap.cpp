@@ -127,7 +127,8 @@ glm::mat2 Tilemap::Orientation() const {
         return *orientation;
     }
     const Grid& plane = GetGrid();
-    return glm::mat2(plane.XAxis(), plane.YAxis()) * glm::inverse(glm::mat2(Grid::isometricX, Grid::isometricY));
+    return glm::mat2(plane.XAxis(), plane.YAxis()) *
+           glm::inverse(glm::mat2(Grid::isometricX, Grid::isometricY));
 }
 
 void Tilemap::Draw(Painter& painter) {

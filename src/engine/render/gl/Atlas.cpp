@@ -21,7 +21,9 @@ uint32_t NextGeneration() {
 
 void Premultiply(Bitmap& bitmap) {
     for (Pixel& pixel : bitmap.Pixels()) {
-        const auto scaled = [&](int channel) { return static_cast<uint8_t>((channel * pixel.a + 127) / 255); };
+        const auto scaled = [&](int channel) {
+            return static_cast<uint8_t>((channel * pixel.a + 127) / 255);
+        };
         pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
     }
 }

@@ -92,7 +92,8 @@ void Pipeline::Draw(const Batch& batch, const Target& target, uint32_t lightMap)
     glClearColor(red * alpha, green * alpha, blue * alpha, alpha);
     glClear(GL_COLOR_BUFFER_BIT);
     glBufferData(GL_ARRAY_BUFFER, batch.Vertices().size_bytes(), batch.Vertices().data(), GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, batch.Indices().size_bytes(), batch.Indices().data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, batch.Indices().size_bytes(), batch.Indices().data(),
+                 GL_STREAM_DRAW);
     Bind(LightMapUnit, lightMap);
     for (const Batch::Call& call : batch.Calls()) {
         Run(call, target.size);

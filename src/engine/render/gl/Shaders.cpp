@@ -75,18 +75,18 @@ constexpr std::string_view fade = R"(
 
 std::string_view BodyOf(Program program) {
     switch (program) {
-    case Program::Plain:
-        return "";
-    case Program::Mask:
-        return mask;
-    case Program::Silhouette:
-        return silhouette;
-    case Program::Grey:
-        return grey;
-    case Program::Reveal:
-        return reveal;
-    case Program::Fade:
-        return fade;
+        case Program::Plain:
+            return "";
+        case Program::Mask:
+            return mask;
+        case Program::Silhouette:
+            return silhouette;
+        case Program::Grey:
+            return grey;
+        case Program::Reveal:
+            return reveal;
+        case Program::Fade:
+            return fade;
     }
     return "";
 }

@@ -33,15 +33,18 @@ void SetRevealValues(DrawSettings& settings, const Material& material, const Bou
     // Measured in the size of the bounds, so that this reaches from any corner to the opposite one.
     constexpr float fullRadius = 1.5f;
     const Vec4 mapping = material.GetVector("_OriginMapping", {-1, -1, 0, 0});
-    const Vec2 fromCentre = Vec2(material.GetVector("_Offset_UV")) * Vec2(mapping) + Vec2(mapping.z, mapping.w);
+    const Vec2 fromCentre =
+        Vec2(material.GetVector("_Offset_UV")) * Vec2(mapping) + Vec2(mapping.z, mapping.w);
     const float progress = material.GetFloat("_AppearAmount") / material.GetFloat("_FullAmount", 2.5f);
-    settings.values[0] = Vec4(pixels.Center() + fromCentre * pixels.Size(), 1.0f / glm::max(pixels.Size(), 1.0f));
+    settings.values[0] =
+        Vec4(pixels.Center() + fromCentre * pixels.Size(), 1.0f / glm::max(pixels.Size(), 1.0f));
     settings.values[1].x = progress * fullRadius;
 }
 
 } // namespace
 
-ViewRecorder::ViewRecorder(const View& view, Atlas& atlas, Batch& batch) : view(view), atlas(atlas), batch(batch) {
+ViewRecorder::ViewRecorder(const View& view, Atlas& atlas, Batch& batch)
+    : view(view), atlas(atlas), batch(batch) {
     if (view.camera) {
         worldView = view.camera->VisibleBounds(static_cast<float>(view.pixels.x) / view.pixels.y);
         lighting = Lighting::Of(worldView);
@@ -51,7 +54,8 @@ ViewRecorder::ViewRecorder(const View& view, Atlas& atlas, Batch& batch) : view(
 void ViewRecorder::Record(const std::vector<DrawItem>& items) {
     batch.Clear();
     // Unlit things among the lit ones share their shader and so their batch; the interface on top does not.
-    const auto litEnd = lighting.map ? std::find_if(items.rbegin(), items.rend(), IsLit).base() : items.begin();
+    const auto litEnd =
+        lighting.map ? std::find_if(items.rbegin(), items.rend(), IsLit).base() : items.begin();
     for (auto item = items.begin(); item != items.end(); ++item) {
         if (Shows(*item)) {
             Guarded("Drawing", [&] { RecordItem(*item, item < litEnd); });
@@ -84,7 +88,8 @@ PaintSetting ViewRecorder::SettingFor(const DrawItem& item) const {
     const Bounds clip = ToPixels(item.state.clip, setting);
     setting.clip = {glm::max(setting.clip.min, clip.min), glm::min(setting.clip.max, clip.max)};
     setting.usesLightMap = IsLit(item) && lighting.map;
-    setting.tint = (IsLit(item) && !lighting.map ? lighting.ambient : Color::White()).WithAlpha(item.state.alpha);
+    setting.tint =
+        (IsLit(item) && !lighting.map ? lighting.ambient : Color::White()).WithAlpha(item.state.alpha);
     return setting;
 }
 
@@ -104,32 +109,32 @@ void ViewRecorder::RecordItem(const DrawItem& item, bool readsLightMap) {
     }
 }
 
-void ViewRecorder::RecordWithMaterial(Drawable& drawable, const Material& material, const PaintSetting& setting,
-                                      DrawSettings settings) {
+void ViewRecorder::RecordWithMaterial(Drawable& drawable, const Material& material,
+                                      const PaintSetting& setting, DrawSettings settings) {
     switch (material.GetShader()) {
-    case Shader::Outline: {
-        DrawSettings outline = settings;
-        outline.program = Program::Silhouette;
-        outline.readsLightMap = false;
-        outline.values[0] = Premultiplied(material.GetColor("_OutlineColor"));
-        batch.Use(outline);
-        RecordOutline(drawable, material.GetFloat("_OutlineThickness"), setting);
-        break;
-    }
-    case Shader::Silhouette:
-        settings.program = Program::Silhouette;
-        settings.values[0] = Premultiplied(material.GetColor("_Color"));
-        break;
-    case Shader::Grey:
-        settings.program = Program::Grey;
-        break;
-    case Shader::Reveal:
-        settings.program = Program::Reveal;
-        SetRevealValues(settings, material, ToPixels(drawable.WorldBounds(), setting));
-        break;
-    case Shader::Plain:
-    case Shader::Fade:
-        break;
+        case Shader::Outline: {
+            DrawSettings outline = settings;
+            outline.program = Program::Silhouette;
+            outline.readsLightMap = false;
+            outline.values[0] = Premultiplied(material.GetColor("_OutlineColor"));
+            batch.Use(outline);
+            RecordOutline(drawable, material.GetFloat("_OutlineThickness"), setting);
+            break;
+        }
+        case Shader::Silhouette:
+            settings.program = Program::Silhouette;
+            settings.values[0] = Premultiplied(material.GetColor("_Color"));
+            break;
+        case Shader::Grey:
+            settings.program = Program::Grey;
+            break;
+        case Shader::Reveal:
+            settings.program = Program::Reveal;
+            SetRevealValues(settings, material, ToPixels(drawable.WorldBounds(), setting));
+            break;
+        case Shader::Plain:
+        case Shader::Fade:
+            break;
     }
     batch.Use(settings);
     Paint(drawable, setting);
@@ -153,7 +158,8 @@ void ViewRecorder::RecordFade(const Material& material) {
         return;
     }
     const Ref<Picture> transition = material.GetPicture("_TranTex");
-    const Ref<Picture> pattern = material.GetFloat("_UseColor") > 0 ? nullptr : material.GetPicture("_PatternTex");
+    const Ref<Picture> pattern =
+        material.GetFloat("_UseColor") > 0 ? nullptr : material.GetPicture("_PatternTex");
     const Picture::Placement timing = atlas.Place(transition ? *transition : *Picture::White(), 1);
     const Picture::Placement cover = atlas.Place(pattern ? *pattern : *Picture::White(), 1);
     // Without a transition picture, a border that is all there is makes it a plain cross-fade.
