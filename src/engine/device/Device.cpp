@@ -63,6 +63,7 @@ DeviceFacts SystemFacts() {
                       .processorCount = SDL_GetCPUCount()};
     if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
         facts.language = locales->language ? locales->language : facts.language;
+        facts.country = locales->language && locales->country ? locales->country : "";
         SDL_free(locales);
     }
     return facts;

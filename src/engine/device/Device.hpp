@@ -16,6 +16,8 @@ struct DeviceFacts {
     std::string operatingSystem = "Linux";
     /// A two-letter code.
     std::string language = "en";
+    /// Two capitals, or empty.
+    std::string country = "US";
     int memoryMegabytes = 4096;
     int processorCount = 4;
 };
