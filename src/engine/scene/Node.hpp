@@ -69,6 +69,8 @@ public:
     Vec3 LocalRotation() const { return rotation; }
     Vec3 LocalScale() const { return scale; }
     void SetLocalPosition(Vec3 value);
+    /// Counts the settings of its position, even those to where it was.
+    uint32_t PositionVersion() const { return positionVersion; }
     void SetLocalRotation(Vec3 degrees);
     void SetLocalScale(Vec3 value);
     Vec3 Position() const { return Vec3(WorldMatrix()[3]); }
@@ -187,6 +189,7 @@ private:
     Vec3 position{0};
     Vec3 rotation{0};
     Vec3 scale{1};
+    uint32_t positionVersion = 0;
     bool activeSelf = true;
     bool activeInHierarchy = false;
     bool doomed = false;

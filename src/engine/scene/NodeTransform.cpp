@@ -27,6 +27,7 @@ Vec3 TurnDirection(const Node& parent) {
 } // namespace
 
 void Node::SetLocalPosition(Vec3 value) {
+    ++positionVersion;
     if (std::exchange(position, value) != value) {
         MarkMatrixStale();
     }

@@ -70,6 +70,7 @@ private:
         Vec2 origin{0};
         Vec2 at{0};
         Vec2 position{0};
+        uint32_t positionVersion = 0;
         Bounds bounds;
     };
 
@@ -78,6 +79,7 @@ private:
     void OnDisable() override;
     void OnParentChanged() override { Place(); }
 
+    bool WasMoved() const;
     Bounds ParentBounds() const;
     /// The pivot's place in the parent when `at` is zero.
     Vec2 Origin() const;

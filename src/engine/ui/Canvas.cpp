@@ -1,0 +1,108 @@
+#include "engine/ui/Canvas.hpp"
+
+#include "engine/Describe.hpp"
+#include "engine/base/Global.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/Screen.hpp"
+#include "engine/scene/Runtime.hpp"
+#include "engine/ui/Rect.hpp"
+
+namespace engine {
+namespace {
+
+Global<std::vector<Ref<Canvas>>> canvases;
+
+void FitAll() {
+    std::erase(*canvases, nullptr);
+    for (const auto& canvas : *canvases) {
+        if (canvas->Mode() != CanvasMode::World && canvas->GetNode().ActiveInHierarchy()) {
+            canvas->Fit();
+        }
+    }
+}
+
+// After the camera has come to rest.
+const FrameHook hook(Phase::Layout, FitAll, 100);
+
+/// Empty where world positions are pixels already.
+Ref<Camera> CameraFor(const Node& node) {
+    const Ref<Canvas> root = Canvas::RootOf(node);
+    return root && root->Space() == DrawSpace::Overlay ? nullptr : Camera::Main();
+}
+
+} // namespace
+
+DESCRIBE(Canvas, SortedCanvas) {
+    type.Field("mode", &Canvas::mode);
+    type.Field("overrideSorting", &Canvas::overrideSorting);
+    type.Field("reference", &Canvas::reference);
+}
+
+Ref<Canvas> Canvas::RootOf(const Node& node) {
+    const auto above = node.GetComponentsInParent<Canvas>();
+    return above.empty() ? nullptr : above.back();
+}
+
+Vec2 Canvas::WorldToScreen(const Node& node, Vec2 world) {
+    const Ref<Camera> camera = CameraFor(node);
+    return camera ? camera->WorldToScreen(world) : world;
+}
+
+Vec2 Canvas::ScreenToWorld(const Node& node, Vec2 screenPoint) {
+    const Ref<Camera> camera = CameraFor(node);
+    return camera ? camera->ScreenToWorld(screenPoint) : screenPoint;
+}
+
+void Canvas::SetMode(CanvasMode value) {
+    mode = value;
+    Fit();
+}
+
+float Canvas::ScaleFactor() const {
+    const Vec2 ratio = Vec2(glm::max(Screen::Size(), Vec2i(1))) / RootOf(GetNode())->reference;
+    return std::min(ratio.x, ratio.y);
+}
+
+void Canvas::Fit() {
+    Node& node = GetNode();
+    if (mode == CanvasMode::World || RootOf(node) != this) {
+        StopFitting();
+        return;
+    }
+    fitted = true;
+    const Vec2 pixels = Screen::Size();
+    const float factor = ScaleFactor();
+    Rect& rect = Rect::Of(node);
+    rect.DriveLength(0, pixels.x / factor);
+    rect.DriveLength(1, pixels.y / factor);
+
+    const Ref<Camera> camera = CameraFor(node);
+    const Vec2 inherited = node.Parent() ? Vec2(node.Parent()->WorldScale()) : Vec2(1);
+    const Vec3 scale(factor * (camera ? camera->UnitsPerPixel() : 1) / inherited, 1);
+    if (scale != node.LocalScale()) {
+        node.SetLocalScale(scale);
+    }
+    node.SetPosition(ScreenToWorld(node, pixels * rect.Pivot()));
+}
+
+DrawSpace Canvas::Space() const {
+    if (mode == CanvasMode::World) {
+        return DrawSpace::World;
+    }
+    return mode == CanvasMode::Camera && Camera::Main() ? DrawSpace::Camera : DrawSpace::Overlay;
+}
+
+void Canvas::Awake() {
+    canvases->emplace_back(this);
+    Rect::Of(GetNode());
+}
+
+void Canvas::StopFitting() {
+    if (std::exchange(fitted, false)) {
+        GetNode().SetLocalScale(Vec3(1));
+        Rect::Of(GetNode()).StopDriving();
+        Rect::Of(GetNode()).SetAt(Vec2(0));
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,153 @@
+#include "engine/ui/text/RichText.hpp"
+
+#include "engine/base/ColorText.hpp"
+#include "engine/base/Text.hpp"
+#include "engine/ui/text/TextEffects.hpp"
+
+namespace engine {
+namespace {
+
+struct Tag {
+    std::string name;
+    std::string value;
+};
+
+/// Reads `name`, `name=value`, `name="value"` and `name attribute="value"`.
+Tag ReadTag(std::string_view inside) {
+    const size_t equals = inside.find('=');
+    const std::string_view value = equals == inside.npos ? "" : inside.substr(equals + 1);
+    return {ToLower(inside.substr(0, inside.find_first_of(" ="))), Trim(value, " \"'")};
+}
+
+class Parser {
+public:
+    explicit Parser(float baseSize) : baseSize(baseSize) {}
+
+    RichText Parse(std::string_view markup) {
+        while (!markup.empty()) {
+            const size_t end = markup.front() == '<' ? markup.find_first_of("<>", 1) : markup.npos;
+            if (end != markup.npos && markup[end] == '>' && Handle(ReadTag(markup.substr(1, end - 1)))) {
+                markup.remove_prefix(end + 1);
+                continue;
+            }
+            const std::string_view run = markup.substr(0, markup.find('<', 1));
+            Append(DecodeUtf8(run), style);
+            markup.remove_prefix(run.size());
+        }
+        return std::move(text);
+    }
+
+private:
+    struct OpenTag {
+        Tag tag;
+        int link = -1;
+    };
+
+    void Append(std::u32string_view characters, const TextStyle& with) {
+        text.characters += characters;
+        text.styles.resize(text.characters.size(), with);
+    }
+
+    bool Handle(const Tag& tag) {
+        if (tag.name.starts_with('/')) {
+            return Close(tag.name.substr(1));
+        }
+        if (tag.name == "br") {
+            Append(U"\n", style);
+            return true;
+        }
+        if (tag.name == "sprite") {
+            AppendPicture(tag.value);
+            return true;
+        }
+        const OpenTag opened{tag, static_cast<int>(text.links.size())};
+        if (!Apply(opened)) {
+            return false;
+        }
+        if (tag.name == "link") {
+            text.links.push_back(tag.value);
+        }
+        open.push_back(opened);
+        return true;
+    }
+
+    void AppendPicture(const std::string& name) {
+        TextStyle with = style;
+        with.picture = static_cast<int>(text.pictures.size());
+        text.pictures.push_back(Contains(name, "/") ? name : "icons/" + name);
+        Append({&RichText::pictureMark, 1}, with);
+    }
+
+    // Tags need not close in the order they opened, so the style is worked out afresh.
+    bool Close(const std::string& name) {
+        const auto last =
+            std::find_if(open.rbegin(), open.rend(), [&](const auto& each) { return each.tag.name == name; });
+        if (last == open.rend()) {
+            return false;
+        }
+        open.erase(std::prev(last.base()));
+        style = {};
+        for (const OpenTag& each : open) {
+            Apply(each);
+        }
+        return true;
+    }
+
+    bool Apply(const OpenTag& opened) {
+        const auto& [name, value] = opened.tag;
+        if (name == "b") {
+            style.bold = true;
+        } else if (name == "i") {
+            style.italic = true;
+        } else if (name == "u") {
+            style.underline = true;
+        } else if (name == "link") {
+            style.link = opened.link;
+        } else if (name == "size") {
+            return ApplySize(value);
+        } else if (const auto color = name == "color" ? ParseColor(value) : std::nullopt) {
+            style.color = color;
+        } else if (const unsigned effect = TextEffects::BitOf(name)) {
+            style.effects |= effect;
+        } else {
+            return false;
+        }
+        return true;
+    }
+
+    bool ApplySize(const std::string& value) {
+        constexpr float largestScale = 10;
+        const auto number = ParseFloat(TrimEnd(value, "%"));
+        if (!number || !(*number > 0)) {
+            return false;
+        }
+        style.scale = std::min(*number / (value.ends_with('%') ? 100 : baseSize), largestScale);
+        return true;
+    }
+
+    float baseSize;
+    RichText text;
+    TextStyle style;
+    std::vector<OpenTag> open;
+};
+
+} // namespace
+
+RichText RichText::Parse(std::string_view markup, float baseSize) {
+    return Parser(baseSize).Parse(markup);
+}
+
+RichText RichText::Plain(std::string_view plain) {
+    RichText text;
+    text.characters = DecodeUtf8(plain);
+    text.styles.resize(text.characters.size());
+    return text;
+}
+
+std::string RichText::PlainText() const {
+    std::u32string plain = characters;
+    std::erase(plain, pictureMark);
+    return EncodeUtf8(plain);
+}
+
+} // namespace engine

@@ -1,0 +1,79 @@
+#include "engine/ui/Rect.hpp"
+
+#include "engine/render/Camera.hpp"
+#include "engine/render/Screen.hpp"
+#include "support/Frames.hpp"
+
+using namespace engine;
+using namespace support;
+
+namespace {
+
+Rect& InCanvas(const std::string& rect, const std::string& canvas = "{}") {
+    const auto root =
+        Build(R"({"Canvas": )" + canvas + R"(, "children": [{"name": "Box", "Rect": )" + rect + "}]}");
+    return Rect::Of(*root->Find("Box"));
+}
+
+void ExpectPixels(const Rect& rect, Bounds expected) {
+    const Bounds actual = rect.ScreenBounds();
+    EXPECT_LT(glm::distance(actual.min, expected.min) + glm::distance(actual.max, expected.max), 0.1f)
+        << actual.min.x << "," << actual.min.y << " to " << actual.max.x << "," << actual.max.y;
+}
+
+class RectTest : public testing::Test {
+    void SetUp() override { Screen::SetSize({1920, 1080}); }
+    void TearDown() override { Screen::SetSize(Screen::defaultSize); }
+};
+
+} // namespace
+
+TEST_F(RectTest, LiesWhereItsAnchorsSay) {
+    const std::pair<const char*, Bounds> cases[] = {
+        {R"({})", {{0, 0}, {1920, 1080}}},
+        {R"({"size": [200, 100]})", {{860, 490}, {1060, 590}}},
+        {R"({"anchor": "bottom", "at": [0, 70], "size": [200, 100]})", {{860, 70}, {1060, 170}}},
+        {R"({"anchor": "top-right", "pivot": 0.5, "size": 100})", {{1870, 1030}, {1970, 1130}}},
+        {R"({"margin": [10, 20, 30, 40]})", {{10, 40}, {1890, 1060}}},
+        {R"({"anchor": "top-stretch", "size": [5, 100], "margin": 20})", {{20, 980}, {1900, 1080}}},
+        {R"({"anchor": [0, 0, 0.5, 0.5]})", {{0, 0}, {960, 540}}},
+    };
+    for (const auto& [rect, expected] : cases) {
+        SCOPED_TRACE(rect);
+        ExpectPixels(InCanvas(rect), expected);
+    }
+}
+
+TEST_F(RectTest, AWorldPositionSticksAndThenFollowsTheAnchor) {
+    Rect& rect = InCanvas(R"({"anchor": "top-right", "size": 100})");
+    rect.GetNode().SetPosition(Vec2(1820, 980));
+    RunFrames(2);
+    EXPECT_EQ(rect.At(), Vec2(-100));
+
+    Screen::SetSize({1024, 768});
+    RunFrames();
+    constexpr float unit = 1024.0f / 1920;
+    ExpectPixels(rect, {Vec2(1024, 768) - 200 * unit, Vec2(1024, 768) - 100 * unit});
+}
+
+TEST_F(RectTest, ChangingParentKeepsEitherThePlaceOrTheOffset) {
+    Rect& rect = InCanvas(R"({"anchor": "bottom-left", "at": 10, "size": 100})");
+    const auto canvas = rect.GetNode().Parent();
+    const auto panel = Build(R"({"Rect": {"margin": 300}})", canvas);
+
+    rect.GetNode().SetParent(panel, Keep::LocalPose);
+    ExpectPixels(rect, {Vec2(310), Vec2(410)});
+    rect.GetNode().SetParent(canvas, Keep::WorldPose);
+    ExpectPixels(rect, {Vec2(310), Vec2(410)});
+}
+
+TEST_F(RectTest, ACameraCanvasStaysPutOnScreenWhileTheCameraMoves) {
+    const auto camera = Build(R"({"Camera": {}})")->GetComponent<Camera>();
+    Rect& rect = InCanvas(R"({"anchor": "bottom-left", "size": 100})", R"({"mode": "Camera"})");
+    camera->GetNode().SetPosition(Vec2(7, -3));
+    camera->SetOrthographicSize(2);
+    RunFrames();
+
+    ExpectPixels(rect, {Vec2(0), Vec2(100)});
+    EXPECT_NEAR(rect.GetNode().Position().y, -5, 1e-4);
+}

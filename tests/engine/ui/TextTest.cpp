@@ -1,0 +1,64 @@
+#include "engine/ui/text/Text.hpp"
+
+#include "engine/ui/text/TextLayout.hpp"
+#include "engine/ui/text/Typewriter.hpp"
+#include "support/Frames.hpp"
+
+using namespace engine;
+using namespace support;
+
+TEST(RichText, ReadsKnownTagsAndShowsTheRest) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"<b>a</b><br><wave><rainb>ñ</rainb></wave>", "a\nñ"},
+        {"3 <sprite name=\"coin\"> <link=\"x\">here</link>", "3  here"},
+        {"I <3 you <b>so", "I <3 you so"},
+        {"<odd>a</odd></b><color=nonsense><size=-1><", "<odd>a</odd></b><color=nonsense><size=-1><"},
+    };
+    for (const auto& [markup, plain] : cases) {
+        EXPECT_EQ(RichText::Parse(markup, 10).PlainText(), plain);
+    }
+}
+
+TEST(RichText, TagsNestAndMayOverlap) {
+    const auto styles =
+        RichText::Parse("<color=#ff0000>a<b><color=#00ff00>b</color>c</color>d</b>e", 10).styles;
+    EXPECT_EQ(styles[1].color, (Color{0, 1, 0}));
+    EXPECT_EQ(styles[2].color, (Color{1, 0, 0}));
+    EXPECT_TRUE(!styles[3].color && styles[3].bold);
+    EXPECT_FALSE(styles[4].bold);
+}
+
+TEST(TextLayout, WrapsAtBlanksAndShrinksRatherThanSplitAWord) {
+    TextLayout sentence(RichText::Plain("one two three\nfour"));
+    sentence.Place({.size = 40, .align = {0, 1}}, {{0, 0}, {170, 500}});
+    EXPECT_EQ(sentence.LineCount(), 3);
+    EXPECT_EQ(sentence.Glyphs()[8].pen.x, 0);
+
+    TextLayout word(RichText::Plain("Neighbourhood"));
+    word.Place({.size = 40}, {{0, 0}, {200, 500}});
+    EXPECT_EQ(word.LineCount(), 2);
+    word.Place({.size = 40, .minSize = 10}, {{0, 0}, {200, 500}});
+    EXPECT_EQ(word.LineCount(), 1);
+    EXPECT_NEAR(word.Extent().Size().x, 198, 2.5f);
+}
+
+TEST(Typewriter, RevealsOverTimeCarriesOnWhenTheTextGrowsAndSkips) {
+    const auto node = Build(R"({"Text": {"text": "<b>abcdefghij</b>"}, "Typewriter": {"speed": 10}})");
+    const auto text = node->GetComponent<Text>();
+    const auto typewriter = node->GetComponent<Typewriter>();
+    int shown = 0;
+    typewriter->onTextShown.Add(node, [&] { ++shown; });
+
+    RunSeconds(0.45);
+    EXPECT_EQ(text->VisibleCharacters(), 5);
+    RunSeconds(1);
+    EXPECT_EQ(shown, 1);
+
+    text->SetText(text->GetText() + "klm");
+    RunFrames();
+    EXPECT_EQ(text->VisibleCharacters(), 11);
+    typewriter->Skip();
+    typewriter->Skip();
+    EXPECT_EQ(text->VisibleCharacters(), 13);
+    EXPECT_EQ(shown, 2);
+}
