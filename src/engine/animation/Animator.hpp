@@ -9,7 +9,7 @@
 namespace engine {
 
 class AnimatorController;
-class StateMachine;
+struct FrameHook;
 
 /// Plays a controller's states on its node and on the nodes below it.
 ///
@@ -71,11 +71,16 @@ public:
     void Validate(Problems& problems) const override;
 
 private:
-    friend class Animators;
+    struct Playback;
+
+    static void AdvanceAll();
+    static void ShowLateRequests();
+    static const FrameHook advanceHook;
+    static const FrameHook lateHook;
 
     void OnEnable() override;
     void OnDisable() override;
-    StateMachine& Machine() const;
+    Playback& GetPlayback() const;
     std::vector<StateBehaviour*> Behaviours() const;
 
     Ref<AnimatorController> controller;
@@ -83,7 +88,7 @@ private:
     bool keepStateWhenInactive = false;
     bool realTime = false;
     // Made on first use, since other components talk to an animator before it has woken.
-    mutable std::shared_ptr<StateMachine> machine;
+    mutable std::shared_ptr<Playback> playback;
 
     DESCRIBED(Animator);
 };

@@ -1,0 +1,121 @@
+#include "engine/physics/Collider.hpp"
+
+#include "engine/Describe.hpp"
+#include "engine/base/Global.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+
+namespace engine {
+namespace {
+
+Global<std::vector<Ref<Collider>>> enabledColliders;
+
+std::vector<Vec2> CornersOf(Bounds box) {
+    return {box.min, {box.max.x, box.min.y}, box.max, {box.min.x, box.max.y}};
+}
+
+Vec2 ClosestOnEdge(Vec2 from, Vec2 to, Vec2 point) {
+    const Vec2 edge = to - from;
+    const float lengthSquared = glm::dot(edge, edge);
+    return lengthSquared == 0 ? from : from + edge * Clamp01(glm::dot(point - from, edge) / lengthSquared);
+}
+
+/// Whether the edge crosses the ray that runs from the point to the right.
+bool CrossesToTheRight(Vec2 from, Vec2 to, Vec2 point) {
+    return (from.y > point.y) != (to.y > point.y) &&
+           point.x < from.x + (to.x - from.x) * (point.y - from.y) / (to.y - from.y);
+}
+
+std::vector<Vec2> OutlineOf(const SpriteRenderer& sprite) {
+    const Ref<Picture> picture = sprite.GetPicture();
+    if (!picture) {
+        return {};
+    }
+    if (picture->Outline().empty()) {
+        return CornersOf(sprite.LocalBounds());
+    }
+    std::vector<Vec2> outline = picture->Outline();
+    const Vec2 mirror(sprite.FlipX() ? -1 : 1, sprite.FlipY() ? -1 : 1);
+    for (Vec2& point : outline) {
+        point *= mirror * sprite.Size() / picture->Size();
+    }
+    return outline;
+}
+
+} // namespace
+
+DESCRIBE(Collider, Component) {
+    type.Field("offset", &Collider::offset);
+}
+
+DESCRIBE(BoxCollider, Collider) {
+    type.Field("size", &BoxCollider::size);
+}
+
+DESCRIBE(PolygonCollider, Collider) {
+    type.Field("points", &PolygonCollider::points);
+    type.Field("sprite", &PolygonCollider::sprite);
+}
+
+const std::vector<Ref<Collider>>& Collider::All() {
+    return *enabledColliders;
+}
+
+std::vector<Vec2> Collider::WorldPoints() const {
+    std::vector<Vec2> points = LocalPoints();
+    for (Vec2& point : points) {
+        point = GetNode().LocalToWorld({point + offset, 0});
+    }
+    return points;
+}
+
+Bounds Collider::WorldBounds() const {
+    return BoundsOf(WorldPoints());
+}
+
+Vec2 Collider::ClosestPoint(Vec2 world) const {
+    const std::vector<Vec2> points = WorldPoints();
+    Vec2 closest(std::numeric_limits<float>::infinity());
+    bool inside = false;
+    for (size_t index = 0; index < points.size(); ++index) {
+        const Vec2 from = points[index];
+        const Vec2 to = points[(index + 1) % points.size()];
+        inside ^= CrossesToTheRight(from, to, world);
+        const Vec2 candidate = ClosestOnEdge(from, to, world);
+        if (glm::distance(candidate, world) < glm::distance(closest, world)) {
+            closest = candidate;
+        }
+    }
+    return inside ? world : closest;
+}
+
+float Collider::DistanceTo(Vec2 world) const {
+    return glm::distance(ClosestPoint(world), world);
+}
+
+void Collider::OnEnable() {
+    enabledColliders->emplace_back(this);
+}
+
+void Collider::OnDisable() {
+    std::erase(*enabledColliders, this);
+}
+
+std::vector<Vec2> BoxCollider::LocalPoints() const {
+    return CornersOf({-size / 2.0f, size / 2.0f});
+}
+
+std::vector<Vec2> PolygonCollider::LocalPoints() const {
+    if (!points.empty()) {
+        return points;
+    }
+    const Ref<SpriteRenderer> source = sprite ? sprite : GetComponentInChildren<SpriteRenderer>();
+    std::vector<Vec2> outline = source ? OutlineOf(*source) : std::vector<Vec2>();
+    if (source && &source->GetNode() != &GetNode()) {
+        for (Vec2& point : outline) {
+            point = GetNode().WorldToLocal(source->GetNode().LocalToWorld({point, 0}));
+        }
+    }
+    return outline;
+}
+
+} // namespace engine

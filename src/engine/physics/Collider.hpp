@@ -1,0 +1,71 @@
+#pragma once
+
+#include "engine/render/Polygon.hpp"
+#include "engine/scene/Component.hpp"
+
+namespace engine {
+
+class SpriteRenderer;
+
+/// A shape in the world. While enabled, Physics finds it by its node's layer, and it takes the touches that a
+/// handler on or above its node wants. For touch it lies as far in front as the sprites on or below its node.
+class Collider : public Component, public PolygonShape {
+public:
+    /// All that are enabled.
+    static const std::vector<Ref<Collider>>& All();
+
+    Vec2 Offset() const { return offset; }
+    void SetOffset(Vec2 value) { offset = value; }
+
+    // These answer from the node's present transform, whether or not the collider is enabled.
+    std::vector<Vec2> WorldPoints() const override;
+    Bounds WorldBounds() const;
+    bool OverlapPoint(Vec2 world) const { return DistanceTo(world) == 0; }
+    /// The point itself when it is inside.
+    Vec2 ClosestPoint(Vec2 world) const;
+    /// Infinite when it has no shape.
+    float DistanceTo(Vec2 world) const;
+
+protected:
+    virtual std::vector<Vec2> LocalPoints() const = 0;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    Vec2 offset{0};
+
+    DESCRIBED(Collider);
+};
+
+/// A rectangle around its node.
+class BoxCollider : public Collider {
+public:
+    Vec2 Size() const { return size; }
+    void SetSize(Vec2 value) { size = value; }
+
+private:
+    std::vector<Vec2> LocalPoints() const override;
+
+    Vec2 size{1};
+
+    DESCRIBED(BoxCollider);
+};
+
+/// Any simple polygon. Without points it has the outline of a sprite, and follows that sprite's picture and place.
+class PolygonCollider : public Collider {
+public:
+    const std::vector<Vec2>& Points() const { return points; }
+    void SetPoints(std::vector<Vec2> value) { points = std::move(value); }
+
+private:
+    std::vector<Vec2> LocalPoints() const override;
+
+    std::vector<Vec2> points;
+    /// By default the first active one on or below its node.
+    Ref<SpriteRenderer> sprite;
+
+    DESCRIBED(PolygonCollider);
+};
+
+} // namespace engine
