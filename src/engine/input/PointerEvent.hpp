@@ -42,35 +42,41 @@ public:
 
 class IPointerDownHandler {
 public:
+    virtual ~IPointerDownHandler() = default;
     virtual void OnPointerDown(PointerEvent& event) = 0;
 };
 
 /// Goes to the node that took the press, wherever the finger lifts, or as soon as another node drags it away.
 class IPointerUpHandler {
 public:
+    virtual ~IPointerUpHandler() = default;
     virtual void OnPointerUp(PointerEvent& event) = 0;
 };
 
 /// The finger lifted over the node that it pressed, and no drag began.
 class IPointerClickHandler {
 public:
+    virtual ~IPointerClickHandler() = default;
     virtual void OnPointerClick(PointerEvent& event) = 0;
 };
 
 /// Enter and exit go to the hit node and to all above it.
 class IPointerEnterHandler {
 public:
+    virtual ~IPointerEnterHandler() = default;
     virtual void OnPointerEnter(PointerEvent& event) = 0;
 };
 
 class IPointerExitHandler {
 public:
+    virtual ~IPointerExitHandler() = default;
     virtual void OnPointerExit(PointerEvent& event) = 0;
 };
 
 /// The drag begins once the finger has left the place of the press.
 class IDragHandler {
 public:
+    virtual ~IDragHandler() = default;
     virtual void OnBeginDrag(PointerEvent& /*event*/) {}
     virtual void OnDrag(PointerEvent& event) = 0;
     virtual void OnEndDrag(PointerEvent& /*event*/) {}
@@ -80,6 +86,7 @@ public:
 
 class IWheelHandler {
 public:
+    virtual ~IWheelHandler() = default;
     virtual void OnWheel(PointerEvent& event) = 0;
 };
 
