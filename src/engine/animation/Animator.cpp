@@ -44,10 +44,13 @@ void ValidateClip(const AnimationClip& clip, Node& root, const std::string& stat
 struct Animator::Playback {
     explicit Playback(Node& root) : pose(root) {}
 
-    LayerPlayer* Layer(int index) { return index >= 0 && index < std::ssize(layers) ? &layers[index] : nullptr; }
+    LayerPlayer* Layer(int index) {
+        return index >= 0 && index < std::ssize(layers) ? &layers[index] : nullptr;
+    }
 
     LayerPlayer* LayerWith(std::string_view state) {
-        const auto found = std::ranges::find_if(layers, [&](const auto& each) { return each.FindState(state); });
+        const auto found =
+            std::ranges::find_if(layers, [&](const auto& each) { return each.FindState(state); });
         return found == layers.end() ? nullptr : &*found;
     }
 
@@ -163,7 +166,8 @@ float Animator::StateLength(std::string_view state) const {
 
 Wait Animator::Finished() {
     return Until([self = Ref(this), state = CurrentState()] {
-        return !self || !self->IsActiveAndEnabled() || self->CurrentState() != state || self->NormalizedTime() >= 1;
+        return !self || !self->IsActiveAndEnabled() || self->CurrentState() != state ||
+               self->NormalizedTime() >= 1;
     });
 }
 

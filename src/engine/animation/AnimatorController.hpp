@@ -11,7 +11,8 @@ namespace engine {
 
 class AnimationClip;
 
-/// From a condition to the state that it leads to: a trigger or bool by name, or "!name" for a bool that is off.
+/// From a condition to the state that it leads to: a trigger or bool by name, or "!name" for a bool that is
+/// off.
 using Transitions = OrderedMap<std::string, std::string>;
 
 /// A clip, and the ways out of it.
@@ -29,7 +30,8 @@ struct AnimatorState {
     DESCRIBED(AnimatorState);
 };
 
-/// States of which one is current, starting with the first. A higher layer covers the lower ones by its weight.
+/// States of which one is current, starting with the first. A higher layer covers the lower ones by its
+/// weight.
 struct AnimatorLayer {
     float weight = 1;
     OrderedMap<std::string, AnimatorState> states;

@@ -49,9 +49,12 @@ float Evaluate(Ease ease, float progress) {
     const int index = static_cast<int>(ease) - static_cast<int>(Ease::InSine);
     const auto in = easesIn[index / 3];
     switch (index % 3) {
-    case 0: return in(t);
-    case 1: return 1 - in(1 - t);
-    default: return t < 0.5f ? in(2 * t) / 2 : 1 - in(2 - 2 * t) / 2;
+        case 0:
+            return in(t);
+        case 1:
+            return 1 - in(1 - t);
+        default:
+            return t < 0.5f ? in(2 * t) / 2 : 1 - in(2 - 2 * t) / 2;
     }
 }
 

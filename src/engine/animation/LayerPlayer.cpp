@@ -14,7 +14,9 @@ constexpr double justBeforeSeconds = 1e-6;
 } // namespace
 
 LayerPlayer::LayerPlayer(const AnimatorController& controller, int index)
-    : layer(&controller.Layers().at(index)), isFirst(index == 0), defaultBlend(controller.Blend()),
+    : layer(&controller.Layers().at(index)),
+      isFirst(index == 0),
+      defaultBlend(controller.Blend()),
       weight(layer->weight) {
     for (const auto& [name, each] : layer->states) {
         if (!each.behaviours.empty()) {
@@ -128,7 +130,8 @@ void LayerPlayer::Enter(const Entry& entry, AnimatorStep& step) {
 void LayerPlayer::Run(float seconds, AnimatorStep& step) {
     const double before = std::exchange(time, time + seconds);
     if (state->clip && Length() > 0) {
-        const double inClip = state->clip->Loops() ? std::fmod(time, Length()) : std::min<double>(time, Length());
+        const double inClip =
+            state->clip->Loops() ? std::fmod(time, Length()) : std::min<double>(time, Length());
         const float shownBefore = std::exchange(shownTime, static_cast<float>(inClip));
         step.poseChanged |= shownTime != shownBefore && weight > 0;
         QueueEvents(before, time, step);
@@ -147,7 +150,8 @@ void LayerPlayer::QueueEvents(double from, double to, AnimatorStep& step) const 
         const double rounds = repeats ? std::max(std::floor((to - event.at) / Length()), 0.0) : 0;
         const double latest = event.at + rounds * Length();
         if (from < latest && latest <= to) {
-            step.calls.emplace_back([&event](Animator& animator) { event.Bind(animator.GetNode()).Invoke(); });
+            step.calls.emplace_back(
+                [&event](Animator& animator) { event.Bind(animator.GetNode()).Invoke(); });
         }
     }
 }

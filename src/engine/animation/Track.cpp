@@ -39,7 +39,8 @@ Vec4 ReadAxes(const std::type_info& id, const Json& json, ReadContext& context) 
 std::vector<Curve> ReadCurves(const std::type_info& id, const std::vector<AuthoredKey>& keys,
                               ReadContext& context) {
     // Keys that give only x and y leave z alone, which is the drawing depth.
-    const bool flat = id == typeid(Vec3) && keys.front().value.IsArray() && keys.front().value.Items().size() == 2;
+    const bool flat =
+        id == typeid(Vec3) && keys.front().value.IsArray() && keys.front().value.Items().size() == 2;
     std::vector<Curve> curves;
     for (int axis = 0; axis < (flat ? 2 : AxisCount(id)); ++axis) {
         std::vector<Curve::Key> axisKeys;

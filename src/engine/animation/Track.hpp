@@ -15,8 +15,9 @@ class Picture;
 /// The value of a field that jumps from key to key.
 using SteppedValue = std::variant<bool, int, std::string, Ref<Picture>>;
 
-/// The keys of one described field, named "Node/Path:Component.field.axis". Only the field is needed: without a
-/// path it is on the animator's node, without a component it is the node's own. "?" in front makes it optional.
+/// The keys of one described field, named "Node/Path:Component.field.axis". Only the field is needed: without
+/// a path it is on the animator's node, without a component it is the node's own. "?" in front makes it
+/// optional.
 struct Track {
     struct Step {
         float time = 0;

@@ -30,7 +30,8 @@ Tween Between(Ref<Object> owner, T to, float seconds, Get get, Set set) {
 
 Tween OfNode(Ref<Node> node, const NodeVector& vector, Vec3 to, float seconds) {
     return Between(
-        node, to, seconds, [=] { return (*node.*vector.get)(); }, [=](Vec3 value) { (*node.*vector.set)(value); });
+        node, to, seconds, [=] { return (*node.*vector.get)(); },
+        [=](Vec3 value) { (*node.*vector.set)(value); });
 }
 
 template <class T>
@@ -50,7 +51,8 @@ Color& ColorOf(Object& object) {
     return *color;
 }
 
-/// Adds an offset that is gone at the end. If something else writes the vector meanwhile, that is the new base.
+/// Adds an offset that is gone at the end. If something else writes the vector meanwhile, that is the new
+/// base.
 template <class Offset>
 Tween Wobble(Ref<Node> node, const NodeVector& vector, float seconds, Offset offsetAt) {
     Tween::State::CompleteMarked(node, &vector);

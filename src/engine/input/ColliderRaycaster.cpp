@@ -29,7 +29,8 @@ int RankOf(Ref<Node> node, Ref<Node> handler) {
     return own >= 0 ? own : RankOf(*handler);
 }
 
-void AddColliderHits(Vec2 screenPoint, const std::vector<DrawItem>& /*drawn*/, std::vector<RaycastHit>& hits) {
+void AddColliderHits(Vec2 screenPoint, const std::vector<DrawItem>& /*drawn*/,
+                     std::vector<RaycastHit>& hits) {
     const Ref<Camera> camera = Camera::Main();
     if (!camera) {
         return;

@@ -37,16 +37,26 @@ bool Offer(Component& component, void (Handler::*method)(PointerEvent&), Pointer
 
 bool Offer(Component& component, PointerMessage message, PointerEvent* event) {
     switch (message) {
-    case PointerMessage::Down: return Offer(component, &IPointerDownHandler::OnPointerDown, event);
-    case PointerMessage::Up: return Offer(component, &IPointerUpHandler::OnPointerUp, event);
-    case PointerMessage::Click: return Offer(component, &IPointerClickHandler::OnPointerClick, event);
-    case PointerMessage::Enter: return Offer(component, &IPointerEnterHandler::OnPointerEnter, event);
-    case PointerMessage::Exit: return Offer(component, &IPointerExitHandler::OnPointerExit, event);
-    case PointerMessage::PotentialDrag: return Offer(component, &IDragHandler::OnPotentialDrag, event);
-    case PointerMessage::BeginDrag: return Offer(component, &IDragHandler::OnBeginDrag, event);
-    case PointerMessage::Drag: return Offer(component, &IDragHandler::OnDrag, event);
-    case PointerMessage::EndDrag: return Offer(component, &IDragHandler::OnEndDrag, event);
-    case PointerMessage::Wheel: return Offer(component, &IWheelHandler::OnWheel, event);
+        case PointerMessage::Down:
+            return Offer(component, &IPointerDownHandler::OnPointerDown, event);
+        case PointerMessage::Up:
+            return Offer(component, &IPointerUpHandler::OnPointerUp, event);
+        case PointerMessage::Click:
+            return Offer(component, &IPointerClickHandler::OnPointerClick, event);
+        case PointerMessage::Enter:
+            return Offer(component, &IPointerEnterHandler::OnPointerEnter, event);
+        case PointerMessage::Exit:
+            return Offer(component, &IPointerExitHandler::OnPointerExit, event);
+        case PointerMessage::PotentialDrag:
+            return Offer(component, &IDragHandler::OnPotentialDrag, event);
+        case PointerMessage::BeginDrag:
+            return Offer(component, &IDragHandler::OnBeginDrag, event);
+        case PointerMessage::Drag:
+            return Offer(component, &IDragHandler::OnDrag, event);
+        case PointerMessage::EndDrag:
+            return Offer(component, &IDragHandler::OnEndDrag, event);
+        case PointerMessage::Wheel:
+            return Offer(component, &IWheelHandler::OnWheel, event);
     }
     return false;
 }
@@ -61,7 +71,8 @@ bool Offer(const Node& node, PointerMessage message, PointerEvent* event) {
     return handled;
 }
 
-constexpr PointerMessage touchMessages[] = {PointerMessage::Click, PointerMessage::Down, PointerMessage::Drag};
+constexpr PointerMessage touchMessages[] = {PointerMessage::Click, PointerMessage::Down,
+                                            PointerMessage::Drag};
 
 bool IsSeeThrough(Ref<Node> node) {
     const auto trigger = node->GetComponent<EventTrigger>();
@@ -90,8 +101,8 @@ void Dispatch(const Touch& touch) {
         FreeGesture().Press(touch);
         return;
     }
-    const auto gesture =
-        std::ranges::find_if(state->gestures, [&](const Gesture& each) { return each.Follows(touch.finger); });
+    const auto gesture = std::ranges::find_if(
+        state->gestures, [&](const Gesture& each) { return each.Follows(touch.finger); });
     if (gesture == state->gestures.end()) {
         return;
     }
@@ -110,7 +121,8 @@ void DispatchWheel() {
     event.currentRaycast = Raycast(event.position);
     // What a collider leaves unused goes on to whatever lies behind it, such as the camera's surface.
     for (const RaycastHit& hit : RaycastAll(event.position)) {
-        if (EventSystem::SendUpwards(hit.node, PointerMessage::Wheel, event) || !hit.node->GetComponent<Collider>()) {
+        if (EventSystem::SendUpwards(hit.node, PointerMessage::Wheel, event) ||
+            !hit.node->GetComponent<Collider>()) {
             return;
         }
     }

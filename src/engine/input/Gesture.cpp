@@ -42,7 +42,8 @@ void Gesture::Move(const Touch& touch) {
     if (touch.delta == Vec2(0) || !event.pointerDrag) {
         return;
     }
-    if (!event.dragging && glm::distance(event.position, event.pressPosition) >= EventSystem::DragThreshold()) {
+    if (!event.dragging &&
+        glm::distance(event.position, event.pressPosition) >= EventSystem::DragThreshold()) {
         BeginDrag();
     }
     if (event.dragging) {

@@ -52,7 +52,8 @@ private:
     DESCRIBED(BoxCollider);
 };
 
-/// Any simple polygon. Without points it has the outline of a sprite, and follows that sprite's picture and place.
+/// Any simple polygon. Without points it has the outline of a sprite, and follows that sprite's picture and
+/// place.
 class PolygonCollider : public Collider {
 public:
     const std::vector<Vec2>& Points() const { return points; }

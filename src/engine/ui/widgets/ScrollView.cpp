@@ -71,7 +71,8 @@ void ScrollView::ScrollToStart() {
 
 void ScrollView::ScrollTo(Ref<Node> item) {
     Layout::Flush();
-    MoveWithinLimits(content->At() + Viewport().LocalBounds().Center() - InViewport(Rect::Of(*item)).Center());
+    MoveWithinLimits(content->At() + Viewport().LocalBounds().Center() -
+                     InViewport(Rect::Of(*item)).Center());
 }
 
 // A drag that was handed to another node never sends its end here.
@@ -122,7 +123,8 @@ void ScrollView::OnEndDrag(PointerEvent& event) {
 void ScrollView::OnWheel(PointerEvent& event) {
     if (content) {
         const Vec2 towardsStart = vertical ? Vec2(0, -1) : Vec2(1, 0);
-        MoveWithinLimits(content->At() + towardsStart * Viewport().Size() * viewportsPerWheelNotch * event.wheel);
+        MoveWithinLimits(content->At() +
+                         towardsStart * Viewport().Size() * viewportsPerWheelNotch * event.wheel);
     }
 }
 
@@ -141,7 +143,8 @@ void ScrollView::LateUpdate() {
         const Bounds limits = Limits();
         for (const int axis : {0, 1}) {
             if (Scrolls(axis)) {
-                at[axis] = Coast(axis, at[axis], Clamp(at[axis], limits.min[axis], limits.max[axis]), seconds);
+                at[axis] =
+                    Coast(axis, at[axis], Clamp(at[axis], limits.min[axis], limits.max[axis]), seconds);
             }
         }
         if (!elastic && velocity != Vec2(0)) {
@@ -162,7 +165,8 @@ void ScrollView::OnDisable() {
 }
 
 Bounds ScrollView::InViewport(const Rect& rect) const {
-    // Through local values alone, so that a screen that is scaled to nothing while it opens still measures right.
+    // Through local values alone, so that a screen that is scaled to nothing while it opens still measures
+    // right.
     Bounds box = rect.LocalBounds();
     for (Ref<Node> node = rect.GetNode(); node && node != &Viewport().GetNode(); node = node->Parent()) {
         const Vec2 a = Vec2(node->LocalPosition()) + box.min * Vec2(node->LocalScale());
@@ -184,7 +188,8 @@ Bounds ScrollView::Limits() const {
 void ScrollView::MoveWithinLimits(Vec2 at) {
     const Bounds limits = Limits();
     StopMovement();
-    content->SetAt(glm::mix(content->At(), glm::clamp(at, limits.min, limits.max), glm::bvec2(horizontal, vertical)));
+    content->SetAt(
+        glm::mix(content->At(), glm::clamp(at, limits.min, limits.max), glm::bvec2(horizontal, vertical)));
 }
 
 /// A row within a column: a drag across this view's direction belongs to the one around it.

@@ -8,8 +8,8 @@ namespace engine {
 
 class Rect;
 
-/// Lets a finger or the wheel move content behind a viewport. It glides on after a flick and springs back at its
-/// ends. The viewport is the content's parent and does the clipping, with a RectClip.
+/// Lets a finger or the wheel move content behind a viewport. It glides on after a flick and springs back at
+/// its ends. The viewport is the content's parent and does the clipping, with a RectClip.
 class ScrollView : public Component, public IDragHandler, public IWheelHandler {
 public:
     Ref<Rect> Content() const { return content; }

@@ -106,7 +106,8 @@ bool Selectable::ShowDisabledPicture() {
 void Selectable::ScaleTo(float factor) {
     scaling.Cancel();
     if (factor != scaleFactor) {
-        scaling = Tween::Value(this, scaleFactor, factor, pressSeconds, [this](float now) { ApplyScale(now); });
+        scaling =
+            Tween::Value(this, scaleFactor, factor, pressSeconds, [this](float now) { ApplyScale(now); });
         scaling.Eased(Ease::OutQuad).InRealTime();
     }
 }
