@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include "engine/Describe.hpp"
+#include "engine/input/EventSystem.hpp"
+#include "engine/input/EventTrigger.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/Screen.hpp"
+#include "support/Fingers.hpp"
+
+namespace engine {
+namespace {
+
+using namespace support;
+
+std::string heard;
+
+/// Writes down the taps that it gets.
+class TapWitness : public Component, public IPointerDownHandler, public IPointerUpHandler, public IPointerClickHandler {
+protected:
+    void Note(std::string_view what) { heard += fmt::format("{}.{} ", Name(), what); }
+
+private:
+    void OnPointerDown(PointerEvent&) override { Note("down"); }
+    void OnPointerUp(PointerEvent&) override { Note("up"); }
+    void OnPointerClick(PointerEvent&) override { Note("click"); }
+
+    DESCRIBED(TapWitness);
+};
+
+/// Writes down drags too, and may hand them on.
+class DragWitness : public TapWitness, public IDragHandler {
+    void OnBeginDrag(PointerEvent& event) override {
+        Note("begin");
+        if (heir) {
+            event.HandDragTo(heir);
+        }
+    }
+    void OnDrag(PointerEvent&) override { Note("drag"); }
+    void OnEndDrag(PointerEvent&) override { Note("end"); }
+
+    Ref<Node> heir;
+
+    DESCRIBED(DragWitness);
+};
+
+/// Lets touches through the left half of the screen.
+class LeftHole : public Component, public IRaycastFilter {
+    bool IsRaycastLocationValid(Vec2 point) const override { return point.x > 640; }
+
+    DESCRIBED(LeftHole);
+};
+
+DESCRIBE(TapWitness, Component) {}
+DESCRIBE(LeftHole, Component) {}
+DESCRIBE(DragWitness, TapWitness) {
+    type.Field("heir", &DragWitness::heir);
+}
+
+class Touches : public testing::Test {
+protected:
+    Touches() {
+        heard.clear();
+        Screen::SetSize(Screen::defaultSize);
+        // A world unit is 100 pixels.
+        Build(R"({"Camera": {"size": 3.6}})");
+    }
+
+    static std::string Heard() { return std::exchange(heard, {}); }
+
+    const Vec2 middle{640, 360};
+};
+
+TEST_F(Touches, AReleaseIsAClickOnlyWithoutADragAndOverThePressedNode) {
+    Build(R"({"children": [
+        {"name": "Sofa", "DragWitness": {}, "BoxCollider": {"size": 2}},
+        {"name": "Lamp", "position": [3, 0], "TapWitness": {}, "children": [{"name": "Shade", "BoxCollider": {}}]}]})");
+
+    Press(middle);
+    MoveTo(middle + Vec2(5, 0));
+    Release();
+    EXPECT_EQ(Heard(), "Sofa.down Sofa.up Sofa.click ");
+
+    Press(middle);
+    MoveTo(middle + Vec2(40, 0), 2);
+    Release();
+    EXPECT_EQ(Heard(), "Sofa.down Sofa.begin Sofa.drag Sofa.drag Sofa.up Sofa.end ");
+
+    Press({940, 360});
+    MoveTo({970, 360});
+    Release();
+    EXPECT_EQ(Heard(), "Lamp.down Lamp.up Lamp.click ");
+
+    Press({940, 360});
+    MoveTo(middle);
+    Release();
+    EXPECT_EQ(Heard(), "Lamp.down Lamp.up ");
+}
+
+TEST_F(Touches, ADragTakesThePressAwayAndCanBeHandedOn) {
+    Build(R"({"children": [
+        {"name": "List", "DragWitness": {"heir": "@Chair"},
+         "children": [{"name": "Card", "TapWitness": {}, "BoxCollider": {}}]},
+        {"name": "Chair", "DragWitness": {}}]})");
+    Press(middle);
+    MoveTo(middle + Vec2(0, 20));
+    Release();
+    EXPECT_EQ(Heard(), "Card.down List.begin Card.up Chair.drag Chair.end ");
+}
+
+TEST_F(Touches, TheFrontHitThatNoFilterRejectsTakesTheTap) {
+    const auto root = Build(R"({"children": [
+        {"name": "Veil", "Canvas": {}, "LeftHole": {}, "children": [{"name": "Dim", "Image": {}, "TapWitness": {}}]},
+        {"name": "Floor", "BoxCollider": {"size": 9}, "SpriteRenderer": {"sortingOrder": 9}},
+        {"name": "Front", "BoxCollider": {}, "SpriteRenderer": {"sortingOrder": 2}, "TapWitness": {}},
+        {"name": "Back", "BoxCollider": {}, "SpriteRenderer": {"sortingOrder": 1}, "TapWitness": {}}]})");
+    RunFrames();
+    EXPECT_EQ(EventSystem::HandlerAt({650, 360}), root->Find("Veil/Dim"));
+    EXPECT_EQ(EventSystem::HandlerAt({630, 360}), root->Find("Front"));
+    EXPECT_EQ(Raycast({630, 360}, 1).node, root->Find("Back"));
+    EXPECT_FALSE(EventSystem::Reaches({630, 360}, root->Find("Back")));
+}
+
+TEST_F(Touches, ASurfaceThatForwardsAPressStillGetsTheRelease) {
+    const auto root = Build(R"({"children": [
+        {"name": "Ui", "Canvas": {}, "children": [{"name": "Surface", "Image": {}, "EventTrigger": {"seeThrough": true}}]},
+        {"name": "Cat", "BoxCollider": {}, "TapWitness": {}}]})");
+    const auto surface = root->GetComponentInChildren<EventTrigger>();
+    surface->onPointerDown.Add(surface, [](PointerEvent& event) {
+        event.pointerPress = EventSystem::SendUpwards(Raycast(event.position, 1).node, PointerMessage::Down, event);
+    });
+    surface->onPointerUp.Add(surface, [](PointerEvent&) { heard += "Surface.up"; });
+    RunFrames();
+    Tap(middle);
+    EXPECT_EQ(Heard(), "Cat.down Surface.up");
+    EXPECT_TRUE(EventSystem::Reaches(middle, root->Find("Cat")));
+}
+
+TEST_F(Touches, SwitchingOffOrCancellingEndsAGestureWithoutAClick) {
+    Build(R"({"children": [{"name": "Cat", "BoxCollider": {}, "TapWitness": {}}]})");
+    Press(middle);
+    EventSystem::SetEnabled(false);
+    Release();
+    Tap(middle);
+    EXPECT_EQ(Heard(), "Cat.down Cat.up ");
+
+    EventSystem::SetEnabled(true);
+    Press(middle);
+    Input::FeedCancel();
+    RunFrames(2);
+    EXPECT_EQ(Heard(), "Cat.down Cat.up ");
+    EXPECT_EQ(Input::TouchCount(), 0);
+}
+
+TEST_F(Touches, PollingSeesEvenATapWithinOneFrameAndAPinch) {
+    Input::FeedTouchDown(0, middle);
+    Input::FeedTouchUp(0, middle);
+    RunFrames();
+    EXPECT_TRUE(Input::Pressed() && Input::Held() && !Input::Released());
+    RunFrames();
+    EXPECT_TRUE(!Input::Pressed() && !Input::Held() && Input::Released());
+
+    Input::FeedTouchDown(7, {100, 100});
+    Input::FeedTouchDown(8, {200, 100});
+    RunFrames();
+    Input::FeedTouchMove(8, {230, 100});
+    Input::FeedKeyDown("Escape");
+    RunFrames();
+    EXPECT_FLOAT_EQ(Input::Pinch(), 30);
+    EXPECT_EQ(Input::PointerPosition(), Vec2(100, 100));
+    EXPECT_TRUE(Input::BackPressed());
+
+    Input::FeedKeyDown("Escape");
+    RunFrames();
+    EXPECT_FALSE(Input::BackPressed()) << "a held key must not close one screen after another";
+}
+
+} // namespace
+} // namespace engine
