@@ -176,7 +176,8 @@ TEST(Animator, ValidationNamesEveryMistake) {
         "events": [{"at": 0, "call": "@:Chimes.Ring"}]}}}}}})");
     const auto problems = Validation::Check("test/Broken");
     const std::string all = fmt::format("{}", fmt::join(problems, "\n"));
-    for (const char* expected : {"nowhere", "Leg:scale", "wobble", "axis \"q\"", "order of time", "@:Chimes"}) {
+    for (const char* expected :
+         {"nowhere", "Leg:scale", "wobble", "axis \"q\"", "order of time", "@:Chimes"}) {
         EXPECT_NE(all.find(expected), all.npos) << expected << " is missing from\n" << all;
     }
     EXPECT_EQ(problems.size(), 6u) << all;

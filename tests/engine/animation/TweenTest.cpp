@@ -11,11 +11,17 @@ namespace {
 using namespace support;
 
 TEST(Ease, MatchesKnownValues) {
-    const std::tuple<Ease, float, float> cases[] = {
-        {Ease::OutQuad, 0.5f, 0.75f},     {Ease::InOutCubic, 0.25f, 0.0625f}, {Ease::InOutQuint, 0.75f, 0.984375f},
-        {Ease::OutSine, 1 / 3.0f, 0.5f},  {Ease::OutBack, 0.5f, 1.0876975f},  {Ease::OutBounce, 0.5f, 0.765625f},
-        {Ease::OutElastic, 0.15f, 1.353553f}, {Ease::InExpo, 0, 0},           {Ease::Punch, 1, 0},
-        {Ease::Step, 0.99f, 0},           {Ease::InCirc, 7, 1}};
+    const std::tuple<Ease, float, float> cases[] = {{Ease::OutQuad, 0.5f, 0.75f},
+                                                    {Ease::InOutCubic, 0.25f, 0.0625f},
+                                                    {Ease::InOutQuint, 0.75f, 0.984375f},
+                                                    {Ease::OutSine, 1 / 3.0f, 0.5f},
+                                                    {Ease::OutBack, 0.5f, 1.0876975f},
+                                                    {Ease::OutBounce, 0.5f, 0.765625f},
+                                                    {Ease::OutElastic, 0.15f, 1.353553f},
+                                                    {Ease::InExpo, 0, 0},
+                                                    {Ease::Punch, 1, 0},
+                                                    {Ease::Step, 0.99f, 0},
+                                                    {Ease::InCirc, 7, 1}};
     for (const auto& [ease, progress, expected] : cases) {
         EXPECT_NEAR(Evaluate(ease, progress), expected, 1e-5) << EnumName(ease);
     }

@@ -15,7 +15,10 @@ using namespace support;
 std::string heard;
 
 /// Writes down the taps that it gets.
-class TapWitness : public Component, public IPointerDownHandler, public IPointerUpHandler, public IPointerClickHandler {
+class TapWitness : public Component,
+                   public IPointerDownHandler,
+                   public IPointerUpHandler,
+                   public IPointerClickHandler {
 protected:
     void Note(std::string_view what) { heard += fmt::format("{}.{} ", Name(), what); }
 
@@ -126,7 +129,8 @@ TEST_F(Touches, ASurfaceThatForwardsAPressStillGetsTheRelease) {
         {"name": "Cat", "BoxCollider": {}, "TapWitness": {}}]})");
     const auto surface = root->GetComponentInChildren<EventTrigger>();
     surface->onPointerDown.Add(surface, [](PointerEvent& event) {
-        event.pointerPress = EventSystem::SendUpwards(Raycast(event.position, 1).node, PointerMessage::Down, event);
+        event.pointerPress =
+            EventSystem::SendUpwards(Raycast(event.position, 1).node, PointerMessage::Down, event);
     });
     surface->onPointerUp.Add(surface, [](PointerEvent&) { heard += "Surface.up"; });
     RunFrames();

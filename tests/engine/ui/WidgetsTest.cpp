@@ -76,7 +76,8 @@ TEST_F(Widgets, AGroupKeepsExactlyOneToggleOn) {
         {"name": "B", "Rect": {"size": 50, "at": [100, 0]}, "Image": {}, "Toggle": {"group": "@Tabs"}}]})");
     std::string changes;
     for (const auto toggle : canvas->GetComponentsInChildren<Toggle>()) {
-        toggle->onValueChanged.Add(toggle, [&, toggle](bool on) { changes += toggle->Name() + (on ? "+" : "-"); });
+        toggle->onValueChanged.Add(toggle,
+                                   [&, toggle](bool on) { changes += toggle->Name() + (on ? "+" : "-"); });
     }
     Tap(On("Tabs/B"));
     Tap(On("Tabs/B"));
