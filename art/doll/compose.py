@@ -7,7 +7,8 @@ from pipeline import CONTENT, PICTURES
 
 from . import rig
 
-WEARABLES = {record["name"]: record for record in json.loads((CONTENT / "dressing/wearables.json").read_text())}
+RECORDS = json.loads((CONTENT / "dressing/wearables.json").read_text())
+WEARABLES = {record["name"]: record for record in RECORDS if record["kind"] != "Remove"}
 LOOKS = {look["name"]: look["wears"] for look in json.loads((CONTENT / "dressing/looks.json").read_text())}
 CANVAS = (720, 920)
 FEET = (360, 870)

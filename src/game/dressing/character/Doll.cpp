@@ -1,0 +1,135 @@
+#include "game/dressing/character/Doll.hpp"
+
+#include "engine/Describe.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "game/dressing/character/DressCharacter.hpp"
+
+namespace trovelle {
+namespace {
+
+// A seated or lying doll has its hips on the origin, where a standing one has its feet.
+constexpr float seatHeight = 0.215f;
+constexpr float hipHeight = 0.3f;
+constexpr float mattressClearance = 0.07f;
+// Along a bed, whose head is behind it in the front view and towards the player in the back view.
+constexpr float lyingDegreesFront = 60;
+constexpr float lyingDegreesBack = -116;
+
+void Turn(Node& joint, float degrees) {
+    joint.SetLocalRotation({0, 0, degrees});
+}
+
+} // namespace
+
+DESCRIBE(Doll, Component) {
+    type.Field("character", &Doll::character).Required();
+    type.Field("shadow", &Doll::shadow).Required();
+    type.Field("stance", &Doll::stance);
+    type.Field("shift", &Doll::shift);
+    type.Field("lean", &Doll::lean);
+    type.Field("stretch", &Doll::stretch);
+    type.Field("bow", &Doll::bow);
+    type.Field("head", &Doll::head);
+    type.Field("armNear", &Doll::armNear);
+    type.Field("armFar", &Doll::armFar);
+    type.Field("legNear", &Doll::legNear);
+    type.Field("legFar", &Doll::legFar);
+    type.Field("eyes", &Doll::eyes);
+    type.Field("mouth", &Doll::mouth);
+    type.Field("blink", &Doll::blink);
+    type.Field("airborne", &Doll::airborne);
+    type.Field("heldNear", &Doll::heldNear);
+    type.Field("heldFar", &Doll::heldFar);
+}
+
+void Doll::Awake() {
+    front = FindView(*character->Poses().front);
+    back = FindView(*character->Poses().back);
+    OnFieldsChanged();
+}
+
+Doll::View Doll::FindView(Node& root) {
+    View view;
+    view.body = root.Find("Body");
+    view.trunk = view.body->Find("Trunk");
+    view.head = view.trunk->Find("Head");
+    for (int side = 0; const std::string name : {"Near", "Far"}) {
+        view.arms[side] = view.trunk->Find("Arm" + name);
+        view.standingLegs[side] = view.body->Find("StandLeg" + name);
+        view.seatedLegs[side] = view.body->Find("SitLeg" + name);
+        view.hands[side] = view.arms[side]->Find("Held")->GetComponent<engine::SpriteRenderer>();
+        ++side;
+    }
+    return view;
+}
+
+void Doll::OnFieldsChanged() {
+    Component::OnFieldsChanged();
+    if (!front.body) {
+        return;
+    }
+    if (stance != "Any") {
+        character->SetPosse(stance == "Sit" ? CharacterPose::Sit : CharacterPose::Stand);
+    }
+    shadow->SetActive(!airborne && !IsSeated() && stance != "Lie");
+    for (const bool isBack : {false, true}) {
+        PoseBody(isBack ? back : front, isBack);
+        PoseLimbs(isBack ? back : front, isBack);
+    }
+    ShowExpression();
+}
+
+bool Doll::IsSeated() const {
+    return front.seatedLegs[0]->ActiveSelf();
+}
+
+void Doll::PoseBody(const View& view, bool isBack) const {
+    // The back view faces left, so what leans forwards turns the other way there.
+    const float facing = isBack ? -1 : 1;
+    float degrees = lean * facing;
+    Vec2 position = shift * Vec2(facing, 1);
+    if (stance == "Lie") {
+        degrees += isBack ? lyingDegreesBack : lyingDegreesFront;
+        const float radians = glm::radians(degrees);
+        position += Vec2(std::sin(radians), -std::cos(radians)) * hipHeight + Vec2(0, mattressClearance);
+    } else if (IsSeated()) {
+        position.y -= seatHeight * (1 + stretch);
+    }
+    view.body->SetLocalPosition(position);
+    view.body->SetLocalScale({1 - stretch / 2, 1 + stretch, 1});
+    Turn(*view.body, degrees);
+    Turn(*view.trunk, -bow * facing);
+    Turn(*view.head, head * facing);
+}
+
+void Doll::PoseLimbs(const View& view, bool isBack) const {
+    for (const int side : {0, 1}) {
+        const bool isNear = (side == 0) != isBack;
+        const float outwards = side == 0 ? -1 : 1;
+        const float arm = (isNear ? armNear : armFar) * outwards;
+        const float leg = (isNear ? legNear : legFar) * outwards;
+        Turn(*view.arms[side], arm);
+        Turn(*view.standingLegs[side], leg);
+        Turn(*view.seatedLegs[side], leg);
+        view.hands[side]->SetPicture(isNear ? heldNear : heldFar);
+        view.hands[side]->SetFlipX(isBack);
+        Turn(view.hands[side]->GetNode(), -arm);
+    }
+}
+
+void Doll::ShowExpression() const {
+    const std::string_view shownEyes = eyes.empty() && blink ? std::string_view("Shut") : eyes;
+    for (const auto& part : front.head->OwnedChildren()) {
+        const std::string_view name = part->Name();
+        for (const auto& [feature, shown] :
+             {std::pair<std::string_view, std::string_view>("Eyes", shownEyes), {"Mouth", mouth}}) {
+            if (name.starts_with(feature)) {
+                part->SetActive(name.substr(feature.size()) == shown);
+            } else if (name.ends_with(feature)) {
+                part->SetActive(shown.empty());
+            }
+        }
+    }
+}
+
+} // namespace trovelle

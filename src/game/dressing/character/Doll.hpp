@@ -1,0 +1,72 @@
+#pragma once
+
+#include <array>
+
+#include "game/Common.hpp"
+
+namespace engine {
+class Picture;
+class SpriteRenderer;
+} // namespace engine
+
+namespace trovelle {
+
+class DressCharacter;
+
+/// The strings of the layered doll. A clip sets these few values, and both views of the body follow them.
+///
+/// Angles are in degrees. Near and far are as in the front view, which faces right: a limb's angle lifts it
+/// away from the body, so reaching forwards is negative for the near one and positive for the far one.
+class Doll : public Component {
+public:
+    void OnFieldsChanged() override;
+
+private:
+    /// The joints of the front or of the back.
+    struct View {
+        Ref<Node> body;
+        Ref<Node> trunk;
+        Ref<Node> head;
+        // Each pair is the left one on screen, then the right one.
+        std::array<Ref<Node>, 2> arms;
+        std::array<Ref<Node>, 2> standingLegs;
+        std::array<Ref<Node>, 2> seatedLegs;
+        std::array<Ref<engine::SpriteRenderer>, 2> hands;
+    };
+
+    void Awake() override;
+    static View FindView(Node& root);
+    void PoseBody(const View& view, bool isBack) const;
+    void PoseLimbs(const View& view, bool isBack) const;
+    void ShowExpression() const;
+    bool IsSeated() const;
+
+    /// Sit, Stand, Lie, or Any to leave it to DressCharacter::SetPosse.
+    std::string stance = "Stand";
+    Vec2 shift{0};
+    float lean = 0;
+    float stretch = 0;
+    float bow = 0;
+    float head = 0;
+    float armNear = 0;
+    float armFar = 0;
+    float legNear = 0;
+    float legFar = 0;
+    /// Shut or Happy; empty for the face's own.
+    std::string eyes;
+    /// Open, Round or Sad; empty for the face's own.
+    std::string mouth;
+    bool blink = false;
+    bool airborne = false;
+    Ref<engine::Picture> heldNear;
+    Ref<engine::Picture> heldFar;
+
+    Ref<DressCharacter> character;
+    Ref<Node> shadow;
+    View front;
+    View back;
+
+    DESCRIBED(Doll);
+};
+
+} // namespace trovelle
