@@ -14,3 +14,7 @@ foreach(script IN LISTS scripts)
              COMMAND trovelle-drive --shots ${PROJECT_BINARY_DIR}/shots/${name} tests/${script})
     set_tests_properties(${name} PROPERTIES LABELS play)
 endforeach()
+
+add_test(NAME apps/driver WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+         COMMAND tests/apps/driver.sh $<TARGET_FILE:trovelle-drive>)
+set_tests_properties(apps/driver PROPERTIES LABELS play)

@@ -1,0 +1,91 @@
+#include "apps/driver/Areas.hpp"
+
+#include "engine/render/Camera.hpp"
+#include "engine/render/DrawOrder.hpp"
+#include "engine/render/Polygon.hpp"
+#include "engine/render/Screen.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "engine/ui/Graphic.hpp"
+
+namespace driver {
+
+using namespace engine;
+
+namespace {
+
+constexpr float faintestAlpha = 0.01f;
+
+std::optional<Bounds> Overlap(const Bounds& a, const Bounds& b) {
+    const Bounds overlap{glm::max(a.min, b.min), glm::min(a.max, b.max)};
+    return overlap.Size().x > 0 && overlap.Size().y > 0 ? std::optional(overlap) : std::nullopt;
+}
+
+void Grow(std::optional<Bounds>& area, const std::optional<Bounds>& part) {
+    if (part) {
+        area = area ? Bounds{glm::min(area->min, part->min), glm::max(area->max, part->max)} : part;
+    }
+}
+
+std::optional<Bounds> OnScreen(const Node& node, const Bounds& bounds, DrawSpace space) {
+    if (space == DrawSpace::Overlay) {
+        return Overlap(bounds, ScreenArea());
+    }
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera || !camera->Sees(node.Layer())) {
+        return std::nullopt;
+    }
+    return Overlap({camera->WorldToScreen(bounds.min), camera->WorldToScreen(bounds.max)}, ScreenArea());
+}
+
+std::optional<Bounds> AreaOf(const DrawItem& item) {
+    if (const auto* graphic = dynamic_cast<const Graphic*>(item.drawable)) {
+        return graphic->VisibleArea(item.state);
+    }
+    const auto* sprite = dynamic_cast<const SpriteRenderer*>(item.drawable);
+    const float alpha = item.state.alpha * (sprite ? sprite->GetColor().a : 1);
+    const std::optional<Bounds> shown = Overlap(item.drawable->WorldBounds(), item.state.clip);
+    if (!shown || alpha < faintestAlpha) {
+        return std::nullopt;
+    }
+    return OnScreen(item.drawable->GetNode(), *shown, item.state.space);
+}
+
+std::optional<Bounds> ColliderArea(const Node& node) {
+    std::optional<Bounds> world;
+    for (const Ref<PolygonShape>& shape : node.GetComponentsInChildren<PolygonShape>()) {
+        for (const Vec2 point : shape->WorldPoints()) {
+            Grow(world, Bounds{point, point});
+        }
+    }
+    return world ? OnScreen(node, *world, DrawSpace::World) : std::nullopt;
+}
+
+} // namespace
+
+Bounds ScreenArea() {
+    return {Vec2(0), Vec2(Screen::Size())};
+}
+
+std::optional<Bounds> DrawnArea(const Node& node) {
+    std::optional<Bounds> own;
+    std::optional<Bounds> below;
+    for (const DrawItem& item : DrawOrder::Sort()) {
+        if (const Node& drawn = item.drawable->GetNode(); drawn.IsWithin(node)) {
+            Grow(&drawn == &node ? own : below, AreaOf(item));
+        }
+    }
+    return own ? own : below;
+}
+
+std::optional<Bounds> AimedArea(const Node& node) {
+    if (const std::optional<Bounds> collider = ColliderArea(node)) {
+        return collider;
+    }
+    if (const std::optional<Bounds> drawn = DrawnArea(node)) {
+        return drawn;
+    }
+    const Rect* rect = Rect::Find(node);
+    return rect ? Overlap(rect->ScreenBounds(), ScreenArea()) : std::nullopt;
+}
+
+} // namespace driver

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/base/DateTime.hpp"
+
+#include <glm/vec2.hpp>
+
+#include <filesystem>
+#include <vector>
+
+namespace driver {
+
+/// The checkout that this program was built in.
+std::filesystem::path ProjectRoot();
+
+/// How a run is set up: by a script's first line, "# options: ...", and then by the command line.
+struct Options {
+    static constexpr std::string_view usage =
+        "usage: ./drive [--data DIR] [--size 1280x720] [--clock 2026-03-02T10:00:00] [--seed N] "
+        "[--shots DIR] [--content DIR] [SCRIPT]";
+
+    /// Throws a `Failure` for an unknown option or a bad value.
+    static Options Read(const std::vector<std::string>& commandLine);
+
+    /// Empty for standard input.
+    std::filesystem::path script;
+    /// Empty for a fresh install that is thrown away.
+    std::filesystem::path data;
+    std::filesystem::path shots;
+    std::vector<std::filesystem::path> extraContent;
+    glm::ivec2 size{1280, 720};
+    engine::DateTime clock{2026, 3, 2, 10, 0, 0};
+    int seed = 1;
+};
+
+} // namespace driver

@@ -1,0 +1,90 @@
+#include "apps/driver/Sight.hpp"
+
+#include "apps/driver/Areas.hpp"
+#include "engine/base/Text.hpp"
+#include "engine/input/EventSystem.hpp"
+#include "engine/ui/text/Text.hpp"
+
+#include <fmt/format.h>
+
+namespace driver::Sight {
+
+using namespace engine;
+
+namespace {
+
+/// Fractions of an area at which a touch is tried, the middle first.
+constexpr float probes[] = {0.5f, 0.3f, 0.7f, 0.1f, 0.9f};
+
+template <class Test>
+std::optional<Vec2> FindPoint(Node& node, const Test& test) {
+    const std::optional<Bounds> area = AimedArea(node);
+    if (!area) {
+        return std::nullopt;
+    }
+    for (const float y : probes) {
+        for (const float x : probes) {
+            if (const Vec2 point = area->min + area->Size() * Vec2(x, y); test(point)) {
+                return point;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+std::string Line(Vec2 point, const Node& node, std::string_view note) {
+    const std::string place = fmt::format("{:.0f},{:.0f}", point.x, point.y);
+    return fmt::format("  {:<10}{}{}\n", place, Replace(node.Path(), "(Clone)", ""), note);
+}
+
+} // namespace
+
+std::vector<Label> Labels() {
+    std::vector<Label> labels;
+    for (const auto& [text, area] : Text::AllVisible()) {
+        const std::string line =
+            Join(Split(Replace(text->PlainText(), "\n", " "), ' ', EmptyParts::Remove), " ");
+        if (!line.empty()) {
+            labels.push_back({text->GetNode(), line, area.Center()});
+        }
+    }
+    std::ranges::reverse(labels);
+    return labels;
+}
+
+std::optional<Vec2> ReachablePoint(Node& node) {
+    if (const auto point = FindPoint(node, [&](Vec2 tried) { return EventSystem::Reaches(tried, node); })) {
+        return point;
+    }
+    // What has no handler may still be watched by code that polls, as long as nothing lies over it.
+    const bool listens = std::ranges::count(EventSystem::AllHandlers(), Ref<Node>(node)) > 0;
+    if (listens || !EventSystem::Enabled()) {
+        return std::nullopt;
+    }
+    return FindPoint(node, [](Vec2 tried) { return !EventSystem::NodeAt(tried); });
+}
+
+std::vector<Touchable> Touchables() {
+    std::vector<Touchable> touchables;
+    for (const Ref<Node>& node : EventSystem::AllHandlers()) {
+        if (const auto point =
+                FindPoint(*node, [&](Vec2 tried) { return EventSystem::HandlerAt(tried) == node; })) {
+            touchables.push_back({node, *point});
+        }
+    }
+    return touchables;
+}
+
+std::string Describe() {
+    std::string text = "texts:\n";
+    for (const auto& [node, words, middle] : Labels()) {
+        text += Line(middle, *node, fmt::format("  \"{}\"", words));
+    }
+    text += EventSystem::Enabled() ? "touchable:\n" : "touch is switched off\n";
+    for (const auto& [node, point] : Touchables()) {
+        text += Line(point, *node, "");
+    }
+    return text;
+}
+
+} // namespace driver::Sight

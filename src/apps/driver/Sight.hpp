@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/scene/Node.hpp"
+
+#include <optional>
+
+/// What a player could see and touch in the current frame. Positions are pixels from the lower left.
+namespace driver::Sight {
+
+/// A text on the screen, without its tags and on one line.
+struct Label {
+    engine::Ref<engine::Node> node;
+    std::string text;
+    engine::Vec2 middle;
+};
+
+/// Front to back.
+std::vector<Label> Labels();
+/// A point at which a touch gets through to the node, as near its middle as can be.
+std::optional<engine::Vec2> ReachablePoint(engine::Node& node);
+
+/// A node that listens to touches, and where one gets through to it.
+struct Touchable {
+    engine::Ref<engine::Node> node;
+    engine::Vec2 point;
+};
+
+std::vector<Touchable> Touchables();
+
+/// The texts and the touchables, one a line.
+std::string Describe();
+
+} // namespace driver::Sight

@@ -1,0 +1,127 @@
+#include "apps/driver/Simulation.hpp"
+
+#include "apps/driver/Arguments.hpp"
+#include "engine/assets/Assets.hpp"
+#include "engine/base/Files.hpp"
+#include "engine/base/Log.hpp"
+#include "engine/device/Clock.hpp"
+#include "engine/device/Device.hpp"
+#include "engine/device/Preferences.hpp"
+#include "engine/render/Screen.hpp"
+#include "engine/scene/Runtime.hpp"
+
+namespace driver {
+
+using namespace engine;
+
+namespace {
+
+constexpr Durability durability = Durability::ProcessDeath;
+
+long FramesIn(float seconds) {
+    return std::lround(seconds / Runtime::frameSeconds);
+}
+
+} // namespace
+
+Simulation::Simulation(Options given)
+    : options(std::move(given)),
+      dice(~options.seed),
+      renderer([this] { window.emplace("Driver", options.size, Window::Mode::Offscreen); }) {
+    Clock::UseVirtual(options.clock);
+    Screen::SetSize(options.size);
+    Random::Seed(options.seed);
+    if (!options.data.empty()) {
+        Device::SetDataFolder(options.data);
+    }
+    Preferences::Open(durability);
+    for (const std::filesystem::path& folder : options.extraContent) {
+        Assets::AddRoot(folder);
+    }
+}
+
+Simulation::~Simulation() {
+    Runtime::Reset();
+}
+
+void Simulation::Boot() {
+    if (running) {
+        return;
+    }
+    // What a script arranged beforehand was on the device already.
+    Preferences::Flush();
+    booted = true;
+    running = true;
+    game.Start(scene);
+    Step();
+}
+
+void Simulation::ChooseScene(std::string path) {
+    if (booted) {
+        throw Failure("the scene must be chosen before the game boots");
+    }
+    scene = std::move(path);
+}
+
+void Simulation::Quit() {
+    if (std::exchange(running, false)) {
+        game.Quit();
+    }
+    Preferences::Flush();
+    CheckFaults();
+}
+
+void Simulation::Kill() {
+    running = false;
+    Preferences::Close();
+    Runtime::Reset();
+    Preferences::Open(durability);
+}
+
+void Simulation::Step() {
+    Clock::Advance(TimeSpan::FromSeconds(Runtime::frameSeconds));
+    if (running && !game.IsPaused()) {
+        game.Step(Runtime::frameSeconds);
+    }
+    if (running && Runtime::QuitRequested()) {
+        Device::Record("quit");
+        Quit();
+    }
+    CheckFaults();
+}
+
+void Simulation::Wait(float seconds) {
+    for (long frame = FramesIn(seconds); frame > 0; --frame) {
+        Step();
+    }
+}
+
+bool Simulation::WaitUntil(float seconds, const std::function<bool()>& condition) {
+    for (long frame = FramesIn(seconds); !condition(); --frame) {
+        if (frame <= 0) {
+            return false;
+        }
+        Step();
+    }
+    return true;
+}
+
+void Simulation::CheckFaults() {
+    if (const std::vector<std::string> faults = Log::TakeFaults(); !faults.empty()) {
+        throw Failure("fault: " + faults.front());
+    }
+}
+
+void Simulation::Send(const WindowEvent& event) {
+    game.Handle(event);
+}
+
+std::filesystem::path Simulation::Shoot(const std::string& name) {
+    const std::filesystem::path path = options.shots / (name + ".png");
+    if (!WriteFile(path, renderer.CaptureScreen().EncodePng())) {
+        throw Failure("cannot write " + path.string());
+    }
+    return path;
+}
+
+} // namespace driver

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "apps/driver/Options.hpp"
+#include "engine/app/Application.hpp"
+#include "engine/base/Math.hpp"
+#include "engine/base/Random.hpp"
+#include "engine/render/Renderer.hpp"
+
+#include <functional>
+
+namespace driver {
+
+/// The game on a simulated device, in virtual time.
+class Simulation {
+public:
+    explicit Simulation(Options options);
+    ~Simulation();
+
+    /// Starts the game unless it is running.
+    void Boot();
+    /// Stays true after the game has quit.
+    bool HasBooted() const { return booted; }
+    /// Only before the game has booted.
+    void ChooseScene(std::string path);
+    void Quit();
+    /// Stops as a killed process would: no goodbyes, and nothing is flushed.
+    void Kill();
+
+    /// One frame. Throws a `Failure` when the game logs a fault.
+    void Step();
+    void Wait(float seconds);
+    /// Lets frames pass until the condition holds; false when the time runs out first.
+    bool WaitUntil(float seconds, const std::function<bool()>& condition);
+    /// Throws a `Failure` for the faults logged since the last check.
+    static void CheckFaults();
+
+    void Send(const engine::WindowEvent& event);
+    /// Draws, writes NAME.png and gives its path.
+    std::filesystem::path Shoot(const std::string& name);
+
+    engine::Renderer& GetRenderer() { return renderer; }
+    engine::Vec2 ScreenSize() const { return options.size; }
+    /// The driver's own dice, apart from the game's.
+    engine::RandomGenerator& Dice() { return dice; }
+
+private:
+    Options options;
+    engine::RandomGenerator dice;
+    engine::Application game;
+    std::optional<engine::Window> window;
+    engine::Renderer renderer;
+    std::string scene;
+    bool booted = false;
+    bool running = false;
+};
+
+} // namespace driver

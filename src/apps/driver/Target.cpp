@@ -1,0 +1,161 @@
+#include "apps/driver/Target.hpp"
+
+#include "apps/driver/Areas.hpp"
+#include "apps/driver/Command.hpp"
+#include "apps/driver/Sight.hpp"
+#include "engine/base/Text.hpp"
+#include "engine/input/EventSystem.hpp"
+#include "engine/scene/Scenes.hpp"
+
+namespace driver {
+
+using namespace engine;
+
+namespace {
+
+std::optional<Vec2> ParsePoint(const std::string& text) {
+    const std::vector<std::string> axes = Split(text, ',');
+    const std::optional<float> x = ParseFloat(axes.front());
+    const std::optional<float> y = ParseFloat(axes.back());
+    return axes.size() == 2 && x && y ? std::optional(Vec2(*x, *y)) : std::nullopt;
+}
+
+/// A star stands for any run of characters.
+bool Fits(std::string_view text, std::string_view pattern) {
+    const std::size_t star = pattern.find('*');
+    if (star == std::string_view::npos || !text.starts_with(pattern.substr(0, star))) {
+        return text == pattern;
+    }
+    for (std::size_t skipped = star; skipped <= text.size(); ++skipped) {
+        if (Fits(text.substr(skipped), pattern.substr(star + 1))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool NameFits(const Node& node, std::string_view pattern) {
+    constexpr std::string_view cloneMark = "(Clone)";
+    const std::string_view name = node.Name();
+    return Fits(name, pattern) ||
+           (name.ends_with(cloneMark) && Fits(name.substr(0, name.size() - cloneMark.size()), pattern));
+}
+
+/// The last name is the node's own. The others are its ancestors' in order, though not all need be given.
+bool PathFits(const Node& node, std::span<const std::string> names) {
+    if (!NameFits(node, names.back())) {
+        return false;
+    }
+    std::size_t left = names.size() - 1;
+    for (Ref<Node> above = node.Parent(); above && left > 0; above = above->Parent()) {
+        left -= NameFits(*above, names[left - 1]) ? 1 : 0;
+    }
+    return left == 0;
+}
+
+void Collect(const Node& parent, std::span<const std::string> names, Inactive inactive,
+             std::vector<Ref<Node>>& found) {
+    for (const auto& child : parent.OwnedChildren()) {
+        if (inactive == Inactive::Skip && !child->ActiveInHierarchy()) {
+            continue;
+        }
+        if (PathFits(*child, names)) {
+            found.emplace_back(child.get());
+        }
+        Collect(*child, names, inactive, found);
+    }
+}
+
+const Condition visible("visible TARGET", [](Arguments& words) -> Condition::Check {
+    return [target = Target(words)] {
+        return target.IsVisible() ? std::nullopt : std::optional(target.Obstacle());
+    };
+});
+
+const Condition hidden("hidden TARGET", [](Arguments& words) -> Condition::Check {
+    return [target = Target(words)] {
+        return target.IsVisible() ? std::optional<std::string>("it is visible") : std::nullopt;
+    };
+});
+
+const Condition reachable("reachable TARGET", [](Arguments& words) -> Condition::Check {
+    return [target = Target(words)] {
+        return target.ReachablePoint() ? std::nullopt : std::optional(target.Obstacle());
+    };
+});
+
+} // namespace
+
+Target::Target(Arguments& words)
+    : isText(words.NextIsQuoted()),
+      name(words.Word("a target")),
+      point(isText ? std::nullopt : ParsePoint(name)) {}
+
+bool Target::IsVisible() const {
+    return point
+               ? Middle().has_value()
+               : std::ranges::any_of(Matches(), [](Ref<Node> node) { return DrawnArea(*node).has_value(); });
+}
+
+std::optional<Vec2> Target::Middle() const {
+    if (point) {
+        return ScreenArea().Contains(*point) ? point : std::nullopt;
+    }
+    for (const Ref<Node>& node : Matches()) {
+        if (const std::optional<Bounds> area = AimedArea(*node)) {
+            return area->Center();
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<Vec2> Target::ReachablePoint() const {
+    if (point) {
+        return Middle();
+    }
+    for (const Ref<Node>& node : Matches()) {
+        if (const std::optional<Vec2> reached = Sight::ReachablePoint(*node)) {
+            return reached;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string Target::Obstacle() const {
+    if (const std::optional<Vec2> middle = Middle(); middle && IsVisible()) {
+        if (!EventSystem::Enabled()) {
+            return "touch is switched off";
+        }
+        const Ref<Node> cover = EventSystem::NodeAt(*middle);
+        return cover ? Format("{0} is covered by {1}", name, cover->Path()) : name + " takes no touches";
+    }
+    if (point) {
+        return name + " is off the screen";
+    }
+    if (isText) {
+        return Format("no text on the screen reads \"{0}\"", name);
+    }
+    if (const auto active = Matches(); !active.empty()) {
+        return active.front()->Path() + " is off the screen, clipped or transparent";
+    }
+    const auto inactive = Matches(Inactive::Include);
+    return inactive.empty() ? "there is no node " + name : inactive.front()->Path() + " is inactive";
+}
+
+std::vector<Ref<Node>> Target::Matches(Inactive inactive) const {
+    std::vector<Ref<Node>> found;
+    if (!isText) {
+        for (const auto& scene : Scenes::World().OwnedChildren()) {
+            Collect(*scene, Split(name, '/'), inactive, found);
+        }
+        return found;
+    }
+    for (const Sight::Label& label : Sight::Labels()) {
+        if (Fits(label.text, name)) {
+            found.push_back(label.node);
+        }
+    }
+    return found;
+}
+
+} // namespace driver

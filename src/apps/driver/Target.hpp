@@ -1,0 +1,31 @@
+#pragma once
+
+#include "apps/driver/Arguments.hpp"
+#include "engine/scene/Node.hpp"
+
+#include <optional>
+
+namespace driver {
+
+/// What a command points at: the end of a node path, a visible "text", or x,y in pixels.
+class Target {
+public:
+    explicit Target(Arguments& words);
+
+    bool IsVisible() const;
+    /// The middle of the first match that lies on the screen.
+    std::optional<engine::Vec2> Middle() const;
+    /// Where a touch gets through to the first match that can be reached.
+    std::optional<engine::Vec2> ReachablePoint() const;
+    /// Why it does not show, or cannot be reached.
+    std::string Obstacle() const;
+
+private:
+    std::vector<engine::Ref<engine::Node>> Matches(engine::Inactive inactive = engine::Inactive::Skip) const;
+
+    bool isText;
+    std::string name;
+    std::optional<engine::Vec2> point;
+};
+
+} // namespace driver

@@ -1,0 +1,114 @@
+#include "apps/driver/Command.hpp"
+#include "apps/driver/Hand.hpp"
+#include "apps/driver/Sight.hpp"
+#include "apps/driver/Target.hpp"
+#include "engine/device/Clock.hpp"
+
+namespace driver {
+namespace {
+
+using namespace engine;
+
+constexpr float patienceSeconds = 10;
+constexpr float settlingSeconds = 1;
+constexpr float stillPixels = 0.5f;
+
+/// Waits for the target to be reachable and, as a player would, for it to stop sliding in.
+Vec2 Reach(Simulation& game, const Target& target) {
+    const double deadline = Clock::MonotonicSeconds() + patienceSeconds;
+    std::optional<Vec2> point;
+    const auto hasSettled = [&] {
+        const std::optional<Vec2> before = std::exchange(point, target.ReachablePoint());
+        return !point || (before && glm::distance(*before, *point) < stillPixels);
+    };
+    while (!point) {
+        const auto secondsLeft = static_cast<float>(deadline - Clock::MonotonicSeconds());
+        if (!game.WaitUntil(secondsLeft, [&] { return target.ReachablePoint().has_value(); })) {
+            throw Failure(target.Obstacle());
+        }
+        game.WaitUntil(settlingSeconds, hasSettled);
+    }
+    return *point;
+}
+
+/// The end of a stroke has to show, but may lie under something else.
+Vec2 Locate(Simulation& game, const Target& target) {
+    if (!game.WaitUntil(patienceSeconds, [&] { return target.Middle().has_value(); })) {
+        throw Failure(target.Obstacle());
+    }
+    return target.Middle().value();
+}
+
+const Command tap("tap TARGET",
+                  [](Simulation& game, Arguments& words) { Hand(game).Tap(Reach(game, Target(words))); });
+
+const Command hold("hold TARGET SECONDS", [](Simulation& game, Arguments& words) {
+    const Target target(words);
+    const float seconds = words.Number("seconds");
+    Hand(game).Press(Reach(game, target));
+    game.Wait(seconds);
+    Hand(game).Release();
+});
+
+const Command drag("drag TARGET TARGET", [](Simulation& game, Arguments& words) {
+    const Target from(words);
+    const Target to(words);
+    const Vec2 start = Reach(game, from);
+    Hand(game).Drag(start, Locate(game, to));
+});
+
+const Command press("press TARGET",
+                    [](Simulation& game, Arguments& words) { Hand(game).Press(Reach(game, Target(words))); });
+
+const Command move("move TARGET",
+                   [](Simulation& game, Arguments& words) { Hand(game).Move(Locate(game, Target(words))); });
+
+const Command release("release", [](Simulation& game, Arguments&) { Hand(game).Release(); });
+
+const Command pinch("pinch PIXELS",
+                    [](Simulation& game, Arguments& words) { Hand(game).Pinch(words.Number("pixels")); });
+
+const Command type("type TEXT", [](Simulation& game, Arguments& words) {
+    game.Send({.kind = WindowEvent::Kind::Text, .text = words.Rest()});
+    game.Step();
+});
+
+const Command key("key NAME",
+                  [](Simulation& game, Arguments& words) { Hand(game).PressKey(words.Word("a key")); });
+
+const Command back("back", [](Simulation& game, Arguments&) { Hand(game).PressKey("Escape"); });
+
+void MakeRandomGesture(Simulation& game) {
+    constexpr double backShare = 0.06;
+    constexpr double dragShare = 0.2;
+    constexpr double strayShare = 0.15;
+    RandomGenerator& dice = game.Dice();
+    const auto anywhere = [&] { return Vec2{dice.Value(), dice.Value()} * game.ScreenSize(); };
+
+    const std::vector<Sight::Touchable> touchables = Sight::Touchables();
+    const bool stray = touchables.empty() || dice.Value() < strayShare;
+    const Vec2 point = stray ? anywhere() : touchables[dice.Next(static_cast<int>(touchables.size()))].point;
+    const double roll = dice.Value();
+    if (roll < backShare) {
+        Hand(game).PressKey("Escape");
+    } else if (roll < backShare + dragShare) {
+        Hand(game).Drag(point, anywhere());
+    } else {
+        Hand(game).Tap(point);
+    }
+}
+
+const Command monkey("monkey SECONDS", [](Simulation& game, Arguments& words) {
+    constexpr float longestPauseSeconds = 0.6f;
+    const double end = Clock::MonotonicSeconds() + words.Number("seconds");
+    while (Clock::MonotonicSeconds() < end) {
+        // It may have found the way out of the game.
+        game.Boot();
+        MakeRandomGesture(game);
+        game.Wait(game.Dice().Range(0.f, longestPauseSeconds));
+    }
+    game.Boot();
+});
+
+} // namespace
+} // namespace driver

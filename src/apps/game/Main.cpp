@@ -1,0 +1,86 @@
+#include "engine/app/Application.hpp"
+#include "engine/audio/AudioOutput.hpp"
+#include "engine/base/Log.hpp"
+#include "engine/device/Clock.hpp"
+#include "engine/device/Device.hpp"
+#include "engine/device/Preferences.hpp"
+#include "engine/render/Renderer.hpp"
+#include "engine/render/Screen.hpp"
+#include "engine/scene/Runtime.hpp"
+#include "game/AppInfo.hpp"
+
+#include <thread>
+
+namespace {
+
+using namespace engine;
+
+constexpr double backgroundNapSeconds = 0.05;
+
+void Sleep(double seconds) {
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+}
+
+/// Holds the loop to the target frame rate where the display does not.
+class FramePacer {
+public:
+    /// Waits until the next frame is due, and gives the time since the last one.
+    double AwaitFrame() {
+        const double period = 1.0 / std::max(Runtime::TargetFrameRate(), 1);
+        // Counting from when the last frame was due keeps late wake-ups from adding up.
+        due = std::max(due + period, Clock::MonotonicSeconds() - period);
+        Sleep(due - Clock::MonotonicSeconds());
+        const double now = Clock::MonotonicSeconds();
+        return now - std::exchange(last, now);
+    }
+
+private:
+    double last = Clock::MonotonicSeconds();
+    double due = last;
+};
+
+void Run(Window& window, Renderer& renderer, Application& game) {
+    FramePacer pacer;
+    while (!Runtime::QuitRequested()) {
+        const double seconds = game.IsPaused() ? 0 : pacer.AwaitFrame();
+        while (const auto event = window.Poll()) {
+            game.Handle(*event);
+        }
+        if (game.IsPaused()) {
+            Sleep(backgroundNapSeconds);
+            continue;
+        }
+        Screen::SetSize(window.Size());
+        game.Step(seconds);
+        renderer.DrawFrame();
+        window.Present();
+    }
+}
+
+void Play() {
+    Device::UseSystem("trovelle");
+    Preferences::Open();
+    Window window(trovelle::AppInfo::Name(), Screen::defaultSize, Window::Mode::OnScreen);
+    Screen::SetSize(window.Size());
+    Renderer renderer;
+    AudioOutput::Open();
+
+    Application game;
+    game.Start();
+    Run(window, renderer, game);
+    game.Quit();
+    AudioOutput::Close();
+}
+
+} // namespace
+
+int main() {
+    try {
+        Play();
+        return 0;
+    } catch (const std::exception& error) {
+        Log::Error("{}", error.what());
+        Window::ShowFatalError(trovelle::AppInfo::Name(), error.what());
+        return 1;
+    }
+}

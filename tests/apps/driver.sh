@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# What no play script can say of the driver: that a run repeats, and that a bad one fails. Takes the program.
+set -euo pipefail
+driver=$1
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+drive() {
+    local name=$1 script=$2
+    shift 2
+    mkdir -p "$scratch/$name"
+    printf "scene driver/Scene\n$script" |
+        "$driver" --content tests/content --size 640x360 --shots "$scratch/$name" "$@" >"$scratch/$name/answers"
+}
+
+wander='monkey 20\nshot end\nprint prefs\nprint calls\n'
+drive first "$wander" --seed 7
+drive second "$wander" --seed 7
+drive other "$wander" --seed 8
+diff -r "$scratch/first" "$scratch/second"
+if diff -rq "$scratch/first" "$scratch/other" >/dev/null; then
+    echo "The seed makes no difference"
+    exit 1
+fi
+
+must_fail() {
+    if drive failing "$1" 2>"$scratch/log" || ! grep -q "$2" "$scratch/log"; then
+        echo "Expected '$1' to fail with '$2':"
+        cat "$scratch/log"
+        exit 1
+    fi
+}
+
+must_fail 'tap Covered' 'is covered by .*Cover$'
+test -s "$scratch/failing/failure.png"
+must_fail 'wait 1\ntap Away' 'FAILED input:3'
+must_fail 'expect pref Missing = 1' 'it is not set'
+must_fail 'wait soon' 'expected seconds'
+must_fail 'dance' 'no such command'
