@@ -1,0 +1,80 @@
+#include "engine/ui/widgets/TextField.hpp"
+
+#include "engine/input/Input.hpp"
+#include "engine/scene/Scenes.hpp"
+#include "engine/ui/dialogs/Dialogs.hpp"
+#include "engine/ui/text/Text.hpp"
+#include "engine/ui/widgets/Button.hpp"
+#include "support/Frames.hpp"
+
+using namespace engine;
+using namespace support;
+
+namespace {
+
+Ref<TextField> FocusedField(const std::string& fields) {
+    const auto field =
+        Build(R"({"use": "ui/Field", "TextField": )" + fields + "}")->GetComponent<TextField>();
+    field->Focus();
+    return field;
+}
+
+void Type(const std::string& text) {
+    Input::FeedText(text);
+    RunFrames();
+}
+
+void Press(const std::string& key) {
+    Input::FeedKeyDown(key);
+    Input::FeedKeyUp(key);
+    RunFrames();
+}
+
+} // namespace
+
+TEST(TextField, TakesOnlyWhatItsKindAllows) {
+    const std::array<const char*, 4> cases[] = {
+        {R"({"kind": "Integer"})", "-1a2.-3", "-123", "-123"},
+        {R"({"kind": "Decimal"})", "1.5.2x", "1.52", "1.52"},
+        {R"({"kind": "Password"})", "añb", "añb", "•••"},
+        {R"({"characterLimit": 4})", "ñ\n<b>c", "ñ<b>", "ñ<b>"},
+    };
+    for (const auto& [fields, typed, kept, shown] : cases) {
+        const auto field = FocusedField(fields);
+        Type(typed);
+        EXPECT_EQ(field->GetText(), kept);
+        EXPECT_EQ(field->GetNode().Find("Area/Label")->GetComponent<Text>()->PlainText(), shown);
+    }
+}
+
+TEST(TextField, EditsAtTheCaretAndEndsOnce) {
+    const auto field = FocusedField(R"({"text": "año"})");
+    std::vector<std::string> ended;
+    field->onEndEdit.Add(field, [&](std::string text) { ended.push_back(text); });
+
+    Press("Left");
+    Press("Backspace");
+    Type("mig");
+    Press("Return");
+    Type("ignored");
+    field->SetActive(false);
+    EXPECT_EQ(ended, std::vector<std::string>{"amigo"});
+}
+
+TEST(Dialogs, ADatePickerKeepsTheTimeAndRefusesNonsense) {
+    std::optional<DateTime> picked;
+    Dialogs::PickDate(DateTime(2026, 3, 2, 10, 20, 30),
+                      Callback<DateTime>::Unowned([&](DateTime value) { picked = value; }));
+    const auto field = FindInScene<TextField>();
+
+    field->SetText("2026-02-30");
+    FindInScene<Button>()->onClick.Raise();
+    RunFrames();
+    EXPECT_FALSE(picked);
+
+    field->SetText("2027-01-05");
+    FindInScene<Button>()->onClick.Raise();
+    RunFrames();
+    EXPECT_EQ(picked, DateTime(2027, 1, 5, 10, 20, 30));
+    EXPECT_FALSE(field);
+}
