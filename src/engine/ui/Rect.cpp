@@ -43,6 +43,9 @@ Rect* Rect::Find(const Node& node) {
 }
 
 Vec2 Rect::At() const {
+    if (at.x == nowhere) {
+        return GetNode().LocalPosition();
+    }
     if (!placed || at != placed->at || !WasMoved()) {
         return at;
     }

@@ -63,6 +63,8 @@ public:
 
 private:
     static constexpr float unset = -1;
+    /// Until `at` is given, the node's own position stands in for it.
+    static constexpr float nowhere = -1e30f;
 
     /// What it was last placed by, to tell what has changed since.
     struct Placement {
@@ -87,7 +89,7 @@ private:
 
     std::optional<Anchors> anchor;
     std::optional<Vec2> pivot;
-    Vec2 at{0};
+    Vec2 at{nowhere};
     Vec2 size{unset};
     Insets margin;
 

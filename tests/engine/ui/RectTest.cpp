@@ -67,6 +67,14 @@ TEST_F(RectTest, ChangingParentKeepsEitherThePlaceOrTheOffset) {
     ExpectPixels(rect, {Vec2(310), Vec2(410)});
 }
 
+TEST_F(RectTest, WithoutAnOffsetItKeepsItsNodesPosition) {
+    for (const std::string part : {R"("Text": {})", R"("Rect": {"size": 2})"}) {
+        const auto node = Build(R"({"position": [3, 4, 0], )" + part + "}");
+        EXPECT_EQ(node->Position(), Vec3(3, 4, 0));
+        EXPECT_EQ(Instantiate(node)->Position(), Vec3(3, 4, 0));
+    }
+}
+
 TEST_F(RectTest, ACameraCanvasStaysPutOnScreenWhileTheCameraMoves) {
     const auto camera = Build(R"({"Camera": {}})")->GetComponent<Camera>();
     Rect& rect = InCanvas(R"({"anchor": "bottom-left", "size": 100})", R"({"mode": "Camera"})");

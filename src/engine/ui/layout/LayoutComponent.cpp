@@ -1,6 +1,7 @@
 #include "engine/ui/layout/LayoutComponent.hpp"
 
 #include "engine/Describe.hpp"
+#include "engine/ui/Rect.hpp"
 #include "engine/ui/layout/Layout.hpp"
 
 namespace engine {
@@ -10,6 +11,10 @@ DESCRIBE(LayoutComponent, Component) {}
 void LayoutComponent::OnFieldsChanged() {
     Component::OnFieldsChanged();
     MarkDirty();
+}
+
+void LayoutComponent::Awake() {
+    Rect::Of(GetNode());
 }
 
 void LayoutComponent::MarkDirty() {

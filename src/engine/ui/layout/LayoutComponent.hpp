@@ -10,6 +10,7 @@ public:
     void OnFieldsChanged() override;
 
 protected:
+    void Awake() override;
     void OnEnable() override { MarkDirty(); }
     void OnDisable() override { MarkDirty(); }
 
