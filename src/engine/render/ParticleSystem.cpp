@@ -69,7 +69,6 @@ void ParticleSystem::Stop() {
 void ParticleSystem::Clear() {
     for (const auto& system : GetComponentsInChildren<ParticleSystem>()) {
         system->clearedAt = system->Age();
-        system->playing = system->IsEmitting();
     }
 }
 
@@ -103,8 +102,9 @@ double ParticleSystem::Age() const {
 }
 
 bool ParticleSystem::IsAlive() const {
+    const bool anyLeft = playing && emitsUntil >= 0 && emitsUntil > clearedAt;
     return IsEmitting() ||
-           (playing && emitsUntil >= 0 && Age() < emitsUntil + std::max(lifetime.x, lifetime.y));
+           (anyLeft && Age() < emitsUntil + std::max(lifetime.x, lifetime.y));
 }
 
 void ParticleSystem::Draw(Painter& painter) {

@@ -118,7 +118,7 @@ void ViewRecorder::RecordWithMaterial(Drawable& drawable, const Material& materi
             outline.readsLightMap = false;
             outline.values[0] = Premultiplied(material.GetColor("_OutlineColor"));
             batch.Use(outline);
-            RecordOutline(drawable, material.GetFloat("_OutlineThickness"), setting);
+            RecordOutline(drawable, material.GetFloat("_OutlineThickness") / 100, setting);
             break;
         }
         case Shader::Silhouette:

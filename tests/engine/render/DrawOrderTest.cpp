@@ -1,0 +1,59 @@
+#include "engine/render/DrawOrder.hpp"
+
+#include <gtest/gtest.h>
+
+#include "engine/render/Drawable.hpp"
+#include "engine/render/SortingGroup.hpp"
+#include "support/Frames.hpp"
+
+namespace engine {
+namespace {
+
+std::string BackToFront() {
+    std::string names;
+    for (const DrawItem& item : DrawOrder::Sort()) {
+        names += item.drawable->Name();
+    }
+    return names;
+}
+
+TEST(DrawOrder, GoesByLayerThenOrderThenDepthThenTree) {
+    support::Build(R"({"children": [
+        {"name": "f", "SpriteRenderer": {"sortingLayer": "Furniture", "sortingOrder": -500}},
+        {"name": "e", "SpriteRenderer": {"sortingOrder": 1}, "position": [0, 0, 9]},
+        {"name": "d", "SpriteRenderer": {}, "position": [0, 0, -0.01]},
+        {"name": "b", "SpriteRenderer": {}},
+        {"name": "c", "SpriteRenderer": {}},
+        {"name": "x", "SpriteRenderer": {"enabled": false}},
+        {"name": "y", "SpriteRenderer": {}, "active": false},
+        {"name": "a", "SpriteRenderer": {"sortingOrder": -1}}]})");
+    EXPECT_EQ(BackToFront(), "abcdef");
+}
+
+TEST(DrawOrder, AGroupSortsAsOneUntilItIsSwitchedOff) {
+    const auto root = support::Build(R"({"children": [
+        {"name": "c", "SpriteRenderer": {"sortingOrder": 5}},
+        {"name": "b", "SpriteRenderer": {"sortingOrder": 9}, "SortingGroup": {"sortingOrder": 1}, "children": [
+            {"name": "a", "SortingGroup": {"sortingOrder": 8}, "SpriteRenderer": {"sortingLayer": "Fore"}}]}]})");
+    EXPECT_EQ(BackToFront(), "abc");
+    root->Find("b")->GetComponent<SortingGroup>()->SetEnabled(false);
+    EXPECT_EQ(BackToFront(), "cab");
+}
+
+TEST(DrawOrder, CanvasesShareTheOrderWithSprites) {
+    support::Build(R"({"children": [
+        {"name": "h", "Canvas": {"mode": "Overlay", "sortingOrder": -9}, "Image": {}},
+        {"name": "Screen", "Canvas": {"mode": "Camera", "sortingLayer": "UI"}, "children": [
+            {"name": "g", "Canvas": {"overrideSorting": true, "sortingLayer": "OverUI", "sortingOrder": 1}, "Image": {}},
+            {"name": "b", "Image": {}},
+            {"name": "d", "SpriteRenderer": {"sortingLayer": "OverUI"}},
+            {"name": "c", "SpriteRenderer": {}},
+            {"name": "e", "Canvas": {"sortingOrder": -1}, "Image": {}},
+            {"name": "Off", "Canvas": {"enabled": false}, "children": [{"name": "x", "Image": {}}]}]},
+        {"name": "f", "SpriteRenderer": {"sortingLayer": "OverUI"}},
+        {"name": "a", "SpriteRenderer": {"sortingLayer": "Fore"}}]})");
+    EXPECT_EQ(BackToFront(), "abcdefgh");
+}
+
+} // namespace
+} // namespace engine

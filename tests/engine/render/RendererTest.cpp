@@ -1,0 +1,125 @@
+#include "engine/render/Renderer.hpp"
+
+#include <gtest/gtest.h>
+
+#include "engine/device/Window.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/Material.hpp"
+#include "engine/render/Screen.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "support/Frames.hpp"
+
+namespace engine {
+namespace {
+
+constexpr Pixel black{0, 0, 0, 255};
+constexpr Pixel white{255, 255, 255, 255};
+constexpr Pixel red{255, 0, 0, 255};
+constexpr Pixel blue{0, 0, 255, 255};
+
+/// A black screen of 100 by 100 pixels that shows the world from -5 to 5.
+class Drawing : public testing::Test {
+protected:
+    Drawing() {
+        Screen::SetSize({100, 100});
+        support::Build(R"({"Camera": {"size": 5}})");
+    }
+    ~Drawing() override { Screen::SetSize(Screen::defaultSize); }
+
+    /// The colours at these world points.
+    std::vector<Pixel> At(std::initializer_list<Vec2> points) {
+        support::RunFrames();
+        const Bitmap screen = Screen::Capture();
+        std::vector<Pixel> pixels;
+        for (const Vec2 point : points) {
+            const Vec2i pixel = Camera::Main()->WorldToScreen(point);
+            pixels.push_back(screen.At(pixel.x, pixel.y));
+        }
+        return pixels;
+    }
+
+    static Ref<SpriteRenderer> Show(Ref<Picture> picture) {
+        const auto sprite = Node::Create("Sprite")->AddComponent<SpriteRenderer>();
+        sprite->SetPicture(picture);
+        return sprite;
+    }
+
+    Window window{"Test", {100, 100}, Window::Mode::Offscreen};
+    Renderer renderer;
+};
+
+TEST_F(Drawing, SpritesStandOnTheirPivotAndMirrorAboutIt) {
+    Bitmap bitmap({40, 40}, blue);
+    std::ranges::fill(bitmap.Pixels().first(40 * 20), red);
+    const auto sprite = Show(Picture::Create(bitmap, 10, {0, 0}));
+    EXPECT_EQ(At({{1, 1}, {1, 3}, {-1, 1}}), (std::vector{red, blue, black}));
+    sprite->SetFlipX(true);
+    EXPECT_EQ(At({{1, 1}, {-1, 1}}), (std::vector{black, red}));
+}
+
+TEST_F(Drawing, FinePatternsBlendWhenTheyAreDrawnSmall) {
+    Bitmap stripes({256, 256}, black);
+    for (size_t index = 0; index < stripes.Pixels().size(); index += 4) {
+        stripes.Pixels()[index] = white;
+    }
+    Show(Picture::Create(stripes, 70));
+    for (const Pixel pixel : At({{0.05f, 0}, {0.15f, 0}, {0.25f, 0}})) {
+        EXPECT_NEAR(pixel.r, 64, 2);
+    }
+}
+
+TEST_F(Drawing, MasksReachOnlyTheirOwnGroup) {
+    support::Build(R"({"children": [
+        {"name": "In", "position": [-3, 0, 0], "SortingGroup": {}, "SpriteMask": {"points": [[-9, 0], [9, 0], [0, 9]]},
+         "PolygonRenderer": {"maskInteraction": "VisibleInsideMask", "points": [[-1, -2], [1, -2], [1, 2], [-1, 2]]}},
+        {"name": "Out", "SortingGroup": {}, "SpriteMask": {"points": [[-9, 0], [9, 0], [0, 9]]},
+         "PolygonRenderer": {"maskInteraction": "VisibleOutsideMask", "points": [[-1, -2], [1, -2], [1, 2], [-1, 2]]}},
+        {"name": "Unreached", "position": [3, 0, 0],
+         "PolygonRenderer": {"maskInteraction": "VisibleInsideMask", "points": [[-1, -2], [1, -2], [1, 2], [-1, 2]]}}]})");
+    EXPECT_EQ(At({{-3, 1}, {-3, -1}, {0, 1}, {0, -1}, {3, 1}}), (std::vector{white, black, black, white, black}));
+}
+
+TEST_F(Drawing, TheWorldIsLitButSpritesOnACanvasAreOnlyClipped) {
+    const auto root = support::Build(R"({"children": [
+        {"name": "Night", "Light": {"kind": "Global", "color": "#0000ff"}},
+        {"name": "Lamp", "position": [-4, -4, 0], "Light": {"intensity": 3}},
+        {"name": "Ground", "PolygonRenderer": {"points": [[-5, -5], [5, -5], [5, 5], [-5, 5]]}},
+        {"name": "Cell", "Rect": {"size": [2, 2]}, "Canvas": {"mode": "World"}, "RectClip": {}, "children": [
+            {"name": "Icon", "PolygonRenderer": {"color": "#ff0000", "maskInteraction": "VisibleInsideMask",
+                                                 "points": [[-3, -3], [3, -3], [0, 3]]}}]}]})");
+    EXPECT_EQ(At({{-4, -4}, {0, 0}, {0, -2}}), (std::vector{white, red, blue}));
+    EXPECT_EQ(renderer.Stats().drawCalls, 2);
+    root->Find("Lamp")->SetActive(false);
+    EXPECT_EQ(At({{-4, -4}, {0, 0}}), (std::vector{blue, red}));
+}
+
+TEST_F(Drawing, ACameraShowsItsLayersInATexture) {
+    const auto studio = support::Build(R"({"position": [50, 0, 0], "layer": "Studio",
+        "Camera": {"textureSize": [16, 16], "background": "#0000ff", "layers": ["Studio"]},
+        "PolygonRenderer": {"color": "#ff0000", "points": [[-5, 0], [5, 0], [5, 5], [-5, 5]]},
+        "children": [{"name": "Unseen", "PolygonRenderer": {"points": [[-9, -9], [9, -9], [0, 9]]}}]})");
+    Show(studio->GetComponent<Camera>()->Texture())->SetSize({8, 8});
+    EXPECT_EQ(At({{0, 2}, {0, -2}}), (std::vector{red, blue}));
+}
+
+TEST_F(Drawing, TheFadeCoversByItsThreshold) {
+    support::Provide("Fade", R"({"type": "Material", "shader": "Fade", "colors": {"_Color": "#ff0000"}})");
+    const auto fade = Assets::Require<Material>("Fade");
+    Camera::Main()->SetFade(fade);
+    for (const float threshold : {0.0f, 0.5f, 1.0f}) {
+        fade->SetFloat("_Threshold", threshold);
+        EXPECT_NEAR(At({{0, 0}}).front().r, threshold * 255, 1);
+    }
+}
+
+TEST(Bitmap, SurvivesPngAndRefusesDamagedFiles) {
+    Bitmap bitmap({3, 2}, red);
+    bitmap.At(2, 0) = {1, 2, 3, 4};
+    const std::string png = bitmap.EncodePng();
+    EXPECT_EQ(Bitmap::Decode(png), bitmap);
+    EXPECT_FALSE(Bitmap::Decode(png.substr(0, 40)));
+    EXPECT_FALSE(Bitmap::Decode("no picture"));
+}
+
+} // namespace
+} // namespace engine
