@@ -28,7 +28,8 @@ Ref<T> AddSomewhereInView(float scale) {
 }
 
 void AddSpritesAndLabels() {
-    const char* pieces[] = {"daisy_chair", "ball_chair", "birdhouse", "book_pile", "cosy_stove", "coral_table"};
+    const char* pieces[] = {"daisy_chair", "ball_chair", "birdhouse",
+                            "book_pile",   "cosy_stove", "coral_table"};
     for (int count = 0; count < 2000; ++count) {
         AddSomewhereInView<SpriteRenderer>(0.4f)->SetPicture(
             Picture::Load(std::string("furniture/") + Random::Pick(pieces)));
@@ -69,8 +70,12 @@ void Frame(benchmark::State& state, void (*fillScene)()) {
     Runtime::Shutdown();
 }
 
-BENCHMARK_CAPTURE(Frame, 2000_sprites_200_labels, AddSpritesAndLabels)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Frame, 4_full_screen_quads, AddFourFullScreenQuads)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Frame, 2000_sprites_200_labels, AddSpritesAndLabels)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Frame, 4_full_screen_quads, AddFourFullScreenQuads)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -103,8 +103,7 @@ double ParticleSystem::Age() const {
 
 bool ParticleSystem::IsAlive() const {
     const bool anyLeft = playing && emitsUntil >= 0 && emitsUntil > clearedAt;
-    return IsEmitting() ||
-           (anyLeft && Age() < emitsUntil + std::max(lifetime.x, lifetime.y));
+    return IsEmitting() || (anyLeft && Age() < emitsUntil + std::max(lifetime.x, lifetime.y));
 }
 
 void ParticleSystem::Draw(Painter& painter) {

@@ -29,11 +29,8 @@ TEST(CameraBrain, FollowsWithinTheConfiner) {
         bool confined;
         Vec2 expected;
     } cases[] = {
-        {4.5f, {3, -2}, true, {3, -2}},
-        {4.5f, {50, 1}, true, {12, 1}},
-        {4.5f, {-50, 50}, true, {-12, 5.5f}},
-        {10.5f, {1, 7}, true, {1, 0}},
-        {4.5f, {50, 1}, false, {50, 1}},
+        {4.5f, {3, -2}, true, {3, -2}}, {4.5f, {50, 1}, true, {12, 1}},  {4.5f, {-50, 50}, true, {-12, 5.5f}},
+        {10.5f, {1, 7}, true, {1, 0}},  {4.5f, {50, 1}, false, {50, 1}},
     };
     for (const auto& [size, position, confined, expected] : cases) {
         wanted->GetComponent<VirtualCamera>()->SetOrthographicSize(size);

@@ -41,7 +41,7 @@ TEST(DrawOrder, AGroupSortsAsOneUntilItIsSwitchedOff) {
 }
 
 TEST(DrawOrder, CanvasesShareTheOrderWithSprites) {
-    support::Build(R"({"children": [
+    support::Build(R"({"Camera": {}, "children": [
         {"name": "h", "Canvas": {"mode": "Overlay", "sortingOrder": -9}, "Image": {}},
         {"name": "Screen", "Canvas": {"mode": "Camera", "sortingLayer": "UI"}, "children": [
             {"name": "g", "Canvas": {"overrideSorting": true, "sortingLayer": "OverUI", "sortingOrder": 1}, "Image": {}},

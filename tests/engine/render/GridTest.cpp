@@ -30,7 +30,8 @@ TEST(Tilemap, HoldsAuthoredBlocksBeforeItWakesAndKeepsBlockOrder) {
     support::Provide("Free", R"({"type": "Tile"})");
     const auto free = Assets::Require<Tile>("Free");
     const auto map = support::Build(R"({"active": false, "Grid": {}, "Tilemap": {"blocks": [
-        {"tile": "Free", "from": [-1, 2], "size": [3, 2]}, {"from": [0, 2]}]}})")->GetComponent<Tilemap>();
+        {"tile": "Free", "from": [-1, 2], "size": [3, 2]}, {"from": [0, 2]}]}})")
+                         ->GetComponent<Tilemap>();
     EXPECT_EQ(map->CellBounds(), (CellBox{{-1, 2, 0}, {3, 2, 1}}));
 
     const CellBox box{{-1, 2, 1}, {2, 2, 1}};

@@ -76,7 +76,8 @@ TEST_F(Drawing, MasksReachOnlyTheirOwnGroup) {
          "PolygonRenderer": {"maskInteraction": "VisibleOutsideMask", "points": [[-1, -2], [1, -2], [1, 2], [-1, 2]]}},
         {"name": "Unreached", "position": [3, 0, 0],
          "PolygonRenderer": {"maskInteraction": "VisibleInsideMask", "points": [[-1, -2], [1, -2], [1, 2], [-1, 2]]}}]})");
-    EXPECT_EQ(At({{-3, 1}, {-3, -1}, {0, 1}, {0, -1}, {3, 1}}), (std::vector{white, black, black, white, black}));
+    EXPECT_EQ(At({{-3, 1}, {-3, -1}, {0, 1}, {0, -1}, {3, 1}}),
+              (std::vector{white, black, black, white, black}));
 }
 
 TEST_F(Drawing, TheWorldIsLitButSpritesOnACanvasAreOnlyClipped) {

@@ -37,7 +37,9 @@ void AddGlow(std::vector<Vec3>& texels, const Bounds& view, const Bounds& reach,
         for (int x = from.x; x <= to.x; ++x) {
             const Vec2 away = (Vec2(x, y) - centre) / radius;
             const float nearness = std::max(0.0f, 1 - glm::dot(away, away));
-            texels[y * Lighting::mapSize.x + x] += strength * (nearness * nearness);
+            // Lifting by a share of what is still dark leaves no ring where one channel is full.
+            Vec3& texel = texels[y * Lighting::mapSize.x + x];
+            texel += (1.0f - texel) * glm::min(strength * (nearness * nearness), 1.0f);
         }
     }
 }

@@ -26,7 +26,9 @@ Bounds ToPixels(const Bounds& world, const PaintSetting& setting) {
 
 void Paint(Drawable& drawable, const PaintSetting& setting) {
     Painter painter(setting, drawable.GetNode().WorldMatrix());
-    drawable.Draw(painter);
+    if (painter.PixelsPerUnit() > 0) {
+        drawable.Draw(painter);
+    }
 }
 
 void SetRevealValues(DrawSettings& settings, const Material& material, const Bounds& pixels) {
