@@ -72,7 +72,7 @@ int ReadAxisName(std::string_view name, const std::type_info& id) {
     const std::string_view names = id == typeid(Color) ? "rgba" : "xyzw";
     const size_t axis = name.size() == 1 ? names.substr(0, AxisCount(id)).find(name) : names.npos;
     if (axis == names.npos) {
-        throw JsonError(fmt::format("a {} has no axis \"{}\"", TypeInfo::NameOf(id), name));
+        throw JsonError(fmt::format("that field has no axis \"{}\"", name));
     }
     return static_cast<int>(axis);
 }
