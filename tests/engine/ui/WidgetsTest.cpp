@@ -129,8 +129,22 @@ TEST_F(Widgets, AListSpringsBackAlsoWhenItsDragWasHandedAway) {
     EXPECT_GT(list->Content()->At().y, -150);
     gesture->HandDragTo(canvas);
     RunSeconds(1.5);
-    EXPECT_EQ(list->Content()->At().y, 0);
+    EXPECT_NEAR(list->Content()->At().y, 0, 0.01);
     EXPECT_EQ(list->Velocity(), Vec2(0));
+}
+
+TEST_F(Widgets, ARowWithinAColumnPassesOnTheDragsAcrossIt) {
+    Show(R"({"name": "Page", "Rect": {"size": 400}, "ScrollView": {"content": "@Rows", "inertia": false}, "children": [
+        {"name": "Rows", "Rect": {"anchor": "top", "size": [400, 900]},
+         "ScrollView": {"content": "@Cards", "horizontal": true, "vertical": false, "inertia": false}, "children": [
+            {"name": "Cards", "Rect": {"anchor": "left", "size": 900}, "Image": {}}]}]})");
+    for (const Vec2 way : {Vec2(-150, 10), Vec2(10, 100)}) {
+        Press(On("Page"));
+        MoveTo(On("Page", way), 2);
+        Release();
+    }
+    EXPECT_NEAR(Rect::Of(*canvas->Find("Page/Rows/Cards")).At().x, -150, 0.1);
+    EXPECT_NEAR(Rect::Of(*canvas->Find("Page/Rows")).At().y, 100, 0.1);
 }
 
 TEST_F(Widgets, CodeAndTheWheelScrollUpToTheEnds) {

@@ -10,6 +10,8 @@ namespace {
 
 constexpr float restingUnitsPerSecond = 5;
 constexpr float settledUnits = 0.25f;
+/// The limits are worked out from the content's own position, so they are never exact.
+constexpr float roundingUnits = 0.01f;
 constexpr float springRatePerSecond = 14;
 constexpr float velocitySmoothingPerSecond = 15;
 constexpr float pullResistance = 0.55f;
@@ -210,7 +212,7 @@ bool ScrollView::PassToOuterView(PointerEvent& event) {
 float ScrollView::Coast(int axis, float at, float limit, float seconds) {
     float& speed = velocity[axis];
     const float excess = at - limit;
-    if (excess == 0) {
+    if (std::abs(excess) < roundingUnits) {
         speed *= std::pow(decelerationRate, seconds);
         speed = std::abs(speed) < restingUnitsPerSecond ? 0 : speed;
         return at + speed * seconds;
