@@ -134,7 +134,8 @@ TEST_F(Widgets, AListSpringsBackAlsoWhenItsDragWasHandedAway) {
 }
 
 TEST_F(Widgets, ARowWithinAColumnPassesOnTheDragsAcrossIt) {
-    Show(R"({"name": "Page", "Rect": {"size": 400}, "ScrollView": {"content": "@Rows", "inertia": false}, "children": [
+    Show(
+        R"({"name": "Page", "Rect": {"size": 400}, "ScrollView": {"content": "@Rows", "inertia": false}, "children": [
         {"name": "Rows", "Rect": {"anchor": "top", "size": [400, 900]},
          "ScrollView": {"content": "@Cards", "horizontal": true, "vertical": false, "inertia": false}, "children": [
             {"name": "Cards", "Rect": {"anchor": "left", "size": 900}, "Image": {}}]}]})");
