@@ -1,52 +1,39 @@
 #include "apps/driver/Command.hpp"
-#include "engine/base/Text.hpp"
 #include "game/core/save/SaveManager.hpp"
-
-#include <fmt/format.h>
 
 namespace driver {
 namespace {
 
-using namespace trovelle;
+using trovelle::VariableBase;
 
 VariableBase& Declared(const std::string& path) {
-    VariableBase* variable = SaveManager::GetPersistentVariableBase(path);
-    return variable ? *variable : throw Failure("no variable " + path + " is declared");
-}
-
-/// The text as the game itself would have saved it, so that "true" becomes "True".
-std::string SavedForm(const VariableBase& variable, const std::string& text) {
-    const auto checked = [&](const auto& parsed) {
-        return parsed ? ToVariableText(*parsed)
-                      : throw Failure(engine::Format("{0} cannot hold \"{1}\"", variable.FullPath(), text));
-    };
-    switch (variable.IdType()) {
-        case VariableType::Int:
-            return checked(engine::ParseInt(text));
-        case VariableType::Float:
-            return checked(engine::ParseFloat(text));
-        case VariableType::Double:
-            return checked(engine::ParseDouble(text));
-        case VariableType::Bool:
-            return checked(engine::ParseBool(text));
-        case VariableType::DateTime:
-            return checked(engine::DateTime::Parse(text));
-        default:
-            return text;
+    VariableBase* variable = trovelle::SaveManager::GetPersistentVariableBase(path);
+    if (!variable) {
+        throw Failure(fmt::format("there is no variable {}", path));
     }
+    return *variable;
 }
 
-const Command set("set var COLLECTION:NAME VALUE", [](Simulation&, Arguments& words) {
-    VariableBase& variable = Declared(words.Word("COLLECTION:NAME"));
-    variable.SetValueText(SavedForm(variable, words.Rest()));
-});
+/// The list is written at once, so that the value is there after a restart whatever the scene holds.
+void SetVariable(Simulation&, Arguments& words) {
+    VariableBase& variable = Declared(words.Word("a variable"));
+    try {
+        variable.SetValueText(*trovelle::PersistentTypeData::Convert(words.Rest(), trovelle::VariableType::String,
+                                                                     variable.IdType()));
+    } catch (const std::invalid_argument& error) {
+        throw Failure(error.what());
+    }
+    trovelle::SaveManager::Serialize();
+}
+
+const Command set("set var COLLECTION:NAME VALUE", SetVariable);
 
 const Command print("print var COLLECTION:NAME", [](Simulation&, Arguments& words) {
-    fmt::print("{}\n", Declared(words.Word("COLLECTION:NAME")).Value());
+    fmt::print("{}\n", Declared(words.Word("a variable")).Value());
 });
 
 const Condition variable("var COLLECTION:NAME = VALUE", [](Arguments& words) {
-    const std::string path = words.Word("COLLECTION:NAME");
+    const std::string path = words.Word("a variable");
     return Condition::ReadComparison(words, [path] { return Declared(path).Value(); });
 });
 
