@@ -18,8 +18,8 @@ VariableBase& Declared(const std::string& path) {
 void SetVariable(Simulation&, Arguments& words) {
     VariableBase& variable = Declared(words.Word("a variable"));
     try {
-        variable.SetValueText(*trovelle::PersistentTypeData::Convert(words.Rest(), trovelle::VariableType::String,
-                                                                     variable.IdType()));
+        variable.SetValueText(*trovelle::PersistentTypeData::Convert(
+            words.Rest(), trovelle::VariableType::String, variable.IdType()));
     } catch (const std::invalid_argument& error) {
         throw Failure(error.what());
     }

@@ -146,6 +146,7 @@ TEST(Easings, EveryListedFunctionExists) {
         EXPECT_NEAR(EasingCurves::GetEaseValue(ease, 1), ease == EasingCurves::List::Quadratic ? 0 : 1,
                     0.001);
     }
+    EXPECT_NEAR(EasingCurves::GetEaseValue(EasingCurves::List::EaseInExpo, 0), 1.0 / 1024, 1e-6);
     EXPECT_FALSE(EasingCurves::GetEaseFunc(EasingCurves::List{34}));
     EXPECT_EQ(Easings::GetValue(Easings::Mode::In, Easings::Type::Quad, 0.5f), 0.25f);
     EXPECT_EQ(Easings::GetValue(Easings::Mode::In, Easings::Type::Linear, 0.5f), -1);

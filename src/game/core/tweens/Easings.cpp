@@ -12,6 +12,20 @@ float Spring(float time) {
     return (swing * std::pow(1 - t, 2.2f) + t) * (1 + 1.2f * (1 - t));
 }
 
+/// It swings out further than the engine's.
+float InOutBack(float time) {
+    constexpr float overshoot = 1.70158f * 1.525f;
+    const auto half = [](float t) { return t * t * ((overshoot + 1) * t - overshoot) / 2; };
+    return time < 0.5f ? half(2 * time) : 1 - half(2 - 2 * time);
+}
+
+/// The engine's functions are exact at 0 and 1, where the exponential ones here fall just short.
+template <engine::Ease ease>
+float WithOpenEnds(float time) {
+    constexpr float margin = std::numeric_limits<float>::epsilon();
+    return engine::Evaluate(ease, engine::Clamp(time, margin, 1 - margin));
+}
+
 } // namespace
 
 EaseFunction EasingCurves::GetEaseFunc(List ease) {
@@ -24,6 +38,14 @@ EaseFunction EasingCurves::GetEaseFunc(List ease) {
             return std::identity();
         case List::Spring:
             return Spring;
+        case List::EaseInOutBack:
+            return InOutBack;
+        case List::EaseInExpo:
+            return WithOpenEnds<engine::Ease::InExpo>;
+        case List::EaseOutExpo:
+            return WithOpenEnds<engine::Ease::OutExpo>;
+        case List::EaseInOutExpo:
+            return WithOpenEnds<engine::Ease::InOutExpo>;
         default:
             break;
     }

@@ -9,7 +9,9 @@ namespace {
 class LanguageDropdown : public Component, public ILocalize {
     void Start() override;
     void OnLocalize() override { dropdown->SetValueWithoutNotify(Localization::SelectedLanguageIndex()); }
-    void Choose(int position) { Localization::SelectLanguage(Localization::SupportedLanguages().at(position)); }
+    void Choose(int position) {
+        Localization::SelectLanguage(Localization::SupportedLanguages().at(position));
+    }
 
     Ref<engine::Dropdown> dropdown;
 
