@@ -9,11 +9,11 @@ drive() {
     local name=$1 script=$2
     shift 2
     mkdir -p "$scratch/$name"
-    printf "scene driver/Scene\n$script" |
+    printf "$script" |
         "$driver" --content tests/content --size 640x360 --shots "$scratch/$name" "$@" >"$scratch/$name/answers"
 }
 
-wander='monkey 20\nshot end\nprint prefs\nprint calls\n'
+wander='scene samples/Widgets\nmonkey 20\nshot end\nprint prefs\nprint calls\n'
 drive first "$wander" --seed 7
 drive second "$wander" --seed 7
 drive other "$wander" --seed 8
@@ -24,7 +24,7 @@ if diff -rq "$scratch/first" "$scratch/other" >/dev/null; then
 fi
 
 must_fail() {
-    if drive failing "$1" 2>"$scratch/log" || ! grep -q "$2" "$scratch/log"; then
+    if drive failing "scene driver/Scene\n$1" 2>"$scratch/log" || ! grep -q "$2" "$scratch/log"; then
         echo "Expected '$1' to fail with '$2':"
         cat "$scratch/log"
         exit 1

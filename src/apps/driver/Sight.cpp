@@ -57,7 +57,9 @@ std::optional<Vec2> ReachablePoint(Node& node) {
         return point;
     }
     // What has no handler may still be watched by code that polls, as long as nothing lies over it.
-    const bool listens = std::ranges::count(EventSystem::AllHandlers(), Ref<Node>(node)) > 0;
+    const bool listens = std::ranges::any_of(EventSystem::AllHandlers(), [&](Ref<Node> handler) {
+        return node.IsWithin(*handler) || handler->IsWithin(node);
+    });
     if (listens || !EventSystem::Enabled()) {
         return std::nullopt;
     }
