@@ -13,12 +13,6 @@ std::vector<Vec2> CornersOf(Bounds box) {
     return {box.min, {box.max.x, box.min.y}, box.max, {box.min.x, box.max.y}};
 }
 
-Vec2 ClosestOnEdge(Vec2 from, Vec2 to, Vec2 point) {
-    const Vec2 edge = to - from;
-    const float lengthSquared = glm::dot(edge, edge);
-    return lengthSquared == 0 ? from : from + edge * Clamp01(glm::dot(point - from, edge) / lengthSquared);
-}
-
 /// Whether the edge crosses the ray that runs from the point to the right.
 bool CrossesToTheRight(Vec2 from, Vec2 to, Vec2 point) {
     return (from.y > point.y) != (to.y > point.y) &&

@@ -72,13 +72,11 @@ Vec2 NearestIn(const std::vector<Vec2>& convex, Vec2 point) {
     bool inside = SignedArea(convex) > 0;
     for (size_t index = 0; index < convex.size(); ++index) {
         const Vec2 from = convex[index];
-        const Vec2 edge = convex[(index + 1) % convex.size()] - from;
-        const float squaredLength = glm::dot(edge, edge);
-        if (squaredLength < 1e-10f) {
-            continue;
-        }
-        inside = inside && glm::dot(Vec2(-edge.y, edge.x), point - from) >= 0;
-        const Vec2 onEdge = from + edge * Clamp01(glm::dot(point - from, edge) / squaredLength);
+        const Vec2 to = convex[(index + 1) % convex.size()];
+        // An edge that is only a rounding error long points anywhere.
+        const bool isTiny = glm::distance(from, to) < 1e-5f;
+        inside = inside && (isTiny || SignedArea(std::array{from, to, point}) >= 0);
+        const Vec2 onEdge = ClosestOnEdge(from, to, point);
         if (glm::distance(point, onEdge) < glm::distance(point, nearest)) {
             nearest = onEdge;
         }

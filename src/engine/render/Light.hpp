@@ -9,7 +9,8 @@ namespace engine {
 
 NAMED_ENUM(LightKind, Point, Global);
 
-/// Colours the world. Lights add up; without an enabled global one the world is in plain daylight.
+/// Colours the world. Lamps lift the global light; without an enabled global one the world is in plain
+/// daylight.
 class Light : public Component {
 public:
     /// All that are enabled.

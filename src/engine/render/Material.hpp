@@ -30,7 +30,7 @@ public:
     void SetVector(const std::string& name, Vec4 value) { vectors[name] = value; }
     void SetColor(const std::string& name, Color value) { colors[name] = value; }
     void SetPicture(const std::string& name, Ref<Picture> value) { pictures[name] = value; }
-    /// How many times a picture repeats across the screen; once by default.
+    /// How many times a picture fits across the screen; once by default.
     Vec2 GetPictureScale(const std::string& name) const { return GetVector(name + "_Scale", Vec4(1)); }
     void SetPictureScale(const std::string& name, Vec2 scale) {
         SetVector(name + "_Scale", Vec4(scale, 0, 0));

@@ -42,6 +42,12 @@ Bounds BoundsOf(std::span<const Vec2> points) {
     return bounds;
 }
 
+Vec2 ClosestOnEdge(Vec2 from, Vec2 to, Vec2 point) {
+    const Vec2 edge = to - from;
+    const float lengthSquared = glm::dot(edge, edge);
+    return lengthSquared == 0 ? from : from + edge * Clamp01(glm::dot(point - from, edge) / lengthSquared);
+}
+
 float SignedArea(std::span<const Vec2> polygon) {
     float area = 0;
     for (size_t index = 2; index < polygon.size(); ++index) {

@@ -15,6 +15,7 @@ public:
 };
 
 Bounds BoundsOf(std::span<const Vec2> points);
+Vec2 ClosestOnEdge(Vec2 from, Vec2 to, Vec2 point);
 /// Positive when the points run anticlockwise.
 float SignedArea(std::span<const Vec2> polygon);
 /// Anticlockwise.

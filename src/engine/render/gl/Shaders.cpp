@@ -64,10 +64,11 @@ constexpr std::string_view reveal = R"(
     result *= clamp((values[1].x - away) * 25.0, 0.0, 1.0);
 )";
 
-// 0 and 1: where the two pictures lie in the atlas. 2: how often each repeats. 3: the colour.
+// 0 and 1: where the two pictures lie in the atlas. 2: how often each fits across. 3: the colour.
 // 4: the threshold, the width of the soft border, and 1 to turn the transition picture round.
 constexpr std::string_view fade = R"(
-    float moment = texture(picture, values[0].xy + fract(viewport * values[2].xy) * values[0].zw).r;
+    vec2 centred = clamp((viewport - 0.5) * values[2].xy + 0.5, 0.0, 1.0);
+    float moment = texture(picture, values[0].xy + centred * values[0].zw).r;
     moment = mix(moment, 1.0 - moment, values[4].z);
     float cover = clamp((values[4].x * (1.0 + values[4].y) - moment) / values[4].y, 0.0, 1.0);
     result = texture(pattern, values[1].xy + fract(viewport * values[2].zw) * values[1].zw) * values[3] * cover;
