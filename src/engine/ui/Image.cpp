@@ -87,6 +87,10 @@ void Image::Draw(Painter& painter) {
     }
 }
 
+Bounds Image::ContentBounds() const {
+    return fill == FillMethod::Radial ? LocalBounds() : Filled(LocalBounds());
+}
+
 ImageMode Image::ResolvedMode() const {
     if (!picture) {
         return ImageMode::Stretch;

@@ -28,6 +28,7 @@ public:
     void Draw(Painter& painter) override;
 
 private:
+    Bounds ContentBounds() const override;
     ImageMode ResolvedMode() const;
     /// The part of an area that a straight fill has reached.
     Bounds Filled(Bounds area) const;

@@ -29,6 +29,14 @@ TEST(Layout, ARowSharesSpareRoomAndClosesGaps) {
     EXPECT_EQ(BoxOf(row, "Flexible"), (Bounds{{10, 10}, {490, 90}}));
 }
 
+TEST(Layout, InACrowdedRowTheTextGivesWay) {
+    const auto row = Build(R"({"Rect": {"size": [200, 100], "pivot": 0}, "RowLayout": {},
+        "children": [{"name": "Icon", "Rect": {"size": 60}}, {"name": "Price", "Text": {"text": "1,000,000,000"}}]})");
+    RunFrames();
+    EXPECT_NEAR(BoxOf(row, "Icon").max.x, 60, 0.01);
+    EXPECT_NEAR(BoxOf(row, "Price").max.x, 200, 0.01);
+}
+
 TEST(Layout, AGridGrowsAtOnceWhenRebuiltAndReflowsWhenResized) {
     const auto grid = Build(R"({"Rect": {"size": [330, 0], "pivot": [0, 1]}, "ContentFit": {"height": true},
         "GridLayout": {"cell": 100, "spacing": 10, "align": "top-left"}})");

@@ -1,5 +1,7 @@
 #include "engine/ui/layout/LineLayout.hpp"
 
+#include <numeric>
+
 #include "engine/Describe.hpp"
 #include "engine/ui/Rect.hpp"
 #include "engine/ui/layout/ContentFit.hpp"
@@ -33,24 +35,36 @@ void LineLayout::Arrange(int axis) {
     }
 }
 
+std::vector<float> LineLayout::LengthsAlong(const std::vector<Rect*>& items) const {
+    std::vector<float> lengths;
+    std::vector<float> flexes;
+    std::vector<float> yields;
+    for (const Rect* item : items) {
+        flexes.push_back(LayoutElement::FlexOf(item->GetNode()));
+        lengths.push_back(flexes.back() > 0 ? 0 : Layout::Measure(item->GetNode(), lineAxis));
+        // In a crowded row, what took its content's width gives way, so that text wraps or shrinks.
+        yields.push_back(lineAxis == 0 && item->Stretches(0) ? lengths.back() : 0);
+    }
+    const float spare = Room(lineAxis) - TotalLength(lengths);
+    const std::vector<float>& weights = spare >= 0 ? flexes : yields;
+    const float totalWeight = std::reduce(weights.begin(), weights.end());
+    for (size_t index = 0; totalWeight > 0 && index < lengths.size(); ++index) {
+        lengths[index] = std::max(lengths[index] + spare * weights[index] / totalWeight, 0.0f);
+    }
+    return lengths;
+}
+
+float LineLayout::TotalLength(const std::vector<float>& lengths) const {
+    return std::reduce(lengths.begin(), lengths.end()) + spacing * (std::ssize(lengths) - 1);
+}
+
 void LineLayout::ArrangeAlong() {
     const std::vector<Rect*> items = Items();
-    std::vector<float> lengths;
-    float used = -spacing;
-    float totalFlex = 0;
-    for (const Rect* item : items) {
-        const float flex = LayoutElement::FlexOf(item->GetNode());
-        lengths.push_back(flex > 0 ? 0 : Layout::Measure(item->GetNode(), lineAxis));
-        used += lengths.back() + spacing;
-        totalFlex += flex;
-    }
-    const float spare = totalFlex > 0 ? std::max(Room(lineAxis) - used, 0.0f) : 0;
-    float start = AlignedStart(lineAxis, used + spare);
+    const std::vector<float> lengths = LengthsAlong(items);
+    float start = AlignedStart(lineAxis, TotalLength(lengths));
     for (size_t index = 0; index < items.size(); ++index) {
-        const float flex = LayoutElement::FlexOf(items[index]->GetNode());
-        const float length = flex > 0 ? spare * flex / totalFlex : lengths[index];
-        Put(*items[index], lineAxis, start, length);
-        start += length + spacing;
+        Put(*items[index], lineAxis, start, lengths[index]);
+        start += lengths[index] + spacing;
     }
 }
 

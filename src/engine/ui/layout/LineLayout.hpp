@@ -18,6 +18,8 @@ protected:
     explicit LineLayout(int lineAxis) : lineAxis(lineAxis) {}
 
 private:
+    std::vector<float> LengthsAlong(const std::vector<Rect*>& items) const;
+    float TotalLength(const std::vector<float>& lengths) const;
     void ArrangeAlong();
     void ArrangeAcross();
 

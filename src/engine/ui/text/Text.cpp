@@ -8,6 +8,15 @@
 #include "engine/ui/text/TextPainter.hpp"
 
 namespace engine {
+namespace {
+
+Color Muted(Color color) {
+    constexpr Color darkest{0.6f, 0.55f, 0.51f};
+    const float lightness = std::min({color.r, color.g, color.b});
+    return Lerp(darkest, Color::White(), lightness * lightness).WithAlpha(color.a);
+}
+
+} // namespace
 
 DESCRIBE(Text, Graphic) {
     type.Field("text", &Text::text);
@@ -99,7 +108,7 @@ float Text::PreferredLength(int axis) const {
 }
 
 void Text::Draw(Painter& painter) {
-    const Color color = DrawnColor();
+    const Color color = muted ? Muted(DrawnColor()) : DrawnColor();
     if (text.empty() || color.a <= 0 || !painter.Sees(ContentBounds())) {
         return;
     }
@@ -111,7 +120,8 @@ void Text::Draw(Painter& painter) {
                            shadow.blur);
     }
     if (outline > 0) {
-        glyphs.PaintBehind(outlineColor * Tint().WithAlpha(color.a), Vec2(0), outline, 0);
+        const Color rim = muted ? Muted(outlineColor) : outlineColor;
+        glyphs.PaintBehind(rim * Tint().WithAlpha(color.a), Vec2(0), outline, 0);
     }
     glyphs.PaintFace(color);
 }

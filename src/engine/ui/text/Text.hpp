@@ -37,6 +37,8 @@ public:
     void SetAlign(Vec2 value) { align = Anchors::Point(value); }
     void SetWrap(bool value);
     void SetOutline(Color color, float width);
+    /// Draws it in greys, as on a control that is switched off.
+    void SetMuted(bool value) { muted = value; }
 
     /// Tags do not count.
     int CharacterCount() const;
@@ -69,6 +71,7 @@ private:
     Color outlineColor = Color::Black();
     float outlineWidth = 0;
 
+    bool muted = false;
     int visibleCharacters = allCharacters;
     mutable std::unique_ptr<TextLayout> layout;
     mutable std::string shapedText;

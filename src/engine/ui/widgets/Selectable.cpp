@@ -4,6 +4,7 @@
 #include "engine/render/Picture.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/ui/text/Text.hpp"
 
 namespace engine {
 namespace {
@@ -99,6 +100,9 @@ bool Selectable::ShowDisabledPicture() {
         image->SetPicture(disabledPicture);
     } else if (interactable && shown && enabledPicture) {
         image->SetPicture(std::exchange(enabledPicture, nullptr));
+    }
+    for (const auto& label : GetComponentsInChildren<Text>(Inactive::Include)) {
+        label->SetMuted(!interactable);
     }
     return !interactable;
 }
