@@ -1,5 +1,6 @@
 #include "engine/ui/Rect.hpp"
 
+#include "engine/input/Raycast.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/Screen.hpp"
 #include "support/Frames.hpp"
@@ -84,4 +85,15 @@ TEST_F(RectTest, ACameraCanvasStaysPutOnScreenWhileTheCameraMoves) {
 
     ExpectPixels(rect, {Vec2(0), Vec2(100)});
     EXPECT_NEAR(rect.GetNode().Position().y, -5, 1e-4);
+}
+
+TEST_F(RectTest, AMirroredWorldCanvasIsTouchedWhereItShows) {
+    const auto camera = Build(R"({"Camera": {}})")->GetComponent<Camera>();
+    const auto canvas =
+        Build(R"({"Canvas": {"mode": "World"}, "position": [2, 1, 0], "scale": [-0.01, 0.01, 1],
+        "children": [{"name": "Box", "Rect": {"at": [100, 0], "size": 50}, "Image": {}}]})");
+    RunFrames();
+
+    EXPECT_EQ(Raycast(camera->WorldToScreen({1, 1})).node, canvas->Find("Box"));
+    EXPECT_FALSE(Raycast(camera->WorldToScreen({3, 1})));
 }

@@ -1,10 +1,7 @@
 #include "engine/ui/widgets/TextField.hpp"
 
 #include "engine/input/Input.hpp"
-#include "engine/scene/Scenes.hpp"
-#include "engine/ui/dialogs/Dialogs.hpp"
 #include "engine/ui/text/Text.hpp"
-#include "engine/ui/widgets/Button.hpp"
 #include "support/Frames.hpp"
 
 using namespace engine;
@@ -59,22 +56,4 @@ TEST(TextField, EditsAtTheCaretAndEndsOnce) {
     Type("ignored");
     field->SetActive(false);
     EXPECT_EQ(ended, std::vector<std::string>{"amigo"});
-}
-
-TEST(Dialogs, ADatePickerKeepsTheTimeAndRefusesNonsense) {
-    std::optional<DateTime> picked;
-    Dialogs::PickDate(DateTime(2026, 3, 2, 10, 20, 30),
-                      Callback<DateTime>::Unowned([&](DateTime value) { picked = value; }));
-    const auto field = FindInScene<TextField>();
-
-    field->SetText("2026-02-30");
-    FindInScene<Button>()->onClick.Raise();
-    RunFrames();
-    EXPECT_FALSE(picked);
-
-    field->SetText("2027-01-05");
-    FindInScene<Button>()->onClick.Raise();
-    RunFrames();
-    EXPECT_EQ(picked, DateTime(2027, 1, 5, 10, 20, 30));
-    EXPECT_FALSE(field);
 }

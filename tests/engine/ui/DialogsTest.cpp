@@ -1,0 +1,40 @@
+#include "engine/ui/dialogs/Dialogs.hpp"
+
+#include "engine/scene/Scenes.hpp"
+#include "engine/ui/text/Text.hpp"
+#include "engine/ui/widgets/Button.hpp"
+#include "engine/ui/widgets/TextField.hpp"
+#include "support/Frames.hpp"
+
+using namespace engine;
+using namespace support;
+
+TEST(Dialogs, ToastsTakeTurnsAndGo) {
+    Dialogs::Toast("First");
+    Dialogs::Toast("Second");
+    for (const char* expected : {"First", "Second"}) {
+        RunSeconds(1);
+        ASSERT_EQ(Text::AllVisible().size(), 1u);
+        EXPECT_EQ(Text::AllVisible()[0].text->GetText(), expected);
+        RunSeconds(1.2);
+    }
+    EXPECT_FALSE(FindInScene<Text>());
+}
+
+TEST(Dialogs, ADatePickerKeepsTheTimeAndRefusesNonsense) {
+    std::optional<DateTime> picked;
+    Dialogs::PickDate(DateTime(2026, 3, 2, 10, 20, 30),
+                      Callback<DateTime>::Unowned([&](DateTime value) { picked = value; }));
+    const auto field = FindInScene<TextField>();
+
+    field->SetText("2026-02-30");
+    FindInScene<Button>()->onClick.Raise();
+    RunFrames();
+    EXPECT_FALSE(picked);
+
+    field->SetText("2027-01-05");
+    FindInScene<Button>()->onClick.Raise();
+    RunFrames();
+    EXPECT_EQ(picked, DateTime(2027, 1, 5, 10, 20, 30));
+    EXPECT_FALSE(field);
+}
