@@ -117,6 +117,8 @@ Window::Window(const std::string& title, glm::ivec2 size, Mode mode) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
         RequestContext();
+        // Video and the graphics driver stay loaded for good: unloading the driver leaks its memory.
+        SDL_GL_LoadLibrary(nullptr);
         window =
             SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                              SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -124,7 +126,7 @@ Window::Window(const std::string& title, glm::ivec2 size, Mode mode) {
     context = window ? SDL_GL_CreateContext(window) : nullptr;
     if (!context) {
         const std::string reason = SDL_GetError();
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        SDL_DestroyWindow(window);
         throw std::runtime_error("Could not open a window with OpenGL ES 3: " + reason);
     }
     if (onScreen) {
@@ -136,7 +138,6 @@ Window::Window(const std::string& title, glm::ivec2 size, Mode mode) {
 Window::~Window() {
     SDL_GL_DeleteContext(context);
     SDL_DestroyWindow(window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 glm::ivec2 Window::Size() const {
