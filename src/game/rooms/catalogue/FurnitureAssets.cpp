@@ -1,0 +1,110 @@
+// What the catalogue, the inventory and the stores hold for each record of content/furniture.
+
+#include "engine/assets/Assets.hpp"
+#include "game/rooms/catalogue/FurnitureRecords.hpp"
+
+namespace trovelle {
+
+namespace {
+
+using engine::DerivedAssets;
+using engine::Json;
+
+const Json& TierOf(const FurnitureRecord& record) {
+    const Json& tiers = engine::Assets::Document("balance/furniture_tiers");
+    return tiers[record.isMaterial ? "materials" : "pieces"].Items().at(record.fields["tier"].AsInt() - 1);
+}
+
+Json InventoryItem(const FurnitureRecord& record) {
+    const std::string icon = record.isMaterial ? "materials/" + record.Name() + "_icon" : "furniture/" + record.Name();
+    return Json::Object({{"type", "DecorationInventoryData"},
+                         {"id", record.InventoryID()},
+                         {"dataName", record.Name()},
+                         {"topAmount", TierOf(record)["topAmount"]},
+                         {"icon", icon},
+                         {"parentInventory", "Inventory/DecorationSet_" + record.SetName()}});
+}
+
+Json Placeable(const FurnitureRecord& piece) {
+    return Json::Object({{"type", "PlaceableDecorationItemData"},
+                         {"roomFilter", piece.fields["room"]},
+                         {"decorationTypeFilter", piece.fields["type"]},
+                         {"placeableType", piece.fields["kind"]},
+                         {"itemSize", piece.fields["size"]}});
+}
+
+Json Material(const FurnitureRecord& material) {
+    const std::string& kind = material.fields["kind"].AsText();
+    return Json::Object({{"type", "MaterialDecorationItemData"},
+                         {"roomFilter", "Build"},
+                         {"decorationTypeFilter", kind == "Wall" ? "Wallpaper" : kind + "Covering"},
+                         {"materialType", kind},
+                         {"spriteShape", "materials/" + material.Name()}});
+}
+
+Json Decoration(const FurnitureRecord& record) {
+    Json decoration = record.isMaterial ? Material(record) : Placeable(record);
+    decoration.Set("id", record.ID());
+    decoration.Set("parentSet", "DecorationSets/" + record.SetName());
+    decoration.Set("inventoryItemData", record.ItemPath());
+    return decoration;
+}
+
+Json Product(const FurnitureRecord& record) {
+    const Json& tier = TierOf(record);
+    const bool inShards = tier.Find("shards") != nullptr;
+    return Json::Object({{"use", inShards ? "economy/ShardProduct" : "economy/CoinProduct"},
+                         {"item", record.ItemPath()},
+                         {"costAmmounts", Json::Array({tier[inShards ? "shards" : "coins"]})},
+                         {"isRenewable", true}});
+}
+
+template <Json (*derive)(const FurnitureRecord&)>
+Json ForEachRecord() {
+    Json assets = Json::Object();
+    for (const FurnitureRecord& record : FurnitureRecord::All()) {
+        assets.Set(record.Name(), derive(record));
+    }
+    return assets;
+}
+
+Json DecorationSets() {
+    Json sets = Json::Object();
+    for (const Json* set : FurnitureRecord::Sets()) {
+        Json asset = Json::Object({{"type", "DecorationSetData"}, {"id", (*set)["id"]}, {"dataName", (*set)["name"]}});
+        Json& items = asset.Set("items", Json::Array());
+        for (const FurnitureRecord& record : FurnitureRecord::Of(*set)) {
+            items.Append(record.DecorationPath());
+        }
+        sets.Set((*set)["name"].AsText(), std::move(asset));
+    }
+    return sets;
+}
+
+Json Store(int id, const std::string& name, const std::vector<FurnitureRecord>& records) {
+    Json itemIds = Json::Array();
+    for (const FurnitureRecord& record : records) {
+        itemIds.Append(record.InventoryID());
+    }
+    return Json::Object({{"type", "NStoreObject"}, {"idStore", id}, {"storeName", name}, {"itemIds", itemIds}});
+}
+
+Json Stores() {
+    constexpr int wholeCatalogueId = 100;
+    Json stores = Json::Object({{"Furniture", Store(wholeCatalogueId, "Furniture", FurnitureRecord::All())}});
+    for (const Json* set : FurnitureRecord::Sets()) {
+        const std::string& name = (*set)["name"].AsText();
+        stores.Set(name, Store((*set)["id"].AsInt(), name, FurnitureRecord::Of(*set)));
+    }
+    return stores;
+}
+
+const DerivedAssets items("Items/furniture", ForEachRecord<InventoryItem>);
+const DerivedAssets decorations("Decorations", ForEachRecord<Decoration>);
+const DerivedAssets sets("DecorationSets", DecorationSets);
+const DerivedAssets products("Products/furniture", ForEachRecord<Product>);
+const DerivedAssets stores("Stores/furniture", Stores);
+
+} // namespace
+
+} // namespace trovelle

@@ -1,0 +1,12 @@
+#include "game/rooms/catalogue/PlaceableDecorationItemData.hpp"
+
+#include "engine/Describe.hpp"
+
+namespace trovelle {
+
+DESCRIBE(PlaceableDecorationItemData, DecorationItemData) {
+    type.Field("placeableType", &PlaceableDecorationItemData::placeableType).Required();
+    type.Field("itemSize", &PlaceableDecorationItemData::itemSize).Required();
+}
+
+} // namespace trovelle
