@@ -2,6 +2,7 @@
 
 #include "engine/assets/Assets.hpp"
 #include "engine/assets/Validation.hpp"
+#include "game/core/save/VariableRev.hpp"
 
 namespace trovelle {
 
@@ -35,6 +36,18 @@ Ref<InventoryItemData> FindIn(const auto& index, const auto& key) {
     const auto found = index.find(key);
     return found == index.end() ? nullptr : found->second;
 }
+
+// From the documents, since the save starts before the first scene and should not load every item.
+std::vector<VariableRev> DeclareRecords() {
+    std::vector<VariableRev> records;
+    for (const std::string& path : Assets::List(InventoryDatabase::itemsFolder)) {
+        const std::string name = InventoryItemData::StoredDataSMVariableName(Assets::Document(path)["id"].AsInt());
+        records.push_back(NewVariableInfo(std::string(InventoryItemData::SmVariableCollection), name, std::string("{}")));
+    }
+    return records;
+}
+
+const DerivedVariables records(VarOwner::InventoryManager, DeclareRecords);
 
 const engine::ValidationRule uniqueIds("Inventory", [](engine::Problems& problems) {
     for (const auto& item : items->all) {

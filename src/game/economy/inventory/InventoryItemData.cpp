@@ -1,11 +1,10 @@
 #include "game/economy/inventory/InventoryItemData.hpp"
 
 #include "engine/Describe.hpp"
-#include "engine/base/Record.hpp"
 #include "engine/render/Picture.hpp"
-#include "game/core/save/SaveManager.hpp"
+#include "game/core/save/SavedRecord.hpp"
 #include "game/economy/inventory/InventoryData.hpp"
-#include "game/shell/NTimeManager.hpp"
+#include "game/shell/time/NTimeManager.hpp"
 
 namespace trovelle {
 
@@ -28,18 +27,8 @@ DESCRIBE(StoredValues) {
     type.Field("isRecentlyUnlock", &StoredValues::isRecentlyUnlock);
 }
 
-std::string VariableOf(int itemId) {
-    return fmt::format("{}:{}", InventoryItemData::SmVariableCollection,
-                       InventoryItemData::StoredDataSMVariableName(itemId));
-}
-
-StoredValues ReadData(int itemId) {
-    const auto text = SaveManager::GetPersistentVariable<std::string>(VariableOf(itemId));
-    return engine::TryFromJson<StoredValues>(text).value_or(StoredValues());
-}
-
-void WriteData(int itemId, const StoredValues& values) {
-    SaveManager::SetPersistentVariable(VariableOf(itemId), engine::ToJson(values));
+SavedRecord<StoredValues> RecordOf(int itemId) {
+    return SavedRecord<StoredValues>(VariableKey(InventoryItemData::SmVariableCollection, InventoryItemData::StoredDataSMVariableName(itemId)));
 }
 
 } // namespace
@@ -69,17 +58,17 @@ engine::Guid InventoryItemData::UniqueGUID() const {
 }
 
 int InventoryItemData::GetAmount() const {
-    const int amount = ReadData(id).amount;
+    const int amount = RecordOf(id).Load().amount;
     return amount == 0 ? defaultValue : amount;
 }
 
 void InventoryItemData::SetAmount(int newAmount) {
-    StoredValues values = ReadData(id);
+    StoredValues values = RecordOf(id).Load();
     values.amount = std::clamp(newAmount, 0, Cap());
     if (values.firstUnlockDate.empty()) {
         values.firstUnlockDate = NTimeManager::CurrentTime().ToString(unlockDatePattern);
     }
-    WriteData(id, values);
+    RecordOf(id).Save(values);
     AmountChanged.Raise(values.amount);
 }
 
@@ -92,23 +81,23 @@ bool InventoryItemData::HasRoomFor(int quantity) const {
 }
 
 std::string InventoryItemData::GetFirstUnlockDate() const {
-    return ReadData(id).firstUnlockDate;
+    return RecordOf(id).Load().firstUnlockDate;
 }
 
 void InventoryItemData::SetFirstUnlockDate(std::string date) {
-    StoredValues values = ReadData(id);
+    StoredValues values = RecordOf(id).Load();
     values.firstUnlockDate = std::move(date);
-    WriteData(id, values);
+    RecordOf(id).Save(values);
 }
 
 bool InventoryItemData::GetIsRecentlyUnlock() const {
-    return ReadData(id).isRecentlyUnlock;
+    return RecordOf(id).Load().isRecentlyUnlock;
 }
 
 void InventoryItemData::SetIsRecentlyUnlock(bool recent) {
-    StoredValues values = ReadData(id);
+    StoredValues values = RecordOf(id).Load();
     values.isRecentlyUnlock = recent;
-    WriteData(id, values);
+    RecordOf(id).Save(values);
 }
 
 int InventoryItemData::Cap() const {

@@ -14,7 +14,7 @@ constexpr const char* unnamed = "<none>";
 } // namespace
 
 DESCRIBE(NCurrency) {
-    type.Field("variable", &NCurrency::variable).Names(variableKind);
+    type.Field("variable", &NCurrency::variable);
     type.Field("item", &NCurrency::item);
 }
 
@@ -44,10 +44,12 @@ double NCurrency::GetValue() const {
 }
 
 void NCurrency::SetValue(double value) const {
-    if (isVariable()) {
-        SaveManager::SetPersistentVariable(variable, value);
-    } else {
+    if (!isVariable()) {
         item->SetAmount(static_cast<int>(value));
+    } else if (const auto* declared = variable.Find(); declared && declared->ValidateType<int>()) {
+        SaveManager::SetPersistentVariable(variable, static_cast<int>(value));
+    } else {
+        SaveManager::SetPersistentVariable(variable, value);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/base/Guid.hpp"
 #include "game/Common.hpp"
+#include "game/core/save/VariableKey.hpp"
 
 namespace trovelle {
 
@@ -9,18 +10,17 @@ class InventoryItemData;
 
 /// What a price is paid in: a numeric saved variable, or else the amount of an inventory item.
 struct NCurrency {
-    /// "Collection:Name", or the variable's GUID.
-    std::string variable;
+    VariableKey variable;
     Ref<InventoryItemData> item;
 
-    bool isVariable() const { return !variable.empty(); }
+    bool isVariable() const { return !variable.IsEmpty(); }
     /// That of the variable or the item; empty when there is neither.
     engine::Guid GetGuid() const;
     std::string GetName() const;
     std::string GetFullName() const;
 
     double GetValue() const;
-    /// An item takes only the whole part.
+    /// An item or a whole-number variable takes only the whole part.
     void SetValue(double value) const;
     void AddValue(double change) const;
 

@@ -3,7 +3,8 @@
 #include "engine/Describe.hpp"
 #include "engine/assets/Validation.hpp"
 #include "game/economy/trading/TradingManager.hpp"
-#include "game/shell/NTimeManager.hpp"
+#include "game/marketing/analytics/ZMAnalyticsAdapter.hpp"
+#include "game/shell/time/NTimeManager.hpp"
 
 namespace trovelle {
 
@@ -36,6 +37,10 @@ void Pay(const GenericObject& entry, const std::vector<double>& price, int quant
     for (size_t i = 0; i < entry.Currencies().size(); ++i) {
         entry.Currencies()[i].AddValue(-price[i] * quantity);
     }
+}
+
+void ReportToBackend(const std::string& event, const GenericObject& entry, const std::vector<double>& price) {
+    ZMAnalyticsAdapter::SendToBackend(event, {{event, entry.name()}, {"Price", price.front()}, {"Money", entry.CurrencyValues().front()}});
 }
 
 } // namespace
@@ -152,7 +157,8 @@ bool NStoreObject::buyService(int index, int quantity) const {
     if (!CanPay(*service, price, quantity)) {
         return false;
     }
-    // TODO(FirebaseManager): send "ServiceBrought".
+    ReportToBackend("ServiceBrought", *service, price);
+    ZMAnalyticsAdapter::SendEventTo(service->name() + "_ServiceBrought", {AnalyticProviders::Engine});
     Pay(*service, price, quantity);
     service->excecuteBuyClass(*this, price);
     return true;
@@ -186,8 +192,9 @@ bool NStoreObject::Lists(const std::vector<int>& indices, int index, std::string
     return true;
 }
 
-void NStoreObject::ReportPurchase(const ProductObject&, const std::vector<double>&) const {
-    // TODO(FirebaseManager): send "ItemBrought".
+void NStoreObject::ReportPurchase(const ProductObject& product, const std::vector<double>& price) const {
+    ReportToBackend("ItemBrought", product, price);
+    ZMAnalyticsAdapter::SendEvent("ItemBrought", {{"Name", product.name()}, {"Price", engine::Join(price, ",")}, {"TotalItems", GetUnlockedProducts().size()}, {"IdStore", idStore}, {"StoreName", storeName}});
 }
 
 } // namespace trovelle

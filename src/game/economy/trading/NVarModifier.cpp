@@ -21,7 +21,7 @@ std::partial_ordering Order(const std::optional<T>& left, const std::optional<T>
 }
 
 std::partial_ordering Compare(const VariableBase& tested, Operation operation, const std::string& other) {
-    if (tested.IdType() != PersistentTypeData::TypeData::DateTime) {
+    if (tested.IdType() != VariableType::DateTime) {
         return Order(engine::ParseDouble(tested.Value()), engine::ParseDouble(other));
     }
     const bool meansNow = operation == Operation::greater && other == "0";
@@ -49,10 +49,10 @@ bool Holds(const VariableBase& tested, Operation operation, const std::string& o
 } // namespace
 
 DESCRIBE(NewGenericVarInfo) {
-    type.Field("variable", &NewGenericVarInfo::variable).Required().Names(variableKind);
+    type.Field("variable", &NewGenericVarInfo::variable).Required();
     type.Field("operation", &NewGenericVarInfo::operation);
     type.Field("value", &NewGenericVarInfo::value);
-    type.Field("variableToCompare", &NewGenericVarInfo::variableToCompare).Names(variableKind);
+    type.Field("variableToCompare", &NewGenericVarInfo::variableToCompare);
 }
 
 DESCRIBE(NVarModifier) {
@@ -64,7 +64,7 @@ bool NewGenericVarInfo::Evaluate() const {
     if (!tested) {
         return false;
     }
-    if (variableToCompare.empty()) {
+    if (variableToCompare.IsEmpty()) {
         return Holds(*tested, operation, value);
     }
     const auto other = SaveManager::GetPersistentVariableBase(variableToCompare);

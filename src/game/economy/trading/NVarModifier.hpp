@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Common.hpp"
+#include "game/core/save/VariableKey.hpp"
 
 namespace trovelle {
 
@@ -8,11 +9,11 @@ namespace trovelle {
 struct NewGenericVarInfo {
     NESTED_ENUM(Operation, greater, less, equal, greaterEqual, lessEqual, different);
 
-    std::string variable;
+    VariableKey variable;
     Operation operation = Operation::equal;
     std::string value = "0";
     /// When given, its value takes the place of `value`.
-    std::string variableToCompare;
+    VariableKey variableToCompare;
 
     /// Equality compares texts; order compares dates or numbers. What is undeclared or unreadable fails.
     bool Evaluate() const;

@@ -3,7 +3,7 @@
 #include "engine/Describe.hpp"
 #include "game/economy/inventory/InventoryItemData.hpp"
 #include "game/rooms/catalogue/DecorationItemData.hpp"
-#include "game/shell/NTimeManager.hpp"
+#include "game/shell/time/NTimeManager.hpp"
 
 namespace trovelle {
 

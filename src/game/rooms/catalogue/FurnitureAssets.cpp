@@ -2,6 +2,7 @@
 
 #include "engine/assets/Assets.hpp"
 #include "game/rooms/catalogue/FurnitureRecords.hpp"
+#include "game/shell/localization/IndexObject.hpp"
 
 namespace trovelle {
 
@@ -59,7 +60,7 @@ Json Product(const FurnitureRecord& record) {
                          {"isRenewable", true}});
 }
 
-template <Json (*derive)(const FurnitureRecord&)>
+template <auto derive>
 Json ForEachRecord() {
     Json assets = Json::Object();
     for (const FurnitureRecord& record : FurnitureRecord::All()) {
@@ -99,6 +100,19 @@ Json Stores() {
     return stores;
 }
 
+Json Titles(const Json& record) {
+    return Json::Array({record["en"], record["es"]});
+}
+
+Json Names() {
+    Json texts = ForEachRecord<[](const FurnitureRecord& record) { return Titles(record.fields); }>();
+    for (const Json* set : FurnitureRecord::Sets()) {
+        texts.Set((*set)["name"].AsText(), Titles(*set));
+    }
+    return texts;
+}
+
+const DerivedTexts names(Names);
 const DerivedAssets items("Items/furniture", ForEachRecord<InventoryItem>);
 const DerivedAssets decorations("Decorations", ForEachRecord<Decoration>);
 const DerivedAssets sets("DecorationSets", DecorationSets);

@@ -1,0 +1,112 @@
+#include "game/economy/currency/CurrencyController.hpp"
+
+#include "engine/Describe.hpp"
+#include "engine/base/Search.hpp"
+#include "engine/scene/Time.hpp"
+#include "game/economy/currency/CurrencyTarget.hpp"
+#include "game/progression/balance/BalanceManager.hpp"
+#include "game/shell/manager/MirelGameManager.hpp"
+
+namespace trovelle {
+
+namespace {
+
+constexpr double jingleGapSeconds = 1.0;
+constexpr float flightSeconds = 0.35f;
+
+} // namespace
+
+DESCRIBE(CurrencyController, Component) {
+    type.Field("currencies", &CurrencyController::currencies).Required();
+}
+
+void CurrencyController::Awake() {
+    BalanceManager::LevelBase().ChangeVariableEvent.Add(this, [this] { onLevelUp.Raise(); });
+}
+
+void CurrencyController::AddTo(CurrencyType currencyType, int amount, Vec2 initialPos, const std::string& layerName, Ref<Node> overrideTarget) {
+    const auto currency = GetCurrency(currencyType);
+    if (!currency || (currencyType == CurrencyType::Exp && Level() >= MaxLevel())) {
+        return;
+    }
+    onUpdateCurrency.Raise(currencyType);
+    currency->SetAmount(currency->Amount() + amount);
+
+    const Ref<Node> target = overrideTarget ? overrideTarget : CurrencyTarget::Of(currencyType);
+    if (!target) {
+        return;
+    }
+    // TODO(ParticleController): fly 1 to 15 icons to the target, 0.05 s apart.
+    (void)initialPos, (void)layerName;
+    StartRoutine(PlayCollectSounds(currency, amount));
+}
+
+Task<> CurrencyController::PlayCollectSounds(Ref<CurrencyClass> currency, int amount) {
+    const bool leads = engine::Time::Now() - lastSound >= jingleGapSeconds;
+    if (leads) {
+        lastSound = engine::Time::Now();
+        // TODO(ToolAudioManager): play "SFX_Coin_3".
+    }
+    co_await engine::Seconds(flightSeconds);
+    for (int left = std::max(1, std::min(amount, currency->SFX_max())); left > 0; --left) {
+        currency->PlaySFXCollect();
+        // TODO(VibrationsManager): a selection haptic when this run leads.
+        co_await engine::Seconds(currency->SFX_delay());
+    }
+}
+
+bool CurrencyController::TryBuyWith(CurrencyType currencyType, int cost) {
+    if (!CanBuyWith(currencyType, cost)) {
+        return false;
+    }
+    GetCurrency(currencyType)->SetAmount(GetAmount(currencyType) - cost);
+    return true;
+}
+
+bool CurrencyController::CanBuyWith(CurrencyType currencyType, int cost) const {
+    const auto currency = GetCurrency(currencyType);
+    return currency && currency->Amount() >= cost;
+}
+
+int CurrencyController::GetAmount(CurrencyType currencyType) const {
+    const auto currency = GetCurrency(currencyType);
+    return currency ? currency->Amount() : 0;
+}
+
+Ref<CurrencyClass> CurrencyController::GetCurrency(CurrencyType currencyType) const {
+    return engine::FirstOrEmpty(currencies, [&](const auto& each) { return each->Type() == currencyType; });
+}
+
+Ref<CurrencyClass> CurrencyController::GetCurrency(const engine::Guid& variable) const {
+    return engine::FirstOrEmpty(currencies, [&](const auto& each) { return each->currencyVarBase().IdVariable() == variable; });
+}
+
+void CurrencyController::AddListener(const Callback<>& listener) {
+    for (const auto& currency : currencies) {
+        currency->currencyVarBase().ChangeVariableEvent.Add(listener);
+    }
+}
+
+void CurrencyController::RemoveListener(const Callback<>& listener) {
+    for (const auto& currency : currencies) {
+        currency->currencyVarBase().ChangeVariableEvent.Remove(listener);
+    }
+}
+
+int CurrencyController::Level() const {
+    return MirelGameManager::BalanceManager()->PlayerCurrentLevel();
+}
+
+void CurrencyController::SetLevel(int level) {
+    MirelGameManager::BalanceManager()->SetPlayerCurrentLevel(level);
+}
+
+int CurrencyController::MaxLevel() const {
+    return MirelGameManager::BalanceManager()->PlayerLevel().Count();
+}
+
+int CurrencyController::CurrentExpPerLevel() const {
+    return MirelGameManager::BalanceManager()->PlayerLevel().Clamped(Level()).exp;
+}
+
+} // namespace trovelle

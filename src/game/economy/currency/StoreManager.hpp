@@ -1,0 +1,16 @@
+#pragma once
+
+#include "game/Common.hpp"
+#include "game/Runtime/Enums/CurrencyType.hpp"
+
+namespace trovelle {
+
+/// Shows and sounds a payment.
+class StoreManager : public Component {
+public:
+    void CurrencySpending(CurrencyType currencyType, Vec2 initialPos);
+
+    DESCRIBED(StoreManager);
+};
+
+} // namespace trovelle

@@ -1,0 +1,67 @@
+#include "game/progression/balance/LevelRewards.hpp"
+
+#include "engine/Describe.hpp"
+#include "engine/assets/Validation.hpp"
+#include "engine/base/Numbers.hpp"
+#include "game/economy/inventory/InventoryDatabase.hpp"
+#include "game/progression/quests/QuestDatabase.hpp"
+#include "game/rooms/catalogue/DecorationItemsDatabase.hpp"
+
+namespace trovelle {
+
+namespace {
+
+constexpr size_t longestDecorationId = 5;
+constexpr engine::AssetKind rewardItem{"reward item"};
+
+const engine::NameCheck rewardsExist(rewardItem, [](const std::string& id) { return static_cast<bool>(FindRewardItem(id)); });
+
+} // namespace
+
+Ref<InventoryItemData> FindRewardItem(std::string_view idText) {
+    const auto id = engine::ParseInt(idText);
+    if (!id) {
+        return nullptr;
+    }
+    if (idText.size() > longestDecorationId) {
+        return InventoryDatabase::GetItemByID(*id);
+    }
+    const auto decoration = DecorationItemsDatabase::GetItemByID(*id);
+    return decoration ? decoration->InventoryItemData() : nullptr;
+}
+
+DESCRIBE(PlayerLevelData, DataAsset) {
+    type.Field("coinsReward", &PlayerLevelData::coinsReward);
+    type.Field("gemsReward", &PlayerLevelData::gemsReward);
+    type.Field("itemsFreeRewards", &PlayerLevelData::itemsFreeRewards).Names(rewardItem);
+    type.Field("setUnlock", &PlayerLevelData::setUnlock).Names(rewardItem);
+}
+
+DESCRIBE(MirelGiftData, DataAsset) {
+    type.Field("levelRequired", &MirelGiftData::levelRequired).Required();
+    type.Field("rewardsAmount", &MirelGiftData::rewardsAmount);
+    type.Field("itemRewards", &MirelGiftData::itemRewards).Required().Names(rewardItem);
+    type.Field("minutesRealod", &MirelGiftData::minutesRealod);
+}
+
+DESCRIBE(ProgressPassLevelData, DataAsset) {
+    type.Field("level", &ProgressPassLevelData::level);
+    type.Field("coinsReward", &ProgressPassLevelData::coinsReward);
+    type.Field("gemsReward", &ProgressPassLevelData::gemsReward);
+    type.Field("questsToAssign", &ProgressPassLevelData::questsToAssign).Required();
+    type.Field("questTarget", &ProgressPassLevelData::questTarget).Required();
+    type.Field("itemsReward", &ProgressPassLevelData::itemsReward).Names(rewardItem);
+}
+
+void ProgressPassLevelData::Validate(engine::Problems& problems) const {
+    if (questsToAssign.size() != questTarget.size()) {
+        problems.Add("each quest needs one target");
+    }
+    for (const std::string& title : questsToAssign) {
+        if (!QuestDatabase::GetQuestByName(title)) {
+            problems.Add("there is no quest {}", title);
+        }
+    }
+}
+
+} // namespace trovelle

@@ -1,0 +1,74 @@
+#include "game/progression/quests/TrackedQuestsData.hpp"
+
+#include "engine/Describe.hpp"
+
+namespace trovelle {
+
+namespace {
+
+template <class Record>
+std::optional<Record> FirstOfKind(const std::vector<Record>& records, Quest quest) {
+    const auto found = std::ranges::find(records, quest, &Record::questId);
+    return found == records.end() ? std::nullopt : std::optional(*found);
+}
+
+} // namespace
+
+DESCRIBE(TrackedQuest) {
+    type.Field("questId", &TrackedQuest::questId);
+    type.Field("allTimeProgress", &TrackedQuest::allTimeProgress);
+}
+
+DESCRIBE(ActiveQuest) {
+    type.Field("questId", &ActiveQuest::questId);
+    type.Field("progressOnStart", &ActiveQuest::progressOnStart);
+    type.Field("isRedeemed", &ActiveQuest::isRedeemed);
+    type.Field("goal", &ActiveQuest::goal);
+}
+
+DESCRIBE(TrackedQuestsData) {
+    type.Field("repeatableQuests", &TrackedQuestsData::repeatableQuests);
+    type.Field("milestoneQuests", &TrackedQuestsData::milestoneQuests);
+    type.Field("allQuests", &TrackedQuestsData::allQuests);
+}
+
+void TrackedQuestsData::IncreaseProgress(Quest questToUpdate, int progressToAdd) {
+    SetProgress(questToUpdate, GetTrackedQuest(questToUpdate).allTimeProgress + progressToAdd);
+}
+
+void TrackedQuestsData::SetProgress(Quest questToUpdate, int progressToSet) {
+    const auto counter = std::ranges::find(allQuests, questToUpdate, &TrackedQuest::questId);
+    if (counter == allQuests.end()) {
+        allQuests.push_back({questToUpdate, progressToSet});
+    } else {
+        counter->allTimeProgress = progressToSet;
+    }
+}
+
+TrackedQuest TrackedQuestsData::GetTrackedQuest(Quest questToCheck) const {
+    return FirstOfKind(allQuests, questToCheck).value_or(TrackedQuest{questToCheck, 0});
+}
+
+std::optional<ActiveQuest> TrackedQuestsData::GetRepeatableActiveQuest(Quest quest) const {
+    return FirstOfKind(repeatableQuests, quest);
+}
+
+std::optional<ActiveQuest> TrackedQuestsData::GetMilestoneActiveQuest(Quest quest) const {
+    return FirstOfKind(milestoneQuests, quest);
+}
+
+bool TrackedQuestsData::IsRepeatableActiveQuestComplete(Quest quest) const {
+    const auto active = GetRepeatableActiveQuest(quest);
+    return active && IsComplete(*active);
+}
+
+bool TrackedQuestsData::IsMilestoneQuestComplete(Quest quest) const {
+    const auto active = GetMilestoneActiveQuest(quest);
+    return active && IsComplete(*active);
+}
+
+int TrackedQuestsData::Progress(const ActiveQuest& quest) const {
+    return GetTrackedQuest(quest.questId).allTimeProgress - quest.progressOnStart;
+}
+
+} // namespace trovelle
