@@ -1,0 +1,56 @@
+#include "game/economy/currency/CurrencyController.hpp"
+#include "game/progression/balance/BalanceManager.hpp"
+#include "game/rooms/catalogue/DecorationItemsDatabase.hpp"
+#include "game/rooms/catalogue/DecorationSetData.hpp"
+#include "support/Frames.hpp"
+
+namespace trovelle {
+
+namespace {
+
+class Balance : public testing::Test {
+protected:
+    Ref<Node> managers = support::Build(R"({ "use": "scenes/game/managers/Economy" })");
+    Ref<BalanceManager> balance = managers->GetComponent<BalanceManager>();
+    Ref<CurrencyController> currencies = managers->GetComponent<CurrencyController>();
+};
+
+TEST_F(Balance, APaymentNeedsItsWholeCost) {
+    currencies->AddTo(CurrencyType::SoftCurrency01, 10);
+    EXPECT_FALSE(currencies->TryBuyWith(CurrencyType::SoftCurrency01, 11));
+    EXPECT_TRUE(currencies->TryBuyWith(CurrencyType::SoftCurrency01, 10));
+    EXPECT_EQ(currencies->GetAmount(CurrencyType::SoftCurrency01), 0);
+}
+
+TEST_F(Balance, ExperienceEndsAtTheHighestLevel) {
+    currencies->SetLevel(currencies->MaxLevel() - 1);
+    currencies->AddTo(CurrencyType::Exp, 5);
+    currencies->SetLevel(currencies->MaxLevel());
+    currencies->AddTo(CurrencyType::Exp, 5);
+    EXPECT_EQ(currencies->GetAmount(CurrencyType::Exp), 5);
+    EXPECT_EQ(currencies->CurrentExpPerLevel(), balance->PlayerLevel().Data().back().exp);
+}
+
+TEST_F(Balance, EveryLevelHasAGift) {
+    for (const auto [level, gift] : {std::pair(0, 1), {3, 3}, {5, 5}, {2, 2}, {17, 5}}) {
+        balance->SetPlayerCurrentLevel(level);
+        balance->CheckLevelMGD();
+        EXPECT_EQ(balance->MirelGiftData()->levelRequired, gift);
+    }
+}
+
+TEST_F(Balance, EveryDecorationGoesOnSaleOnce) {
+    ASSERT_EQ(std::ssize(balance->PlayerLevelDatas()), currencies->MaxLevel());
+    std::multiset<std::string> unlocked;
+    for (const auto& level : balance->PlayerLevelDatas()) {
+        unlocked.insert(level->setUnlock.begin(), level->setUnlock.end());
+    }
+    for (const auto& item : DecorationItemsDatabase::GetAllItems()) {
+        const bool isStarter = item->ParentSet()->ID() <= 102;
+        EXPECT_EQ(unlocked.count(std::to_string(item->ID())), isStarter ? 0u : 1u) << item->DataName();
+    }
+}
+
+} // namespace
+
+} // namespace trovelle
