@@ -19,7 +19,8 @@ TEST(Inventory, KeepsAmountsWithinBoundsAndStampsTheFirstChange) {
     EXPECT_EQ(decoration->FirstUnlockDate(), engine::DateTime());
 
     chair->SetAmount(3);
-    EXPECT_EQ(SaveManager::GetPersistentVariable<std::string>("InventoryStoredData:InventoryItemStoredData_10101002"),
+    EXPECT_EQ(SaveManager::GetPersistentVariable<std::string>(
+                  "InventoryStoredData:InventoryItemStoredData_10101002"),
               R"({"amount":3,"firstUnlockDate":"12/18/2026 07:55:57","isRecentlyUnlock":false})");
 
     std::vector<int> announced;
@@ -32,7 +33,8 @@ TEST(Inventory, KeepsAmountsWithinBoundsAndStampsTheFirstChange) {
 }
 
 TEST(Inventory, AnItemJoinsByBeingAnAsset) {
-    support::Provide("Items/Ticket", R"({ "type": "ConsumableInventoryData", "id": 300001, "dataName": "Ticket",
+    support::Provide("Items/Ticket",
+                     R"({ "type": "ConsumableInventoryData", "id": 300001, "dataName": "Ticket",
         "parentInventory": "Inventory/KeyItems", "defaultValue": 5, "hasUnlimitedAmount": true })");
     const auto ticket = InventoryDatabase::GetItemByName("Ticket");
     EXPECT_EQ(std::ranges::count(InventoryDatabase::GetInventoryByID(3)->Items(), ticket), 1);
@@ -50,7 +52,8 @@ TEST(Decorations, FollowFromTheFurnitureRecords) {
     EXPECT_EQ(wallpaper->ParentSet(), DecorationItemsDatabase::GetSetByName("FirstHome"));
     EXPECT_TRUE(wallpaper->PassesFilters(RooomFilter::None, DecorationTypeFilter::Wallpaper));
     EXPECT_FALSE(wallpaper->PassesFilters(RooomFilter::Kitchen, DecorationTypeFilter::None));
-    EXPECT_EQ(Localization::Get(DecorationItemsDatabase::GetItemByName("spindle")->DataName()), "Spindle Chair");
+    EXPECT_EQ(Localization::Get(DecorationItemsDatabase::GetItemByName("spindle")->DataName()),
+              "Spindle Chair");
 }
 
 TEST(Decorations, ASetAsksForItsItemsAndRefusesTheExcluded) {

@@ -27,17 +27,21 @@ struct GiveShard : OnTrade {
 DESCRIBE(GiveShard, OnTrade) {}
 
 /// A store with one ticket, of which the player may own four, at 10 coins and 2 shards.
-Ref<NStoreObject> TicketStore(std::string_view own = "", std::string_view store = "", std::string_view slot = "") {
+Ref<NStoreObject> TicketStore(std::string_view own = "", std::string_view store = "",
+                              std::string_view slot = "") {
     support::Provide("Items/Ticket", R"({ "type": "InventoryItemData", "id": 300001, "dataName": "Ticket",
         "parentInventory": "Inventory/KeyItems", "topAmount": 4 })");
     support::Provide("Products/Ticket", fmt::format(R"({{ "type": "ProductObject", "item": "Items/Ticket",
         "costAmmounts": [10, 2], "modifiers": [{}], "costCurrencies": [
           {{ "variable": "Inventory_Currency:Inventory_Currency_soft_currency01" }},
-          {{ "variable": "Inventory_Currency:Inventory_Currency_hard_currency01" }}] }})", own));
+          {{ "variable": "Inventory_Currency:Inventory_Currency_hard_currency01" }}] }})",
+                                                    own));
     support::Provide("Services/Shard", R"({ "type": "ServiceObject", "index": 1, "name": "Shard",
         "costAmmounts": [7], "classToExcecute": { "type": "GiveShard" } })");
-    support::Provide("Stores/Test", fmt::format(R"({{ "type": "NStoreObject", "idStore": 1, "storeName": "Test",
-        "itemIds": [300001], "servicesIds": [1], "storeModifier": [{}], "modifiers": [[{}]] }})", store, slot));
+    support::Provide("Stores/Test",
+                     fmt::format(R"({{ "type": "NStoreObject", "idStore": 1, "storeName": "Test",
+        "itemIds": [300001], "servicesIds": [1], "storeModifier": [{}], "modifiers": [[{}]] }})",
+                                 store, slot));
     return TradingManager::GetStore("Test");
 }
 
@@ -66,18 +70,16 @@ TEST(Trading, RulesGoFromSlotToStoreToEntry) {
     const std::string half = R"({ "costPriceMultiplier": 0.5 })";
     const std::string plus = R"({ "costAdditive": true, "costAdditiveAmount": 1.9 })";
     const std::string withdrawn = R"({ "available": false })";
-    const std::string atNight = R"({ "available": false, "timeLapse": { "lapses": [{ "fromLapse": 22, "toLapse": 2 }] } })";
+    const std::string atNight =
+        R"({ "available": false, "timeLapse": { "lapses": [{ "fromLapse": 22, "toLapse": 2 }] } })";
     const struct {
         std::string own, store, slot;
         std::vector<double> price;
         bool available;
     } cases[] = {
-        {plus + "," + half, "", "", {5, 1}, true},
-        {withdrawn + "," + half, "", "", {10, 2}, false},
-        {half, plus, "", {11, 3}, true},
-        {half, withdrawn, "", {10, 2}, false},
-        {"", withdrawn, half, {5, 1}, true},
-        {half, atNight, atNight, {5, 1}, true},
+        {plus + "," + half, "", "", {5, 1}, true}, {withdrawn + "," + half, "", "", {10, 2}, false},
+        {half, plus, "", {11, 3}, true},           {half, withdrawn, "", {10, 2}, false},
+        {"", withdrawn, half, {5, 1}, true},       {half, atNight, atNight, {5, 1}, true},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.own + " | " + each.store + " | " + each.slot);
@@ -93,10 +95,14 @@ TEST(Trading, WindowsOfOneUnitAreAlternativesAndAllUnitsMustHold) {
     const NTimeModifier holidays{{{360, 5, Modifier::date}, {2026, 2027, Modifier::year}}};
     const NTimeModifier firstOfMarch{{{61, 61, Modifier::date}}};
     const std::tuple<NTimeModifier, DateTime, bool> cases[] = {
-        {officeHours, {2026, 3, 2, 18, 59}, true}, {officeHours, {2026, 3, 2, 13}, false},
-        {officeHours, {2026, 3, 7, 15}, false},    {holidays, {2026, 12, 25}, true},
-        {holidays, {2027, 1, 5}, true},            {holidays, {2027, 1, 6}, false},
-        {holidays, {2028, 1, 1}, false},           {firstOfMarch, {2026, 3, 1}, true},
+        {officeHours, {2026, 3, 2, 18, 59}, true},
+        {officeHours, {2026, 3, 2, 13}, false},
+        {officeHours, {2026, 3, 7, 15}, false},
+        {holidays, {2026, 12, 25}, true},
+        {holidays, {2027, 1, 5}, true},
+        {holidays, {2027, 1, 6}, false},
+        {holidays, {2028, 1, 1}, false},
+        {firstOfMarch, {2026, 3, 1}, true},
         {firstOfMarch, {2028, 3, 1}, true},
     };
     for (const auto& [windows, date, holds] : cases) {
@@ -109,8 +115,8 @@ TEST(Trading, VariableTestsOrderNumbersAndEquateTexts) {
     coins.SetValue(5);
     shards.SetValue(10);
     const std::pair<NewGenericVarInfo, bool> cases[] = {
-        {{coins.Key(), greaterEqual, "5.0"}, true}, {{coins.Key(), equal, "5.0"}, false},
-        {{coins.Key(), greater, ""}, false},        {{coins.Key(), lessEqual, "many"}, false},
+        {{coins.Key(), greaterEqual, "5.0"}, true},    {{coins.Key(), equal, "5.0"}, false},
+        {{coins.Key(), greater, ""}, false},           {{coins.Key(), lessEqual, "many"}, false},
         {{coins.Key(), less, "", shards.Key()}, true}, {{"No:Such", different, "1"}, false},
     };
     for (const auto& [test, holds] : cases) {

@@ -49,15 +49,20 @@ TEST_F(Quests, ADailyCountsFromItsStartAndAMilestoneFromZero) {
 TEST_F(Quests, ARefillKeepsProgressAndWritesOnlyAChange) {
     quests->StartCustomActiveQuests({Quest::CleanTrash});
     Report(Quest::CleanTrash, 2);
-    quests->GenerateNewRepeatableQuests(9, {Quest::CleanTrash}, {QuestDatabase::GetQuestById(Quest::PurchaseClothes)});
+    quests->GenerateNewRepeatableQuests(9, {Quest::CleanTrash},
+                                        {QuestDatabase::GetQuestById(Quest::PurchaseClothes)});
 
     const auto data = quests->TrackedQuestsData();
     EXPECT_EQ(data.Progress(data.repeatableQuests.at(0)), 2);
     std::vector<Quest> kinds;
     std::ranges::transform(data.repeatableQuests, std::back_inserter(kinds), &ActiveQuest::questId);
-    EXPECT_TRUE(std::ranges::is_permutation(kinds, std::vector({Quest::CleanTrash, Quest::CleanRoom, Quest::PurchaseFurniture, Quest::PurchaseItems})));
+    EXPECT_TRUE(std::ranges::is_permutation(
+        kinds,
+        std::vector({Quest::CleanTrash, Quest::CleanRoom, Quest::PurchaseFurniture, Quest::PurchaseItems})));
 
-    SaveManager::GetPersistentVariableBase("Quests:TrackedQuests")->ChangeVariableEvent.Add(quests, [] { ADD_FAILURE(); });
+    SaveManager::GetPersistentVariableBase("Quests:TrackedQuests")->ChangeVariableEvent.Add(quests, [] {
+        ADD_FAILURE();
+    });
     quests->GenerateNewRepeatableQuests(4, kinds);
 }
 

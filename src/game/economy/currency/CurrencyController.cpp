@@ -24,7 +24,8 @@ void CurrencyController::Awake() {
     BalanceManager::LevelBase().ChangeVariableEvent.Add(this, [this] { onLevelUp.Raise(); });
 }
 
-void CurrencyController::AddTo(CurrencyType currencyType, int amount, Vec2 initialPos, const std::string& layerName, Ref<Node> overrideTarget) {
+void CurrencyController::AddTo(CurrencyType currencyType, int amount, Vec2 initialPos,
+                               const std::string& layerName, Ref<Node> overrideTarget) {
     const auto currency = GetCurrency(currencyType);
     if (!currency || (currencyType == CurrencyType::Exp && Level() >= MaxLevel())) {
         return;
@@ -78,7 +79,8 @@ Ref<CurrencyClass> CurrencyController::GetCurrency(CurrencyType currencyType) co
 }
 
 Ref<CurrencyClass> CurrencyController::GetCurrency(const engine::Guid& variable) const {
-    return engine::FirstOrEmpty(currencies, [&](const auto& each) { return each->currencyVarBase().IdVariable() == variable; });
+    return engine::FirstOrEmpty(
+        currencies, [&](const auto& each) { return each->currencyVarBase().IdVariable() == variable; });
 }
 
 void CurrencyController::AddListener(const Callback<>& listener) {

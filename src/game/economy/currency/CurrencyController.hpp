@@ -14,7 +14,8 @@ public:
 
     /// Icons fly from the point to the currency's counter, or to the given target, on the sorting layer
     /// "OverUI" or "WorldUI". Experience beyond the highest level is dropped.
-    void AddTo(CurrencyType currencyType, int amount, Vec2 initialPos = {}, const std::string& layerName = "OverUI", Ref<Node> overrideTarget = {});
+    void AddTo(CurrencyType currencyType, int amount, Vec2 initialPos = {},
+               const std::string& layerName = "OverUI", Ref<Node> overrideTarget = {});
     bool TryBuyWith(CurrencyType currencyType, int cost);
     bool CanBuyWith(CurrencyType currencyType, int cost) const;
     int GetAmount(CurrencyType currencyType) const;

@@ -14,9 +14,8 @@ using ItemList = std::vector<Ref<InventoryItemData>>;
 /// Every item, and the ways to reach one.
 struct ItemIndex {
     ItemIndex() : all(Assets::LoadAll<InventoryItemData>(InventoryDatabase::itemsFolder)) {
-        std::ranges::stable_sort(all, {}, [](const auto& item) {
-            return std::pair(item->ParentInventory()->ID(), item->ID());
-        });
+        std::ranges::stable_sort(
+            all, {}, [](const auto& item) { return std::pair(item->ParentInventory()->ID(), item->ID()); });
         for (const auto& item : all) {
             byInventory[item->ParentInventory()->Type()].push_back(item);
             byId.emplace(item->ID(), item);
@@ -41,8 +40,10 @@ Ref<InventoryItemData> FindIn(const auto& index, const auto& key) {
 std::vector<VariableRev> DeclareRecords() {
     std::vector<VariableRev> records;
     for (const std::string& path : Assets::List(InventoryDatabase::itemsFolder)) {
-        const std::string name = InventoryItemData::StoredDataSMVariableName(Assets::Document(path)["id"].AsInt());
-        records.push_back(NewVariableInfo(std::string(InventoryItemData::SmVariableCollection), name, std::string("{}")));
+        const std::string name =
+            InventoryItemData::StoredDataSMVariableName(Assets::Document(path)["id"].AsInt());
+        records.push_back(
+            NewVariableInfo(std::string(InventoryItemData::SmVariableCollection), name, std::string("{}")));
     }
     return records;
 }

@@ -28,7 +28,8 @@ DESCRIBE(StoredValues) {
 }
 
 SavedRecord<StoredValues> RecordOf(int itemId) {
-    return SavedRecord<StoredValues>(VariableKey(InventoryItemData::SmVariableCollection, InventoryItemData::StoredDataSMVariableName(itemId)));
+    return SavedRecord<StoredValues>(VariableKey(InventoryItemData::SmVariableCollection,
+                                                 InventoryItemData::StoredDataSMVariableName(itemId)));
 }
 
 } // namespace

@@ -13,14 +13,14 @@ DESCRIBE(RequiredInventoryItem) {
 
 bool RequiredInventoryItem::IsMet() const {
     switch (mode) {
-    case Mode::Default:
-        return itemData->IsUnlocked();
-    case Mode::Equals:
-        return itemData->GetAmount() == quantity;
-    case Mode::GreaterThan:
-        return itemData->GetAmount() > quantity;
-    case Mode::SmallerThan:
-        return itemData->GetAmount() < quantity;
+        case Mode::Default:
+            return itemData->IsUnlocked();
+        case Mode::Equals:
+            return itemData->GetAmount() == quantity;
+        case Mode::GreaterThan:
+            return itemData->GetAmount() > quantity;
+        case Mode::SmallerThan:
+            return itemData->GetAmount() < quantity;
     }
     return true;
 }

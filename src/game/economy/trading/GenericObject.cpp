@@ -25,7 +25,8 @@ std::vector<double> GenericObject::CurrencyValues() const {
 }
 
 bool GenericObject::isAvailable(engine::DateTime date) const {
-    const auto* first = engine::FirstOrNull(modifiers, [date](const auto& each) { return each.Evaluate(date); });
+    const auto* first =
+        engine::FirstOrNull(modifiers, [date](const auto& each) { return each.Evaluate(date); });
     return available && (!first || first->available);
 }
 

@@ -21,8 +21,10 @@ std::vector<double> NEconomyModifier::GetPrices(std::vector<double> costs) const
     return costs;
 }
 
-const NEconomyModifier* NEconomyModifier::LastHolding(std::span<const NEconomyModifier> modifiers, engine::DateTime date) {
-    const auto last = std::find_if(modifiers.rbegin(), modifiers.rend(), [date](const auto& modifier) { return modifier.Evaluate(date); });
+const NEconomyModifier* NEconomyModifier::LastHolding(std::span<const NEconomyModifier> modifiers,
+                                                      engine::DateTime date) {
+    const auto last = std::find_if(modifiers.rbegin(), modifiers.rend(),
+                                   [date](const auto& modifier) { return modifier.Evaluate(date); });
     return last == modifiers.rend() ? nullptr : &*last;
 }
 

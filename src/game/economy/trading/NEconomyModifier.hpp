@@ -24,7 +24,8 @@ struct NEconomyModifier {
     std::vector<double> GetPrices(std::vector<double> costs) const;
 
     /// Null when none of them holds.
-    static const NEconomyModifier* LastHolding(std::span<const NEconomyModifier> modifiers, engine::DateTime date);
+    static const NEconomyModifier* LastHolding(std::span<const NEconomyModifier> modifiers,
+                                               engine::DateTime date);
 
     DESCRIBED(NEconomyModifier);
 };

@@ -40,7 +40,8 @@ void Pay(const GenericObject& entry, const std::vector<double>& price, int quant
 }
 
 void ReportToBackend(const std::string& event, const GenericObject& entry, const std::vector<double>& price) {
-    ZMAnalyticsAdapter::SendToBackend(event, {{event, entry.name()}, {"Price", price.front()}, {"Money", entry.CurrencyValues().front()}});
+    ZMAnalyticsAdapter::SendToBackend(
+        event, {{event, entry.name()}, {"Price", price.front()}, {"Money", entry.CurrencyValues().front()}});
 }
 
 } // namespace
@@ -94,7 +95,9 @@ std::vector<Ref<ProductObject>> NStoreObject::GetUnlockedProducts() const {
 
 std::vector<Ref<ProductObject>> NStoreObject::GetAvailableProducts(DateTime date) const {
     auto products = GetAllProducts();
-    std::erase_if(products, [&](const auto& product) { return product->GetInventoryItem()->IsUnlocked() || !Offers(product, date); });
+    std::erase_if(products, [&](const auto& product) {
+        return product->GetInventoryItem()->IsUnlocked() || !Offers(product, date);
+    });
     return products;
 }
 
@@ -175,7 +178,8 @@ const NEconomyModifier* NStoreObject::SlotOrStoreModifier(Ref<GenericObject> ent
     const std::vector<int>& indices = isService ? servicesIds : itemIds;
     const ModifiersList& slots = isService ? servicesModifiers : modifiers;
     const auto slot = static_cast<size_t>(std::ranges::find(indices, entry->index()) - indices.begin());
-    const NEconomyModifier* ofSlot = slot < slots.size() ? NEconomyModifier::LastHolding(slots[slot], date) : nullptr;
+    const NEconomyModifier* ofSlot =
+        slot < slots.size() ? NEconomyModifier::LastHolding(slots[slot], date) : nullptr;
     return ofSlot ? ofSlot : NEconomyModifier::LastHolding(storeModifier, date);
 }
 
@@ -194,7 +198,11 @@ bool NStoreObject::Lists(const std::vector<int>& indices, int index, std::string
 
 void NStoreObject::ReportPurchase(const ProductObject& product, const std::vector<double>& price) const {
     ReportToBackend("ItemBrought", product, price);
-    ZMAnalyticsAdapter::SendEvent("ItemBrought", {{"Name", product.name()}, {"Price", engine::Join(price, ",")}, {"TotalItems", GetUnlockedProducts().size()}, {"IdStore", idStore}, {"StoreName", storeName}});
+    ZMAnalyticsAdapter::SendEvent("ItemBrought", {{"Name", product.name()},
+                                                  {"Price", engine::Join(price, ",")},
+                                                  {"TotalItems", GetUnlockedProducts().size()},
+                                                  {"IdStore", idStore},
+                                                  {"StoreName", storeName}});
 }
 
 } // namespace trovelle

@@ -30,16 +30,16 @@ DESCRIBE(NTimeModifier) {
 
 bool NewGenericTimeInfo::Evaluate(engine::DateTime date) const {
     switch (lapseType) {
-    case Modifier::hour:
-        return InCircularRange(fromLapse, toLapse, date.Hour());
-    case Modifier::day:
-        return InCircularRange(fromLapse, toLapse, static_cast<int>(date.DayOfWeek()));
-    case Modifier::date:
-        return InCircularRange(fromLapse, toLapse, DayOfLeapYear(date));
-    case Modifier::year:
-        return fromLapse <= date.Year() && date.Year() <= toLapse;
-    case Modifier::none:
-        break;
+        case Modifier::hour:
+            return InCircularRange(fromLapse, toLapse, date.Hour());
+        case Modifier::day:
+            return InCircularRange(fromLapse, toLapse, static_cast<int>(date.DayOfWeek()));
+        case Modifier::date:
+            return InCircularRange(fromLapse, toLapse, DayOfLeapYear(date));
+        case Modifier::year:
+            return fromLapse <= date.Year() && date.Year() <= toLapse;
+        case Modifier::none:
+            break;
     }
     return false;
 }

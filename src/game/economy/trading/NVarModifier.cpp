@@ -30,18 +30,18 @@ std::partial_ordering Compare(const VariableBase& tested, Operation operation, c
 
 bool Holds(const VariableBase& tested, Operation operation, const std::string& other) {
     switch (operation) {
-    case Operation::equal:
-        return tested.Value() == other;
-    case Operation::different:
-        return tested.Value() != other;
-    case Operation::greater:
-        return Compare(tested, operation, other) > 0;
-    case Operation::less:
-        return Compare(tested, operation, other) < 0;
-    case Operation::greaterEqual:
-        return Compare(tested, operation, other) >= 0;
-    case Operation::lessEqual:
-        return Compare(tested, operation, other) <= 0;
+        case Operation::equal:
+            return tested.Value() == other;
+        case Operation::different:
+            return tested.Value() != other;
+        case Operation::greater:
+            return Compare(tested, operation, other) > 0;
+        case Operation::less:
+            return Compare(tested, operation, other) < 0;
+        case Operation::greaterEqual:
+            return Compare(tested, operation, other) >= 0;
+        case Operation::lessEqual:
+            return Compare(tested, operation, other) <= 0;
     }
     return false;
 }

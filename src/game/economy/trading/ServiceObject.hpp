@@ -17,7 +17,8 @@ class ServiceObject;
 class OnTrade {
 public:
     virtual ~OnTrade() = default;
-    virtual void OnBuyService(const ServiceObject& service, const NStoreObject& store, const std::vector<double>& costs) = 0;
+    virtual void OnBuyService(const ServiceObject& service, const NStoreObject& store,
+                              const std::vector<double>& costs) = 0;
 
     DESCRIBED(OnTrade);
 };

@@ -5,8 +5,8 @@
 
 namespace trovelle {
 
-/// The catalogue of all that is sold for the game's currencies: every asset under "Products/" and "Services/".
-/// A look-up that finds nothing gives an empty reference.
+/// The catalogue of all that is sold for the game's currencies: every asset under "Products/" and
+/// "Services/". A look-up that finds nothing gives an empty reference.
 class TradingObject : public DataAsset {
 public:
     const std::vector<NCurrency>& DefaultCurrencies() const { return defualtCurrencies; }

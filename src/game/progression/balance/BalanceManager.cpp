@@ -28,8 +28,11 @@ void BalanceManager::Awake() {
     mirelGiftData = mirelGiftDatas.empty() ? nullptr : mirelGiftDatas.front();
 }
 
-const StoryBeatRewardDataDefinition* BalanceManager::GetStoryReward(std::string_view neighborID, int beatLevel) const {
-    return engine::FirstOrNull(storyBeatRewards->Data(), [&](const auto& row) { return row.neighborID == neighborID && row.beat == beatLevel; });
+const StoryBeatRewardDataDefinition* BalanceManager::GetStoryReward(std::string_view neighborID,
+                                                                    int beatLevel) const {
+    return engine::FirstOrNull(storyBeatRewards->Data(), [&](const auto& row) {
+        return row.neighborID == neighborID && row.beat == beatLevel;
+    });
 }
 
 void BalanceManager::CheckLevelMGD() {

@@ -14,7 +14,9 @@ namespace {
 constexpr size_t longestDecorationId = 5;
 constexpr engine::AssetKind rewardItem{"reward item"};
 
-const engine::NameCheck rewardsExist(rewardItem, [](const std::string& id) { return static_cast<bool>(FindRewardItem(id)); });
+const engine::NameCheck rewardsExist(rewardItem, [](const std::string& id) {
+    return static_cast<bool>(FindRewardItem(id));
+});
 
 } // namespace
 

@@ -3,7 +3,8 @@
 namespace engine {
 
 void Codec<trovelle::Quest>::Read(trovelle::Quest& value, const Json& json, ReadContext&) {
-    value = static_cast<trovelle::Quest>(codec::ReadEnum(json.IsObject() ? json["id"] : json, &EnumInfoOf(value)));
+    value = static_cast<trovelle::Quest>(
+        codec::ReadEnum(json.IsObject() ? json["id"] : json, &EnumInfoOf(value)));
 }
 
 Json Codec<trovelle::Quest>::Write(const trovelle::Quest& value) {

@@ -5,7 +5,10 @@
 namespace trovelle {
 
 /// The kinds of thing that quests count. A member's name is also the key of its title.
-NAMED_ENUM(Quest, CleanRoom = 1, IdolsUnlocked, RoomsUnlocked, FameLevel, PerformAConcert, FullfillRequests, PurchaseFurniture, PurchaseFood, PurchaseGacha, PurchaseClothes, CleanTrash, IdolLevel, EvolvedIdols, ComplateQuest, PerformConcerts, PurchaseFurnitures, PurchaseLocation, FinishUpgradingConcert, PurchaseItems);
+NAMED_ENUM(Quest, CleanRoom = 1, IdolsUnlocked, RoomsUnlocked, FameLevel, PerformAConcert, FullfillRequests,
+           PurchaseFurniture, PurchaseFood, PurchaseGacha, PurchaseClothes, CleanTrash, IdolLevel,
+           EvolvedIdols, ComplateQuest, PerformConcerts, PurchaseFurnitures, PurchaseLocation,
+           FinishUpgradingConcert, PurchaseItems);
 
 /// Daily quests are drawn from the repeatable ones.
 NAMED_ENUM(QuestType, Repeatable, Milestone, Tutorial);

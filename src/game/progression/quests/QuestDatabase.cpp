@@ -33,14 +33,16 @@ const std::vector<Ref<QuestData>>& QuestDatabase::AllQuests() {
 }
 
 Ref<QuestData> QuestDatabase::GetQuestById(Quest questId) {
-    return engine::FirstOrEmpty(AllQuests(), [questId](const auto& quest) { return quest->questId == questId; });
+    return engine::FirstOrEmpty(AllQuests(),
+                                [questId](const auto& quest) { return quest->questId == questId; });
 }
 
 Ref<QuestData> QuestDatabase::GetQuestByName(std::string_view name) {
     return engine::FirstOrEmpty(AllQuests(), [name](const auto& quest) { return quest->Title() == name; });
 }
 
-std::vector<Ref<QuestData>> QuestDatabase::GetRandomRepeatableQuests(int amount, const std::vector<Ref<QuestData>>& questsToExclude) {
+std::vector<Ref<QuestData>> QuestDatabase::GetRandomRepeatableQuests(
+    int amount, const std::vector<Ref<QuestData>>& questsToExclude) {
     std::vector<Ref<QuestData>> pool = AllQuests();
     std::erase_if(pool, [&](const auto& quest) {
         return quest->type != QuestType::Repeatable || std::ranges::count(questsToExclude, quest) > 0;

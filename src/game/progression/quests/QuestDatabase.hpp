@@ -27,7 +27,8 @@ public:
     static Ref<QuestData> GetQuestById(Quest questId);
     static Ref<QuestData> GetQuestByName(std::string_view name);
     /// All different, and fewer than asked when there are no more.
-    static std::vector<Ref<QuestData>> GetRandomRepeatableQuests(int amount, const std::vector<Ref<QuestData>>& questsToExclude = {});
+    static std::vector<Ref<QuestData>> GetRandomRepeatableQuests(
+        int amount, const std::vector<Ref<QuestData>>& questsToExclude = {});
 };
 
 } // namespace trovelle

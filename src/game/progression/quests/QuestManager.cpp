@@ -14,7 +14,8 @@ const PersistentVariable<int> totalFinished("Quests:TotalQuestsFinished");
 void StartRepeatable(TrackedQuestsData& data, Ref<QuestData> quest) {
     if (quest) {
         const int counted = data.GetTrackedQuest(quest->questId).allTimeProgress;
-        data.repeatableQuests.push_back({.questId = quest->questId, .progressOnStart = counted, .goal = quest->goal});
+        data.repeatableQuests.push_back(
+            {.questId = quest->questId, .progressOnStart = counted, .goal = quest->goal});
     }
 }
 
@@ -146,7 +147,8 @@ bool QuestManager::AreAllMilestoneActiveQuestsRedeemed() const {
     return std::ranges::all_of(GetMilestoneActiveQuests(), &ActiveQuest::isRedeemed);
 }
 
-void QuestManager::GenerateNewRepeatableQuests(int amount, const std::vector<Quest>& questsToPreserve, const std::vector<Ref<QuestData>>& questsToExclude) {
+void QuestManager::GenerateNewRepeatableQuests(int amount, const std::vector<Quest>& questsToPreserve,
+                                               const std::vector<Ref<QuestData>>& questsToExclude) {
     const auto before = TrackedQuestsData();
     auto data = before;
     data.repeatableQuests.clear();
@@ -176,7 +178,8 @@ void QuestManager::StartCustomActiveQuests(const std::vector<Quest>& questsToSta
     SetTrackedQuestsData(data);
 }
 
-void QuestManager::GenerateActiveMilestoneQuests(const std::vector<Quest>& milestonesToTrack, const std::vector<int>& overrideGoals) {
+void QuestManager::GenerateActiveMilestoneQuests(const std::vector<Quest>& milestonesToTrack,
+                                                 const std::vector<int>& overrideGoals) {
     auto data = TrackedQuestsData();
     std::vector<ActiveQuest> milestones;
     for (size_t i = 0; i < milestonesToTrack.size(); ++i) {

@@ -40,10 +40,12 @@ public:
     bool AreAllMilestoneActiveQuestsRedeemed() const;
 
     /// Keeps or starts the kinds to preserve, drops the others, and fills up to the amount at random.
-    void GenerateNewRepeatableQuests(int amount, const std::vector<Quest>& questsToPreserve = {}, const std::vector<Ref<QuestData>>& questsToExclude = {});
+    void GenerateNewRepeatableQuests(int amount, const std::vector<Quest>& questsToPreserve = {},
+                                     const std::vector<Ref<QuestData>>& questsToExclude = {});
     void StartCustomActiveQuests(const std::vector<Quest>& questsToStart);
     /// Keeps or starts those kinds and drops the others. A goal that is left out is the quest's own.
-    void GenerateActiveMilestoneQuests(const std::vector<Quest>& milestonesToTrack, const std::vector<int>& overrideGoals = {});
+    void GenerateActiveMilestoneQuests(const std::vector<Quest>& milestonesToTrack,
+                                       const std::vector<int>& overrideGoals = {});
     void FinishRepeatableActiveQuest(Quest questToFinish, bool removeFromActiveQuests = false);
     void FinishMilestoneActiveQuest(Quest questToFinish, bool removeFromActiveQuests = false);
     void ClearMilestoneActiveQuest();

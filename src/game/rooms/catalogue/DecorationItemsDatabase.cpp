@@ -63,15 +63,19 @@ Ref<DecorationItemData> DecorationItemsDatabase::GetItemByID(int id) {
 }
 
 Ref<DecorationItemData> DecorationItemsDatabase::GetItemByInventoryID(int inventoryId) {
-    return FirstOrEmpty(catalogue->items, [inventoryId](const auto& item) { return item->InventoryItemData()->ID() == inventoryId; });
+    return FirstOrEmpty(catalogue->items, [inventoryId](const auto& item) {
+        return item->InventoryItemData()->ID() == inventoryId;
+    });
 }
 
 Ref<DecorationItemData> DecorationItemsDatabase::GetItemByUniqueID(std::string_view uniqueID) {
-    return FirstOrEmpty(catalogue->items, [uniqueID](const auto& item) { return item->UniqueID() == uniqueID; });
+    return FirstOrEmpty(catalogue->items,
+                        [uniqueID](const auto& item) { return item->UniqueID() == uniqueID; });
 }
 
 Ref<DecorationItemData> DecorationItemsDatabase::GetItemByName(std::string_view name) {
-    return FirstOrEmpty(catalogue->items, [name](const auto& item) { return engine::Contains(item->DataName(), name); });
+    return FirstOrEmpty(catalogue->items,
+                        [name](const auto& item) { return engine::Contains(item->DataName(), name); });
 }
 
 } // namespace trovelle

@@ -35,8 +35,10 @@ bool DecorationSetData::IsInSeason() const {
         return dateModifier.TimeInRange(NTimeManager::CurrentTime());
     }
     if (!dateModifierPreset) {
-        Log::Error("The decoration set {} has Date Modifier Mode set to Preset but there's no preset "
-                   "assigned. Please asign one or change the mode to Instance.", dataName);
+        Log::Error(
+            "The decoration set {} has Date Modifier Mode set to Preset but there's no preset "
+            "assigned. Please asign one or change the mode to Instance.",
+            dataName);
         return false;
     }
     return dateModifierPreset->TimeInRange(NTimeManager::CurrentTime());

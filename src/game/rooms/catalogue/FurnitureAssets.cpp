@@ -17,7 +17,8 @@ const Json& TierOf(const FurnitureRecord& record) {
 }
 
 Json InventoryItem(const FurnitureRecord& record) {
-    const std::string icon = record.isMaterial ? "materials/" + record.Name() + "_icon" : "furniture/" + record.Name();
+    const std::string icon =
+        record.isMaterial ? "materials/" + record.Name() + "_icon" : "furniture/" + record.Name();
     return Json::Object({{"type", "DecorationInventoryData"},
                          {"id", record.InventoryID()},
                          {"dataName", record.Name()},
@@ -72,7 +73,8 @@ Json ForEachRecord() {
 Json DecorationSets() {
     Json sets = Json::Object();
     for (const Json* set : FurnitureRecord::Sets()) {
-        Json asset = Json::Object({{"type", "DecorationSetData"}, {"id", (*set)["id"]}, {"dataName", (*set)["name"]}});
+        Json asset =
+            Json::Object({{"type", "DecorationSetData"}, {"id", (*set)["id"]}, {"dataName", (*set)["name"]}});
         Json& items = asset.Set("items", Json::Array());
         for (const FurnitureRecord& record : FurnitureRecord::Of(*set)) {
             items.Append(record.DecorationPath());
@@ -87,7 +89,8 @@ Json Store(int id, const std::string& name, const std::vector<FurnitureRecord>& 
     for (const FurnitureRecord& record : records) {
         itemIds.Append(record.InventoryID());
     }
-    return Json::Object({{"type", "NStoreObject"}, {"idStore", id}, {"storeName", name}, {"itemIds", itemIds}});
+    return Json::Object(
+        {{"type", "NStoreObject"}, {"idStore", id}, {"storeName", name}, {"itemIds", itemIds}});
 }
 
 Json Stores() {
