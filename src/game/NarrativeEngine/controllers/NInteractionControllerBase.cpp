@@ -1,0 +1,50 @@
+#include "game/NarrativeEngine/controllers/NInteractionControllerBase.hpp"
+
+#include "engine/Describe.hpp"
+#include "engine/physics/Collider.hpp"
+#include "game/NarrativeEngine/catalogue/NCharacterActivityData.hpp"
+#include "game/NarrativeEngine/controllers/NActivityController.hpp"
+
+namespace trovelle {
+
+DESCRIBE(NInteractionControllerBase, Component) {
+    type.Field("onPointerDown", &NInteractionControllerBase::onPointerDown);
+    type.Method("SetInteractionState", &NInteractionControllerBase::SetInteractionState);
+}
+
+void NInteractionControllerBase::Init() {
+    // TODO(NarrativeAssets): unless FlowchartIdentifier is empty, bind its active flowchart and become its owner.
+}
+
+void NInteractionControllerBase::OnPointerClick(engine::PointerEvent& /*event*/) {
+    CheckForPriorityRemove();
+    onPointerDown.Raise();
+}
+
+void NInteractionControllerBase::SetInteractionState(bool enabled) {
+    if (const auto collider = InteractionCollider()) {
+        collider->SetEnabled(enabled);
+    }
+}
+
+Ref<NActivityController> NInteractionControllerBase::ActivityController() const {
+    return GetComponent<NActivityController>();
+}
+
+Ref<engine::Collider> NInteractionControllerBase::InteractionCollider() const {
+    return GetComponent<engine::Collider>();
+}
+
+std::string NInteractionControllerBase::FlowchartIdentifier() const {
+    const auto activity = ActivityController()->Data().As<NCharacterActivityData>();
+    return activity ? activity->FlowchartId() : "";
+}
+
+void NInteractionControllerBase::CheckForPriorityRemove() const {
+    const auto& rules = ActivityController()->Data()->ExclusionDependencies();
+    if (rules.priorityRemoveTrigger == ActivityPriorityRemoveTrigger::Interaction) {
+        rules.SetAppearDateRecentlyChanged(false);
+    }
+}
+
+} // namespace trovelle

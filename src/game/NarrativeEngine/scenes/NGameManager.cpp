@@ -1,0 +1,43 @@
+#include "game/NarrativeEngine/scenes/NGameManager.hpp"
+
+#include "engine/Describe.hpp"
+#include "engine/scene/Runtime.hpp"
+#include "game/NarrativeEngine/scenes/NSceneManager.hpp"
+#include "game/NarrativeEngine/state/ActivitySeed.hpp"
+#include "game/shell/manager/OneInScene.hpp"
+
+namespace trovelle {
+namespace {
+
+constexpr int framesPerSecond = 60;
+
+} // namespace
+
+DESCRIBE(NGameManager, Component) {
+    type.Method("LoadSceneByID", &NGameManager::LoadSceneByID);
+}
+
+Ref<NGameManager> NGameManager::Instance() {
+    return OneInScene<NGameManager>();
+}
+
+// TODO(NStageController): define NGameManager::StageController as OneInScene of it.
+
+void NGameManager::Awake() {
+    engine::Runtime::SetTargetFrameRate(framesPerSecond);
+    NSceneManager::Initialize();
+}
+
+void NGameManager::LoadSceneByID(int id) {
+    NSceneManager::ChangeToScene(id);
+}
+
+bool NGameManager::CheckForSceneReload() {
+    const bool isDue = ActivitySeed::Initialized() && ActivitySeed::LeftTimeForGeneration() == engine::TimeSpan::Zero();
+    if (isDue) {
+        NSceneManager::ReloadCurrentScene();
+    }
+    return isDue;
+}
+
+} // namespace trovelle

@@ -1,0 +1,66 @@
+#include "game/shell/manager/MirelGameManager.hpp"
+#include "game/shell/manager/OneInScene.hpp"
+
+namespace trovelle {
+
+Ref<MirelGameManager> MirelGameManager::Instance() {
+    return OneInScene<MirelGameManager>();
+}
+
+// TODO(AdCharactersManager): include it and define MirelGameManager::AdCharactersManager as OneInScene of it.
+
+// TODO(BalanceManager): include it and define MirelGameManager::BalanceManager as OneInScene of it.
+
+// TODO(CameraController): include it and define MirelGameManager::CameraController as OneInScene of it.
+
+// TODO(CompactZonesManager): include it and define MirelGameManager::CompactZonesManager as OneInScene of it.
+
+// TODO(CurrencyController): include it and define MirelGameManager::CurrencyController as OneInScene of it.
+
+// TODO(DailyRewardsManager): include it and define MirelGameManager::DailyRewardManager as OneInScene of it.
+
+// TODO(DayNightCycleManager): include it and define MirelGameManager::DayNightCycleManager as OneInScene of it.
+
+// TODO(DecorationManager): include it and define MirelGameManager::DecorationManager as OneInScene of it.
+
+// TODO(DressingDatabaseManager): include it and define MirelGameManager::DressingDatabaseManager as OneInScene of it.
+
+// TODO(FurnitureDatabaseManager): include it and define MirelGameManager::FurnitureDatabaseManager as OneInScene of it.
+
+// TODO(MailBoxManager): include it and define MirelGameManager::MailboxManager as OneInScene of it.
+
+// TODO(MainHudController): include it and define MirelGameManager::MainHud as OneInScene of it.
+
+// TODO(NeighborActivitiesManager): include it and define MirelGameManager::NeighborActivitiesManager as OneInScene of it.
+
+// TODO(NeighborTaskManager): include it and define MirelGameManager::NeighborTaskManager as OneInScene of it.
+
+// TODO(NeighborhoodsManager): include it and define MirelGameManager::NeighborhoodManager as OneInScene of it.
+
+// TODO(NeighborsManager): include it and define MirelGameManager::NeighborsManager as OneInScene of it.
+
+// TODO(ParticlesManager): include it and define MirelGameManager::ParticlesManager as OneInScene of it.
+
+// TODO(ProgressPassManager): include it and define MirelGameManager::ProgressPassManager as OneInScene of it.
+
+// TODO(QuestManager): include it and define MirelGameManager::QuestManager as OneInScene of it.
+
+// TODO(RoomsManager): include it and define MirelGameManager::RoomsManager as OneInScene of it.
+
+// TODO(SessionsManager): include it and define MirelGameManager::SessionsManager as OneInScene of it.
+
+// TODO(SetsDatabaseManager): include it and define MirelGameManager::SetsDatabaseManager as OneInScene of it.
+
+// TODO(StoreManager): include it and define MirelGameManager::StoreManager as OneInScene of it.
+
+// TODO(TaskNotifyPopup): include it and define MirelGameManager::TaskNotifyPopup as OneInScene of it.
+
+// TODO(TileBaseManager): include it and define MirelGameManager::TileBaseManager as OneInScene of it.
+
+// TODO(MirelTutorialController): include it and define MirelGameManager::TutorialController as OneInScene of it.
+
+// TODO(UserCharactersManager): include it and define MirelGameManager::UserCharactersManager as OneInScene of it.
+
+// TODO(VibrationsManager): include it and define MirelGameManager::VibrationsManager as OneInScene of it.
+
+} // namespace trovelle

@@ -1,0 +1,34 @@
+#include "game/shell/manager/OneInScene.hpp"
+#include "game/shell/manager/Zelt.hpp"
+
+namespace trovelle {
+
+Ref<Zelt> Zelt::Instance() {
+    return OneInScene<Zelt>();
+}
+
+// TODO(NotificationManager): include it and define Zelt::Notifications as OneInScene of it.
+
+// TODO(RateMeManager): include it and define Zelt::RateMe as OneInScene of it.
+
+// TODO(ShareManager): include it and define Zelt::Share as OneInScene of it.
+
+// TODO(CheatsManager): include it and define Zelt::CheatsManager as OneInScene of it.
+
+// TODO(ToolAudioManager): include it and define Zelt::AudioManager as OneInScene of it.
+
+// TODO(ToolAdsManager): include it and define Zelt::Ads as OneInScene of it.
+
+// TODO(PopupNavigationController): include it and define Zelt::PopUp as OneInScene of it.
+
+// TODO(FirebaseManager): include it and define Zelt::Firebase as OneInScene of it.
+
+// TODO(TransitionController): include it and define Zelt::Transitions as OneInScene of it.
+
+// TODO(ParticleController): include it and define Zelt::ParticleController as OneInScene of it.
+
+// TODO(NTimeManager): include it and define Zelt::TimeManager as OneInScene of it.
+
+// TODO(CameraDrag): include it and define Zelt::CameraDrag as OneInScene of it.
+
+} // namespace trovelle
