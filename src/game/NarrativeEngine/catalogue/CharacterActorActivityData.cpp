@@ -11,7 +11,8 @@ DESCRIBE(CharacterActorActivityData, NCharacterActivityData) {
     type.Field("requiredSpawnedItems", &CharacterActorActivityData::requiredSpawnedItems);
 }
 
-std::vector<Ref<CharacterActorActivityData>> ActivityTagsUtility::FindActivitiesWithTags(const std::vector<ActivityTag>& tags) {
+std::vector<Ref<CharacterActorActivityData>> ActivityTagsUtility::FindActivitiesWithTags(
+    const std::vector<ActivityTag>& tags) {
     std::vector<Ref<CharacterActorActivityData>> found;
     for (const auto& activity : NActivityDatabase::GetAllActivities()) {
         const auto pose = activity.As<CharacterActorActivityData>();

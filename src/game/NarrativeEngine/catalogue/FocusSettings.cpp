@@ -20,7 +20,8 @@ DESCRIBE(FocusSettings) {
 }
 
 Vec3 AxisMask(FocusAxis axes) {
-    return Vec3(engine::HasAnyFlag(axes, FocusAxis::X), engine::HasAnyFlag(axes, FocusAxis::Y), engine::HasAnyFlag(axes, FocusAxis::Z));
+    return Vec3(engine::HasAnyFlag(axes, FocusAxis::X), engine::HasAnyFlag(axes, FocusAxis::Y),
+                engine::HasAnyFlag(axes, FocusAxis::Z));
 }
 
 float FocusSettings::Time() const {

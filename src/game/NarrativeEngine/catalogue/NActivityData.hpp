@@ -9,7 +9,8 @@ namespace trovelle {
 class NActivityController;
 class NSceneData;
 
-NAMED_ENUM(NActivityType, Basic = 0, Character = 1, Actor = 3, Background = 4, CharacterActor = 9, Idol = 10, Fan = 11, WorldPivot = 12);
+NAMED_ENUM(NActivityType, Basic = 0, Character = 1, Actor = 3, Background = 4, CharacterActor = 9, Idol = 10,
+           Fan = 11, WorldPivot = 12);
 
 /// One thing that can appear in a scene, with its rules and the template that shows it.
 /// Its id is its scene's times 1000, plus a number of its own.

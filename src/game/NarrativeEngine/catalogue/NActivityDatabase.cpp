@@ -13,7 +13,9 @@ const std::vector<Ref<T>>& LoadInIdOrder(std::string_view folder) {
     static Global<std::optional<std::vector<Ref<T>>>> loaded;
     if (!*loaded) {
         auto assets = engine::Assets::LoadAll<T>(folder);
-        std::erase_if(assets, [](const auto& asset) { return engine::Assets::Document(asset->Path()).Find("abstract"); });
+        std::erase_if(assets, [](const auto& asset) {
+            return engine::Assets::Document(asset->Path()).Find("abstract");
+        });
         std::ranges::stable_sort(assets, {}, [](const auto& asset) { return asset->Id(); });
         *loaded = std::move(assets);
     }
@@ -22,7 +24,8 @@ const std::vector<Ref<T>>& LoadInIdOrder(std::string_view folder) {
 
 template <class T, class Key, class Wanted>
 Ref<T> FindBy(const std::vector<Ref<T>>& assets, Key key, const Wanted& wanted) {
-    const auto found = std::ranges::find_if(assets, [&](const auto& asset) { return std::invoke(key, *asset) == wanted; });
+    const auto found =
+        std::ranges::find_if(assets, [&](const auto& asset) { return std::invoke(key, *asset) == wanted; });
     return found == assets.end() ? nullptr : *found;
 }
 

@@ -19,7 +19,8 @@ bool NCharacterActivityData::HasAnyCharacter(const std::vector<Ref<ZeltCharacter
 }
 
 bool NCharacterActivityData::HasZeltCharacter(const std::string& name) const {
-    return std::ranges::any_of(characters, [&](const auto& character) { return character->NameText() == name; });
+    return std::ranges::any_of(characters,
+                               [&](const auto& character) { return character->NameText() == name; });
 }
 
 bool NCharacterActivityData::HasAnyZeltCharacter(const std::vector<std::string>& names) const {

@@ -29,7 +29,9 @@ public:
     const NSceneExclusions& Exclusions() const { return exclusions; }
 
     Ref<NSceneController> SceneController() const;
-    const std::vector<engine::AssetRef<NSceneRootObject>>& SceneRootObjects() const { return sceneRootObjects; }
+    const std::vector<engine::AssetRef<NSceneRootObject>>& SceneRootObjects() const {
+        return sceneRootObjects;
+    }
     const std::vector<engine::AssetRef<NSceneObject>>& SceneObjects() const { return sceneObjects; }
 
     /// In the order of their ids.

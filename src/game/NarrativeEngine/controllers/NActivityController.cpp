@@ -54,9 +54,9 @@ void NActivityController::ConsumeItems() const {
     for (const auto& consumable : data->ExclusionDependencies().consumableItems) {
         const NSceneRuntimeData scene = data->Scene()->RuntimeData();
         InventoryItemData& item = *consumable.itemData;
-        if (std::ranges::count(scene.Data().usedItems, item.Id()) == 0) {
+        if (std::ranges::count(scene.Data().usedItems, item.ID()) == 0) {
             item.SetAmount(item.GetAmount() - 1);
-            scene.AddUsedItem(item.Id());
+            scene.AddUsedItem(item.ID());
         }
     }
 }

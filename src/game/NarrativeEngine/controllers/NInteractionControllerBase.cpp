@@ -13,7 +13,8 @@ DESCRIBE(NInteractionControllerBase, Component) {
 }
 
 void NInteractionControllerBase::Init() {
-    // TODO(NarrativeAssets): unless FlowchartIdentifier is empty, bind its active flowchart and become its owner.
+    // TODO(NarrativeAssets): unless FlowchartIdentifier is empty, bind its active flowchart and become its
+    // owner.
 }
 
 void NInteractionControllerBase::OnPointerClick(engine::PointerEvent& /*event*/) {

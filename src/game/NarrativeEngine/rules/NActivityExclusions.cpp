@@ -9,7 +9,8 @@
 namespace trovelle {
 
 DESCRIBE(NActivityExclusions) {
-    type.Field("prioritizeWhenDateModifierIsInRange", &NActivityExclusions::prioritizeWhenDateModifierIsInRange);
+    type.Field("prioritizeWhenDateModifierIsInRange",
+               &NActivityExclusions::prioritizeWhenDateModifierIsInRange);
     type.Field("dateModifierMode", &NActivityExclusions::dateModifierMode);
     type.Field("dateModifierPreset", &NActivityExclusions::dateModifierPreset);
     type.Field("dateModifier", &NActivityExclusions::dateModifier);
@@ -28,8 +29,9 @@ bool NActivityExclusions::IsUnlocked() const {
     }
     const engine::DateTime now = NTimeManager::CurrentTime();
     const bool isAvailable = availabilityMode == AvailabilityMode::Always || AppearDateSet();
-    return DateRuleHolds(now) && isAvailable && AppearDateRange().Contains(now) && timeInterval.TimeInRange(now) &&
-           IsUnlockedBasedOnItems() && IsUnlockedBasedOnSaveManagerVariables();
+    return DateRuleHolds(now) && isAvailable && AppearDateRange().Contains(now) &&
+           timeInterval.TimeInRange(now) && IsUnlockedBasedOnItems() &&
+           IsUnlockedBasedOnSaveManagerVariables();
 }
 
 bool NActivityExclusions::DateRuleHolds(engine::DateTime now) const {
@@ -37,7 +39,10 @@ bool NActivityExclusions::DateRuleHolds(engine::DateTime now) const {
         return dateModifier.TimeInRange(now);
     }
     if (!dateModifierPreset) {
-        Log::Error("The activity {} has Date Modifier Mode set to Preset but there's no preset assigned. Please asign one or change the mode to Instance.", activityData->FullDataName());
+        Log::Error(
+            "The activity {} has Date Modifier Mode set to Preset but there's no preset assigned. Please "
+            "asign one or change the mode to Instance.",
+            activityData->FullDataName());
         return false;
     }
     return dateModifierPreset->TimeInRange(now);

@@ -41,7 +41,8 @@ void Store(const Activities& forced) {
 } // namespace
 
 Activities ForcedToUnlockActivities() {
-    const auto stored = engine::TryFromJson<StoredData>(engine::Preferences::GetString(preferenceKey)).value_or(StoredData());
+    const auto stored =
+        engine::TryFromJson<StoredData>(engine::Preferences::GetString(preferenceKey)).value_or(StoredData());
     Activities forced;
     for (const auto& entry : stored.exclusions) {
         if (const auto activity = NActivityDatabase::GetActivityById(entry.activityID)) {

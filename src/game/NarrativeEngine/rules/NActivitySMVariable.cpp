@@ -87,7 +87,8 @@ bool NActivitySMVariable::Validate() const {
         const VariableBase* other = comparedVariableGUID.Find();
         const VariableType otherType = other ? other->IdType() : VariableType::Null;
         if (!other || otherType != variable->IdType()) {
-            Log::Error("Cannot compare {} type with {} type.", engine::EnumName(variable->IdType()), engine::EnumName(otherType));
+            Log::Error("Cannot compare {} type with {} type.", engine::EnumName(variable->IdType()),
+                       engine::EnumName(otherType));
             return false;
         }
         compared = other->Value();
@@ -96,7 +97,8 @@ bool NActivitySMVariable::Validate() const {
     return order && Satisfies(*order, compareOperator);
 }
 
-bool NActivitySMVariable::AllHold(const std::vector<NActivitySMVariable>& required, const std::vector<NActivitySMVariable>& optional) {
+bool NActivitySMVariable::AllHold(const std::vector<NActivitySMVariable>& required,
+                                  const std::vector<NActivitySMVariable>& optional) {
     return std::ranges::all_of(required, &NActivitySMVariable::Validate) &&
            (optional.empty() || std::ranges::any_of(optional, &NActivitySMVariable::Validate));
 }

@@ -5,7 +5,8 @@
 
 namespace trovelle {
 
-NAMED_ENUM(VariableCompareOperator, Equals, NotEquals, LessThan, GreaterThan, LessThanOrEquals, GreaterThanOrEquals);
+NAMED_ENUM(VariableCompareOperator, Equals, NotEquals, LessThan, GreaterThan, LessThanOrEquals,
+           GreaterThanOrEquals);
 NAMED_ENUM(NActivitySMVariableComparisonMode, Constant, Variable);
 
 /// Compares a saved variable with a constant or with another variable of its type.
@@ -14,7 +15,8 @@ struct NActivitySMVariable {
     bool Validate() const;
 
     /// All the required ones hold, and one of the optional ones if there are any.
-    static bool AllHold(const std::vector<NActivitySMVariable>& required, const std::vector<NActivitySMVariable>& optional);
+    static bool AllHold(const std::vector<NActivitySMVariable>& required,
+                        const std::vector<NActivitySMVariable>& optional);
 
     VariableKey variableGUID;
     VariableCompareOperator compareOperator = VariableCompareOperator::Equals;

@@ -3,7 +3,7 @@
 #include "engine/Describe.hpp"
 #include "game/NarrativeEngine/catalogue/NActivityData.hpp"
 #include "game/NarrativeEngine/state/NActivitiesAppearDates.hpp"
-#include "game/tutorials/TutorialManager.hpp"
+#include "game/tutorials/steps/TutorialManager.hpp"
 
 namespace trovelle {
 
@@ -50,7 +50,9 @@ std::optional<Activities> NNarrativeActivityExclusions::CheckForTutorialMembers(
     return active == tutorialMembers.end() ? std::nullopt : std::optional(active->activities);
 }
 
-bool NNarrativeActivityExclusions::CheckRequiredActivities(const Activities& candidates, const Activities& excluded, Activities& allRequired) const {
+bool NNarrativeActivityExclusions::CheckRequiredActivities(const Activities& candidates,
+                                                           const Activities& excluded,
+                                                           Activities& allRequired) const {
     if (Includes(excluded, activityData)) {
         return false;
     }
@@ -58,9 +60,10 @@ bool NNarrativeActivityExclusions::CheckRequiredActivities(const Activities& can
     // What an activity pulls in only counts if all of it can come.
     const auto pullIn = [&](Ref<NActivityData> other) {
         Activities attempt = allRequired;
-        const bool comes = Includes(attempt, other) ||
-                           (Includes(candidates, other) &&
-                            other->ExclusionDependencies().CheckRequiredActivities(candidates, excluded, attempt));
+        const bool comes =
+            Includes(attempt, other) ||
+            (Includes(candidates, other) &&
+             other->ExclusionDependencies().CheckRequiredActivities(candidates, excluded, attempt));
         if (comes) {
             allRequired = std::move(attempt);
         }
@@ -70,7 +73,8 @@ bool NNarrativeActivityExclusions::CheckRequiredActivities(const Activities& can
            (optionalRequiredActivities.empty() || std::ranges::any_of(optionalRequiredActivities, pullIn));
 }
 
-std::optional<Activities> NNarrativeActivityExclusions::CheckExcludedActivities(const Activities& candidates, const Activities& required) const {
+std::optional<Activities> NNarrativeActivityExclusions::CheckExcludedActivities(
+    const Activities& candidates, const Activities& required) const {
     Activities shutOut = excludedActivities;
     for (const auto& companion : requiredActivities) {
         std::ranges::copy(companion->ExclusionDependencies().excludedActivities, std::back_inserter(shutOut));

@@ -20,7 +20,8 @@ struct NTutorialActivityMember {
 
     Activities activities;
     TutorialKeys tutorialKey = TutorialKeys::None;
-    NTutorialActivityMemberExecutionType executionType = NTutorialActivityMemberExecutionType::TriggeredAndFinished;
+    NTutorialActivityMemberExecutionType executionType =
+        NTutorialActivityMemberExecutionType::TriggeredAndFinished;
 
     DESCRIBED(NTutorialActivityMember);
 };
@@ -34,9 +35,11 @@ struct NNarrativeActivityExclusions : NActivityExclusions {
     /// The activities of the first member whose tutorial step is in its state.
     std::optional<Activities> CheckForTutorialMembers() const;
     /// Whether all that it needs can appear. It and what it pulls in are added to `allRequired`.
-    bool CheckRequiredActivities(const Activities& candidates, const Activities& excluded, Activities& allRequired) const;
+    bool CheckRequiredActivities(const Activities& candidates, const Activities& excluded,
+                                 Activities& allRequired) const;
     /// The candidates that it shuts out; none when it would shut out a required one.
-    std::optional<Activities> CheckExcludedActivities(const Activities& candidates, const Activities& required) const;
+    std::optional<Activities> CheckExcludedActivities(const Activities& candidates,
+                                                      const Activities& required) const;
 
     bool alwaysShow = true;
     /// In percent.

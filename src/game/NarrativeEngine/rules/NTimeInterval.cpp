@@ -25,7 +25,7 @@ std::vector<int> NTimeIntervalElement::GetBlocks() const {
 std::string NTimeIntervalElement::ToString() const {
     std::vector<std::string> periods;
     for (const int block : GetBlocks()) {
-        const std::string period = engine::EnumName(NTimeManager::Config().GetPeriobByBlockIndex(block));
+        const std::string period = engine::EnumName(NTimeManager::Config()->GetPeriobByBlockIndex(block));
         if (std::ranges::count(periods, period) == 0) {
             periods.push_back(period);
         }
@@ -34,8 +34,9 @@ std::string NTimeIntervalElement::ToString() const {
 }
 
 bool NTimeInterval::TimeInRange(engine::DateTime moment) const {
-    const TimeConfiguration& day = NTimeManager::Config();
-    return BlockInRange(static_cast<int>(moment.TimeOfDay().TotalSeconds()) / day.blockDuration % day.dayDuration);
+    const TimeConfiguration& day = *NTimeManager::Config();
+    return BlockInRange(static_cast<int>(moment.TimeOfDay().TotalSeconds()) / day.BlockDuration() %
+                        day.DayDuration());
 }
 
 bool NTimeInterval::BlockInRange(int block) const {

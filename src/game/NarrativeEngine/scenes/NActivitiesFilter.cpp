@@ -29,9 +29,9 @@ void AddWithLinked(Activities& list, Ref<NActivityData> activity) {
 bool SharesCharacter(Ref<NActivityData> activity, const Activities& others) {
     const auto own = AsCharacterActivity(activity);
     return own && std::ranges::any_of(others, [&](const auto& each) {
-        const auto other = AsCharacterActivity(each);
-        return other && own->HasAnyCharacter(other->Characters());
-    });
+               const auto other = AsCharacterActivity(each);
+               return other && own->HasAnyCharacter(other->Characters());
+           });
 }
 
 std::string CharacterKey(const NCharacterActivityData& activity) {
@@ -56,7 +56,8 @@ const NActivitiesFilter::FilteredActivitiesResult* NActivitiesFilter::GetFilterR
     return found == filterResults->end() ? nullptr : &found->second;
 }
 
-NActivitiesFilter::NActivitiesFilter(Ref<NSceneData> scene, std::vector<int> overwrittenIds, bool checkUnlockedItems)
+NActivitiesFilter::NActivitiesFilter(Ref<NSceneData> scene, std::vector<int> overwrittenIds,
+                                     bool checkUnlockedItems)
     : sceneData(scene), overwrittenActivitiesIds(std::move(overwrittenIds)) {
     for (const int id : overwrittenActivitiesIds) {
         const auto activity = NActivityDatabase::GetActivityById(id);
@@ -82,11 +83,13 @@ void NActivitiesFilter::Force(Ref<NActivityData> activity) {
 Activities NActivitiesFilter::AutomaticFilter(bool onlyLoadOverwrittenActivities) {
     const Activities all = sceneData->Activities();
     if (all.empty()) {
-        Log::Error("No Activities to show, make sure the activities are properly loaded the for Scene {}", sceneData->DataName());
+        Log::Error("No Activities to show, make sure the activities are properly loaded the for Scene {}",
+                   sceneData->DataName());
         return {};
     }
     if (!onlyLoadOverwrittenActivities) {
-        candidates = Where(all, [](const auto& activity) { return activity->ExclusionDependencies().IsUnlocked(); });
+        candidates =
+            Where(all, [](const auto& activity) { return activity->ExclusionDependencies().IsUnlocked(); });
         TakeOut(FilterType::Unlocked);
     }
     if (const auto tutorial = FilterCandidatesByTutorialActivities()) {
@@ -136,20 +139,22 @@ std::optional<Activities> NActivitiesFilter::FilterCandidatesByTutorialActivitie
 
 void NActivitiesFilter::FilterCandidatesByPrioritizedActivitiesFromDate() {
     const Activities prioritized = Where(candidates, [](const auto& activity) {
-        return AsCharacterActivity(activity) && activity->ExclusionDependencies().prioritizeWhenDateModifierIsInRange;
+        return AsCharacterActivity(activity) &&
+               activity->ExclusionDependencies().prioritizeWhenDateModifierIsInRange;
     });
     if (!prioritized.empty()) {
         TakeOut(FilterType::PrioritizedByDate, Where(candidates, [&](const auto& activity) {
-            return !Includes(prioritized, activity) && SharesCharacter(activity, prioritized);
-        }));
+                    return !Includes(prioritized, activity) && SharesCharacter(activity, prioritized);
+                }));
     }
 }
 
 void NActivitiesFilter::FilterCandidatesByShowProbability() {
     TakeOut(FilterType::ShowProbability, Where(candidates, [](const auto& activity) {
-        const auto& rules = activity->ExclusionDependencies();
-        return !rules.alwaysShow && static_cast<float>(ActivitySeed::Block().Value()) * 100 <= 100 - rules.showProbability;
-    }));
+                const auto& rules = activity->ExclusionDependencies();
+                return !rules.alwaysShow &&
+                       static_cast<float>(ActivitySeed::Block().Value()) * 100 <= 100 - rules.showProbability;
+            }));
 }
 
 void NActivitiesFilter::FilterCandidatesByCharacterGroupType() {
@@ -213,7 +218,8 @@ void NActivitiesFilter::FilterCandidatesByShowableCandidates() {
     for (const auto& activity : candidates) {
         const auto& rules = activity->ExclusionDependencies();
         Activities pulledIn;
-        const bool hasCompany = Includes(required, activity) || rules.CheckRequiredActivities(candidates, excluded, pulledIn);
+        const bool hasCompany =
+            Includes(required, activity) || rules.CheckRequiredActivities(candidates, excluded, pulledIn);
         std::erase(pulledIn, activity);
         pulledIn.insert(pulledIn.begin(), required.begin(), required.end());
         const auto shutOut = hasCompany ? rules.CheckExcludedActivities(candidates, pulledIn) : std::nullopt;

@@ -10,7 +10,8 @@ namespace trovelle {
 /// replaying the block gives the same choice again.
 class NActivitiesFilter {
 public:
-    NESTED_ENUM(FilterType, Unlocked, Tutorial, PrioritizedByDate, ShowProbability, CharacterGroupType, Shuffle, SameCharacters, Showable, RequiredCharacters, FullResult);
+    NESTED_ENUM(FilterType, Unlocked, Tutorial, PrioritizedByDate, ShowProbability, CharacterGroupType,
+                Shuffle, SameCharacters, Showable, RequiredCharacters, FullResult);
 
     /// What one step kept and took out.
     struct FilteredActivitiesResult {

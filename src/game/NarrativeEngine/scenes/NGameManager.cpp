@@ -33,7 +33,8 @@ void NGameManager::LoadSceneByID(int id) {
 }
 
 bool NGameManager::CheckForSceneReload() {
-    const bool isDue = ActivitySeed::Initialized() && ActivitySeed::LeftTimeForGeneration() == engine::TimeSpan::Zero();
+    const bool isDue =
+        ActivitySeed::Initialized() && ActivitySeed::LeftTimeForGeneration() == engine::TimeSpan::Zero();
     if (isDue) {
         NSceneManager::ReloadCurrentScene();
     }

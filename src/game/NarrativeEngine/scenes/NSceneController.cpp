@@ -45,7 +45,8 @@ void DismissAll(std::vector<Ref<T>>& components) {
 
 DESCRIBE(NSceneController, NSceneRootObject) {}
 
-Ref<NSceneController> NSceneController::Load(Ref<NSceneData> scene, const std::vector<int>& forcedIds, bool onlyLoadOverwrittenActivities) {
+Ref<NSceneController> NSceneController::Load(Ref<NSceneData> scene, const std::vector<int>& forcedIds,
+                                             bool onlyLoadOverwrittenActivities) {
     const auto rootObjects = InstantiateAll(scene->SceneRootObjects());
     for (const auto& rootObject : rootObjects) {
         rootObject->SetSceneData(scene);
@@ -85,11 +86,15 @@ Activities NSceneController::ChooseActivities(const std::vector<int>& forcedIds,
     }
 
     const auto saved = state.Data();
-    const Activities chosen = NActivitiesFilter(SceneData(), onlyForced ? forcedIds : saved.overwrittenActivities, true).AutomaticFilter(onlyForced);
+    const Activities chosen =
+        NActivitiesFilter(SceneData(), onlyForced ? forcedIds : saved.overwrittenActivities, true)
+            .AutomaticFilter(onlyForced);
     if (isReload || saved.overwrittenActivitiesWithoutRandom.empty()) {
         return chosen;
     }
-    return NActivitiesFilter(SceneData(), saved.overwrittenActivitiesWithoutRandom, false).Filter(chosen).candidates;
+    return NActivitiesFilter(SceneData(), saved.overwrittenActivitiesWithoutRandom, false)
+        .Filter(chosen)
+        .candidates;
 }
 
 void NSceneController::GenerateActivities(const Activities& activities) {
@@ -100,7 +105,8 @@ void NSceneController::GenerateActivities(const Activities& activities) {
         }
         generatedActivityControllers.push_back(original->GenerateInstance(activitiesRoot));
         const auto& rules = activity->ExclusionDependencies();
-        if (!rules.prioritizeWhenAppearDateChange || rules.priorityRemoveTrigger == ActivityPriorityRemoveTrigger::Appearing) {
+        if (!rules.prioritizeWhenAppearDateChange ||
+            rules.priorityRemoveTrigger == ActivityPriorityRemoveTrigger::Appearing) {
             rules.SetAppearDateRecentlyChanged(false);
         }
     }
@@ -108,9 +114,9 @@ void NSceneController::GenerateActivities(const Activities& activities) {
 
 void NSceneController::LoadActivitiesWithoutReload(const std::vector<int>& ids) {
     SceneFade::Cover(coverSeconds, {this, [this, ids, leaving = MakeRoomFor(ids)] {
-        SceneFade::Reveal();
-        Replace(leaving, ids);
-    }});
+                                        SceneFade::Reveal();
+                                        Replace(leaving, ids);
+                                    }});
 }
 
 void NSceneController::LoadAcitivitiesWithoutTransition(const std::vector<int>& ids) {
@@ -180,7 +186,8 @@ Ref<NActivityData> NSceneController::GetGeneratedActivityDataById(int id) const 
     return controller ? controller->Data() : nullptr;
 }
 
-Ref<NActivityController> NSceneController::GetGeneratedActivityControllerByCharacterName(const std::string& name) const {
+Ref<NActivityController> NSceneController::GetGeneratedActivityControllerByCharacterName(
+    const std::string& name) const {
     for (const auto& controller : GeneratedActivityControllers()) {
         const auto activity = AsCharacterActivity(controller->Data());
         if (activity && activity->HasZeltCharacter(name)) {
@@ -197,7 +204,8 @@ void NSceneController::SetFocusedActivityById(int id) {
 }
 
 void NSceneController::SetFocusedActivityByName(const std::vector<std::string>& namesByPriority) {
-    if (std::ranges::none_of(GeneratedActivities(), [](const auto& activity) { return bool(AsCharacterActivity(activity)); })) {
+    if (std::ranges::none_of(GeneratedActivities(),
+                             [](const auto& activity) { return bool(AsCharacterActivity(activity)); })) {
         focusedActivity = nullptr;
     }
     for (const std::string& name : namesByPriority) {

@@ -9,7 +9,8 @@ namespace trovelle {
 class NSceneController : public NSceneRootObject {
 public:
     /// Makes the scene's content, chooses its activities and spawns them.
-    static Ref<NSceneController> Load(Ref<NSceneData> scene, const std::vector<int>& forcedIds = {}, bool onlyLoadOverwrittenActivities = false);
+    static Ref<NSceneController> Load(Ref<NSceneData> scene, const std::vector<int>& forcedIds = {},
+                                      bool onlyLoadOverwrittenActivities = false);
     static std::vector<Ref<NSceneObject>> GenerateSceneObjects(const NSceneData& scene);
 
     void GenerateActivities(const Activities& activities);
@@ -25,7 +26,9 @@ public:
     Activities GeneratedActivities() const;
     /// In the order of spawning.
     std::vector<Ref<NActivityController>> GeneratedActivityControllers() const;
-    void SetGeneratedSceneObjects(std::vector<Ref<NSceneObject>> objects) { generatedSceneObjects = std::move(objects); }
+    void SetGeneratedSceneObjects(std::vector<Ref<NSceneObject>> objects) {
+        generatedSceneObjects = std::move(objects);
+    }
     Ref<NActivityController> GetGeneratedActivityControllerById(int id) const;
     Ref<NActivityData> GetGeneratedActivityDataById(int id) const;
     Ref<NActivityController> GetGeneratedActivityControllerByCharacterName(const std::string& name) const;

@@ -7,9 +7,9 @@
 #include "game/NarrativeEngine/scenes/SceneFade.hpp"
 #include "game/NarrativeEngine/state/ActivitySeed.hpp"
 #include "game/NarrativeEngine/state/OverwrittenWaitActivity.hpp"
-#include "game/core/DateUtils.hpp"
 #include "game/core/save/PersistentVariable.hpp"
-#include "game/marketing/analytics/ZMAnalyticsAdapter.hpp"
+#include "game/core/utilities/DatesManager.hpp"
+#include "game/marketing/analytics/QoAnalytics.hpp"
 #include "game/shell/time/NTimeManager.hpp"
 
 namespace trovelle {
@@ -49,7 +49,8 @@ void LoadWaitScene(const NActivityData& wait, bool focusActivity) {
     if (focusActivity) {
         loaded->controller->SetFocusedActivityById(wait.Id());
     }
-    // TODO(CameraDrag): RestrictPositionInsideBounds off; when focusing, initialise it with the scene's settings.
+    // TODO(CameraDrag): RestrictPositionInsideBounds off; when focusing, initialise it with the scene's
+    // settings.
 }
 
 void LoadAskedScene(Change& change) {
@@ -66,14 +67,16 @@ void LoadAskedScene(Change& change) {
         }
     }
     NSceneManager::OnSceneLoadStart->Raise(scene->Id(), change.forcedIds);
-    loaded->controller = NSceneController::Load(scene, change.forcedIds, bool(loaded->randomActivitiesExcluder));
+    loaded->controller =
+        NSceneController::Load(scene, change.forcedIds, bool(loaded->randomActivitiesExcluder));
     loaded->controller->SetGeneratedSceneObjects(sceneObjects);
     if (change.focusActivity && change.forcedIds.empty()) {
         loaded->controller->SetFocusedActivityByName({"Pemma", "Brolt"});
     } else if (change.focusActivity) {
         loaded->controller->SetFocusedActivityById(change.forcedIds.front());
     }
-    // TODO(CameraDrag): bounds on, drag direction All; when focusing, initialise it with the scene's settings.
+    // TODO(CameraDrag): bounds on, drag direction All; when focusing, initialise it with the scene's
+    // settings.
 }
 
 void DoChangeToScene(Change change) {
@@ -88,11 +91,12 @@ void DoChangeToScene(Change change) {
 }
 
 void LeaveFor(const Change& change) {
-    ZMAnalyticsAdapter::SendEvent("SceneLoad", {{"IDScene", change.scene->Id()},
-                                                {"Region", static_cast<int>(change.scene->OwnerRegion())},
-                                                {"Automatic", "False"}});
+    QoAnalytics::SendTyped("SceneLoad", {{"IDScene", change.scene->Id()},
+                                         {"Region", static_cast<int>(change.scene->OwnerRegion())},
+                                         {"Automatic", "False"}});
     if (change.scene == loaded->controller->SceneData() && !change.isReload) {
-        Log::Warning("For load a scene with the same id of the current scene, use ReloadCurrentScene instead.");
+        Log::Warning(
+            "For load a scene with the same id of the current scene, use ReloadCurrentScene instead.");
     }
     loaded->controller->Unload();
     DoChangeToScene(change);
@@ -100,10 +104,10 @@ void LeaveFor(const Change& change) {
 
 void ChangeBehindFade(const Change& change) {
     SceneFade::Cover(coverSeconds, Callback<>::Unowned([change] {
-        LeaveFor(change);
-        SceneFade::Reveal();
-        NSceneManager::OnSceneIsReady->Raise();
-    }));
+                         LeaveFor(change);
+                         SceneFade::Reveal();
+                         NSceneManager::OnSceneIsReady->Raise();
+                     }));
 }
 
 Ref<NSceneData> FindScene(int id) {
@@ -160,7 +164,8 @@ void NSceneManager::ReloadCurrentScene(const Ids& forcedIds) {
 
 void NSceneManager::ReloadCurrentSceneWithoutTransition(const Ids& forcedIds, bool focusActivities) {
     if (const auto scene = SceneToReload()) {
-        LeaveFor({.scene = scene, .forcedIds = forcedIds, .focusActivity = focusActivities, .isReload = true});
+        LeaveFor(
+            {.scene = scene, .forcedIds = forcedIds, .focusActivity = focusActivities, .isReload = true});
     }
 }
 
@@ -172,7 +177,7 @@ int NSceneManager::LastLoadedSceneId() {
 }
 
 void NSceneManager::SetLastLoadedSceneId(int id) {
-    DateUtils::UpdateDatePair(shuffleDateName, NTimeManager::CurrentTime());
+    DatesManager::UpdateDate(shuffleDateName, NTimeManager::CurrentTime());
     engine::Preferences::SetInt(lastSceneKey, id);
 }
 
@@ -181,12 +186,13 @@ engine::DateTime NSceneManager::LastLoadedSceneDate() {
 }
 
 engine::DateTime NSceneManager::LastSceneShuffleDate() {
-    return DateUtils::GetDate(shuffleDateName);
+    return DatesManager::GetDate(shuffleDateName);
 }
 
 engine::TimeSpan NSceneManager::LeftTimeForSceneShuffle() {
     const engine::DateTime last = LastSceneShuffleDate();
-    return std::max(last + ActivitySeed::RestOfHour(last) - NTimeManager::CurrentTime(), engine::TimeSpan::Zero());
+    return std::max(last + ActivitySeed::RestOfHour(last) - NTimeManager::CurrentTime(),
+                    engine::TimeSpan::Zero());
 }
 
 std::vector<Ref<NSceneData>> NSceneManager::GetUnlockedScenes() {
@@ -202,7 +208,8 @@ std::vector<Ref<NSceneData>> NSceneManager::GetSameRegionScenes(RegionType regio
 }
 
 std::vector<Ref<NSceneData>> NSceneManager::GetSameRegionScenes() {
-    return CurrentScene() ? GetSameRegionScenes(CurrentScene()->SceneData()->OwnerRegion()) : std::vector<Ref<NSceneData>>();
+    return CurrentScene() ? GetSameRegionScenes(CurrentScene()->SceneData()->OwnerRegion())
+                          : std::vector<Ref<NSceneData>>();
 }
 
 bool NSceneManager::SceneObjectLockingAutomaticDiaries() {

@@ -9,7 +9,9 @@ constexpr const char* ActivitiesRandomBlockKey = "Activities";
 constexpr int BlocksBetweenSeedRegeneration = 1;
 
 void CheckForSeedRegeneration(bool forceReload) {
-    const auto interval = [forceReload](engine::DateTime last) { return forceReload ? engine::TimeSpan::Zero() : RestOfHour(last); };
+    const auto interval = [forceReload](engine::DateTime last) {
+        return forceReload ? engine::TimeSpan::Zero() : RestOfHour(last);
+    };
     ZeltRandom::SetBlock(ZeltRandom::Block(ActivitiesRandomBlockKey, interval));
     if (SeedChangedInLastLoad()) {
         for (const auto& scene : NActivityDatabase::Scenes()) {

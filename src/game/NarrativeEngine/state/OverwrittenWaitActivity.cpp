@@ -27,7 +27,8 @@ engine::TimeSpan TimeLeftOf(const NActivityData& activity) {
     if (!rules.AppearDateSet()) {
         return engine::TimeSpan::Zero();
     }
-    return std::max(rules.AppearDateRange().EndDate() - NTimeManager::CurrentTime(), engine::TimeSpan::Zero());
+    return std::max(rules.AppearDateRange().EndDate() - NTimeManager::CurrentTime(),
+                    engine::TimeSpan::Zero());
 }
 
 } // namespace
@@ -47,7 +48,10 @@ engine::TimeSpan LeftWaitTime() {
 bool Overwrite(int activityId, engine::DateTime start, engine::DateTime end) {
     const auto activity = NActivityDatabase::GetActivityById(activityId);
     if (!activity || activity->ExclusionDependencies().appearMode != ActivityAppearMode::OnlyShowThis) {
-        Log::Error("Activity {} doesn't has AppearMode set to OnlyShowThis, set first them for overwrite as wait activity.", activityId);
+        Log::Error(
+            "Activity {} doesn't has AppearMode set to OnlyShowThis, set first them for overwrite as wait "
+            "activity.",
+            activityId);
         return false;
     }
     activity->ExclusionDependencies().SetAppearDateRange({start, end});

@@ -31,7 +31,8 @@ DESCRIBE(ZeltRandom::Block::SavedData) {
 
 ZeltRandom::Block::Block(std::string name, const IntervalRule& interval, bool checkEveryStep)
     : key(std::move(name)), checkForRegenerationEveryStep(checkEveryStep) {
-    savedData = engine::TryFromJson<SavedData>(engine::Preferences::GetString(PreferenceKey(key))).value_or(SavedData());
+    savedData = engine::TryFromJson<SavedData>(engine::Preferences::GetString(PreferenceKey(key)))
+                    .value_or(SavedData());
     timeBetweenRegeneration = interval(LastRegenerationDate());
     regenerationDateReached = LeftTimeForRegeneration() == TimeSpan::Zero();
     CheckForRegeneration();

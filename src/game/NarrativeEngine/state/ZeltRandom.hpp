@@ -12,11 +12,20 @@ public:
     /// One sequence. Every change to its seed, step or date is written to the preferences at once.
     class Block {
     public:
+        struct SavedData {
+            int seed = 0;
+            int lastStep = 0;
+            std::string lastRegenerationDate;
+
+            DESCRIBED(SavedData);
+        };
+
         using IntervalRule = std::function<engine::TimeSpan(engine::DateTime lastRegeneration)>;
 
         Block(std::string key, const IntervalRule& interval, bool checkForRegenerationEveryStep = false);
         Block(std::string key, engine::TimeSpan interval, bool checkForRegenerationEveryStep = false);
-        Block(std::string key, engine::DateTime dateForRegeneration, bool checkForRegenerationEveryStep = false);
+        Block(std::string key, engine::DateTime dateForRegeneration,
+              bool checkForRegenerationEveryStep = false);
 
         const std::string& Key() const { return key; }
         int Seed() const { return savedData.seed; }
@@ -37,14 +46,6 @@ public:
         int Range(int min, int max) { return min + Next(max - min); }
 
     private:
-        struct SavedData {
-            int seed = 0;
-            int lastStep = 0;
-            std::string lastRegenerationDate;
-
-            DESCRIBED(SavedData);
-        };
-
         engine::RandomGenerator& Step();
         void Save() const;
 

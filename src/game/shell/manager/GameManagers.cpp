@@ -1,10 +1,18 @@
+#include "engine/ui/Canvas.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
 #include "game/shell/manager/OneInScene.hpp"
+#include "game/shell/sessions/SessionsManager.hpp"
+#include "game/shell/world/DayNightCycleManager.hpp"
 
 namespace trovelle {
 
 Ref<MirelGameManager> MirelGameManager::Instance() {
     return OneInScene<MirelGameManager>();
+}
+
+Ref<engine::Canvas> MirelGameManager::MainCanvas() {
+    const auto node = engine::Scenes::FindNode("MainCanvas");
+    return node ? node->GetComponent<engine::Canvas>() : nullptr;
 }
 
 // TODO(AdCharactersManager): include it and define MirelGameManager::AdCharactersManager as OneInScene of it.
@@ -19,23 +27,29 @@ Ref<MirelGameManager> MirelGameManager::Instance() {
 
 // TODO(DailyRewardsManager): include it and define MirelGameManager::DailyRewardManager as OneInScene of it.
 
-// TODO(DayNightCycleManager): include it and define MirelGameManager::DayNightCycleManager as OneInScene of it.
+Ref<DayNightCycleManager> MirelGameManager::DayNightCycleManager() {
+    return OneInScene<trovelle::DayNightCycleManager>();
+}
 
 // TODO(DecorationManager): include it and define MirelGameManager::DecorationManager as OneInScene of it.
 
-// TODO(DressingDatabaseManager): include it and define MirelGameManager::DressingDatabaseManager as OneInScene of it.
+// TODO(DressingDatabaseManager): include it and define MirelGameManager::DressingDatabaseManager as
+// OneInScene of it.
 
-// TODO(FurnitureDatabaseManager): include it and define MirelGameManager::FurnitureDatabaseManager as OneInScene of it.
+// TODO(FurnitureDatabaseManager): include it and define MirelGameManager::FurnitureDatabaseManager as
+// OneInScene of it.
 
 // TODO(MailBoxManager): include it and define MirelGameManager::MailboxManager as OneInScene of it.
 
 // TODO(MainHudController): include it and define MirelGameManager::MainHud as OneInScene of it.
 
-// TODO(NeighborActivitiesManager): include it and define MirelGameManager::NeighborActivitiesManager as OneInScene of it.
+// TODO(NeighborActivitiesManager): include it and define MirelGameManager::NeighborActivitiesManager as
+// OneInScene of it.
 
 // TODO(NeighborTaskManager): include it and define MirelGameManager::NeighborTaskManager as OneInScene of it.
 
-// TODO(NeighborhoodsManager): include it and define MirelGameManager::NeighborhoodManager as OneInScene of it.
+// TODO(NeighborhoodsManager): include it and define MirelGameManager::NeighborhoodManager as OneInScene of
+// it.
 
 // TODO(NeighborsManager): include it and define MirelGameManager::NeighborsManager as OneInScene of it.
 
@@ -47,7 +61,9 @@ Ref<MirelGameManager> MirelGameManager::Instance() {
 
 // TODO(RoomsManager): include it and define MirelGameManager::RoomsManager as OneInScene of it.
 
-// TODO(SessionsManager): include it and define MirelGameManager::SessionsManager as OneInScene of it.
+Ref<SessionsManager> MirelGameManager::SessionsManager() {
+    return OneInScene<trovelle::SessionsManager>();
+}
 
 // TODO(SetsDatabaseManager): include it and define MirelGameManager::SetsDatabaseManager as OneInScene of it.
 
@@ -57,9 +73,11 @@ Ref<MirelGameManager> MirelGameManager::Instance() {
 
 // TODO(TileBaseManager): include it and define MirelGameManager::TileBaseManager as OneInScene of it.
 
-// TODO(MirelTutorialController): include it and define MirelGameManager::TutorialController as OneInScene of it.
+// TODO(MirelTutorialController): include it and define MirelGameManager::TutorialController as OneInScene of
+// it.
 
-// TODO(UserCharactersManager): include it and define MirelGameManager::UserCharactersManager as OneInScene of it.
+// TODO(UserCharactersManager): include it and define MirelGameManager::UserCharactersManager as OneInScene of
+// it.
 
 // TODO(VibrationsManager): include it and define MirelGameManager::VibrationsManager as OneInScene of it.
 

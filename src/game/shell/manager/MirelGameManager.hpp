@@ -91,6 +91,8 @@ public:
     static engine::Routine WaitToSeconds(float duration, Callback<> onComplate);
     static void WaitInitilized(float delay, Callback<> onInitilize);
 
+    /// Whether a narrative scene is a place that the player can be in.
+    static bool IsZone(int sceneId);
     /// The saved zone: the id of a narrative scene.
     int ZoneInt() const;
     void SetZoneInt(int zone);
@@ -100,6 +102,8 @@ public:
     /// Whether the house's furniture has been placed since the game started.
     bool FurnitureLoaded() const { return furnitureLoaded; }
 
+    static void DestroyActivities();
+    Task<> LoadSceneAndWait(int sceneId);
     void InitializeMainManagers();
     void LoadRoomAndManagers();
     Task<> LoadManagersRoutine();

@@ -1,5 +1,6 @@
 #include "game/shell/manager/OneInScene.hpp"
 #include "game/shell/manager/Zelt.hpp"
+#include "game/shell/time/NTimeManager.hpp"
 
 namespace trovelle {
 
@@ -27,7 +28,9 @@ Ref<Zelt> Zelt::Instance() {
 
 // TODO(ParticleController): include it and define Zelt::ParticleController as OneInScene of it.
 
-// TODO(NTimeManager): include it and define Zelt::TimeManager as OneInScene of it.
+Ref<NTimeManager> Zelt::TimeManager() {
+    return OneInScene<NTimeManager>();
+}
 
 // TODO(CameraDrag): include it and define Zelt::CameraDrag as OneInScene of it.
 

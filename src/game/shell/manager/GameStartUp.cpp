@@ -1,0 +1,114 @@
+#include "game/NarrativeEngine/catalogue/NActivityDatabase.hpp"
+#include "game/shell/manager/MirelGameManager.hpp"
+
+namespace trovelle {
+namespace {
+
+constexpr double startDelaySeconds = 0.5;
+
+void LiftLoadingCurtain() {
+    // TODO(MainHudController): DoTransition(true, true).
+}
+
+} // namespace
+
+void MirelGameManager::Awake() {
+    NGameManager::Awake();
+    // TODO(MainHudController): SetTransitionState(true, true).
+    if (Instance() != this) {
+        GetNode().Destroy();
+    }
+}
+
+void MirelGameManager::Start() {
+    if (Instance() == this) {
+        StartRoutine(StartUp());
+    }
+}
+
+Task<> MirelGameManager::StartUp() {
+    *ReadyInitialized = false;
+    furnitureLoaded = false;
+    co_await engine::Seconds(startDelaySeconds);
+    // TODO(MirelTutorialController): StartFirstPlay instead, unless TrainFinished.
+    co_await StartReturningPlayer();
+    furnitureLoaded = true;
+}
+
+Task<> MirelGameManager::StartReturningPlayer() {
+    if (!IsZone(ZoneInt())) {
+        SetZoneInt(homeZone);
+    }
+    LoadSceneByID(ZoneInt());
+    co_await engine::EndOfFrame();
+    co_await LoadPlayerRoom();
+    PlayMusic();
+    co_await engine::EndOfFrame();
+    // TODO(NeighborsManager): CheckMigrationSave.
+    LoadRemainingRooms();
+    InitializeMainManagers();
+    *ReadyInitialized = true;
+    co_await engine::EndOfFrame();
+    LiftLoadingCurtain();
+    co_await WaitForHouseFurniture();
+}
+
+Task<> MirelGameManager::StartFirstPlay() {
+    co_await engine::Seconds(startDelaySeconds);
+    LoadSceneByID(stationZone);
+    // TODO(DecorationManager): Init.
+    PlayMusic();
+    // TODO(NeighborsManager): CheckMigrationSave.
+    InitializeMainManagers();
+    co_await engine::EndOfFrame();
+    *ReadyInitialized = true;
+    co_await engine::EndOfFrame();
+    LiftLoadingCurtain();
+}
+
+void MirelGameManager::LoadRoomAndManagers() {
+    Spawn(LoadManagersRoutine());
+}
+
+Task<> MirelGameManager::LoadManagersRoutine() {
+    co_await engine::NextFrame();
+    co_await LoadPlayerRoom();
+    co_await engine::NextFrame();
+    // TODO(NeighborsManager): CheckMigrationSave.
+    LoadRemainingRooms();
+    // TODO(DecorationManager): wait until the first of roomsInHouse has its furniture.
+    InitializeMainManagers();
+    *ReadyInitialized = true;
+    co_await engine::NextFrame();
+    LiftLoadingCurtain();
+    co_await WaitForHouseFurniture();
+    // TODO(MainHudController): ShowAllButtons.
+    furnitureLoaded = true;
+}
+
+Task<> MirelGameManager::LoadPlayerRoom() {
+    // TODO(DecorationManager): Init, and focus the camera on HouseCenter over 0.01 s.
+    co_await engine::EndOfFrame();
+    // TODO(PlayerRoomsController): LoadRoom(true) of its playerRoom, and wait for that room's furniture.
+}
+
+void MirelGameManager::LoadRemainingRooms() {
+    // TODO(DecorationManager): LoadRoom(true) of each unloaded room of the house but the player's, then of
+    // the world.
+}
+
+Task<> MirelGameManager::WaitForHouseFurniture() {
+    // TODO(DecorationManager): wait until all of roomsInHouse have their furniture.
+    co_return;
+}
+
+void MirelGameManager::InitializeMainManagers() {
+    Log::Info("LOAD MANAGERS");
+    // TODO(CameraController): Initialize with "Academy".
+    // TODO(RoomsManager): Initialize.
+    // TODO(UserCharactersManager): LoadPlayerAvatar.
+    // TODO(NeighborTaskManager): Initilize.
+    // TODO(NeighborsManager): Setup.
+}
+
+} // namespace trovelle

@@ -1,0 +1,91 @@
+#include "game/NarrativeEngine/catalogue/NActivityDatabase.hpp"
+#include "game/NarrativeEngine/scenes/NSceneController.hpp"
+#include "game/NarrativeEngine/scenes/NSceneManager.hpp"
+#include "game/core/save/PersistentVariable.hpp"
+#include "game/shell/manager/MirelGameManager.hpp"
+
+namespace trovelle {
+namespace {
+
+constexpr double curtainSeconds = 1.5;
+constexpr double pauseSeconds = 0.5;
+
+const PersistentVariable<int> savedZone("User:Zone");
+
+} // namespace
+
+bool MirelGameManager::IsZone(int sceneId) {
+    // Scenes without content of their own only hold templates.
+    const auto scene = NActivityDatabase::GetSceneById(sceneId);
+    return scene && !scene->SceneRootObjects().empty();
+}
+
+int MirelGameManager::ZoneInt() const {
+    return savedZone.Value();
+}
+
+void MirelGameManager::SetZoneInt(int zone) {
+    savedZone.SetValue(zone);
+}
+
+void MirelGameManager::ChangeZone(int zone) {
+    if (!IsZone(zone)) {
+        Log::Error("Scene with id {} not found.", zone);
+        return;
+    }
+    if (IsChangingZone()) {
+        return;
+    }
+    OnSwitchZone->Raise(zone);
+    if (zone != ZoneInt()) {
+        zoneSwitch = Spawn(ChangingZone(zone));
+    }
+}
+
+Task<> MirelGameManager::ChangingZone(int zone) {
+    *ReadyInitialized = false;
+    // TODO(MainHudController): DoTransition(false, false).
+    co_await engine::Seconds(curtainSeconds);
+    // TODO(MainHudController): HideAllButtons.
+    co_await engine::Seconds(pauseSeconds);
+    // TODO(CameraController): SmoothZoomTo 3.25 over 0.1 s.
+    ClearZone();
+    co_await engine::NextFrame();
+    // TODO(NarrativeAssets): CleanSceneNarrativeAssets.
+    // TODO(ParticlesManager): DesactiveAll.
+    co_await LoadSceneAndWait(zone);
+    co_await engine::Seconds(pauseSeconds);
+    SetZoneInt(zone);
+
+    const engine::Routine reload = Spawn(LoadManagersRoutine());
+    // TODO(MainHudController): DoTransition(true, false).
+    SendZoneEvent(zone);
+    co_await reload;
+}
+
+void MirelGameManager::ClearZone() {
+    // TODO(UserCharactersManager): destroy the playerAvatar, if there is one.
+    DestroyActivities();
+    // TODO(NeighborActivitiesManager): CleanActivities.
+    // TODO(NeighborsManager): CleanNeighbors.
+    // TODO(DecorationManager): clear roomsInWorld and roomsInHouse.
+}
+
+void MirelGameManager::DestroyActivities() {
+    if (const auto scene = NSceneManager::CurrentScene(); scene && scene->ActivitiesRoot()) {
+        scene->ActivitiesRoot()->Destroy();
+    }
+}
+
+Task<> MirelGameManager::LoadSceneAndWait(int sceneId) {
+    // The scene only changes once its own fade has covered the screen.
+    const auto previous = NSceneManager::CurrentScene();
+    LoadSceneByID(sceneId);
+    co_await engine::Until([previous] { return NSceneManager::CurrentScene() != previous; });
+}
+
+void MirelGameManager::SendZoneEvent(int /*zone*/) {
+    // TODO(CompactZonesManager): send "SwitchCompactZone" with the zone's compact and the player's level.
+}
+
+} // namespace trovelle

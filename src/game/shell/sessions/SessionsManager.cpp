@@ -1,0 +1,68 @@
+#include "game/shell/sessions/SessionsManager.hpp"
+
+#include "engine/Describe.hpp"
+#include "engine/device/Clock.hpp"
+#include "game/core/save/SavedRecord.hpp"
+#include "game/marketing/analytics/QoAnalytics.hpp"
+#include "game/shell/manager/MirelGameManager.hpp"
+#include "game/shell/time/NTimeManager.hpp"
+
+namespace trovelle {
+namespace {
+
+constexpr float announceDelaySeconds = 0.01f;
+
+const SavedRecord<SessionData> savedSessions("User:Sessions");
+
+} // namespace
+
+DESCRIBE(SessionData) {
+    type.Field("lastSessionDate", &SessionData::lastSessionDate);
+    type.Field("userSessions", &SessionData::userSessions);
+}
+
+DESCRIBE(SessionTimers, DataAsset) {
+    type.Field("sessionTimers", &SessionTimers::sessionTimers).Required();
+}
+
+DESCRIBE(SessionsManager, Component) {
+    type.Field("minToSession", &SessionsManager::minToSession);
+    type.Field("sessionTimerData", &SessionsManager::sessionTimerData);
+}
+
+engine::DateTime SessionData::LastSessionDate() const {
+    return engine::DateTime::Parse(lastSessionDate).value_or(engine::DateTime::MinValue());
+}
+
+int SessionsManager::CurrentSessions() const {
+    return savedSessions.Load().userSessions;
+}
+
+void SessionsManager::Awake() {
+    SessionData data = savedSessions.Load();
+    const engine::DateTime now = NTimeManager::CurrentTime();
+    if ((now - data.LastSessionDate()).TotalMinutes() >= minToSession) {
+        // TODO(MirelTutorialController): until AllBlocksFinished, the count is set to 1 instead.
+        ++data.userSessions;
+    }
+    data.lastSessionDate = now.ToString("o");
+    savedSessions.Save(data);
+    sessionStart = engine::Clock::UtcNow();
+    // TODO(MirelGiftActivity): while enabled, answer SessionReady with BalanceManager's CheckLevelMGD.
+}
+
+void SessionsManager::Start() {
+    StartRoutine(AnnounceSession());
+}
+
+Task<> SessionsManager::AnnounceSession() {
+    co_await engine::EndOfFrame();
+    MirelGameManager::WaitInitilized(announceDelaySeconds,
+                                     {this, [] { QoAnalytics::Send("Session_Started"); }});
+}
+
+void SessionsManager::OnApplicationQuit() {
+    QoAnalytics::Send("PlayTime", {{"TimeMinutes", (engine::Clock::UtcNow() - sessionStart).TotalMinutes()}});
+}
+
+} // namespace trovelle

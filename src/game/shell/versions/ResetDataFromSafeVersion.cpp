@@ -1,0 +1,34 @@
+#include "game/shell/versions/ResetDataFromSafeVersion.hpp"
+
+#include "engine/Describe.hpp"
+#include "engine/device/Preferences.hpp"
+#include "game/AppInfo.hpp"
+#include "game/core/save/PersistentVariable.hpp"
+#include "game/core/save/SaveController.hpp"
+#include "game/shell/versions/ZeltVersion.hpp"
+
+namespace trovelle {
+namespace {
+
+const PersistentVariable<std::string> userGameVersion("User:GameVersion");
+
+} // namespace
+
+DESCRIBE(ResetDataFromSafeVersion, Component) {}
+
+bool ResetDataFromSafeVersion::IsVersionLower(std::string_view saved, std::string_view safe) {
+    return ZeltVersion(saved) < ZeltVersion(safe);
+}
+
+void ResetDataFromSafeVersion::Awake() {
+    // With no save there is nothing old to wipe, and an unreadable one has just been set aside to be kept.
+    const bool hasSave = !SaveManager::SaveScritableFile().UserValuesCollection().empty();
+    if (hasSave && IsVersionLower(userGameVersion.Value(), SAFEGAMEVERSION)) {
+        Log::Info("CALL TO FORCE CLEAR SAVE DATA");
+        engine::Preferences::DeleteAll();
+        SaveManager::RestartCollection();
+    }
+    userGameVersion.SetValue(AppInfo::Version());
+}
+
+} // namespace trovelle

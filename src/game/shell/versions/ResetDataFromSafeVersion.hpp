@@ -1,0 +1,22 @@
+#pragma once
+
+#include "game/Common.hpp"
+
+namespace trovelle {
+
+/// Wipes the device's data, once, when it was written by a version too old to be trusted.
+class ResetDataFromSafeVersion : public Component {
+public:
+    static constexpr std::string_view SAFEGAMEVERSION = "0.12.0";
+
+    static bool IsVersionLower(std::string_view saved, std::string_view safe);
+
+private:
+    // Before anything reads the save or the consent.
+    int WakeOrder() const override { return -1000; }
+    void Awake() override;
+
+    DESCRIBED(ResetDataFromSafeVersion);
+};
+
+} // namespace trovelle

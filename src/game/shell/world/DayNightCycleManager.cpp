@@ -1,0 +1,59 @@
+#include "game/shell/world/DayNightCycleManager.hpp"
+
+#include "engine/Describe.hpp"
+#include "engine/assets/Validation.hpp"
+#include "engine/render/Light.hpp"
+#include "game/shell/time/NTimeManager.hpp"
+
+namespace trovelle {
+
+DESCRIBE(DayPhase) {
+    type.Field("PhaseName", &DayPhase::PhaseName);
+    type.Field("startHour", &DayPhase::startHour);
+    type.Field("endHour", &DayPhase::endHour);
+    type.Field("secondaryIntensity", &DayPhase::secondaryIntensity);
+    type.Field("ambientIntensity", &DayPhase::ambientIntensity);
+    type.Field("ambientColor", &DayPhase::ambientColor);
+}
+
+DESCRIBE(DayNightCycleManager, Component) {
+    type.Field("dayPhases", &DayNightCycleManager::dayPhases);
+    type.Field("mainLight", &DayNightCycleManager::mainLight);
+}
+
+bool DayPhase::Contains(int hour) const {
+    return endHour >= startHour ? startHour <= hour && hour < endHour : hour >= startHour || hour < endHour;
+}
+
+const DayPhase* DayNightCycleManager::GetCurrentPhase(int hour) const {
+    const auto found =
+        std::ranges::find_if(dayPhases, [hour](const DayPhase& phase) { return phase.Contains(hour); });
+    return found == dayPhases.end() ? nullptr : &*found;
+}
+
+void DayNightCycleManager::UpdatePhase() {
+    // TODO(MirelTutorialController): until AllBlocksFinished, it is always 12 o'clock.
+    currentPhase = GetCurrentPhase(NTimeManager::CurrentTime().Hour());
+    if (currentPhase) {
+        ApplyPhase(*currentPhase);
+    }
+}
+
+void DayNightCycleManager::ApplyPhase(const DayPhase& phase) {
+    if (!mainLight) {
+        return;
+    }
+    mainLight->SetIntensity(phase.ambientIntensity);
+    mainLight->SetColor(phase.ambientColor);
+    OnChangePhase.Raise(phase);
+}
+
+void DayNightCycleManager::Validate(engine::Problems& problems) const {
+    for (int hour = 0; hour < 24; ++hour) {
+        if (!GetCurrentPhase(hour)) {
+            problems.Add("no phase contains the hour {}", hour);
+        }
+    }
+}
+
+} // namespace trovelle

@@ -1,0 +1,128 @@
+#include "game/shell/world/Scenery.hpp"
+
+#include "engine/Describe.hpp"
+#include "engine/assets/Validation.hpp"
+#include "engine/base/Record.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/Picture.hpp"
+#include "engine/render/PolygonRenderer.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "engine/scene/Scenes.hpp"
+
+namespace trovelle {
+namespace {
+
+using engine::Json;
+using engine::ReadJson;
+
+// Whatever stands in the world sorts by its row of cells, like furniture and characters.
+int OrderAt(float y) {
+    constexpr float rowsPerUnit = 4;
+    return -3 * static_cast<int>(std::floor(y * rowsPerUnit)) - 30;
+}
+
+Ref<engine::Picture> PictureOf(const Json& entry) {
+    return engine::Assets::Require<engine::Picture>(entry["picture"].AsText());
+}
+
+void AddGround(const Json& entry, Node& parent) {
+    const auto ground = Node::Create("Ground", parent)->AddComponent<engine::PolygonRenderer>();
+    ground->SetSorting("Background", -1);
+    ground->SetPoints(ReadJson<std::vector<Vec2>>(entry["points"]));
+    if (entry.Find("picture")) {
+        ground->SetPicture(PictureOf(entry));
+    } else {
+        ground->SetColor(ReadJson<Color>(entry["colour"]));
+    }
+}
+
+void AddProp(const Json& entry, Node& parent) {
+    const auto picture = PictureOf(entry);
+    const auto node = Node::Create(picture->Name(), parent);
+    const auto at = ReadJson<Vec2>(entry["at"]);
+    node->SetLocalPosition(at);
+    node->SetLocalScale(Vec3(entry.Find("scale") ? entry["scale"].AsFloat() : 1));
+
+    const auto sprite = node->AddComponent<engine::SpriteRenderer>();
+    sprite->SetPicture(picture);
+    sprite->SetFlipX(entry.Find("mirrored") != nullptr);
+    if (entry.Find("flat")) {
+        sprite->SetSorting("Background", 0);
+    } else {
+        sprite->SetSorting("Furniture", OrderAt(at.y));
+    }
+}
+
+} // namespace
+
+DESCRIBE(Scenery, Component) {
+    type.Field("zone", &Scenery::zone).Required();
+}
+
+DESCRIBE(SceneryAnchor, Component) {
+    type.Field("anchor", &SceneryAnchor::anchor).Required();
+    type.Field("offset", &SceneryAnchor::offset);
+}
+
+Ref<Scenery> Scenery::Current() {
+    return engine::FindInScene<Scenery>();
+}
+
+const Json& Scenery::Layout() const {
+    return engine::Assets::Document("scenery/" + zone);
+}
+
+void Scenery::Awake() {
+    const auto holder = Node::Create("Scenery", GetNode());
+    for (const Json& ground : Layout()["ground"].Items()) {
+        AddGround(ground, *holder);
+    }
+    for (const Json& prop : Layout()["props"].Items()) {
+        AddProp(prop, *holder);
+    }
+    if (const auto camera = engine::Camera::Main()) {
+        camera->SetBackground(ReadJson<Color>(Layout()["background"]));
+    }
+}
+
+bool Scenery::HasAnchor(std::string_view name) const {
+    return Layout()["anchors"].Find(name) != nullptr;
+}
+
+Vec2 Scenery::Anchor(std::string_view name) const {
+    if (!HasAnchor(name)) {
+        throw std::out_of_range(fmt::format("the scenery {} has no anchor {}", zone, name));
+    }
+    return ReadJson<Vec2>(Layout()["anchors"][name]);
+}
+
+std::vector<Vec2> Scenery::Anchors(std::string_view prefix) const {
+    std::vector<Vec2> found;
+    for (const auto& [name, place] : Layout()["anchors"].Members()) {
+        if (name.starts_with(prefix)) {
+            found.push_back(ReadJson<Vec2>(place));
+        }
+    }
+    return found;
+}
+
+engine::Bounds Scenery::Limits() const {
+    const auto edges = ReadJson<engine::Vec4>(Layout()["limits"]);
+    return {{edges.x, edges.y}, {edges.z, edges.w}};
+}
+
+void Scenery::Validate(engine::Problems& problems) const {
+    for (const char* list : {"ground", "props"}) {
+        for (const Json& entry : Layout()[list].Items()) {
+            if (entry.Find("picture")) {
+                problems.RequireName(engine::AssetKind::Picture, entry["picture"].AsText());
+            }
+        }
+    }
+}
+
+void SceneryAnchor::Awake() {
+    GetNode().SetPosition(Scenery::Current()->Anchor(anchor) + offset);
+}
+
+} // namespace trovelle
