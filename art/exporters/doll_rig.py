@@ -8,6 +8,7 @@ from pipeline import ART, CONTENT, PICTURES, Job
 
 TEMPLATE = CONTENT / "dressing/DollRig.jsonc"
 HAND_DISTANCE = 0.28
+HELD_SCALE = 1.25
 HIDDEN_AT_FIRST = ("Back", "HairUnderHat", *rig.EXPRESSIONS)
 
 
@@ -56,8 +57,8 @@ def sprite_node(view, layer):
 def hand_node(view, arm):
     spread = math.copysign(math.radians(rig.ARM_SPREAD), arm.point(view)[0])
     hand = rig.rotate(view, (HAND_DISTANCE * math.sin(spread), -HAND_DISTANCE * math.cos(spread), 0))
-    order = order_of(view, "SkinArmNear" if view == "Front" else "SkinArmFar") - 1
-    return node("Held", position=offset(hand), SpriteRenderer={"sortingOrder": order})
+    order = order_of(view, "TopArmNear") + 1 if view == "Front" else -1
+    return node("Held", position=offset(hand), scale=HELD_SCALE, SpriteRenderer={"sortingOrder": order})
 
 
 def layout(tree, depth=1):
