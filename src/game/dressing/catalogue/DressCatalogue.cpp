@@ -84,6 +84,7 @@ private:
             Json& dress = Add("dresses", "DressData", wearable.name, wearable.id);
             dress.Set("parentProfile", owner);
             dress.Set("parentDressSetData", PathOf("collections", EnumName(wearable.kind)));
+            dress.Set("inventoryItemData", wearable.ItemPath());
             dress.Set("targetMask", wearable.TargetMask());
             dress.Set("excludeMask", wearable.hidesHair ? crownExclusion : 0);
             dress.Set("isSet", wearable.IsSet());
@@ -130,6 +131,7 @@ private:
         for (const auto& [kind, dresses] : dressesByKind) {
             Json& collection = Add("collections", "DressingSetData", EnumName(kind), static_cast<int>(kind));
             collection.Set("parentProfileData", owner);
+            collection.Set("inventoryData", InventoryPathOf(kind));
             collection.Set("dressDatas", dresses);
         }
     }

@@ -2,6 +2,7 @@
 
 #include "engine/Describe.hpp"
 #include "engine/assets/ContentReader.hpp"
+#include "game/economy/inventory/InventoryType.hpp"
 
 namespace trovelle {
 namespace {
@@ -9,6 +10,10 @@ namespace {
 Global<std::vector<Wearable>> wearables;
 
 } // namespace
+
+std::string InventoryPathOf(WearableKind kind) {
+    return "Inventory/" + engine::EnumName(static_cast<InventoryType>(kind));
+}
 
 DESCRIBE(Wearable) {
     type.Field("id", &Wearable::id).Required();

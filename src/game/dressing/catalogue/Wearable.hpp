@@ -16,6 +16,8 @@ NAMED_ENUM(WearableKind, Remove = 10001, Top = 10004, Hair = 10008, Hat = 10009,
            Face = 10013, Bottom = 10016, Shoes = 10018, Extra = 10019, Outfit = 10022, Skin = 10023,
            HairColour = 10024);
 
+std::string InventoryPathOf(WearableKind kind);
+
 /// One record of content/dressing/wearables.json, from which its dress, item and product are derived.
 struct Wearable {
     static const std::vector<Wearable>& All();
@@ -27,7 +29,7 @@ struct Wearable {
     bool IsBare() const { return bare || kind == WearableKind::Remove; }
     bool IsOwnedFromStart() const { return starter || IsBare(); }
     std::string IconKey() const;
-    std::string NameKey() const { return "Wearable_" + name; }
+    std::string ItemPath() const { return "Items/wearables/" + name; }
     std::string DressPath() const { return "DressFramework/dresses/" + name; }
 
     int id = 0;

@@ -3,17 +3,23 @@
 #include "engine/Describe.hpp"
 #include "engine/assets/Validation.hpp"
 #include "game/dressing/data/DressProfileData.hpp"
+#include "game/economy/inventory/InventoryItemData.hpp"
 
 namespace trovelle {
 
 DESCRIBE(DressData, DressRecord) {
     type.Field("parentProfile", &DressData::parentProfile);
     type.Field("parentDressSetData", &DressData::parentDressSetData);
-    // TODO(InventoryItemData): describe inventoryItemData, and read FirstUnlockDate from it
+    type.Field("inventoryItemData", &DressData::inventoryItemData);
     type.Field("targetMask", &DressData::targetMask);
     type.Field("excludeMask", &DressData::excludeMask);
     type.Field("isSet", &DressData::isSet);
     type.Field("RuleReferences", &DressData::RuleReferences);
+}
+
+engine::DateTime DressData::FirstUnlockDate() const {
+    const std::string text = inventoryItemData ? inventoryItemData->GetFirstUnlockDate() : "";
+    return engine::DateTime::Parse(text).value_or(engine::DateTime());
 }
 
 void DressData::CaptureRules(const DressProfileData& profile, const std::vector<DressZoneTarget>& targets) {

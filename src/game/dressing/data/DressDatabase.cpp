@@ -1,6 +1,8 @@
 #include "game/dressing/data/DressDatabase.hpp"
 
 #include "engine/Describe.hpp"
+#include "engine/base/Search.hpp"
+#include "game/economy/inventory/InventoryItemData.hpp"
 
 namespace trovelle {
 namespace {
@@ -57,8 +59,9 @@ std::optional<DressList> DressDatabase::GetAllDressDatasInProfileByProfileName(s
 }
 
 Ref<DressData> DressDatabase::GetDressByInventoryID(int id) {
-    // TODO(InventoryItemData): match the id of the dress's item
-    return GetDressDataByFullID(id);
+    return engine::FirstOrEmpty(GetAllDressDatas(), [id](Ref<DressData> dress) {
+        return dress && dress->InventoryItemData() && dress->InventoryItemData()->ID() == id;
+    });
 }
 
 Ref<DressData> DressDatabase::GetDressDataByLocalID(int id) {
