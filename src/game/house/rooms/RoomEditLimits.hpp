@@ -1,0 +1,35 @@
+#pragma once
+
+#include "game/Common.hpp"
+
+namespace trovelle {
+
+class CameraLimit;
+class EditableRoom;
+
+/// Opens the decorating of the room on its node, and keeps the camera on that room meanwhile.
+class RoomEditLimits : public Component {
+public:
+    Vec3 CenterPosition() const;
+
+    // These two do nothing while edit mode is on.
+    void OpenEditRoom(bool focus, bool cameraLock);
+    /// Makes it the current room and holds the camera on it, without opening a screen.
+    void FocusEditRoom();
+
+    void ChangeDecoRoom();
+    void FocusToRoom();
+    void CameraLimitConfinderOn();
+    void CameraLimitConfinderOff();
+
+private:
+    void Start() override;
+    void OnSwitchEditMode(bool editing);
+    Ref<EditableRoom> Room() const;
+
+    Ref<CameraLimit> cameraLimit;
+
+    DESCRIBED(RoomEditLimits);
+};
+
+} // namespace trovelle
