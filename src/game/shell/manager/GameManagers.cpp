@@ -3,6 +3,7 @@
 #include "game/shell/manager/OneInScene.hpp"
 #include "game/shell/sessions/SessionsManager.hpp"
 #include "game/shell/world/DayNightCycleManager.hpp"
+#include "game/tutorials/opening/MirelTutorialController.hpp"
 
 namespace trovelle {
 
@@ -73,8 +74,9 @@ Ref<SessionsManager> MirelGameManager::SessionsManager() {
 
 // TODO(TileBaseManager): include it and define MirelGameManager::TileBaseManager as OneInScene of it.
 
-// TODO(MirelTutorialController): include it and define MirelGameManager::TutorialController as OneInScene of
-// it.
+Ref<MirelTutorialController> MirelGameManager::TutorialController() {
+    return OneInScene<MirelTutorialController>();
+}
 
 // TODO(UserCharactersManager): include it and define MirelGameManager::UserCharactersManager as OneInScene of
 // it.

@@ -1,5 +1,6 @@
 #include "game/NarrativeEngine/catalogue/NActivityDatabase.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
+#include "game/tutorials/opening/MirelTutorialController.hpp"
 
 namespace trovelle {
 namespace {
@@ -30,8 +31,11 @@ Task<> MirelGameManager::StartUp() {
     *ReadyInitialized = false;
     furnitureLoaded = false;
     co_await engine::Seconds(startDelaySeconds);
-    // TODO(MirelTutorialController): StartFirstPlay instead, unless TrainFinished.
-    co_await StartReturningPlayer();
+    if (MirelTutorialController::TrainFinished()) {
+        co_await StartReturningPlayer();
+    } else {
+        co_await StartFirstPlay();
+    }
     furnitureLoaded = true;
 }
 

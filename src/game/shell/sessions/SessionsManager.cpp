@@ -6,6 +6,7 @@
 #include "game/marketing/analytics/QoAnalytics.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
 #include "game/shell/time/NTimeManager.hpp"
+#include "game/tutorials/opening/MirelTutorialController.hpp"
 
 namespace trovelle {
 namespace {
@@ -42,8 +43,7 @@ void SessionsManager::Awake() {
     SessionData data = savedSessions.Load();
     const engine::DateTime now = NTimeManager::CurrentTime();
     if ((now - data.LastSessionDate()).TotalMinutes() >= minToSession) {
-        // TODO(MirelTutorialController): until AllBlocksFinished, the count is set to 1 instead.
-        ++data.userSessions;
+        data.userSessions = MirelTutorialController::AllBlocksFinished() ? data.userSessions + 1 : 1;
     }
     data.lastSessionDate = now.ToString("o");
     savedSessions.Save(data);

@@ -4,6 +4,7 @@
 #include "engine/assets/Validation.hpp"
 #include "engine/render/Light.hpp"
 #include "game/shell/time/NTimeManager.hpp"
+#include "game/tutorials/opening/MirelTutorialController.hpp"
 
 namespace trovelle {
 
@@ -32,8 +33,9 @@ const DayPhase* DayNightCycleManager::GetCurrentPhase(int hour) const {
 }
 
 void DayNightCycleManager::UpdatePhase() {
-    // TODO(MirelTutorialController): until AllBlocksFinished, it is always 12 o'clock.
-    currentPhase = GetCurrentPhase(NTimeManager::CurrentTime().Hour());
+    constexpr int tutorialHour = 12;
+    const bool followsClock = MirelTutorialController::AllBlocksFinished();
+    currentPhase = GetCurrentPhase(followsClock ? NTimeManager::CurrentTime().Hour() : tutorialHour);
     if (currentPhase) {
         ApplyPhase(*currentPhase);
     }

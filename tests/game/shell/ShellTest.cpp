@@ -1,0 +1,69 @@
+#include <gmock/gmock.h>
+
+#include "engine/device/Preferences.hpp"
+#include "engine/render/Light.hpp"
+#include "game/core/save/SaveManager.hpp"
+#include "game/shell/manager/MirelGameManager.hpp"
+#include "game/shell/sessions/SessionsManager.hpp"
+#include "game/shell/versions/ZeltVersion.hpp"
+#include "game/shell/world/DayNightCycleManager.hpp"
+#include "support/Frames.hpp"
+#include "support/Tutorial.hpp"
+
+namespace trovelle {
+namespace {
+
+using engine::TimeSpan;
+using support::Build;
+
+TEST(ZeltVersion, ComparesRunsOfDigitsAsNumbers) {
+    EXPECT_EQ(ZeltVersion("v2 beta 3").ToString(), "2.3.0.0");
+    EXPECT_LT(ZeltVersion("0.9.0"), ZeltVersion("0.12"));
+    EXPECT_EQ(++ZeltVersion("0.12"), ZeltVersion(0, 12, 0, 1));
+}
+
+TEST(ResetDataFromSafeVersion, WipesOnlySavesOfOldVersions) {
+    for (const auto& [version, zoneAfterwards] : {std::pair("0.12", 11), std::pair("0.11.9", 0)}) {
+        SaveManager::SetPersistentVariable("User:GameVersion", std::string(version));
+        SaveManager::SetPersistentVariable("User:Zone", 11);
+        SaveManager::Serialize();
+        Build(R"({"ResetDataFromSafeVersion": {}})");
+        EXPECT_EQ(SaveManager::GetPersistentVariable<int>("User:Zone"), zoneAfterwards) << version;
+    }
+}
+
+TEST(SessionsManager, CountsStartsThatAreFarEnoughApartOnceTheTutorialIsOver) {
+    const auto startAfter = [](int minutes) {
+        engine::Clock::Shift(TimeSpan::FromMinutes(minutes));
+        return Build(R"({"SessionsManager": {"minToSession": 30}})")
+            ->GetComponent<SessionsManager>()
+            ->CurrentSessions();
+    };
+    EXPECT_EQ(startAfter(0), 1);
+    EXPECT_EQ(startAfter(60), 1);
+    support::FinishTutorial();
+    EXPECT_EQ(startAfter(29), 1);
+    EXPECT_EQ(startAfter(29), 1);
+    EXPECT_EQ(startAfter(30), 2);
+}
+
+TEST(DayNightCycleManager, KeepsNoonDuringTheTutorialAndThenLightsLampsAtNight) {
+    engine::Clock::Shift(TimeSpan::FromHours(13));
+    const auto cycle =
+        Build(R"({"use": "scenes/game/world/Daylight"})")->GetComponent<DayNightCycleManager>();
+    const auto lamp = Build(R"({"SecundaryLighting": {"lights": ["@Glow"], "disableOnDay": true},
+                                "children": [{"name": "Glow", "Light": {}}]})")
+                          ->GetComponentInChildren<engine::Light>();
+    support::RunFrames();
+    EXPECT_EQ(cycle->CurrentPhase()->PhaseName, "Day");
+    EXPECT_FALSE(lamp->IsActiveAndEnabled());
+
+    support::FinishTutorial();
+    cycle->UpdatePhase();
+    EXPECT_EQ(cycle->CurrentPhase()->PhaseName, "Night");
+    EXPECT_TRUE(lamp->IsActiveAndEnabled());
+    EXPECT_GT(lamp->Intensity(), 0);
+}
+
+} // namespace
+} // namespace trovelle
