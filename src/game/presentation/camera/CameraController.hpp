@@ -1,0 +1,143 @@
+#pragma once
+
+#include "engine/animation/Curve.hpp"
+#include "engine/input/Raycast.hpp"
+#include "game/presentation/camera/CameraLimit.hpp"
+
+namespace engine {
+class Camera;
+class CameraConfiner;
+class Graphic;
+class PointerEvent;
+class VirtualCamera;
+} // namespace engine
+
+namespace trovelle {
+
+class CameraBoundsProvider;
+
+/// The way in which a finger may move to pan.
+NAMED_ENUM(DragDirection, Left, Right, Up, Down, All, None);
+NAMED_ENUM(DragAxis, Horizontal, Vertical, All);
+
+/// A zoom that is known by name.
+struct CameraZoomSetting {
+    std::string name;
+    float zoomSize = 0;
+
+    DESCRIBED(CameraZoomSetting);
+};
+
+/// The camera of the world: the player pans and pinches it, and the game moves it.
+/// A zoom is half the visible height in world units, so a smaller one is closer.
+class CameraController : public Component {
+public:
+    /// Whether the moves of a pan are applied.
+    bool CanDrag = true;
+    /// Called when a pan starts and after each of its moves.
+    Callback<> BeingDragged;
+    Vec3 PositionBeforeBeginDrag{0};
+
+    void Initialize(const std::string& zoomName);
+
+    /// Where the view is, within its limits. What is set shows from the end of the frame.
+    Vec3 Position() const { return GetNode().Position(); }
+    void SetPosition(Vec2 position);
+    Vec2 Velocity() const { return velocity; }
+    Vec2 MoveDistanceSinceBeginDrag() const { return glm::abs(PositionBeforeBeginDrag - Position()); }
+    Ref<engine::Camera> CameraBrain() const { return camera; }
+    Ref<engine::VirtualCamera> CurrentCamera() const { return currentCamera; }
+    Ref<engine::CameraConfiner> ConfinderCamera() const { return confiner2D; }
+    Ref<CameraBoundsProvider> BoundsProvider() const;
+
+    /// Replaces a running focus, whose callback is then not called.
+    void Focus(Vec2 target, float duration, Callback<> onComplete = {});
+    bool IsFocusing() const { return isFocusing; }
+    void SetCameraLimit(const CameraLimit& limit);
+    void ResetMainConfinder();
+
+    // Each replaces a running zoom. A positive increment goes closer; only SmoothZoomTo ignores the limits.
+    void Zoom(float increment);
+    void SmoothZoom(float increment);
+    void SmoothZoomTo(float size, float duration);
+    void ZoomIn();
+    void ZoomOut();
+    const std::vector<CameraZoomSetting>& AvailableZooms() const { return availableZooms; }
+    /// From 0, fully zoomed in, to 1, fully out.
+    float OffsetMutiply() const;
+
+    // A dragged character or piece of furniture calls these every frame, to take the view along at its edges.
+    void FollowTarget(Vec2 target);
+    void FollowBoundsEdit(Vec2 target, bool menuOpen);
+    void SmoothMove(Vec2 target, float speed);
+
+    bool IsInteractable() const { return isInteractable; }
+    void SetInteractable(bool interactable);
+    bool IsPinching() const { return isPinching; }
+    void SetIsPinching(bool allowed) { isPinching = allowed; }
+    void SetDraggableDirection(DragDirection direction) { draggableDirection = direction; }
+    void PauseDrag() { CanDrag = false; }
+    void ResumeDrag() { CanDrag = true; }
+    void CancelDrag() { dragging = false; }
+
+    // The input surface calls these, and so may a thing in the world that lets the player pan from it.
+    void OnBeginDrag(engine::PointerEvent& event);
+    void OnDrag(engine::PointerEvent& event);
+    void OnEndDrag(engine::PointerEvent& event);
+    // These pass a tap on to whatever lies behind the input surface.
+    void OnPointerDown(engine::PointerEvent& event);
+    void OnPointerUp(engine::PointerEvent& event);
+    void OnPointerClick(engine::PointerEvent& event);
+
+private:
+    int WakeOrder() const override { return -300; }
+    void Awake() override;
+    void LateUpdate() override;
+
+    void InitializeEvents();
+    void OnAnyPress(engine::PointerEvent& event);
+    void OnWheel(engine::PointerEvent& event);
+    bool PressBlocksPan() const;
+    bool AcceptsDirection(Vec2 delta) const;
+    void Glide(float seconds);
+    void CheckPinch();
+
+    float LensSize() const;
+    float ClampedZoom(float increment) const;
+    void StartZoom(float size, float duration, engine::Curve curve);
+    Task<> Zooming(float size, float duration, engine::Curve curve);
+    Task<> Focusing(Vec2 target, float duration, Callback<> onComplete);
+    Vec2 PointerInViewport() const;
+
+    Ref<engine::Graphic> eventsHandlerImage;
+    bool inertia = true;
+    float decelerationRate = 0.135f;
+    float minZoom = 1;
+    float maxZoom = 10;
+    /// For each pixel by which two fingers move apart.
+    float zoomAmout = 0.05f;
+    engine::Curve curveFocus;
+    DragAxis draggableAxis = DragAxis::Horizontal;
+    std::vector<CameraZoomSetting> availableZooms;
+
+    Ref<engine::Camera> camera;
+    Ref<engine::VirtualCamera> currentCamera;
+    Ref<engine::CameraConfiner> confiner2D;
+    CameraLimit baseLimit;
+    Ref<Node> gameObjectBehindDuringDown;
+    engine::RaycastHit raycastResultOfGameObjectBehindDuringDown;
+    DragDirection draggableDirection = DragDirection::All;
+    bool isInteractable = true;
+    bool isPinching = true;
+    bool isFocusing = false;
+    bool dragging = false;
+    Vec2 velocity{0};
+    Vec2 previousPosition{0};
+    float timeInFollowPos = 0;
+    engine::Routine doingZoom;
+    engine::Routine doingFocus;
+
+    DESCRIBED(CameraController);
+};
+
+} // namespace trovelle
