@@ -1,0 +1,91 @@
+#include "game/progression/level/ItemUnlockDisplay.hpp"
+
+#include "engine/Describe.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/text/Text.hpp"
+#include "game/dressing/data/DressDatabase.hpp"
+#include "game/dressing/display/MirelDressDisplay.hpp"
+#include "game/economy/inventory/InventoryItemData.hpp"
+#include "game/rooms/catalogue/DecorationItemsDatabase.hpp"
+#include "game/shell/manager/MirelGameManager.hpp"
+
+namespace trovelle {
+
+DESCRIBE(ItemUnlockDisplay, Component) {
+    type.Field("icon", &ItemUnlockDisplay::icon).Required();
+    type.Field("mirelDressDisplay", &ItemUnlockDisplay::mirelDressDisplay).Required();
+    type.Field("dressDisplayParent", &ItemUnlockDisplay::dressDisplayParent).Required();
+    type.Field("quantityCapsule", &ItemUnlockDisplay::quantityCapsule).Required();
+    type.Field("quantityText", &ItemUnlockDisplay::quantityText).Required();
+    type.Method("SelectItem", &ItemUnlockDisplay::SelectItem);
+    type.Method("UnlockThisItem", &ItemUnlockDisplay::UnlockThisItem);
+}
+
+void ItemUnlockDisplay::ShowDecoItem(Ref<DecorationItemData> item) {
+    ShowPicture(item->Icon());
+    myDecoData = item;
+}
+
+void ItemUnlockDisplay::ShowDressingItem(Ref<DressData> dress) {
+    ShowPicture(nullptr);
+    dressDisplayParent->SetActive(true);
+    mirelDressDisplay->ApplyDressWithMask(dress, false);
+    myDressData = dress;
+}
+
+bool ItemUnlockDisplay::ShowItem(const InventoryItemData& item) {
+    if (const auto decoration = DecorationItemsDatabase::GetItemByInventoryID(item.ID())) {
+        ShowDecoItem(decoration);
+        return true;
+    }
+    if (const auto dress = DressDatabase::GetDressByInventoryID(item.ID())) {
+        ShowDressingItem(dress);
+        return true;
+    }
+    return false;
+}
+
+void ItemUnlockDisplay::SetKeyItem(Ref<engine::Picture> key) {
+    ShowPicture(key);
+}
+
+void ItemUnlockDisplay::SetQuantity(int quantity) {
+    quantityCapsule->SetActive(true);
+    quantityText->SetText(std::to_string(quantity));
+}
+
+void ItemUnlockDisplay::SetStaticValue() {
+    quantityCapsule->SetActive(false);
+}
+
+void ItemUnlockDisplay::SelectItem() {
+    if (myDecoData) {
+        onSelectDeco(myDecoData);
+    } else if (myDressData) {
+        onSelectDress(myDressData);
+    }
+}
+
+void ItemUnlockDisplay::UnlockThisItem() {
+    if (!myDecoData) {
+        return;
+    }
+    // The item owns the answer, so the reward outlives this cell.
+    const auto item = myDecoData->InventoryItemData();
+    const auto grant = [item](const PlacementReward*, bool completed) {
+        if (completed) {
+            item->AddAmount(1);
+        }
+    };
+    MirelGameManager::TrySeeAd({item, grant}, "UnlockExtraLevelUpItem");
+}
+
+void ItemUnlockDisplay::ShowPicture(Ref<engine::Picture> picture) {
+    myDecoData = nullptr;
+    myDressData = nullptr;
+    dressDisplayParent->SetActive(false);
+    icon->SetActive(static_cast<bool>(picture));
+    icon->SetPicture(picture);
+}
+
+} // namespace trovelle

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "game/Common.hpp"
+
+namespace engine {
+class Image;
+class Picture;
+class Text;
+}
+
+namespace trovelle {
+
+class DecorationItemData;
+class DressData;
+class InventoryItemData;
+class MirelDressDisplay;
+
+/// A cell that shows one reward: a decoration, a dress, a key, or an amount of something.
+class ItemUnlockDisplay : public Component {
+public:
+    /// What SelectItem calls, by the kind of thing that is shown.
+    Callback<Ref<DecorationItemData>> onSelectDeco;
+    Callback<Ref<DressData>> onSelectDress;
+
+    void ShowDecoItem(Ref<DecorationItemData> item);
+    void ShowDressingItem(Ref<DressData> dress);
+    /// As the decoration or the dress that it counts. False, with the cell unchanged, when it is neither.
+    bool ShowItem(const InventoryItemData& item);
+    void SetKeyItem(Ref<engine::Picture> key);
+    /// Also shows the amount's capsule.
+    void SetQuantity(int quantity);
+    /// The plain look: the thing alone, without an amount.
+    void SetStaticValue();
+
+    Ref<DecorationItemData> DecoData() const { return myDecoData; }
+    Ref<DressData> Dress() const { return myDressData; }
+
+    void SelectItem();
+    /// Offers one of the shown decoration for an advert.
+    void UnlockThisItem();
+
+private:
+    void ShowPicture(Ref<engine::Picture> picture);
+
+    Ref<engine::Image> icon;
+    Ref<MirelDressDisplay> mirelDressDisplay;
+    Ref<Node> dressDisplayParent;
+    Ref<Node> quantityCapsule;
+    Ref<engine::Text> quantityText;
+
+    Ref<DecorationItemData> myDecoData;
+    Ref<DressData> myDressData;
+
+    DESCRIBED(ItemUnlockDisplay);
+};
+
+} // namespace trovelle
