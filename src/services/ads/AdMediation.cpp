@@ -33,7 +33,8 @@ void AdMediation::Init(const std::string& appKey) {
 }
 
 void AdMediation::LaunchTestSuite() const {
-    std::string report = fmt::format("{}, level {}, videos {}", audience.segmentName, audience.level, IsRewardedVideoAvailable() ? "available" : "unavailable");
+    std::string report = fmt::format("{}, level {}, videos {}", audience.segmentName, audience.level,
+                                     IsRewardedVideoAvailable() ? "available" : "unavailable");
     for (const auto& [key, value] : audience.metadata) {
         report += fmt::format(", {}={}", key, value);
     }

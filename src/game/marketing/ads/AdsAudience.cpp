@@ -16,7 +16,25 @@ constexpr int unknownAge = 99;
 constexpr std::string_view providerNumber = "2878";
 
 /// Each network has its own way to ask whether the player is a child.
-constexpr const char* childFlags[] = {"do_not_sell", "is_deviceid_optout", "is_child_directed", "Engine_coppa", "Google_Family_Self_Certified_SDKS", "AdMob_TFCD", "AdMob_TFUA", "Meta_Mixed_Audience", "AppLovin_AgeRestrictedUser", "BidMachine_COPPA", "Chartboost_Coppa", "DT_IsChild", "HyprMX_ageRestricted", "InMobi_AgeRestricted", "Vungle_coppa", "Mintegral_COPPA", "LevelPlay_ChildDirected", "Moloco_COPPA", "Yandex_COPPA"};
+constexpr const char* childFlags[] = {"do_not_sell",
+                                      "is_deviceid_optout",
+                                      "is_child_directed",
+                                      "Engine_coppa",
+                                      "Google_Family_Self_Certified_SDKS",
+                                      "AdMob_TFCD",
+                                      "AdMob_TFUA",
+                                      "Meta_Mixed_Audience",
+                                      "AppLovin_AgeRestrictedUser",
+                                      "BidMachine_COPPA",
+                                      "Chartboost_Coppa",
+                                      "DT_IsChild",
+                                      "HyprMX_ageRestricted",
+                                      "InMobi_AgeRestricted",
+                                      "Vungle_coppa",
+                                      "Mintegral_COPPA",
+                                      "LevelPlay_ChildDirected",
+                                      "Moloco_COPPA",
+                                      "Yandex_COPPA"};
 
 std::string ContentRating(bool /*minor*/) {
     // TODO(BasicSetupData): an adult of a global audience gets the admobRating.
@@ -28,7 +46,8 @@ std::string ContentRating(bool /*minor*/) {
 std::optional<bool> Consent() {
     const auto parts = engine::Split(Preferences::GetString("IABTCF_AddtlConsent"), '~');
     if (parts.size() <= 1) {
-        return CONSENT_NOT_OBTAINED;
+        // TODO(ConsentSettings): false once the consent form's status is "obtained".
+        return true;
     }
     if (parts[0] != "1" && parts[0] != "2") {
         return std::nullopt;
@@ -48,7 +67,8 @@ std::string NewUserId() {
 
 void AdsManager::DescribeAudience() {
     services::AdAudience& audience = mediation->audience;
-    // TODO(CheatsManager): for a registered tester, set the global "is_test_suite" and that metadata to "enable".
+    // TODO(CheatsManager): for a registered tester, set the global "is_test_suite" and that metadata to
+    // "enable".
     const bool minor = CCPA::isMinor();
     for (const char* flag : childFlags) {
         audience.metadata[flag] = minor ? "true" : "false";

@@ -161,7 +161,8 @@ void AdsManager::EndInterstitial(bool shown) {
 }
 
 void AdsManager::ReportImpression(const services::AdImpression& impression) {
-    ZMAnalyticsAdapter::TrackAdImpressionEvent(impression.adNetwork, impression.placement, impression.adUnit, impression.revenue, impression.instanceName);
+    ZMAnalyticsAdapter::TrackAdImpressionEvent(impression.adNetwork, impression.placement, impression.adUnit,
+                                               impression.revenue, impression.instanceName);
     // TODO(SKANValueUpdater): report the revenue for attribution, then call AdWatched.
 }
 

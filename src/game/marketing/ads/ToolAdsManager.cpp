@@ -14,9 +14,13 @@ namespace {
 void ReportVideo(const std::string& placement, const VideoAdResult& result) {
     const bool failed = !result.error.empty();
     QoAnalytics::SendTyped("AdPlacement_Video", {{"PlacementName", placement},
-                            {"Error", failed ? result.error : "0"},
-                            {"Status", failed ? "Error" : result.completed ? "Completed" : "Cancelled"},
-                            {"StatusID", failed ? "-1" : result.completed ? "1" : "0"}});
+                                                 {"Error", failed ? result.error : "0"},
+                                                 {"Status", failed             ? "Error"
+                                                            : result.completed ? "Completed"
+                                                                               : "Cancelled"},
+                                                 {"StatusID", failed             ? "-1"
+                                                              : result.completed ? "1"
+                                                                                 : "0"}});
 }
 
 } // namespace
@@ -35,7 +39,8 @@ void ToolAdsManager::Init() {
     adsManager->onInterstitialLoaded.Add(this, [this] { std::exchange(interstitialLoaded, {})(); });
     adsManager->onInterstitialOpened.Add(this, [this] { std::exchange(interstitialShown, {})(); });
     adsManager->onInterstitialClicEvent.Add(this, [this] { std::exchange(interstitialClicked, {})(); });
-    adsManager->onInterstitialClosed.Add(this, [this](bool shown) { std::exchange(interstitialClosed, {})(shown); });
+    adsManager->onInterstitialClosed.Add(
+        this, [this](bool shown) { std::exchange(interstitialClosed, {})(shown); });
     // TODO(OfferwallManager): pass its credits on.
 }
 
@@ -62,7 +67,8 @@ void ToolAdsManager::ShowVideoAd(VideoCallback callback, const std::string& plac
 void ToolAdsManager::OnVideoHasFinished(const VideoAdResult& result) {
     const services::AdPlacement& info = result.placementInfo;
     const bool isDefault = info.name == services::AdMediation::defaultPlacement;
-    const PlacementReward reward{isDefault ? result.placementName : info.name, info.rewardName, info.rewardAmount};
+    const PlacementReward reward{isDefault ? result.placementName : info.name, info.rewardName,
+                                 info.rewardAmount};
     loaderObject->SetActive(false);
     ReportVideo(reward.PlacementName, result);
     std::exchange(videoFinished, {})(&reward, result.completed);

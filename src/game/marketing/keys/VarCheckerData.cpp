@@ -12,7 +12,8 @@ Ref<VarCheckerData> VarCheckerData::Instance() {
     return engine::Assets::Require<VarCheckerData>("VarCheckerData");
 }
 
-std::optional<std::string> VarCheckerData::GetStativVar(const std::string& collection, const std::string& key) const {
+std::optional<std::string> VarCheckerData::GetStativVar(const std::string& collection,
+                                                        const std::string& key) const {
     const auto keys = collections.find(collection);
     if (keys == collections.end() || !keys->second.contains(key)) {
         return std::nullopt;

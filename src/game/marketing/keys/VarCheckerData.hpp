@@ -7,7 +7,8 @@
 
 namespace trovelle {
 
-/// The keys and addresses of outside services, by collection. They are a setting: content/VarCheckerData.jsonc.
+/// The keys and addresses of outside services, by collection. They are a setting:
+/// content/VarCheckerData.jsonc.
 class VarCheckerData : public DataAsset {
 public:
     static Ref<VarCheckerData> Instance();

@@ -6,7 +6,7 @@ namespace engine {
 class Image;
 class Picture;
 class Text;
-}
+} // namespace engine
 
 namespace trovelle {
 

@@ -1,4 +1,8 @@
 #include "engine/ui/Canvas.hpp"
+#include "game/economy/currency/CurrencyController.hpp"
+#include "game/economy/currency/StoreManager.hpp"
+#include "game/progression/balance/BalanceManager.hpp"
+#include "game/progression/quests/QuestManager.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
 #include "game/shell/manager/OneInScene.hpp"
 #include "game/shell/sessions/SessionsManager.hpp"
@@ -18,13 +22,17 @@ Ref<engine::Canvas> MirelGameManager::MainCanvas() {
 
 // TODO(AdCharactersManager): include it and define MirelGameManager::AdCharactersManager as OneInScene of it.
 
-// TODO(BalanceManager): include it and define MirelGameManager::BalanceManager as OneInScene of it.
+Ref<BalanceManager> MirelGameManager::BalanceManager() {
+    return OneInScene<trovelle::BalanceManager>();
+}
 
 // TODO(CameraController): include it and define MirelGameManager::CameraController as OneInScene of it.
 
 // TODO(CompactZonesManager): include it and define MirelGameManager::CompactZonesManager as OneInScene of it.
 
-// TODO(CurrencyController): include it and define MirelGameManager::CurrencyController as OneInScene of it.
+Ref<CurrencyController> MirelGameManager::CurrencyController() {
+    return OneInScene<trovelle::CurrencyController>();
+}
 
 // TODO(DailyRewardsManager): include it and define MirelGameManager::DailyRewardManager as OneInScene of it.
 
@@ -58,7 +66,9 @@ Ref<DayNightCycleManager> MirelGameManager::DayNightCycleManager() {
 
 // TODO(ProgressPassManager): include it and define MirelGameManager::ProgressPassManager as OneInScene of it.
 
-// TODO(QuestManager): include it and define MirelGameManager::QuestManager as OneInScene of it.
+Ref<QuestManager> MirelGameManager::QuestManager() {
+    return OneInScene<trovelle::QuestManager>();
+}
 
 // TODO(RoomsManager): include it and define MirelGameManager::RoomsManager as OneInScene of it.
 
@@ -68,7 +78,9 @@ Ref<SessionsManager> MirelGameManager::SessionsManager() {
 
 // TODO(SetsDatabaseManager): include it and define MirelGameManager::SetsDatabaseManager as OneInScene of it.
 
-// TODO(StoreManager): include it and define MirelGameManager::StoreManager as OneInScene of it.
+Ref<StoreManager> MirelGameManager::StoreManager() {
+    return OneInScene<trovelle::StoreManager>();
+}
 
 // TODO(TaskNotifyPopup): include it and define MirelGameManager::TaskNotifyPopup as OneInScene of it.
 

@@ -5,6 +5,8 @@
 #include "engine/scene/Instantiate.hpp"
 #include "game/NarrativeEngine/catalogue/NActivityDatabase.hpp"
 #include "game/NarrativeEngine/scenes/NSceneRootObject.hpp"
+#include "game/marketing/ads/ToolAdsManager.hpp"
+#include "game/shell/manager/Zelt.hpp"
 
 namespace trovelle {
 namespace {
@@ -36,7 +38,16 @@ bool MirelGameManager::HasInternetConnection() {
     return engine::Device::IsOnline();
 }
 
-// TODO(ToolAdsManager): define MirelGameManager::TrySeeAd.
+void MirelGameManager::TrySeeAd(Callback<const PlacementReward*, bool> onFinished,
+                                const std::string& placement) {
+    const auto ads = Zelt::Ads();
+    if (ads && ads->IsAdAvaible() && HasInternetConnection()) {
+        ads->ShowVideoAd(std::move(onFinished), placement);
+        return;
+    }
+    // TODO(MirelConfirmationPopup): say that there is no advert.
+    onFinished(nullptr, false);
+}
 
 // Spawned, because a manager that wakes in the same scene may ask before this node is active.
 engine::Routine MirelGameManager::WaitToSeconds(float duration, Callback<> onComplate) {

@@ -4,6 +4,7 @@
 #include "game/AppInfo.hpp"
 #include "game/core/save/SaveController.hpp"
 #include "game/core/save/SaveManager.hpp"
+#include "game/marketing/ads/ToolAdsManager.hpp"
 
 namespace trovelle {
 namespace {
@@ -23,7 +24,9 @@ void Zelt::Start() {
     // TODO(PopupNavigationController): Init, or warn that it is not set.
     // TODO(ToolAudioManager): Init, if there is one.
     // TODO(CheatsManager): Init.
-    // TODO(ToolAdsManager): Init.
+    if (const auto ads = Ads()) {
+        ads->Init();
+    }
 }
 
 void Zelt::OnApplicationFocus(bool focused) {

@@ -1,3 +1,4 @@
+#include "game/marketing/ads/ToolAdsManager.hpp"
 #include "game/shell/manager/OneInScene.hpp"
 #include "game/shell/manager/Zelt.hpp"
 #include "game/shell/time/NTimeManager.hpp"
@@ -18,7 +19,9 @@ Ref<Zelt> Zelt::Instance() {
 
 // TODO(ToolAudioManager): include it and define Zelt::AudioManager as OneInScene of it.
 
-// TODO(ToolAdsManager): include it and define Zelt::Ads as OneInScene of it.
+Ref<ToolAdsManager> Zelt::Ads() {
+    return OneInScene<ToolAdsManager>();
+}
 
 // TODO(PopupNavigationController): include it and define Zelt::PopUp as OneInScene of it.
 
