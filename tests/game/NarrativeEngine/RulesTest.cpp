@@ -4,6 +4,7 @@
 #include "engine/base/Record.hpp"
 #include "engine/device/Preferences.hpp"
 #include "game/NarrativeEngine/catalogue/NActivityDatabase.hpp"
+#include "game/NarrativeEngine/dates/NDateModifierReference.hpp"
 #include "game/NarrativeEngine/state/ZeltRandom.hpp"
 #include "game/core/save/SaveManager.hpp"
 #include "support/Frames.hpp"
@@ -43,6 +44,44 @@ TEST(NDateModifier, HoldsInsideItsWindows) {
         EXPECT_FALSE(rule.TimeInRange(*DateTime::Parse(outside))) << group;
     }
     EXPECT_TRUE(NDateModifier().TimeInRange(DateTime()));
+}
+
+TEST(NDateModifier, FindsItsNextMomentAndItsEnds) {
+    const auto rule = [](const std::string& groups) {
+        return *engine::FromJson<NDateModifier>(R"({"groups": [)" + groups + "]}");
+    };
+    const DateTime asked(2026, 3, 31, 10, 30);
+    const std::pair<std::string, DateTime> nearest[] = {
+        {"{}", DateTime(2026, 4, 1, 11)},
+        {R"({"lapseFlags": "Hour", "internalHour": {"lapse": [8, 9]}})", asked},
+        {R"({"lapseFlags": "Hour", "internalHour": {"lapse": [8]}}, {})", DateTime(2026, 4, 1, 11)},
+        {R"({"lapseFlags": "WeekDay", "internalWeekDay": {"mode": 1, "lapse": [0, 1]}})",
+         DateTime(2026, 4, 5, 11)},
+        {R"({"lapseFlags": 6, "internalMonth": {"lapse": [2]}, "internalMonthDay": {"lapse": [5]}})",
+         DateTime(2027, 3, 5, 11)},
+        {R"({"lapseFlags": 6, "internalMonth": {"lapse": [5]}, "internalMonthDay": {"lapse": [5]}})",
+         DateTime(2026, 6, 5, 11)},
+    };
+    for (const auto& [groups, expected] : nearest) {
+        EXPECT_EQ(rule(groups).TimeRemaining(asked).ToString(), expected.ToString()) << groups;
+    }
+
+    const auto seasons =
+        rule(R"({"lapseFlags": "Date", "internalDate": {"fromDate": "2004-02-01", "toDate": "2004-02-29"}},
+                                 {"lapseFlags": "Date", "internalDate": {"fromDate": "2001-06-01", "toDate": "2001-06-09"}})");
+    EXPECT_EQ(seasons.GetStartDate(), DateTime(2026, 2, 1));
+    EXPECT_EQ(seasons.FindNearestEndDate(), DateTime(2026, 6, 9, 23, 59, 59));
+    EXPECT_EQ(seasons.FindLatestEndDate(), DateTime(2027, 2, 28, 23, 59, 59));
+}
+
+TEST(NDateModifierReference, SideConditionsCountOnlyWhenSwitchedOn) {
+    NDateModifierReference reference;
+    reference.conditions.groups = {{NDateConditionsFlags::Boolean, {"Snow", true}}};
+    EXPECT_TRUE(reference.CompareCondition("Snow", true));
+    EXPECT_FALSE(reference.CompareCondition("Snow", false));
+    EXPECT_FALSE(reference.CompareCondition("snow", true));
+    reference.conditions.groups.emplace_back();
+    EXPECT_TRUE(reference.CompareCondition("Rain", false));
 }
 
 TEST(NDateRange, SurvivesItsTextAndForgivesJunk) {

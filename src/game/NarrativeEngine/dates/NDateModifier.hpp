@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/NarrativeEngine/dates/NModifierLapse.hpp"
 
 namespace trovelle {
@@ -8,6 +10,14 @@ namespace trovelle {
 struct NDateModifierGroup {
     bool TimeInRange(engine::DateTime moment) const;
     bool Uses(NDateLapseFlags lapse) const { return engine::HasAnyFlag(lapseFlags, lapse); }
+
+    /// The first hour after the date's own, on the first allowed day that begins at or after the date.
+    std::optional<engine::DateTime> FindMostNearestDateTo(engine::DateTime date) const;
+    /// The last second of the window that is open or coming.
+    engine::DateTime FindLastUpcomingDate() const;
+    /// The window's first second in the present year.
+    engine::DateTime FindStartDate() const;
+    std::vector<WeekDay> GetWeekdays() const;
 
     NDateLapseFlags lapseFlags{};
     NMonthLapse internalMonth;
@@ -27,6 +37,14 @@ struct NDateModifier {
     /// -1 when no group holds.
     int GetModifierGroupIndexInRange(engine::DateTime moment) const;
 
+    /// The earliest of the groups' nearest dates; the moment itself when none finds one.
+    engine::DateTime TimeRemaining(engine::DateTime moment) const;
+    // Without groups these two give now, and the start is the minimum date.
+    engine::DateTime FindNearestEndDate() const;
+    engine::DateTime FindLatestEndDate() const;
+    engine::DateTime GetStartDate() const;
+    std::vector<WeekDay> GetWeekdays() const;
+
     std::vector<NDateModifierGroup> groups;
 
     DESCRIBED(NDateModifier);
@@ -41,6 +59,10 @@ public:
 
     const NDateModifier& DateModifier() const { return dateModifier; }
     bool TimeInRange(engine::DateTime moment) const { return dateModifier.TimeInRange(moment); }
+    engine::DateTime TimeRemaining(engine::DateTime moment) const {
+        return dateModifier.TimeRemaining(moment);
+    }
+    void SetGroups(std::vector<NDateModifierGroup> groups) { dateModifier.groups = std::move(groups); }
 
 private:
     NDateModifier dateModifier;

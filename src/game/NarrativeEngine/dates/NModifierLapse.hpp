@@ -9,6 +9,9 @@ NAMED_ENUM(NDateLapseFlags, Date = 1, Month = 2, MonthDay = 4, WeekDay = 8, Hour
 NAMED_ENUM(NModifierLapseMode, Multiple, Range);
 NAMED_ENUM(WeekDay, Monday = 1, Tuesday, Wednesday, Thursday, Friday, Saturday, Sunday);
 
+/// The whole numbers from the first to the last; none when the last is the lower.
+std::vector<int> NumbersBetween(int first, int last);
+
 /// One condition on a moment's place in the calendar.
 class NModifierLapse {
 public:
@@ -25,6 +28,12 @@ protected:
 /// A lapse that is a list of chosen values, or the range from its first value to its second.
 class NListLapse : public NModifierLapse {
 public:
+    /// Every value in rising order, months and week days counted from 1. A range that wraps gives none.
+    std::vector<int> GetFullLapse() const;
+    // Both are 0 when there are no values.
+    int FirstValue() const;
+    int LastValue() const;
+
     NModifierLapseMode mode = NModifierLapseMode::Multiple;
     std::vector<int> lapse;
 
@@ -77,6 +86,9 @@ class NDateLapse : public NModifierLapse {
 public:
     NDateLapseFlags Type() const override { return NDateLapseFlags::Date; }
     bool TimeInRange(engine::DateTime moment) const override;
+
+    std::vector<int> GetFullMonthLapse() const;
+    std::vector<int> GetFullDayLapse(int month, int daysInMonth) const;
 
     engine::DateTime fromDate;
     engine::DateTime toDate;

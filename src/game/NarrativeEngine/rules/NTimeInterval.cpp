@@ -2,6 +2,7 @@
 
 #include "engine/Describe.hpp"
 #include "engine/base/Text.hpp"
+#include "game/NarrativeEngine/dates/NModifierLapse.hpp"
 #include "game/shell/time/NTimeManager.hpp"
 #include "game/shell/time/TimeConfiguration.hpp"
 
@@ -17,9 +18,7 @@ DESCRIBE(NTimeInterval) {
 }
 
 std::vector<int> NTimeIntervalElement::GetBlocks() const {
-    std::vector<int> blocks(std::max(end - start + 1, 0));
-    std::iota(blocks.begin(), blocks.end(), start);
-    return blocks;
+    return NumbersBetween(start, end);
 }
 
 std::string NTimeIntervalElement::ToString() const {

@@ -8,7 +8,7 @@
 #include "game/NarrativeEngine/state/ActivitySeed.hpp"
 #include "game/NarrativeEngine/state/OverwrittenWaitActivity.hpp"
 #include "game/core/save/PersistentVariable.hpp"
-#include "game/core/utilities/DatesManager.hpp"
+#include "game/core/utilities/NamedDates.hpp"
 #include "game/marketing/analytics/QoAnalytics.hpp"
 #include "game/shell/time/NTimeManager.hpp"
 
