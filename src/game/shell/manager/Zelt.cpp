@@ -5,6 +5,7 @@
 #include "game/core/save/SaveController.hpp"
 #include "game/core/save/SaveManager.hpp"
 #include "game/marketing/ads/ToolAdsManager.hpp"
+#include "game/presentation/screens/PopupNavigationController.hpp"
 
 namespace trovelle {
 namespace {
@@ -21,7 +22,11 @@ DESCRIBE(Zelt, Component) {}
 
 void Zelt::Start() {
     Log::Info("{}", AppInfo::Version());
-    // TODO(PopupNavigationController): Init, or warn that it is not set.
+    if (const auto screens = PopUp()) {
+        screens->Init();
+    } else {
+        Log::Warning("<color=red>ZELT: PopupNavigationController not set on Zelt prefab.</color>");
+    }
     // TODO(ToolAudioManager): Init, if there is one.
     // TODO(CheatsManager): Init.
     if (const auto ads = Ads()) {

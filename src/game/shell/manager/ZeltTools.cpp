@@ -1,4 +1,5 @@
 #include "game/marketing/ads/ToolAdsManager.hpp"
+#include "game/presentation/screens/PopupNavigationController.hpp"
 #include "game/shell/manager/OneInScene.hpp"
 #include "game/shell/manager/Zelt.hpp"
 #include "game/shell/time/NTimeManager.hpp"
@@ -23,7 +24,9 @@ Ref<ToolAdsManager> Zelt::Ads() {
     return OneInScene<ToolAdsManager>();
 }
 
-// TODO(PopupNavigationController): include it and define Zelt::PopUp as OneInScene of it.
+Ref<PopupNavigationController> Zelt::PopUp() {
+    return OneInScene<PopupNavigationController>();
+}
 
 // TODO(FirebaseManager): include it and define Zelt::Firebase as OneInScene of it.
 
