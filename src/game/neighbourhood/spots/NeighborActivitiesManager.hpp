@@ -1,0 +1,53 @@
+#pragma once
+
+#include <map>
+
+#include "game/Runtime/Enums/AceptableMask.hpp"
+#include "game/Runtime/Enums/ActivityZoneType.hpp"
+#include "game/neighbourhood/spots/HobbyActivitySpot.hpp"
+
+namespace trovelle {
+
+class ActivityItemPivot;
+class PlaceableDecorationItemPivotData;
+
+/// Knows the activity spots of the zone, and finds a free one for a behaviour.
+class NeighborActivitiesManager : public Component {
+public:
+    using Spot = Ref<ActivityItemPivot>;
+    using Spots = std::vector<Spot>;
+
+    void AddActivities(const Spots& added);
+    void AddActivity(Spot spot);
+    void RemoveActivities(const Spots& removed);
+    void RemoveActivity(Spot spot) { std::erase(spots, spot); }
+    const Spots& AllSpots() const { return spots; }
+    void CleanActivities();
+
+    // Each prefers the spot with the identifier, draws one otherwise, and is empty when none is free.
+    Spot GetFreeActivityWithTag(ActivityTag tag, AceptableMask mask,
+                                const std::string& identifier = {}) const;
+    Spot GetFreeActivityNeighbor(ActivityTag tag, const std::string& ownerID,
+                                 const std::string& identifier = {}) const;
+    Spot GetFreeActivityZone(ActivityTag tag, ActivityZoneType zone,
+                             const std::string& identifier = {}) const;
+
+    void AddHobbySpot(Ref<HobbyActivitySpot> spot);
+    /// Whether the scene was played.
+    Task<bool> PlayHobbySpot(std::string spotID, HobbyOuting outing);
+
+private:
+    bool Serves(const ActivityItemPivot& spot, ActivityTag tag) const;
+    Spots FreeWithAccess(ActivityTag tag, AceptableMask access) const;
+
+    /// A spot that has the first tag of one of these also serves its other tags.
+    std::vector<Ref<PlaceableDecorationItemPivotData>> basePivotsDatas;
+
+    // A zone has a few dozen, so they are searched as they are now rather than indexed as they once were.
+    Spots spots;
+    std::map<std::string, Ref<HobbyActivitySpot>> hobbyActivitySpot;
+
+    DESCRIBED(NeighborActivitiesManager);
+};
+
+} // namespace trovelle
