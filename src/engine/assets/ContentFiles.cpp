@@ -175,7 +175,11 @@ const Json& Assets::Document(std::string_view name) {
 }
 
 std::vector<std::string> Assets::ListDocuments(std::string_view folder) {
-    const auto files = FilesIn(WithoutEndSlash(folder), plainEnding);
+    return ContentFiles::List(WithoutEndSlash(folder), plainEnding);
+}
+
+std::vector<std::string> ContentFiles::List(const std::string& folder, std::string_view ending) {
+    const auto files = FilesIn(folder, ending);
     return {files.begin(), files.end()};
 }
 

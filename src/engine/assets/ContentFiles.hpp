@@ -11,6 +11,8 @@ class ContentFiles {
 public:
     /// The document of a template or data asset; null when there is none. Throws on broken text.
     static const Json* FindAsset(const std::string& path);
+    /// The files with this ending in a folder and below, by name and without the ending.
+    static std::vector<std::string> List(const std::string& folder, std::string_view ending);
 };
 
 } // namespace engine
