@@ -12,6 +12,7 @@
 namespace engine {
 namespace {
 
+using support::RunSeconds;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -121,7 +122,8 @@ TEST(Flowchart, FindsThePathsThatMissACommand) {
         {"Mark; == Aside (open); wait 1", {}},
     };
     for (const auto& [lines, expected] : cases) {
-        EXPECT_EQ(FindPathsWithout(*Chart(fmt::format("== Init; {}", lines)), typeid(Mark)), expected) << lines;
+        EXPECT_EQ(FindPathsWithout(*Chart(fmt::format("== Init; {}", lines)), typeid(Mark)), expected)
+            << lines;
     }
 }
 
