@@ -4,6 +4,8 @@
 #include "engine/physics/Collider.hpp"
 #include "game/NarrativeEngine/catalogue/NCharacterActivityData.hpp"
 #include "game/NarrativeEngine/controllers/NActivityController.hpp"
+#include "game/dialogue/NarrativeAssets.hpp"
+#include "game/dialogue/ZeltFlowchart.hpp"
 
 namespace trovelle {
 
@@ -13,8 +15,14 @@ DESCRIBE(NInteractionControllerBase, Component) {
 }
 
 void NInteractionControllerBase::Init() {
-    // TODO(NarrativeAssets): unless FlowchartIdentifier is empty, bind its active flowchart and become its
-    // owner.
+    const std::string identifier = FlowchartIdentifier();
+    if (identifier.empty()) {
+        return;
+    }
+    flowchart = NarrativeAssets::GetActiveFlowchart(identifier);
+    if (flowchart) {
+        flowchart->SetInteractionController(this);
+    }
 }
 
 void NInteractionControllerBase::OnPointerClick(engine::PointerEvent& /*event*/) {

@@ -2,6 +2,7 @@
 #include "game/NarrativeEngine/scenes/NSceneController.hpp"
 #include "game/NarrativeEngine/scenes/NSceneManager.hpp"
 #include "game/core/save/PersistentVariable.hpp"
+#include "game/dialogue/NarrativeAssets.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
 
 namespace trovelle {
@@ -51,7 +52,7 @@ Task<> MirelGameManager::ChangingZone(int zone) {
     // TODO(CameraController): SmoothZoomTo 3.25 over 0.1 s.
     ClearZone();
     co_await engine::NextFrame();
-    // TODO(NarrativeAssets): CleanSceneNarrativeAssets.
+    NarrativeAssets::CleanSceneNarrativeAssets();
     // TODO(ParticlesManager): DesactiveAll.
     co_await LoadSceneAndWait(zone);
     co_await engine::Seconds(pauseSeconds);

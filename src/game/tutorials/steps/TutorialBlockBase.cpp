@@ -5,9 +5,6 @@
 
 namespace trovelle {
 
-// TODO(Flowchart): the dialogue commands CallTutorialBlockFunction and SetTutorialBlockState belong beside
-// this.
-
 DESCRIBE(TutorialBlockBase, Component) {
     type.Field("key", &TutorialBlockBase::key).Required();
     type.Field("onTrigger", &TutorialBlockBase::onTrigger);

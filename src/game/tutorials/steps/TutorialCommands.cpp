@@ -49,10 +49,11 @@ private:
 
     void Act() override {
         const auto* method = Method();
-        for (const auto& component : method ? engine::FindAllInScene<Component>() : Components()) {
-            const auto* type = engine::TypeInfo::Find(typeid(*component.Get()));
-            if (type && type->IsA(engine::TypeInfo::Find(blockType)->Id())) {
-                method->invoke(type->CastTo(*method->ownerType, dynamic_cast<void*>(component.Get())), {});
+        for (const auto& component : engine::FindAllInScene<Component>()) {
+            Component& candidate = *component;
+            const auto* type = engine::TypeInfo::Find(typeid(candidate));
+            if (method && type && type->IsA(engine::TypeInfo::Find(blockType)->Id())) {
+                method->invoke(type->CastTo(*method->ownerType, dynamic_cast<void*>(&candidate)), {});
                 return;
             }
         }
