@@ -1,6 +1,6 @@
 """Where everything stands in each zone."""
 
-from .shapes import block, cells, oval
+from .shapes import block, cells, on_grid, oval
 from .zone import BUSHES, FLOWERS, KERB, KERBS, PATHS, SQUARES, Zone
 
 MIXED_WOOD = ["oak", "oak", "poplar", "pine", "cherry_tree"]
@@ -66,7 +66,7 @@ def _home_beach(zone):
     zone.path((2, -4.6), (2.4, -5.8), (3.6, -6.9), width=1.1)
     zone.square(3.6, -6.9, 0.9)
     zone.spot("beach", 5, -7.8)
-    zone.anchors["beach_plot"] = (0, -9.3)
+    zone.anchors["beach_plot"] = on_grid(0, -9.3)
     zone.feature("props/beach_hut", 13.6, -6.1)
     zone.feature("props/lighthouse", 17.8, -7.3)
     zone.put("props/parasol", (7.6, -7.6), (15.2, -7.5))

@@ -67,3 +67,8 @@ def _is_ear(points, corner, left):
     a, b, c = (points[index] for index in corner)
     others = (points[index] for index in left if index not in corner)
     return turn(a, b, c) >= -1e-9 and not any(min(turn(a, b, p), turn(b, c, p), turn(c, a, p)) > 0 for p in others)
+
+
+def on_grid(x, y):
+    """The nearest corner of a cell. Rooms stand on one, so that their cells sort like the town's."""
+    return cells(round(2 * y + x), round(2 * y - x))

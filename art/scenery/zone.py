@@ -71,6 +71,7 @@ class Zone:
 
     def building(self, anchor, picture, x, y):
         """Keeps room for an 8 x 8 room whose floor has its front corner at (x, y)."""
+        x, y = on_grid(x, y)
         self.anchors[anchor] = (x, y)
         self.buildings.append((picture, x, y))
         top = [(3.2, 6.2), (0, 7.3), (-3.2, 6.2)] if picture.startswith("compacts/") else [(0, 6.1)]
@@ -79,6 +80,7 @@ class Zone:
 
     def plot(self, anchor, x, y):
         """A lawn of 4 x 4 cells to decorate, with its front corner at (x, y)."""
+        x, y = on_grid(x, y)
         self.anchors[anchor] = (x, y)
         lawn = [(x + dx, y + dy) for dx, dy in block(-0.2, -0.2, 4.2, 4.2)]
         self.fill(MEADOWS, lawn, "#cdecb6")

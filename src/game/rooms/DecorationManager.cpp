@@ -1,0 +1,246 @@
+#include "game/rooms/DecorationManager.hpp"
+
+#include "engine/Describe.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/Tilemap.hpp"
+#include "game/core/save/SaveManager.hpp"
+#include "game/rooms/items/PlaceableDecorationItemController.hpp"
+#include "game/rooms/layout/FurnitureInUseDataBase.hpp"
+#include "game/rooms/layout/RoomLayoutConfig.hpp"
+#include "game/rooms/room/EditableRoom.hpp"
+#include "game/rooms/surfaces/EditableWallFloor.hpp"
+#include "game/shell/manager/OneInScene.hpp"
+
+namespace trovelle {
+namespace {
+
+bool IsPlayersActiveRoom(Ref<EditableRoom> room) {
+    return room->LayoutConfig()->BelongsToPlayer() && room->GetNode().ActiveInHierarchy();
+}
+
+int ActivityIdOf([[maybe_unused]] Ref<EditableRoom> room) {
+    // TODO(NActivityController): the id of the activity above the room.
+    return 0;
+}
+
+Ref<EditableRoom> FindByKey(const DecorationManager::Rooms& rooms, const std::string& key) {
+    for (const auto room : rooms) {
+        if (room->LayoutConfig()->RoomID() == key) {
+            return room;
+        }
+    }
+    Log::Error("COULD NOT FIND ROOM WITH KEY {}", key);
+    return nullptr;
+}
+
+} // namespace
+
+DESCRIBE(DecorationManager, Component) {
+    type.Field("furnitureOffset", &DecorationManager::furnitureOffset);
+    type.Field("characterOffset", &DecorationManager::characterOffset);
+    type.Field("offsetWall", &DecorationManager::offsetWall);
+    type.Field("cellOffsetPos", &DecorationManager::cellOffsetPos);
+    type.Field("blockColor", &DecorationManager::blockColor);
+    type.Field("unavailablePosColor", &DecorationManager::unavailablePosColor);
+    type.Method("BeginDecorating", &DecorationManager::BeginDecorating);
+    type.Method("ExitDecorationMode", &DecorationManager::ExitDecorationMode);
+    type.Method("SetCameraClosetRoom", &DecorationManager::SetCameraClosetRoom);
+    type.Method("ResetFloorAndWalls", &DecorationManager::ResetFloorAndWalls);
+}
+
+Ref<DecorationManager> DecorationManager::Instance() {
+    return OneInScene<DecorationManager>();
+}
+
+void DecorationManager::Init() {
+    SortHouse();
+    // TODO(PlayerRoomsController): find it above the house's rooms, for the house sets.
+}
+
+void DecorationManager::SortHouse() {
+    std::ranges::stable_sort(roomsInHouse, {}, ActivityIdOf);
+}
+
+void DecorationManager::AddRoomToHouse(Ref<EditableRoom> room) {
+    roomsInHouse.push_back(room);
+    SortHouse();
+}
+
+void DecorationManager::RemoveRoomFromHouse(Ref<EditableRoom> room) {
+    std::erase(roomsInHouse, room);
+}
+
+void DecorationManager::AddRoomInWorld(Ref<EditableRoom> room) {
+    roomsInWorld.push_back(room);
+}
+
+void DecorationManager::RemoveRoomInWorld(Ref<EditableRoom> room) {
+    std::erase(roomsInWorld, room);
+}
+
+void DecorationManager::ClearRooms() {
+    roomsInHouse.clear();
+    roomsInWorld.clear();
+    currentRoom = nullptr;
+}
+
+void DecorationManager::GetRoomsInHouse() {
+    roomsInHouse = engine::FindAllInScene<EditableRoom>();
+    SortHouse();
+}
+
+DecorationManager::Rooms DecorationManager::AllRooms() const {
+    Rooms rooms = roomsInHouse;
+    std::erase_if(rooms, [](auto room) { return room->IsWorldGrid(); });
+    rooms.insert(rooms.end(), roomsInWorld.begin(), roomsInWorld.end());
+    return rooms;
+}
+
+Ref<EditableRoom> DecorationManager::GetRoomInWorld(const std::string& key) const {
+    return FindByKey(roomsInWorld, key);
+}
+
+Ref<EditableRoom> DecorationManager::GetRoomInHouse(const std::string& key) const {
+    return FindByKey(roomsInHouse, key);
+}
+
+Ref<EditableRoom> DecorationManager::GetClosetRoom(Vec3 position) const {
+    Ref<EditableRoom> closest;
+    float leastDistance = std::numeric_limits<float>::max();
+    for (const auto room : roomsInHouse) {
+        // A room's node is at its front corner, which is nearer to the middle of the room before it.
+        const float distance = glm::distance(Vec2(position), Vec2(room->RoomCenterPos()));
+        if (IsPlayersActiveRoom(room) && distance < leastDistance) {
+            closest = room;
+            leastDistance = distance;
+        }
+    }
+    return closest;
+}
+
+Ref<EditableRoom> DecorationManager::CurrentRoom() {
+    if (!currentRoom && !roomsInHouse.empty()) {
+        currentRoom = roomsInHouse.front();
+    }
+    return isEditLockedRoom ? lockedEditableRoom : currentRoom;
+}
+
+void DecorationManager::SetCameraClosetRoom() {
+    if (const auto room = GetClosetRoom(engine::Camera::Main()->GetNode().Position())) {
+        currentRoom = room;
+        // TODO(RoomEditLimits): OpenEditRoom(TutorialProgress::BuyFinished(), false).
+    }
+}
+
+void DecorationManager::ToggleSnapRoom([[maybe_unused]] bool flag) {
+    // TODO(SnapToRoom): switch the anchor above each house room.
+}
+
+Ref<EditableRoom> DecorationManager::OpenEditLockRoom(const std::string& roomID, bool isHouse) {
+    const auto room = isHouse ? GetRoomInHouse(roomID) : GetRoomInWorld(roomID);
+    if (!room) {
+        Log::Error("Fail to obtain room TO DECORATE");
+        return nullptr;
+    }
+    isEditLockedRoom = true;
+    lockedEditableRoom = room;
+    // TODO(RoomEditLimits): FocusEditRoom.
+    return room;
+}
+
+void DecorationManager::BeginDecorating() {
+    isEditingModeOn = true;
+    ShowGuides(true);
+    SwitchEditMode.Raise(true);
+    // TODO(EventsManager): raise OnItemSelected.
+}
+
+void DecorationManager::ExitDecorationMode() {
+    if (const auto dragged = Item::Dragged()) {
+        dragged->EndDrag();
+    }
+    DeselectCurrentPlaceable();
+    isEditingModeOn = false;
+    // TODO(EventsManager): raise OnItemDeselected.
+    SaveRooms();
+    ShowGuides(false);
+    SwitchEditMode.Raise(false);
+    isEditLockedRoom = false;
+}
+
+void DecorationManager::ShowGuides(bool editing) {
+    for (const auto room : AllRooms()) {
+        const bool isEditable =
+            isEditLockedRoom ? room == lockedEditableRoom : !room->IsWorldGrid() && IsPlayersActiveRoom(room);
+        room->ReferenceMap()->SetActive(editing && isEditable);
+    }
+}
+
+void DecorationManager::SaveRooms() {
+    for (const auto room : AllRooms()) {
+        room->LayoutConfig()->SavePlaceables();
+    }
+}
+
+void DecorationManager::OnApplicationQuit() {
+    OnApplicationPause(true);
+}
+
+// A phone may end a paused game without another word.
+void DecorationManager::OnApplicationPause(bool paused) {
+    if (paused && isEditingModeOn) {
+        SaveRooms();
+        SaveManager::Serialize();
+    }
+}
+
+void DecorationManager::DeselectCurrentPlaceable() {
+    if (selectedPlaceable) {
+        selectedPlaceable->Deselect();
+    }
+}
+
+Ref<DecorationManager::Item> DecorationManager::QuickPlaceFurnitureInHouse(Ref<Item> placeable) {
+    const auto room = CurrentRoom();
+    if (!isEditingModeOn || !room || !room->FurnitureLoaded() || !room->CanSpawnPlaceable(*placeable)) {
+        return nullptr;
+    }
+    return room->SpawnPlaceable(*placeable);
+}
+
+Ref<DecorationManager::Item> DecorationManager::GenerateDragPleaceable(Ref<Item> placeable, Vec3 position) {
+    const Ref<Item> item = CurrentRoom()->CreateItem(placeable->ItemData()->ID());
+    item->GetNode().SetPosition(Vec2(position));
+    return item;
+}
+
+void DecorationManager::ResetFloorAndWalls() {
+    for (const auto room : Instance()->roomsInHouse) {
+        room->LayoutConfig()->ResetWallAndFloor();
+    }
+}
+
+int DecorationManager::SpawnedItemsOnHouse(const DecorationItemData& item) const {
+    int count = FurnitureInUseDataBase::Load().GetUsedAmount(item.ID());
+    for (const auto room : AllRooms()) {
+        count += room->LayoutConfig()->UnsavedUse(item.ID());
+    }
+    return std::max(count, 0);
+}
+
+int DecorationManager::CheckMaterialItemsUsed(const Rooms& rooms, const DecorationItemData& item) {
+    int count = 0;
+    for (const auto room : rooms) {
+        for (const auto surface : room->Surfaces()) {
+            count += IsPlayersActiveRoom(room) && surface->CurrenWallpaperID() == item.ID() ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+Vec3 DecorationManager::CellOffsetPos() const {
+    // TODO(CameraController): add OffsetMutiply to y.
+    return cellOffsetPos;
+}
+
+} // namespace trovelle

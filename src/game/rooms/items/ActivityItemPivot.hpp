@@ -1,0 +1,58 @@
+#pragma once
+
+#include "game/Common.hpp"
+#include "game/Runtime/Enums/AceptableMask.hpp"
+#include "game/Runtime/Enums/ActivityZoneType.hpp"
+#include "game/Runtime/Enums/CharacterOrientation.hpp"
+
+namespace trovelle {
+
+class CharacterActivityController;
+class PlaceableDecorationItemPivotData;
+
+/// A spot, on furniture or in the town, where one character can sit or stand and do something.
+///
+/// It is a component, so that whoever remembers it learns when its furniture has been stored.
+class ActivityItemPivot : public Component {
+public:
+    /// Whether the view that holds the front anchor is shown.
+    bool IsFront() const;
+    /// The anchor of the view that is shown.
+    Ref<Node> Pivot() const { return IsFront() ? frontPivot : backPivot; }
+    /// As on unmirrored furniture: a character mirrors with the anchor that it hangs from.
+    CharacterOrientation Orientation() const { return IsFront() ? frontOrientation : backOrientation; }
+
+    bool CanTakePivot() const { return !isUsed; }
+    /// Hangs the character's node from the anchor, and gives the anchor. `lookFurniture` keeps the player
+    /// from moving the furniture until the spot is freed.
+    Ref<Node> TakePivot(Ref<CharacterActivityController> character, Ref<Node> body, bool lookFurniture);
+    void FreePivot();
+    bool IsUsed() const { return isUsed; }
+    bool IsLocked() const { return isLocked; }
+    /// The character that took it last.
+    Ref<CharacterActivityController> CharacterPlaced() const { return characterPlaced; }
+
+    AceptableMask aceptableMask = AceptableMask::None;
+    std::string ownerID;
+    ActivityZoneType zoneType = ActivityZoneType::None;
+    std::string identifier;
+    Ref<PlaceableDecorationItemPivotData> pivotData;
+    CharacterOrientation frontOrientation = CharacterOrientation::FrontLeft;
+    CharacterOrientation backOrientation = CharacterOrientation::BackRight;
+    Ref<Node> frontPivot;
+    /// May be empty, for something with one view.
+    Ref<Node> backPivot;
+
+private:
+    void ShowBackrest();
+
+    /// The part of a seat's back view that is drawn over whoever sits here.
+    Ref<Node> backrest;
+    Ref<CharacterActivityController> characterPlaced;
+    bool isUsed = false;
+    bool isLocked = false;
+
+    DESCRIBED(ActivityItemPivot);
+};
+
+} // namespace trovelle

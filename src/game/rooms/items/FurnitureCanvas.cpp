@@ -1,0 +1,110 @@
+#include "game/rooms/items/FurnitureCanvas.hpp"
+
+#include "engine/Describe.hpp"
+#include "engine/animation/Tween.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/Rect.hpp"
+#include "game/rooms/items/PlaceableDecorationItemController.hpp"
+#include "game/rooms/room/TutorialProgress.hpp"
+
+namespace trovelle {
+namespace {
+
+constexpr float screenHeightInCanvasUnits = 1080;
+constexpr float popSeconds = 0.18f;
+
+} // namespace
+
+DESCRIBE(FurnitureCanvas, Component) {
+    type.Field("canvas", &FurnitureCanvas::canvas).Required();
+    type.Field("controls", &FurnitureCanvas::controls).Required();
+    type.Field("holdIcon", &FurnitureCanvas::holdIcon).Required();
+    type.Field("holdFillImage", &FurnitureCanvas::holdFillImage).Required();
+    type.Field("fillLocked", &FurnitureCanvas::fillLocked).Required();
+    type.Field("fillNormal", &FurnitureCanvas::fillNormal).Required();
+    type.Field("rotateBtn", &FurnitureCanvas::rotateBtn).Required();
+    type.Field("top", &FurnitureCanvas::top);
+    type.Method("PressAcceptButton", &FurnitureCanvas::PressAcceptButton);
+    type.Method("PressStoreButton", &FurnitureCanvas::PressStoreButton);
+    type.Method("PressRotateButton", &FurnitureCanvas::PressRotateButton);
+    type.Method("PressCancelButton", &FurnitureCanvas::PressCancelButton);
+}
+
+Ref<PlaceableDecorationItemController> FurnitureCanvas::Controller() const {
+    return GetComponentInParent<PlaceableDecorationItemController>();
+}
+
+void FurnitureCanvas::SetCanvasSorting(bool over) {
+    canvas->SetSortingOrder(over ? 10 : -1);
+}
+
+void FurnitureCanvas::ShowControls(bool status) {
+    rotateBtn->SetActive(Controller()->PlaceableType() != PlaceableType::Wall);
+    holdIcon->SetActive(false);
+    Show(controls, status && TutorialProgress::AllBlocksFinished());
+}
+
+void FurnitureCanvas::ShowHoldIcon(bool status, float progress) {
+    holdFillImage->SetFillAmount(progress);
+    Show(holdIcon, status);
+}
+
+void FurnitureCanvas::Show(Ref<Node> part, bool status) {
+    const bool appears = status && !part->ActiveInHierarchy();
+    part->SetActive(status);
+    SetActive(controls->ActiveSelf() || holdIcon->ActiveSelf());
+    if (appears) {
+        Fit();
+        part->SetLocalScale(Vec3(0.6f));
+        engine::Tween::Scale(part, Vec3(1), popSeconds).Eased(engine::Ease::OutBack);
+    }
+}
+
+void FurnitureCanvas::ToggleCanPlace(bool flag) {
+    fillNormal->SetActive(flag);
+    fillLocked->SetActive(!flag);
+}
+
+// Keeps the buttons readable, finger-sized and on the screen, however the item is mirrored or the camera zoomed.
+void FurnitureCanvas::Fit() {
+    const auto camera = engine::Camera::Main();
+    const Ref<Node> item = Controller()->GetNode();
+    const Vec2 itemScale = item->WorldScale();
+    if (!camera || itemScale.x == 0 || itemScale.y == 0) {
+        return;
+    }
+    const float unit = 2 * camera->OrthographicSize() / screenHeightInCanvasUnits;
+    GetNode().SetLocalScale(Vec3(unit / itemScale, 1));
+    const Vec2 size = engine::Rect::Of(*controls).Size() * unit;
+    const engine::Bounds view = camera->VisibleBounds();
+    const Vec2 wanted = item->LocalToWorld(Vec3(top, 0));
+    // An item that has left the screen takes its buttons along.
+    const Vec2 kept = glm::clamp(wanted, view.min + Vec2(size.x / 2, 0), view.max - size * Vec2(0.5f, 1.2f));
+    GetNode().SetPosition(view.Contains(item->Position()) ? kept : wanted);
+}
+
+void FurnitureCanvas::PressAcceptButton() {
+    if (!Controller()->IsDragging()) {
+        // TODO(VibrationsManager): three-step haptic. TODO(ToolAudioManager): "sfx_popup_furniture".
+        Controller()->Deselect();
+    }
+}
+
+void FurnitureCanvas::PressStoreButton() {
+    if (!Controller()->IsDragging()) {
+        // TODO(VibrationsManager): PlayAHAPGameOver.
+        Controller()->StorePlaceable(true);
+    }
+}
+
+void FurnitureCanvas::PressRotateButton() {
+    Controller()->Rotate();
+}
+
+void FurnitureCanvas::PressCancelButton() {
+    Controller()->Deselect();
+}
+
+} // namespace trovelle

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "game/Common.hpp"
+#include "game/Runtime/Enums/ActivityTag.hpp"
+
+namespace trovelle {
+
+/// Says what characters may do at one kind of activity spot.
+class PlaceableDecorationItemPivotData : public DataAsset {
+public:
+    const std::vector<ActivityTag>& SpawnableTags() const { return spawnableTags; }
+
+private:
+    std::vector<ActivityTag> spawnableTags;
+
+    DESCRIBED(PlaceableDecorationItemPivotData);
+};
+
+} // namespace trovelle
