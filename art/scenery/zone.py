@@ -6,7 +6,7 @@ import random
 
 from PIL import Image, ImageDraw
 
-from .shapes import band, block, oval, smoothed, triangles
+from .shapes import band, block, on_grid, oval, smoothed, triangles
 
 GRASS = "#b4dfa4"
 MEADOW = "#bfe5ab"
