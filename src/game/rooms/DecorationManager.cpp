@@ -3,6 +3,7 @@
 #include "engine/Describe.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/Tilemap.hpp"
+#include "game/NarrativeEngine/controllers/NActivityController.hpp"
 #include "game/core/save/SaveManager.hpp"
 #include "game/rooms/items/PlaceableDecorationItemController.hpp"
 #include "game/rooms/layout/FurnitureInUseDataBase.hpp"
@@ -10,6 +11,7 @@
 #include "game/rooms/room/EditableRoom.hpp"
 #include "game/rooms/surfaces/EditableWallFloor.hpp"
 #include "game/shell/manager/OneInScene.hpp"
+#include "game/shell/world/EventsManager.hpp"
 
 namespace trovelle {
 namespace {
@@ -18,9 +20,9 @@ bool IsPlayersActiveRoom(Ref<EditableRoom> room) {
     return room->LayoutConfig()->BelongsToPlayer() && room->GetNode().ActiveInHierarchy();
 }
 
-int ActivityIdOf([[maybe_unused]] Ref<EditableRoom> room) {
-    // TODO(NActivityController): the id of the activity above the room.
-    return 0;
+int ActivityIdOf(Ref<EditableRoom> room) {
+    const auto activity = room->GetComponentInParent<NActivityController>();
+    return activity && activity->Data() ? activity->Id() : 0;
 }
 
 Ref<EditableRoom> FindByKey(const DecorationManager::Rooms& rooms, const std::string& key) {
@@ -128,7 +130,7 @@ Ref<EditableRoom> DecorationManager::CurrentRoom() {
 void DecorationManager::SetCameraClosetRoom() {
     if (const auto room = GetClosetRoom(engine::Camera::Main()->GetNode().Position())) {
         currentRoom = room;
-        // TODO(RoomEditLimits): OpenEditRoom(TutorialProgress::BuyFinished(), false).
+        // TODO(RoomEditLimits): OpenEditRoom(MirelTutorialController::BuyFinished(), false).
     }
 }
 
@@ -152,7 +154,7 @@ void DecorationManager::BeginDecorating() {
     isEditingModeOn = true;
     ShowGuides(true);
     SwitchEditMode.Raise(true);
-    // TODO(EventsManager): raise OnItemSelected.
+    EventsManager::Instance()->OnItemSelected.Raise();
 }
 
 void DecorationManager::ExitDecorationMode() {
@@ -161,7 +163,7 @@ void DecorationManager::ExitDecorationMode() {
     }
     DeselectCurrentPlaceable();
     isEditingModeOn = false;
-    // TODO(EventsManager): raise OnItemDeselected.
+    EventsManager::Instance()->OnItemDeselected.Raise();
     SaveRooms();
     ShowGuides(false);
     SwitchEditMode.Raise(false);

@@ -23,8 +23,8 @@ constexpr Step steps[] = {
 };
 
 const Step* FindStep(PlaceableType type, RoomTileType Step::* side, RoomTileType state) {
-    const auto found =
-        std::ranges::find_if(steps, [&](const Step& step) { return step.type == type && step.*side == state; });
+    const auto found = std::ranges::find_if(
+        steps, [&](const Step& step) { return step.type == type && step.*side == state; });
     return found == std::end(steps) ? nullptr : found;
 }
 
@@ -46,7 +46,8 @@ bool Occupancy::Allows(const CellBox& area, PlaceableType type) const {
 }
 
 int Occupancy::CountFree(const CellBox& area, PlaceableType type) const {
-    return static_cast<int>(std::ranges::count_if(area.Cells(), [&](Vec3i cell) { return Allows(cell, type); }));
+    return static_cast<int>(
+        std::ranges::count_if(area.Cells(), [&](Vec3i cell) { return Allows(cell, type); }));
 }
 
 CellClaim Occupancy::Take(const CellBox& area, PlaceableType type) const {

@@ -7,7 +7,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Rect.hpp"
 #include "game/rooms/items/PlaceableDecorationItemController.hpp"
-#include "game/rooms/room/TutorialProgress.hpp"
+#include "game/tutorials/opening/MirelTutorialController.hpp"
 
 namespace trovelle {
 namespace {
@@ -43,7 +43,7 @@ void FurnitureCanvas::SetCanvasSorting(bool over) {
 void FurnitureCanvas::ShowControls(bool status) {
     rotateBtn->SetActive(Controller()->PlaceableType() != PlaceableType::Wall);
     holdIcon->SetActive(false);
-    Show(controls, status && TutorialProgress::AllBlocksFinished());
+    Show(controls, status && MirelTutorialController::AllBlocksFinished());
 }
 
 void FurnitureCanvas::ShowHoldIcon(bool status, float progress) {
@@ -67,7 +67,8 @@ void FurnitureCanvas::ToggleCanPlace(bool flag) {
     fillLocked->SetActive(!flag);
 }
 
-// Keeps the buttons readable, finger-sized and on the screen, however the item is mirrored or the camera zoomed.
+// Keeps the buttons readable, finger-sized and on the screen, however the item is mirrored or the camera
+// zoomed.
 void FurnitureCanvas::Fit() {
     const auto camera = engine::Camera::Main();
     const Ref<Node> item = Controller()->GetNode();

@@ -8,8 +8,9 @@ namespace trovelle {
 
 /// An upright strip of a piece's picture, half a cell wide.
 ///
-/// No single place in the drawing order suits a long piece: someone may stand before one end of it and someone
-/// else, just as far from the viewer, behind the other. So each strip sorts by the foremost cell under it.
+/// No single place in the drawing order suits a long piece: someone may stand before one end of it and
+/// someone else, just as far from the viewer, behind the other. So each strip sorts by the foremost cell
+/// under it.
 class FurnitureSlice : public engine::SpriteRenderer, public engine::DrawModifier {
 public:
     static constexpr float width = 0.5f;

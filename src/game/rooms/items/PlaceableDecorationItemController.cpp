@@ -79,8 +79,8 @@ void Item::InitInteractionMask(AceptableMask mask) {
     for (const auto pivot : pivots) {
         pivot->aceptableMask = mask;
     }
-    // TODO(DecorationsActivityPlacer): for an item with spots, SetAceptableMask and Init; add the component in
-    // PlaceableTemplates.cpp.
+    // TODO(DecorationsActivityPlacer): for an item with spots, SetAceptableMask and Init; add the component
+    // in PlaceableTemplates.cpp.
 }
 
 void Item::SetZoneType(ActivityZoneType zone) {

@@ -51,7 +51,8 @@ void Item::Update() {
 }
 
 Ref<Item> Item::ItemAt(Vec2 screenPoint) {
-    const Ref<Item> carried = stackManager ? stackManager->TryGetClosetFurniture(ToWorld(screenPoint)) : nullptr;
+    const Ref<Item> carried =
+        stackManager ? stackManager->TryGetClosetFurniture(ToWorld(screenPoint)) : nullptr;
     return carried ? carried : Ref<Item>(this);
 }
 
@@ -145,7 +146,8 @@ Vec2 Item::DragTarget() const {
 void Item::DragStep() {
     Aim();
     const Vec2 hover = currentPos + Vec2(0, DecorationManager::Instance()->FurnitureOffset());
-    GetNode().SetPosition(engine::Lerp(Vec2(GetNode().Position()), hover, engine::Time::Delta() * followSpeed));
+    GetNode().SetPosition(
+        engine::Lerp(Vec2(GetNode().Position()), hover, engine::Time::Delta() * followSpeed));
     // TODO(CameraController): FollowBoundsEdit(hover).
     if (drag.overSurface) {
         myCurrentRoom->ClearPreviousArea();
@@ -188,7 +190,8 @@ void Item::FollowRoomUnder(Vec2 point) {
         if (room == myCurrentRoom) {
             return;
         }
-        if (room && !room->IsWorldGrid() && room->FurnitureLoaded() && room->LayoutConfig()->BelongsToPlayer()) {
+        if (room && !room->IsWorldGrid() && room->FurnitureLoaded() &&
+            room->LayoutConfig()->BelongsToPlayer()) {
             myCurrentRoom->ClearPreviousArea();
             SetCurrentRoom(room);
             return;

@@ -90,8 +90,9 @@ void Item::SetSorting() {
 void Item::SortSpot(Node& spot) const {
     const Vec2 offset = Vec2(spot.LocalPosition()) * Vec2(IsMirrored() ? -1 : 1, 1);
     const bool isSeat = spot.Tag() == "Seat";
-    const int order = isSeat ? OrderOfColumn(currentPos.x + std::max(std::abs(offset.x) - sitterReach, 0.0f)) + 2
-                             : myCurrentRoom->SortingOrderOf(myCurrentRoom->CellAt(currentPos + offset));
+    const int order = isSeat
+                          ? OrderOfColumn(currentPos.x + std::max(std::abs(offset.x) - sitterReach, 0.0f)) + 2
+                          : myCurrentRoom->SortingOrderOf(myCurrentRoom->CellAt(currentPos + offset));
     spot.GetComponent<engine::SortingGroup>()->SetSortingOrder(order);
 }
 

@@ -127,8 +127,8 @@ void Item::LeaveRecord(bool notify) {
 
 bool Item::CanBePlaced(Vec2 point) const {
     return myCurrentRoom &&
-           myCurrentRoom->CanTakeArea(Footprint(myCurrentRoom->CellAt(point, PlaceableType()), FootprintSize()),
-                                      PlaceableType());
+           myCurrentRoom->CanTakeArea(
+               Footprint(myCurrentRoom->CellAt(point, PlaceableType()), FootprintSize()), PlaceableType());
 }
 
 bool Item::TryPlaceAtNearest(Vec2 from) {
@@ -165,7 +165,8 @@ bool Item::TryHangNear(Vec2 from) {
 }
 
 bool Item::PlaceOnAvailableCell(bool searchCenter) {
-    return myCurrentRoom && TryPlaceAtNearest(searchCenter ? myCurrentRoom->RoomCenterPos() : GetNode().Position());
+    return myCurrentRoom &&
+           TryPlaceAtNearest(searchCenter ? myCurrentRoom->RoomCenterPos() : GetNode().Position());
 }
 
 Item::Orientation Item::NextOrientation() const {
@@ -180,8 +181,9 @@ void Item::Rotate() {
     claim.Release();
     const CellBox turned = Footprint(anchor, Swapped(FootprintSize()));
     // A neighbour's furniture turns whether it fits or not.
-    const bool turns = IsStacked() ? carriedBy->CanTakeArea(turned)
-                                   : myCurrentRoom->CanTakeArea(turned, PlaceableType()) || ownerID != playerOwnerId;
+    const bool turns = IsStacked()
+                           ? carriedBy->CanTakeArea(turned)
+                           : myCurrentRoom->CanTakeArea(turned, PlaceableType()) || ownerID != playerOwnerId;
     if (turns) {
         SetOrientation(NextOrientation());
     }

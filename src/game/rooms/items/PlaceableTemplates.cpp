@@ -34,7 +34,9 @@ bool IsSet(const Json& flag) {
 class PieceTemplate {
 public:
     explicit PieceTemplate(const FurnitureRecord& record)
-        : record(record), fields(record.fields), kind(fields["kind"].AsText()),
+        : record(record),
+          fields(record.fields),
+          kind(fields["kind"].AsText()),
           size(fields["size"].Items().at(0).AsInt(), fields["size"].Items().at(1).AsInt()) {}
 
     Json Build() {
@@ -118,8 +120,10 @@ private:
 
     Json Backrest(Vec2 position) const {
         const Json sprite = Json::Object({{"picture", PictureKey("_rest")}, {"sortingLayer", "OverUI"}});
-        return Json::Object(
-            {{"name", "Backrest"}, {"active", false}, {"position", Pair(position)}, {"SpriteRenderer", sprite}});
+        return Json::Object({{"name", "Backrest"},
+                             {"active", false},
+                             {"position", Pair(position)},
+                             {"SpriteRenderer", sprite}});
     }
 
     void AddSpots() {
@@ -165,7 +169,8 @@ private:
         }
         const Json outline = Json::Array(
             {Pair({0, 0}), Pair(Project({size.x, 0})), Pair(Project(size)), Pair(Project({0, size.y}))});
-        const Json cells = Json::Object({{"tile", "Tiles/Tile_Available"}, {"size", Json::Array({size.x, size.y})}});
+        const Json cells =
+            Json::Object({{"tile", "Tiles/Tile_Available"}, {"size", Json::Array({size.x, size.y})}});
         Json map = Named("Cells");
         map.Set("Tilemap", Json::Object({{"blocks", Json::Array({cells})}}));
         AddToViews(Json::Object({{"name", "Top"},
@@ -201,9 +206,10 @@ Json MaterialTemplate(const FurnitureRecord& record) {
     swatch.Set("SpriteRenderer", sprite);
     Json dragged = Named("DragEdit/Swatch");
     dragged.Set("SpriteRenderer", sprite);
-    return Json::Object({{"use", "rooms/MaterialItemTemplate"},
-                         {"MaterialDecorationItemController", Json::Object({{"itemData", record.DecorationPath()}})},
-                         {"children", Json::Array({swatch, dragged})}});
+    return Json::Object(
+        {{"use", "rooms/MaterialItemTemplate"},
+         {"MaterialDecorationItemController", Json::Object({{"itemData", record.DecorationPath()}})},
+         {"children", Json::Array({swatch, dragged})}});
 }
 
 const engine::DerivedAssets placeables("placeables", [] {

@@ -76,7 +76,8 @@ bool StackManager::FollowPlaceable(const CellBox& area, Vec2 point) {
     ClearPreviousArea();
     selectionTilemap->SetSortingOrder(PlaceableParent()->OrderOfColumn(PlaceableParent()->currentPos.x) + 1);
     Occupancy(selectionTilemap)
-        .Fill(Converted(moved), isFree ? RoomTileType::HighlightStackableGood : RoomTileType::HighlightStackableBad);
+        .Fill(Converted(moved),
+              isFree ? RoomTileType::HighlightStackableGood : RoomTileType::HighlightStackableBad);
     return isFree;
 }
 

@@ -8,8 +8,8 @@
 #include "game/rooms/catalogue/MaterialDecorationItemData.hpp"
 #include "game/rooms/layout/FurnitureInUseDataBase.hpp"
 #include "game/rooms/room/EditableRoom.hpp"
-#include "game/rooms/room/TutorialProgress.hpp"
 #include "game/rooms/surfaces/EditableWallFloor.hpp"
+#include "game/tutorials/opening/MirelTutorialController.hpp"
 
 namespace trovelle {
 namespace {
@@ -90,7 +90,7 @@ std::vector<PlaceableData> RoomLayoutConfig::DefaultDatas() const {
 }
 
 bool RoomLayoutConfig::IsKeptInMemory() const {
-    return roomDataJson.empty() || ignoreSave || !TutorialProgress::BuyFinished();
+    return roomDataJson.empty() || ignoreSave || !MirelTutorialController::BuyFinished();
 }
 
 std::string RoomLayoutConfig::SavedText() const {

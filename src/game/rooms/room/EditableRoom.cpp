@@ -36,6 +36,9 @@ DESCRIBE(EditableRoom, Component) {
 }
 
 void EditableRoom::Awake() {
+    if (closeSet) {
+        closeSet->GetComponent<engine::Sortable>()->SetSortingOrder(SortingOrderOf(CellAt(RoomCenterPos())));
+    }
     if (isWorldGrid) {
         DecorationManager::Instance()->AddRoomInWorld(this);
     } else {

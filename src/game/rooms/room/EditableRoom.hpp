@@ -23,7 +23,8 @@ class RoomLayoutConfig;
 class SetInventoryData;
 struct AuthoredPlaceable;
 
-/// A room of the house, a compact or a plot in the town: a grid of cells, its surfaces, and the items on them.
+/// A room of the house, a compact or a plot in the town: a grid of cells, its surfaces, and the items on
+/// them.
 ///
 /// Cell (0, 0) is the floor's front corner. The walls continue the floor's numbering upwards: over a floor of
 /// 8 by 8, the right wall has the cells (8 + height, y) and the left wall (x, 8 + height).
@@ -68,7 +69,8 @@ public:
     int SortingOrderOf(Vec3i cell) const;
 
     bool CanTakeArea(const CellBox& areaToTake, PlaceableType type) const;
-    /// Keep the claim and release that, rather than calling ClearArea, where the cells may not have been free.
+    /// Keep the claim and release that, rather than calling ClearArea, where the cells may not have been
+    /// free.
     CellClaim TakeArea(const CellBox& area, PlaceableType type, bool forceMain = false);
     void ClearArea(const CellBox& areaToClear, PlaceableType type);
     bool IsRoomFull(PlaceableType type) const;
@@ -89,7 +91,8 @@ public:
 
     std::optional<CellBox> GetAvailablePositionForPlaceable(const Item& placeable,
                                                             bool& shouldRotatePlaceable) const;
-    std::optional<CellBox> GetAvailablePositionForPlaceable(const CellBox& placeable, PlaceableType type) const;
+    std::optional<CellBox> GetAvailablePositionForPlaceable(const CellBox& placeable,
+                                                            PlaceableType type) const;
     std::optional<CellBox> GetClosetsPositionForPlaceable(const CellBox& placeable, PlaceableType type,
                                                           Vec2 position) const;
     /// The nearest place on either wall for an item of this size as the right wall has it.
@@ -113,8 +116,8 @@ public:
     void LoadPlaceables(const std::vector<PlaceableData>& records, const std::string& ownerID,
                         AceptableMask aceptable, bool closeCompact);
     /// Empty when the record names no item, or its cells are taken in a room of the player's.
-    Ref<Item> LoadSinglePlaceable(const PlaceableData& data, const std::string& ownerID, AceptableMask aceptable,
-                                  bool animate);
+    Ref<Item> LoadSinglePlaceable(const PlaceableData& data, const std::string& ownerID,
+                                  AceptableMask aceptable, bool animate);
     void AddItem(std::shared_ptr<PlaceableData> data, Ref<DecorationItemData> item);
     /// The record may be null, as for a material.
     void RemoveItem(const std::shared_ptr<PlaceableData>& data, Ref<DecorationItemData> item, bool notify);

@@ -1,6 +1,7 @@
 #include "engine/render/Tilemap.hpp"
 #include "game/rooms/room/EditableRoom.hpp"
-#include "game/rooms/room/TutorialProgress.hpp"
+#include "game/shell/manager/MirelGameManager.hpp"
+#include "game/tutorials/opening/MirelTutorialController.hpp"
 
 namespace trovelle {
 namespace {
@@ -10,10 +11,11 @@ constexpr int highlightOrder = 10;
 } // namespace
 
 Ref<engine::Tilemap> EditableRoom::MainTileMap() const {
-    if (tutorialmaps.empty() || TutorialProgress::BuyFinished()) {
+    if (tutorialmaps.empty() || MirelTutorialController::BuyFinished()) {
         return temporalTilemap && temporalTilemap->GetNode().ActiveSelf() ? temporalTilemap : mainTilemap;
     }
-    const int step = engine::Clamp(TutorialProgress::TutorialDecos(), 0, static_cast<int>(tutorialmaps.size()) - 1);
+    const int step = engine::Clamp(MirelGameManager::TutorialController()->tutorialDecos, 0,
+                                   static_cast<int>(tutorialmaps.size()) - 1);
     for (const auto map : tutorialmaps) {
         map->SetActive(map == tutorialmaps[step]);
     }
@@ -49,7 +51,8 @@ Vec3i EditableRoom::CellAt(Vec2 point, PlaceableType type) const {
 }
 
 Vec3 EditableRoom::CornerOf(Vec3i cell, PlaceableType type) const {
-    return type == PlaceableType::Wall ? WallPlane(!IsLeftWall(cell))->CellToWorld(cell) : grid->CellToWorld(cell);
+    return type == PlaceableType::Wall ? WallPlane(!IsLeftWall(cell))->CellToWorld(cell)
+                                       : grid->CellToWorld(cell);
 }
 
 bool EditableRoom::IsLeftWall(Vec3i wallCell) const {
@@ -102,7 +105,8 @@ void EditableRoom::ToggleTemporalTile(bool active, bool render) {
     }
 }
 
-bool EditableRoom::FollowPlaceable(CellBox& placeableArea, Vec2 position, PlaceableType type, bool forceGood) {
+bool EditableRoom::FollowPlaceable(CellBox& placeableArea, Vec2 position, PlaceableType type,
+                                   bool forceGood) {
     ClearPreviousArea();
     placeableArea.origin = CellAt(position, type);
     prevArea = placeableArea;

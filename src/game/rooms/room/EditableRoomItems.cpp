@@ -4,8 +4,8 @@
 #include "game/rooms/items/StackManager.hpp"
 #include "game/rooms/layout/RoomLayoutConfig.hpp"
 #include "game/rooms/room/EditableRoom.hpp"
-#include "game/rooms/room/TutorialProgress.hpp"
 #include "game/rooms/surfaces/EditableWallFloor.hpp"
+#include "game/tutorials/opening/MirelTutorialController.hpp"
 
 namespace trovelle {
 namespace {
@@ -33,7 +33,8 @@ PlaceableData EditableRoom::RecordOf(const AuthoredPlaceable& authored) const {
     data.position = CornerOf(cell, type);
     data.orientation = authored.orientation;
     if (type == PlaceableType::Wall) {
-        data.orientation = static_cast<int>(IsLeftWall(cell) ? Item::Orientation::Back : Item::Orientation::Front);
+        data.orientation =
+            static_cast<int>(IsLeftWall(cell) ? Item::Orientation::Back : Item::Orientation::Front);
     }
     return data;
 }
@@ -93,7 +94,7 @@ Ref<Item> EditableRoom::LoadSinglePlaceable(const PlaceableData& data, const std
         return nullptr;
     }
     item->Place(Footprint(CellAt(data.position, item->PlaceableType()), item->ItemArea().size));
-    if (!isPlayers || TutorialProgress::AllBlocksFinished()) {
+    if (!isPlayers || MirelTutorialController::AllBlocksFinished()) {
         LoadStackableChildren(data, *item);
     }
     for (const auto each : item->GetComponentsInChildren<Item>(engine::Inactive::Include)) {

@@ -115,7 +115,8 @@ void EditableRoom::SetCompactReadyOpen() {
 }
 
 Task<> EditableRoom::OpenBFDEnumerator([[maybe_unused]] Ref<engine::Picture> icon) {
-    // TODO(BFDPopup): open the modal "KeyOpenCompactBFDPopup", SetKeyIconCompact(icon), await OpenAnimationEnded.
+    // TODO(BFDPopup): open the modal "KeyOpenCompactBFDPopup", SetKeyIconCompact(icon), await
+    // OpenAnimationEnded.
     PlayCompactState("CompactOpen");
     co_await engine::Seconds(openingSeconds);
     // TODO(CameraController): Focus on the room's position + (1, 3, 0) over 0.35 s.

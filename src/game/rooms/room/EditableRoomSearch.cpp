@@ -43,8 +43,8 @@ std::optional<CellBox> EditableRoom::GetAvailablePositionForPlaceable(const Cell
     return GetClosetsPositionForPlaceable(placeable, type, RoomCenterPos());
 }
 
-std::optional<CellBox> EditableRoom::GetClosetsPositionForPlaceable(const CellBox& placeable, PlaceableType type,
-                                                                    Vec2 position) const {
+std::optional<CellBox> EditableRoom::GetClosetsPositionForPlaceable(const CellBox& placeable,
+                                                                    PlaceableType type, Vec2 position) const {
     for (const Vec3i cell : SearchCells(CellAt(position), type)) {
         const CellBox area = Footprint(cell, placeable.size);
         if (CanTakeArea(area, type)) {
@@ -75,7 +75,8 @@ std::optional<CellBox> EditableRoom::GetRandomPositionForPlaceable(const CellBox
     return GetAvailablePositionForPlaceable(placeable, type);
 }
 
-std::vector<CellBox> EditableRoom::GetRandomPositionsForPlaceables(const CellBox& placeable, PlaceableType type,
+std::vector<CellBox> EditableRoom::GetRandomPositionsForPlaceables(const CellBox& placeable,
+                                                                   PlaceableType type,
                                                                    int countPositions) const {
     const auto map = MapFor(type);
     std::vector<Vec3i> cells = SpiralSearch(CellAt(RoomCenterPos()), map->CellBounds(), mostScatterCells);

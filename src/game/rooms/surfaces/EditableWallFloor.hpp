@@ -34,8 +34,8 @@ public:
     int DefaultID() const { return defaultID; }
 
     /// Covers it and saves that. With feedback the material spreads from the hit point.
-    void SetWallpaper(Ref<MaterialDecorationItemData> material, bool feedback = false, Vec2 hitPoint = Vec2(0),
-                      bool ignorePrev = false);
+    void SetWallpaper(Ref<MaterialDecorationItemData> material, bool feedback = false,
+                      Vec2 hitPoint = Vec2(0), bool ignorePrev = false);
     void SetupDefault();
     /// Shows the default material again, and saves nothing.
     void ShowDefault();

@@ -3,6 +3,8 @@
 #include "game/economy/currency/StoreManager.hpp"
 #include "game/progression/balance/BalanceManager.hpp"
 #include "game/progression/quests/QuestManager.hpp"
+#include "game/rooms/DecorationManager.hpp"
+#include "game/rooms/grid/TileBaseManager.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
 #include "game/shell/manager/OneInScene.hpp"
 #include "game/shell/sessions/SessionsManager.hpp"
@@ -40,7 +42,9 @@ Ref<DayNightCycleManager> MirelGameManager::DayNightCycleManager() {
     return OneInScene<trovelle::DayNightCycleManager>();
 }
 
-// TODO(DecorationManager): include it and define MirelGameManager::DecorationManager as OneInScene of it.
+Ref<DecorationManager> MirelGameManager::DecorationManager() {
+    return OneInScene<trovelle::DecorationManager>();
+}
 
 // TODO(DressingDatabaseManager): include it and define MirelGameManager::DressingDatabaseManager as
 // OneInScene of it.
@@ -84,7 +88,9 @@ Ref<StoreManager> MirelGameManager::StoreManager() {
 
 // TODO(TaskNotifyPopup): include it and define MirelGameManager::TaskNotifyPopup as OneInScene of it.
 
-// TODO(TileBaseManager): include it and define MirelGameManager::TileBaseManager as OneInScene of it.
+Ref<TileBaseManager> MirelGameManager::TileBaseManager() {
+    return OneInScene<trovelle::TileBaseManager>();
+}
 
 Ref<MirelTutorialController> MirelGameManager::TutorialController() {
     return OneInScene<MirelTutorialController>();

@@ -1,4 +1,7 @@
 #include "game/NarrativeEngine/catalogue/NActivityDatabase.hpp"
+#include "game/rooms/DecorationManager.hpp"
+#include "game/rooms/layout/RoomLayoutConfig.hpp"
+#include "game/rooms/room/EditableRoom.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
 #include "game/tutorials/opening/MirelTutorialController.hpp"
 
@@ -60,7 +63,7 @@ Task<> MirelGameManager::StartReturningPlayer() {
 Task<> MirelGameManager::StartFirstPlay() {
     co_await engine::Seconds(startDelaySeconds);
     LoadSceneByID(stationZone);
-    // TODO(DecorationManager): Init.
+    DecorationManager()->Init();
     PlayMusic();
     // TODO(NeighborsManager): CheckMigrationSave.
     InitializeMainManagers();
@@ -80,7 +83,6 @@ Task<> MirelGameManager::LoadManagersRoutine() {
     co_await engine::NextFrame();
     // TODO(NeighborsManager): CheckMigrationSave.
     LoadRemainingRooms();
-    // TODO(DecorationManager): wait until the first of roomsInHouse has its furniture.
     InitializeMainManagers();
     *ReadyInitialized = true;
     co_await engine::NextFrame();
@@ -91,19 +93,25 @@ Task<> MirelGameManager::LoadManagersRoutine() {
 }
 
 Task<> MirelGameManager::LoadPlayerRoom() {
-    // TODO(DecorationManager): Init, and focus the camera on HouseCenter over 0.01 s.
+    DecorationManager()->Init();
+    // TODO(PlayerRoomsController): focus the camera on HouseCenter over 0.01 s.
     co_await engine::EndOfFrame();
     // TODO(PlayerRoomsController): LoadRoom(true) of its playerRoom, and wait for that room's furniture.
 }
 
 void MirelGameManager::LoadRemainingRooms() {
-    // TODO(DecorationManager): LoadRoom(true) of each unloaded room of the house but the player's, then of
-    // the world.
+    for (const auto room : DecorationManager()->AllRooms()) {
+        if (!room->FurnitureLoaded()) {
+            room->Spawn(room->LayoutConfig()->LoadRoom(true));
+        }
+    }
 }
 
 Task<> MirelGameManager::WaitForHouseFurniture() {
-    // TODO(DecorationManager): wait until all of roomsInHouse have their furniture.
-    co_return;
+    co_await engine::Until([] {
+        return std::ranges::all_of(DecorationManager()->RoomsInHouse(),
+                                   [](auto room) { return room->FurnitureLoaded(); });
+    });
 }
 
 void MirelGameManager::InitializeMainManagers() {

@@ -3,6 +3,7 @@
 #include "game/NarrativeEngine/scenes/NSceneManager.hpp"
 #include "game/core/save/PersistentVariable.hpp"
 #include "game/dialogue/NarrativeAssets.hpp"
+#include "game/rooms/DecorationManager.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
 
 namespace trovelle {
@@ -69,7 +70,7 @@ void MirelGameManager::ClearZone() {
     DestroyActivities();
     // TODO(NeighborActivitiesManager): CleanActivities.
     // TODO(NeighborsManager): CleanNeighbors.
-    // TODO(DecorationManager): clear roomsInWorld and roomsInHouse.
+    DecorationManager()->ClearRooms();
 }
 
 void MirelGameManager::DestroyActivities() {
