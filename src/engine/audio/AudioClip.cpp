@@ -13,10 +13,6 @@ const AssetLoader loader(typeid(AudioClip), [](const std::string& name) -> std::
     return file ? std::make_unique<AudioClip>(*file) : nullptr;
 });
 
-const NameCheck soundsExist(AssetKind::Sound, [](const std::string& name) {
-    return static_cast<bool>(Assets::Load<AudioClip>(name));
-});
-
 } // namespace
 
 DESCRIBE(AudioClip, DataAsset) {}

@@ -5,11 +5,13 @@
 #include "engine/render/Tilemap.hpp"
 #include "game/NarrativeEngine/controllers/NActivityController.hpp"
 #include "game/core/save/SaveManager.hpp"
+#include "game/presentation/camera/CameraController.hpp"
 #include "game/rooms/items/PlaceableDecorationItemController.hpp"
 #include "game/rooms/layout/FurnitureInUseDataBase.hpp"
 #include "game/rooms/layout/RoomLayoutConfig.hpp"
 #include "game/rooms/room/EditableRoom.hpp"
 #include "game/rooms/surfaces/EditableWallFloor.hpp"
+#include "game/shell/manager/MirelGameManager.hpp"
 #include "game/shell/manager/OneInScene.hpp"
 #include "game/shell/world/EventsManager.hpp"
 
@@ -241,8 +243,7 @@ int DecorationManager::CheckMaterialItemsUsed(const Rooms& rooms, const Decorati
 }
 
 Vec3 DecorationManager::CellOffsetPos() const {
-    // TODO(CameraController): add OffsetMutiply to y.
-    return cellOffsetPos;
+    return cellOffsetPos + Vec3(0, MirelGameManager::CameraController()->OffsetMutiply(), 0);
 }
 
 } // namespace trovelle

@@ -2,6 +2,7 @@
 
 #include "engine/Describe.hpp"
 #include "engine/render/Picture.hpp"
+#include "game/presentation/audio/ToolAudioManager.hpp"
 
 namespace trovelle {
 
@@ -20,7 +21,7 @@ void CurrencyClass::PlaySFXCollect() const {
         Log::Warning("ERROR: SFX NOT ASSIGNED TO CURRENCY");
         return;
     }
-    // TODO(ToolAudioManager): play sfx once.
+    PlaySound(sfx);
 }
 
 } // namespace trovelle

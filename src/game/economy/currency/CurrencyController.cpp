@@ -2,16 +2,23 @@
 
 #include "engine/Describe.hpp"
 #include "engine/base/Search.hpp"
+#include "engine/render/Picture.hpp"
 #include "engine/scene/Time.hpp"
 #include "game/economy/currency/CurrencyTarget.hpp"
+#include "game/presentation/audio/ToolAudioManager.hpp"
+#include "game/presentation/haptics/VibrationsManager.hpp"
+#include "game/presentation/particles/ParticleController.hpp"
 #include "game/progression/balance/BalanceManager.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
+#include "game/shell/manager/Zelt.hpp"
 
 namespace trovelle {
 
 namespace {
 
 constexpr double jingleGapSeconds = 1.0;
+constexpr int mostIcons = 15;
+constexpr float iconGapSeconds = 0.05f;
 constexpr float flightSeconds = 0.35f;
 
 } // namespace
@@ -37,8 +44,10 @@ void CurrencyController::AddTo(CurrencyType currencyType, int amount, Vec2 initi
     if (!target) {
         return;
     }
-    // TODO(ParticleController): fly 1 to 15 icons to the target, 0.05 s apart.
-    (void)initialPos, (void)layerName;
+    if (const auto icons = Zelt::ParticleController()) {
+        icons->TrySpawnBunchOnLayer({.steps = std::clamp(amount, 1, mostIcons), .delay = iconGapSeconds},
+                                    initialPos, currency->Icon(), target, true, layerName);
+    }
     StartRoutine(PlayCollectSounds(currency, amount));
 }
 
@@ -46,12 +55,14 @@ Task<> CurrencyController::PlayCollectSounds(Ref<CurrencyClass> currency, int am
     const bool leads = engine::Time::Now() - lastSound >= jingleGapSeconds;
     if (leads) {
         lastSound = engine::Time::Now();
-        // TODO(ToolAudioManager): play "SFX_Coin_3".
+        PlaySound("SFX_Coin_3");
     }
     co_await engine::Seconds(flightSeconds);
     for (int left = std::max(1, std::min(amount, currency->SFX_max())); left > 0; --left) {
         currency->PlaySFXCollect();
-        // TODO(VibrationsManager): a selection haptic when this run leads.
+        if (const auto haptics = MirelGameManager::VibrationsManager(); haptics && leads) {
+            haptics->SelectionFeedback();
+        }
         co_await engine::Seconds(currency->SFX_delay());
     }
 }

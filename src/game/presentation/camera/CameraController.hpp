@@ -80,6 +80,8 @@ public:
     void ResumeDrag() { CanDrag = true; }
     void CancelDrag() { dragging = false; }
 
+    /// Turns a drag that began on something else into a pan.
+    void TakeDrag(engine::PointerEvent& event);
     // The input surface calls these, and so may a thing in the world that lets the player pan from it.
     void OnBeginDrag(engine::PointerEvent& event);
     void OnDrag(engine::PointerEvent& event);
@@ -97,7 +99,6 @@ private:
     void InitializeEvents();
     void OnAnyPress(engine::PointerEvent& event);
     void OnWheel(engine::PointerEvent& event);
-    bool PressBlocksPan() const;
     bool AcceptsDirection(Vec2 delta) const;
     void Glide(float seconds);
     void CheckPinch();

@@ -53,7 +53,6 @@ private:
         Ref<engine::Picture> sprite;
         Target target;
         Ref<Node> parent;
-        /// Empty for the canvas's own.
         std::string layer;
     };
 

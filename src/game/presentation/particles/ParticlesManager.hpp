@@ -20,7 +20,8 @@ public:
 };
 
 /// Shows effects in the world, and keeps them for the next time. A tag names a template: a particle system in
-/// content/effects/particles/, or a timed effect in content/effects/timed/.
+/// content/effects/particles/, or a timed effect in content/effects/timed/. Positions are in
+/// the world (see WorldPointOf). A template on the layer "UI" is in canvas units and shows over the screens.
 class ParticlesManager : public Component {
 public:
     /// Plays beside those of the tag that are still playing. Empty for an unknown tag.
@@ -41,7 +42,12 @@ private:
     };
 
     Ref<engine::ParticleSystem> GenerateNewParticle(const std::string& tag);
+    Ref<Node> Create(Ref<Node> original, Vec2 position);
+    Vec2 PlaceFor(const Node& effect, Vec2 position) const;
+    void PlayAt(engine::ParticleSystem& system, Vec2 position) const;
 
+    /// A canvas above the screens.
+    Ref<Node> overlay;
     std::map<std::string, std::vector<Ref<engine::ParticleSystem>>> particlesDiccionary;
     std::map<std::string, std::vector<TimedEffect>> BFD_Diccionary;
 

@@ -41,7 +41,7 @@ void BFDPopup::DisableAnimationLayer(int layer) {
 }
 
 void BFDPopup::PlaySFXByName([[maybe_unused]] const std::string& name) {
-    // TODO(ToolAudioManager): PlaySound(name).
+    PlaySound(name);
 }
 
 } // namespace trovelle

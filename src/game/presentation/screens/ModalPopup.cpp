@@ -18,7 +18,7 @@ DESCRIBE(ModalPopup, NavigationItem) {
 
 void ModalPopup::OnEnable() {
     NavigationItem::OnEnable();
-    // TODO(ToolAudioManager): PlaySound(openSFX).
+    PlaySound(openSFX);
 }
 
 void ModalPopup::Start() {
@@ -29,7 +29,7 @@ void ModalPopup::Start() {
 
 void ModalPopup::Close() {
     NavigationItem::Close();
-    // TODO(ToolAudioManager): PlaySound(closeSFX).
+    PlaySound(closeSFX);
 }
 
 Ref<engine::Text> ModalPopup::Title() const {

@@ -6,7 +6,10 @@
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Rect.hpp"
+#include "game/presentation/audio/ToolAudioManager.hpp"
+#include "game/presentation/haptics/VibrationsManager.hpp"
 #include "game/rooms/items/PlaceableDecorationItemController.hpp"
+#include "game/shell/manager/MirelGameManager.hpp"
 #include "game/tutorials/opening/MirelTutorialController.hpp"
 
 namespace trovelle {
@@ -88,14 +91,15 @@ void FurnitureCanvas::Fit() {
 
 void FurnitureCanvas::PressAcceptButton() {
     if (!Controller()->IsDragging()) {
-        // TODO(VibrationsManager): three-step haptic. TODO(ToolAudioManager): "sfx_popup_furniture".
+        MirelGameManager::VibrationsManager()->PlaySimulatedHaptic();
+        PlaySound("sfx_popup_furniture");
         Controller()->Deselect();
     }
 }
 
 void FurnitureCanvas::PressStoreButton() {
     if (!Controller()->IsDragging()) {
-        // TODO(VibrationsManager): PlayAHAPGameOver.
+        MirelGameManager::VibrationsManager()->PlayAHAPGameOver();
         Controller()->StorePlaceable(true);
     }
 }

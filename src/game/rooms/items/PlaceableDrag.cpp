@@ -3,6 +3,9 @@
 #include "engine/physics/Physics.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/scene/Time.hpp"
+#include "game/presentation/audio/ToolAudioManager.hpp"
+#include "game/presentation/camera/CameraController.hpp"
+#include "game/presentation/haptics/VibrationsManager.hpp"
 #include "game/rooms/DecorationManager.hpp"
 #include "game/rooms/items/FurnitureCanvas.hpp"
 #include "game/rooms/items/PlaceableDecorationItemController.hpp"
@@ -10,6 +13,7 @@
 #include "game/rooms/layout/RoomLayoutConfig.hpp"
 #include "game/rooms/room/EditableRoom.hpp"
 #include "game/rooms/surfaces/EditableWallFloor.hpp"
+#include "game/shell/manager/MirelGameManager.hpp"
 
 namespace trovelle {
 namespace {
@@ -80,7 +84,9 @@ void Item::CountPress() {
         CancelPress();
         return;
     }
-    // TODO(CameraController): count nothing while the camera is not interactable.
+    if (!MirelGameManager::CameraController()->IsInteractable()) {
+        return;
+    }
     press->seconds += engine::Time::Delta();
     const float quietSeconds = timeRequiered / 3;
     if (press->seconds >= quietSeconds) {
@@ -109,6 +115,8 @@ void Item::OnBeginDrag(PointerEvent& event) {
         event.HandDragTo(target->GetNode());
     } else if (!placed && !IsDragging()) {
         StorePlaceable(false);
+    } else if (!Dragged()) {
+        MirelGameManager::CameraController()->TakeDrag(event);
     }
 }
 
@@ -120,7 +128,8 @@ bool Item::PickUp() {
     if (!IsEditing() || Dragged() || Input::TouchCount() > 1 || IsLocked()) {
         return false;
     }
-    // TODO(VibrationsManager): warning haptic. TODO(ToolAudioManager): "SFX_Item_Drag".
+    MirelGameManager::VibrationsManager()->WarningFeedback();
+    PlaySound("SFX_Item_Drag");
     onDrag.Raise();
     OnStartDrag->Raise(GetNode());
     drag = {};
@@ -148,7 +157,7 @@ void Item::DragStep() {
     const Vec2 hover = currentPos + Vec2(0, DecorationManager::Instance()->FurnitureOffset());
     GetNode().SetPosition(
         engine::Lerp(Vec2(GetNode().Position()), hover, engine::Time::Delta() * followSpeed));
-    // TODO(CameraController): FollowBoundsEdit(hover).
+    MirelGameManager::CameraController()->FollowBoundsEdit(hover, false);
     if (drag.overSurface) {
         myCurrentRoom->ClearPreviousArea();
         ShowValidity(drag.overSurface->FollowPlaceable(ItemArea(), currentPos));
@@ -208,7 +217,11 @@ void Item::ShowValidity(bool valid) {
         return;
     }
     drag.isValidPosition = valid;
-    // TODO(VibrationsManager): light haptic when valid, else failure.
+    if (valid) {
+        MirelGameManager::VibrationsManager()->LightFeedback();
+    } else {
+        MirelGameManager::VibrationsManager()->FailureFeedback();
+    }
     ChangeBaseColor(valid ? Color::White() : DecorationManager::Instance()->UnavailablePosColor());
     selectionCanvas->ToggleCanPlace(valid);
 }

@@ -1,12 +1,16 @@
 #include "engine/animation/Tween.hpp"
 #include "engine/render/Light.hpp"
 #include "engine/render/SortingGroup.hpp"
+#include "game/presentation/audio/ToolAudioManager.hpp"
+#include "game/presentation/haptics/VibrationsManager.hpp"
+#include "game/presentation/particles/ParticlesManager.hpp"
 #include "game/rooms/DecorationManager.hpp"
 #include "game/rooms/items/ActivityItemPivot.hpp"
 #include "game/rooms/items/FurnitureSlice.hpp"
 #include "game/rooms/items/PlaceableDecorationItemController.hpp"
 #include "game/rooms/items/StackManager.hpp"
 #include "game/rooms/room/EditableRoom.hpp"
+#include "game/shell/manager/MirelGameManager.hpp"
 
 namespace trovelle {
 namespace {
@@ -115,7 +119,8 @@ void Item::SwitchEditMode(bool editing) {
 
 void Item::PlaceFeedback() {
     if (DecorationManager::Instance()->IsEditingModeOn()) {
-        // TODO(VibrationsManager): success haptic. TODO(ToolAudioManager): "sfx_furniture_placing".
+        MirelGameManager::VibrationsManager()->SuccessFeedback();
+        PlaySound("sfx_furniture_placing");
         landing.Stop();
         landing = Spawn(Squash());
     }
@@ -126,7 +131,7 @@ Task<> Item::Squash() {
     Tween::CancelAll(views);
     views.SetLocalScale(Vec3(1));
     co_await Tween::Scale(views, squashed, squashSeconds).Eased(Ease::InOutBounce);
-    // TODO(ParticlesManager): "VFX_Land" at currentPos.
+    MirelGameManager::ParticlesManager()->PlayParticleInPos("VFX_Land", currentPos);
     co_await Tween::Scale(views, Vec3(1), squashSeconds).Eased(Ease::OutBack);
 }
 

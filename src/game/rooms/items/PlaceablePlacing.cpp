@@ -1,3 +1,4 @@
+#include "game/presentation/audio/ToolAudioManager.hpp"
 #include "game/rooms/DecorationManager.hpp"
 #include "game/rooms/items/FurnitureCanvas.hpp"
 #include "game/rooms/items/PlaceableDecorationItemController.hpp"
@@ -208,7 +209,7 @@ void Item::StorePlaceable(bool playSFX) {
     LeaveCells();
     LeaveRecord(true);
     if (playSFX && DecorationManager::Instance()->IsEditingModeOn()) {
-        // TODO(ToolAudioManager): "SFX_Item_Drop".
+        PlaySound("SFX_Item_Drop");
     }
     GetNode().Destroy();
 }

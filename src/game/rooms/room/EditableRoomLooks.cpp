@@ -1,8 +1,10 @@
 #include "engine/animation/Animator.hpp"
 #include "engine/physics/Collider.hpp"
+#include "game/presentation/camera/CameraController.hpp"
 #include "game/rooms/catalogue/MaterialDecorationItemData.hpp"
 #include "game/rooms/room/EditableRoom.hpp"
 #include "game/rooms/surfaces/EditableWallFloor.hpp"
+#include "game/shell/manager/MirelGameManager.hpp"
 
 namespace trovelle {
 namespace {
@@ -119,7 +121,7 @@ Task<> EditableRoom::OpenBFDEnumerator([[maybe_unused]] Ref<engine::Picture> ico
     // OpenAnimationEnded.
     PlayCompactState("CompactOpen");
     co_await engine::Seconds(openingSeconds);
-    // TODO(CameraController): Focus on the room's position + (1, 3, 0) over 0.35 s.
+    MirelGameManager::CameraController()->Focus(GetNode().Position() + Vec3(1, 3, 0), 0.35f);
     // TODO(MainHudController): show the info popup "New_Compact" for 1.5 s.
 }
 

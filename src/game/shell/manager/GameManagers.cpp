@@ -1,6 +1,9 @@
 #include "engine/ui/Canvas.hpp"
 #include "game/economy/currency/CurrencyController.hpp"
 #include "game/economy/currency/StoreManager.hpp"
+#include "game/presentation/camera/CameraController.hpp"
+#include "game/presentation/haptics/VibrationsManager.hpp"
+#include "game/presentation/particles/ParticlesManager.hpp"
 #include "game/progression/balance/BalanceManager.hpp"
 #include "game/progression/quests/QuestManager.hpp"
 #include "game/rooms/DecorationManager.hpp"
@@ -28,7 +31,9 @@ Ref<BalanceManager> MirelGameManager::BalanceManager() {
     return OneInScene<trovelle::BalanceManager>();
 }
 
-// TODO(CameraController): include it and define MirelGameManager::CameraController as OneInScene of it.
+Ref<CameraController> MirelGameManager::CameraController() {
+    return OneInScene<trovelle::CameraController>();
+}
 
 // TODO(CompactZonesManager): include it and define MirelGameManager::CompactZonesManager as OneInScene of it.
 
@@ -66,7 +71,9 @@ Ref<DecorationManager> MirelGameManager::DecorationManager() {
 
 // TODO(NeighborsManager): include it and define MirelGameManager::NeighborsManager as OneInScene of it.
 
-// TODO(ParticlesManager): include it and define MirelGameManager::ParticlesManager as OneInScene of it.
+Ref<ParticlesManager> MirelGameManager::ParticlesManager() {
+    return OneInScene<trovelle::ParticlesManager>();
+}
 
 // TODO(ProgressPassManager): include it and define MirelGameManager::ProgressPassManager as OneInScene of it.
 
@@ -99,6 +106,8 @@ Ref<MirelTutorialController> MirelGameManager::TutorialController() {
 // TODO(UserCharactersManager): include it and define MirelGameManager::UserCharactersManager as OneInScene of
 // it.
 
-// TODO(VibrationsManager): include it and define MirelGameManager::VibrationsManager as OneInScene of it.
+Ref<VibrationsManager> MirelGameManager::VibrationsManager() {
+    return OneInScene<trovelle::VibrationsManager>();
+}
 
 } // namespace trovelle

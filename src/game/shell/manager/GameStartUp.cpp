@@ -1,4 +1,5 @@
 #include "game/NarrativeEngine/catalogue/NActivityDatabase.hpp"
+#include "game/presentation/camera/CameraController.hpp"
 #include "game/rooms/DecorationManager.hpp"
 #include "game/rooms/layout/RoomLayoutConfig.hpp"
 #include "game/rooms/room/EditableRoom.hpp"
@@ -116,7 +117,7 @@ Task<> MirelGameManager::WaitForHouseFurniture() {
 
 void MirelGameManager::InitializeMainManagers() {
     Log::Info("LOAD MANAGERS");
-    // TODO(CameraController): Initialize with "Academy".
+    CameraController()->Initialize("Academy");
     // TODO(RoomsManager): Initialize.
     // TODO(UserCharactersManager): LoadPlayerAvatar.
     // TODO(NeighborTaskManager): Initilize.

@@ -1,5 +1,8 @@
 #include "engine/scene/Time.hpp"
+#include "game/presentation/audio/ToolAudioManager.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
+#include "game/shell/manager/Zelt.hpp"
+#include "game/tutorials/opening/MirelTutorialController.hpp"
 
 namespace trovelle {
 namespace {
@@ -9,8 +12,9 @@ constexpr double secondsBetweenChanges = 0.5;
 } // namespace
 
 void MirelGameManager::PlayMusic() {
-    // TODO(ToolAudioManager): loop "Loop_MainTheme_Test", or "Trovelle_Tutorial" until the tutorial has
-    // ended.
+    const char* tune =
+        MirelTutorialController::AllBlocksFinished() ? "Loop_MainTheme_Test" : "Trovelle_Tutorial";
+    currentMainMusic = Zelt::AudioManager()->PlaySoundWithLoopByName(tune);
 }
 
 void MirelGameManager::ChangeMainMusic(const std::string& name) {
@@ -25,7 +29,8 @@ Task<> MirelGameManager::ChangingMusic(std::string name, engine::CancellationTok
         Log::Info("Music change to '{}' was canceled", name);
         co_return;
     }
-    // TODO(ToolAudioManager): stop that music if it plays, loop it anew, and keep its id in currentMainMusic.
+    Zelt::AudioManager()->StopCurrentAudioPlaying(name);
+    currentMainMusic = Zelt::AudioManager()->PlaySoundWithLoopByName(name);
     previousChange = engine::Time::Now();
 }
 

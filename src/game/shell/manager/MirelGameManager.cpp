@@ -6,6 +6,7 @@
 #include "game/NarrativeEngine/catalogue/NActivityDatabase.hpp"
 #include "game/NarrativeEngine/scenes/NSceneRootObject.hpp"
 #include "game/marketing/ads/ToolAdsManager.hpp"
+#include "game/presentation/camera/CameraController.hpp"
 #include "game/shell/manager/Zelt.hpp"
 
 namespace trovelle {
@@ -71,7 +72,7 @@ void MirelGameManager::ChangeActivity(int sceneId) {
 }
 
 void MirelGameManager::ChangePinchable() {
-    // TODO(CameraController): flip isPinching.
+    CameraController()->SetIsPinching(!CameraController()->IsPinching());
 }
 
 void MirelGameManager::RunTestCommand() {

@@ -5,6 +5,7 @@
 #include "game/core/save/SaveController.hpp"
 #include "game/core/save/SaveManager.hpp"
 #include "game/marketing/ads/ToolAdsManager.hpp"
+#include "game/presentation/audio/ToolAudioManager.hpp"
 #include "game/presentation/screens/PopupNavigationController.hpp"
 
 namespace trovelle {
@@ -27,7 +28,9 @@ void Zelt::Start() {
     } else {
         Log::Warning("<color=red>ZELT: PopupNavigationController not set on Zelt prefab.</color>");
     }
-    // TODO(ToolAudioManager): Init, if there is one.
+    if (const auto audio = AudioManager()) {
+        audio->Init();
+    }
     // TODO(CheatsManager): Init.
     if (const auto ads = Ads()) {
         ads->Init();

@@ -1,4 +1,6 @@
 #include "game/marketing/ads/ToolAdsManager.hpp"
+#include "game/presentation/audio/ToolAudioManager.hpp"
+#include "game/presentation/particles/ParticleController.hpp"
 #include "game/presentation/screens/PopupNavigationController.hpp"
 #include "game/shell/manager/OneInScene.hpp"
 #include "game/shell/manager/Zelt.hpp"
@@ -18,7 +20,9 @@ Ref<Zelt> Zelt::Instance() {
 
 // TODO(CheatsManager): include it and define Zelt::CheatsManager as OneInScene of it.
 
-// TODO(ToolAudioManager): include it and define Zelt::AudioManager as OneInScene of it.
+Ref<ToolAudioManager> Zelt::AudioManager() {
+    return OneInScene<ToolAudioManager>();
+}
 
 Ref<ToolAdsManager> Zelt::Ads() {
     return OneInScene<ToolAdsManager>();
@@ -32,7 +36,9 @@ Ref<PopupNavigationController> Zelt::PopUp() {
 
 // TODO(TransitionController): include it and define Zelt::Transitions as OneInScene of it.
 
-// TODO(ParticleController): include it and define Zelt::ParticleController as OneInScene of it.
+Ref<ParticleController> Zelt::ParticleController() {
+    return OneInScene<trovelle::ParticleController>();
+}
 
 Ref<NTimeManager> Zelt::TimeManager() {
     return OneInScene<NTimeManager>();

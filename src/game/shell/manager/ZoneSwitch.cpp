@@ -3,6 +3,8 @@
 #include "game/NarrativeEngine/scenes/NSceneManager.hpp"
 #include "game/core/save/PersistentVariable.hpp"
 #include "game/dialogue/NarrativeAssets.hpp"
+#include "game/presentation/camera/CameraController.hpp"
+#include "game/presentation/particles/ParticlesManager.hpp"
 #include "game/rooms/DecorationManager.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
 
@@ -10,6 +12,7 @@ namespace trovelle {
 namespace {
 
 constexpr double curtainSeconds = 1.5;
+constexpr float arrivalZoom = 3.25f;
 constexpr double pauseSeconds = 0.5;
 
 const PersistentVariable<int> savedZone("User:Zone");
@@ -50,11 +53,11 @@ Task<> MirelGameManager::ChangingZone(int zone) {
     co_await engine::Seconds(curtainSeconds);
     // TODO(MainHudController): HideAllButtons.
     co_await engine::Seconds(pauseSeconds);
-    // TODO(CameraController): SmoothZoomTo 3.25 over 0.1 s.
+    CameraController()->SmoothZoomTo(arrivalZoom, 0.1f);
     ClearZone();
     co_await engine::NextFrame();
     NarrativeAssets::CleanSceneNarrativeAssets();
-    // TODO(ParticlesManager): DesactiveAll.
+    ParticlesManager()->DesactiveAll();
     co_await LoadSceneAndWait(zone);
     co_await engine::Seconds(pauseSeconds);
     SetZoneInt(zone);

@@ -1,0 +1,62 @@
+#include "game/presentation/particles/CurvedAnimation.hpp"
+
+#include "engine/Describe.hpp"
+#include "engine/base/Random.hpp"
+#include "engine/scene/Time.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/Image.hpp"
+
+namespace trovelle {
+
+namespace {
+constexpr double longestFlightSeconds = 3;
+constexpr float widestSwingUnits = 1000;
+} // namespace
+
+DESCRIBE(CurvedAnimation, Component) {
+    type.Field("speed", &CurvedAnimation::speed);
+}
+
+Ref<engine::Image> CurvedAnimation::mRenderer() const {
+    return GetComponent<engine::Image>();
+}
+
+void CurvedAnimation::Play(Vec2 start, Vec2 target) {
+    StopAllRoutines();
+    SetActive(true);
+    GetNode().SetPosition(target);
+    const Vec2 localTarget = GetNode().LocalPosition();
+    GetNode().SetPosition(start);
+    StartRoutine(Flying(GetNode().LocalPosition(), localTarget));
+}
+
+void CurvedAnimation::PlayOnLayer(Vec2 start, Vec2 target, const std::string& layerName) {
+    if (const auto canvas = GetComponent<engine::Canvas>()) {
+        canvas->SetSortingLayer(layerName);
+    }
+    Play(start, target);
+}
+
+Task<> CurvedAnimation::Flying(Vec2 start, Vec2 target) {
+    const double deadline = engine::Time::Now() + longestFlightSeconds;
+    const Vec2 control = start - Vec2(engine::Random::Range(-widestSwingUnits, widestSwingUnits), 0);
+    for (float t = 0; t <= 1 && engine::Time::Now() <= deadline; t += speed) {
+        GetNode().SetLocalPosition(glm::mix(glm::mix(start, control, t), glm::mix(control, target, t), t));
+        co_await engine::FixedStep();
+    }
+    GetNode().SetLocalPosition(target);
+    std::exchange(endCall, {})();
+    co_await engine::FixedStep();
+    AnimationEnd.Raise(this);
+    AnimationReset.Raise(this);
+}
+
+void CurvedAnimation::Interrupt() {
+    if (GetNode().ActiveInHierarchy()) {
+        SetActive(false);
+        AnimationEnd.Clear();
+        AnimationReset.Raise(this);
+    }
+}
+
+} // namespace trovelle
