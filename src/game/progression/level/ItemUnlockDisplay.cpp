@@ -54,6 +54,11 @@ void ItemUnlockDisplay::SetQuantity(int quantity) {
     quantityText->SetText(std::to_string(quantity));
 }
 
+void ItemUnlockDisplay::ShowAmount(int amount) {
+    SetActive(amount > 0);
+    SetQuantity(amount);
+}
+
 void ItemUnlockDisplay::SetStaticValue() {
     quantityCapsule->SetActive(false);
 }

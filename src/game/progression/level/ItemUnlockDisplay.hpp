@@ -29,6 +29,8 @@ public:
     void SetKeyItem(Ref<engine::Picture> key);
     /// Also shows the amount's capsule.
     void SetQuantity(int quantity);
+    /// Shows the whole cell with this amount, or hides it when there is nothing to get.
+    void ShowAmount(int amount);
     /// The plain look: the thing alone, without an amount.
     void SetStaticValue();
 

@@ -1,0 +1,52 @@
+#include "game/economy/popups/RewardPopup.hpp"
+
+#include "engine/Describe.hpp"
+#include "engine/ui/widgets/Button.hpp"
+#include "game/economy/currency/CurrencyController.hpp"
+#include "game/economy/inventory/InventoryItemData.hpp"
+#include "game/presentation/audio/ToolAudioManager.hpp"
+#include "game/shell/manager/MirelGameManager.hpp"
+
+namespace trovelle {
+
+DESCRIBE(RewardPopup, ModalWithClosePopup) {
+    type.Field("SFXReward", &RewardPopup::SFXReward).Names(engine::AssetKind::Sound);
+    type.Method("PlaySFX", &RewardPopup::PlaySFX);
+}
+
+void RewardPopup::Awake() {
+    ModalWithClosePopup::Awake();
+    onLeftStack.Add(this, [this] { Pay(std::exchange(owed, {})); });
+}
+
+void RewardPopup::OnAcceptButton() {
+    if (!IsShown()) {
+        return;
+    }
+    const Reward reward = std::exchange(owed, {});
+    ModalWithClosePopup::OnAcceptButton();
+    OnAccepted();
+    Pay(reward);
+}
+
+void RewardPopup::OnBackKey() {
+    acceptButton->Click();
+}
+
+void RewardPopup::PlaySFX() const {
+    PlaySound(SFXReward);
+}
+
+void RewardPopup::Pay(const Reward& reward) const {
+    using enum CurrencyType;
+    for (const auto& [currency, amount] : {std::pair(SoftCurrency01, reward.coins), {HardCurrency01, reward.gems}, {Exp, reward.xp}}) {
+        if (amount > 0) {
+            MirelGameManager::CurrencyController()->AddTo(currency, amount, Vec2(acceptButton->GetNode().Position()));
+        }
+    }
+    if (reward.item) {
+        reward.item->AddAmount(1);
+    }
+}
+
+} // namespace trovelle

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "game/presentation/screens/ModalWithClosePopup.hpp"
+
+namespace trovelle {
+
+class InventoryItemData;
+
+/// A screen that owes the player a reward. It pays exactly once, whether it is accepted, closed, or swept off
+/// the stack.
+class RewardPopup : public ModalWithClosePopup {
+public:
+    Ref<engine::Button> AcceptButton() const { return acceptButton; }
+
+    void OnAcceptButton() override;
+    void OnCloseButton() override { OnAcceptButton(); }
+    /// Presses the accept button, since callers hang their next step on it.
+    void OnBackKey() override;
+    void PlaySFX() const;
+
+protected:
+    struct Reward {
+        int coins = 0;
+        int gems = 0;
+        int xp = 0;
+        Ref<InventoryItemData> item;
+    };
+
+    void Awake() override;
+    /// Runs between the closing and the payment.
+    virtual void OnAccepted() {}
+
+    Reward owed;
+
+private:
+    void OnApplicationQuit() override { Pay(std::exchange(owed, {})); }
+    void Pay(const Reward& reward) const;
+
+    std::string SFXReward;
+
+    DESCRIBED(RewardPopup);
+};
+
+} // namespace trovelle

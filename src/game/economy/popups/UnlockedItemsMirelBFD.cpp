@@ -1,0 +1,73 @@
+#include "game/economy/popups/UnlockedItemsMirelBFD.hpp"
+
+#include "engine/Describe.hpp"
+#include "engine/base/Numbers.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/text/Text.hpp"
+#include "game/economy/inventory/InventoryDatabase.hpp"
+#include "game/presentation/screens/PopupNavigationController.hpp"
+#include "game/progression/level/ItemUnlockDisplay.hpp"
+#include "game/shell/localization/Localization.hpp"
+#include "game/shell/manager/MirelGameManager.hpp"
+#include "game/tutorials/opening/MirelTutorialController.hpp"
+
+namespace trovelle {
+
+DESCRIBE(UnlockedItemsMirelBFD, RewardPopup) {
+    type.Field("heartDisplay", &UnlockedItemsMirelBFD::heartDisplay).Required();
+    type.Field("gemsDisplay", &UnlockedItemsMirelBFD::gemsDisplay).Required();
+    type.Field("xpDisplay", &UnlockedItemsMirelBFD::xpDisplay).Required();
+    type.Field("currentRewardDisplay", &UnlockedItemsMirelBFD::currentRewardDisplay).Required();
+    type.Field("spriteToShow", &UnlockedItemsMirelBFD::spriteToShow).Required();
+    type.Method("ClosePopup", &UnlockedItemsMirelBFD::ClosePopup);
+    type.Method("TriggerAction", &UnlockedItemsMirelBFD::TriggerAction);
+}
+
+void UnlockedItemsMirelBFD::SetCoins(int coinReward) {
+    owed.coins = coinReward;
+    heartDisplay->ShowAmount(coinReward);
+}
+
+void UnlockedItemsMirelBFD::setGems(int gemReward) {
+    owed.gems = gemReward;
+    gemsDisplay->ShowAmount(gemReward);
+}
+
+void UnlockedItemsMirelBFD::setXP(int xpReward) {
+    owed.xp = xpReward;
+    xpDisplay->ShowAmount(xpReward);
+}
+
+void UnlockedItemsMirelBFD::SetItem(const std::string& id) {
+    owed.item = InventoryDatabase::GetItemByID(engine::ParseInt(id).value_or(0));
+    if (!owed.item) {
+        Log::Error("The reward \"{}\" is no item", id);
+        return;
+    }
+    currentRewardDisplay->SetActive(true);
+    if (!currentRewardDisplay->ShowItem(*owed.item)) {
+        currentRewardDisplay->SetKeyItem(owed.item->Icon());
+    }
+    if (Localization::KeyExist(owed.item->DataName())) {
+        message->SetText(Localization::Get(owed.item->DataName()));
+    }
+}
+
+void UnlockedItemsMirelBFD::SetSprite(Ref<engine::Picture> sprite) {
+    spriteToShow->SetActive(true);
+    spriteToShow->SetPicture(sprite);
+}
+
+void UnlockedItemsMirelBFD::ClosePopup() {
+    owed.item = nullptr;
+    controller->PopNavigationItem();
+}
+
+void UnlockedItemsMirelBFD::OnAccepted() {
+    if (!MirelTutorialController::AllBlocksFinished()) {
+        TriggerAction();
+    }
+    // TODO(MainHudController): ToggleHud(true).
+}
+
+} // namespace trovelle
