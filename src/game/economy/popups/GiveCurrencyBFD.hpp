@@ -8,7 +8,7 @@ class Picture;
 class SortingGroup;
 class SpriteRenderer;
 class Text;
-}
+} // namespace engine
 
 namespace trovelle {
 

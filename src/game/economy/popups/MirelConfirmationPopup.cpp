@@ -46,7 +46,9 @@ void MirelConfirmationPopup::Start() {
     ModalWithClosePopup::Start();
 }
 
-void MirelConfirmationPopup::ShowPopup(const std::string& titleKey, const std::string& descriptionKey, const std::string& acceptKey, const std::string& cancelKey, Callback<> accept, Callback<> cancel, bool isSet) {
+void MirelConfirmationPopup::ShowPopup(const std::string& titleKey, const std::string& descriptionKey,
+                                       const std::string& acceptKey, const std::string& cancelKey,
+                                       Callback<> accept, Callback<> cancel, bool isSet) {
     Write(title, titleKey);
     Write(message, descriptionKey);
     Write(acceptText, acceptKey);
@@ -75,7 +77,9 @@ void MirelConfirmationPopup::SetAd(const std::string& placement, int uses, int m
     }
 }
 
-void MirelConfirmationPopup::SetAdCurrency(int cost, Ref<CurrencyClass> currency, const std::string& placement, int uses, int maxUses, engine::DateTime nextReload) {
+void MirelConfirmationPopup::SetAdCurrency(int cost, Ref<CurrencyClass> currency,
+                                           const std::string& placement, int uses, int maxUses,
+                                           engine::DateTime nextReload) {
     SetCurrency(cost, currency);
     confirmationType = ConfirmationType::CurrencyAd;
     placementAd = placement;
@@ -109,13 +113,13 @@ void MirelConfirmationPopup::OnTimeTick() {
 
 void MirelConfirmationPopup::OnAcceptButton() {
     switch (confirmationType) {
-    case ConfirmationType::Default:
-        return Answer(OnAcceptAction);
-    case ConfirmationType::Ad:
-        return WatchAd(OnAcceptAction);
-    case ConfirmationType::Currency:
-    case ConfirmationType::CurrencyAd:
-        return Purchase();
+        case ConfirmationType::Default:
+            return Answer(OnAcceptAction);
+        case ConfirmationType::Ad:
+            return WatchAd(OnAcceptAction);
+        case ConfirmationType::Currency:
+        case ConfirmationType::CurrencyAd:
+            return Purchase();
     }
 }
 

@@ -5,7 +5,7 @@
 namespace engine {
 class Image;
 class Picture;
-}
+} // namespace engine
 
 namespace trovelle {
 
@@ -18,12 +18,15 @@ NAMED_ENUM(ConfirmationType, Default, Currency, CurrencyAd, Ad);
 class MirelConfirmationPopup : public ModalWithClosePopup {
 public:
     /// An empty key leaves its text empty.
-    void ShowPopup(const std::string& titleKey, const std::string& descriptionKey, const std::string& acceptKey, const std::string& cancelKey, Callback<> accept, Callback<> cancel, bool isSet = false);
+    void ShowPopup(const std::string& titleKey, const std::string& descriptionKey,
+                   const std::string& acceptKey, const std::string& cancelKey, Callback<> accept,
+                   Callback<> cancel, bool isSet = false);
     void SetCurrency(int cost, Ref<CurrencyClass> currency);
     /// With no maximum, the uses are neither shown nor limited.
     void SetAd(const std::string& placement, int uses, int maxUses);
     /// The cancel button becomes the advert's. Once the uses are spent, it counts down to the reload.
-    void SetAdCurrency(int cost, Ref<CurrencyClass> currency, const std::string& placement, int uses, int maxUses, engine::DateTime nextReload);
+    void SetAdCurrency(int cost, Ref<CurrencyClass> currency, const std::string& placement, int uses,
+                       int maxUses, engine::DateTime nextReload);
     void SetOnlyAcceptButton();
     void SetIconDescription(Ref<engine::Picture> sprite);
 

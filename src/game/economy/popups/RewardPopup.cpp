@@ -6,6 +6,7 @@
 #include "game/economy/inventory/InventoryItemData.hpp"
 #include "game/presentation/audio/ToolAudioManager.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
+#include "game/presentation/camera/WorldPoint.hpp"
 
 namespace trovelle {
 
@@ -39,9 +40,11 @@ void RewardPopup::PlaySFX() const {
 
 void RewardPopup::Pay(const Reward& reward) const {
     using enum CurrencyType;
-    for (const auto& [currency, amount] : {std::pair(SoftCurrency01, reward.coins), {HardCurrency01, reward.gems}, {Exp, reward.xp}}) {
+    for (const auto& [currency, amount] :
+         {std::pair(SoftCurrency01, reward.coins), {HardCurrency01, reward.gems}, {Exp, reward.xp}}) {
         if (amount > 0) {
-            MirelGameManager::CurrencyController()->AddTo(currency, amount, Vec2(acceptButton->GetNode().Position()));
+            MirelGameManager::CurrencyController()->AddTo(currency, amount,
+                                                          WorldPointOf(acceptButton->GetNode()));
         }
     }
     if (reward.item) {

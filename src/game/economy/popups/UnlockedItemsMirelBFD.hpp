@@ -5,7 +5,7 @@
 namespace engine {
 class Image;
 class Picture;
-}
+} // namespace engine
 
 namespace trovelle {
 

@@ -68,7 +68,8 @@ Task<> PlayerLevelUI::FillAnimator() {
 
 bool PlayerLevelUI::UpdatePlayerLevelUI() {
     // The saved amount counts too, since a second bar may just have spent it.
-    const bool passed = Currencies().Level() < Currencies().MaxLevel() && std::min(currentExp, Experience()) >= Currencies().CurrentExpPerLevel();
+    const bool passed = Currencies().Level() < Currencies().MaxLevel() &&
+                        std::min(currentExp, Experience()) >= Currencies().CurrentExpPerLevel();
     if (passed) {
         LevelUp();
     }
@@ -88,7 +89,9 @@ void PlayerLevelUI::LevelUp() {
 
 void PlayerLevelUI::Draw() {
     const bool atTheTop = Currencies().Level() >= Currencies().MaxLevel();
-    imgFill->SetFillAmount(atTheTop ? 1 : static_cast<float>(currentExp) / static_cast<float>(Currencies().CurrentExpPerLevel()));
+    imgFill->SetFillAmount(atTheTop ? 1
+                                    : static_cast<float>(currentExp) /
+                                          static_cast<float>(Currencies().CurrentExpPerLevel()));
     xpText->SetText(std::to_string(Currencies().Level()));
 }
 

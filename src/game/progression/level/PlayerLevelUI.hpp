@@ -5,7 +5,7 @@
 namespace engine {
 class Image;
 class Text;
-}
+} // namespace engine
 
 namespace trovelle {
 
