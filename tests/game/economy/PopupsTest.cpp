@@ -44,6 +44,7 @@ protected:
         support::Build(R"({ "use": "scenes/game/managers/Economy" })")->GetComponent<CurrencyController>();
     Ref<PopupNavigationController> stack = support::Build(R"({ "use": "scenes/game/interface/Popups" })")
                                                ->GetComponent<PopupNavigationController>();
+    Ref<Node> camera = support::Build(R"({ "Camera": {} })");
     std::string answers;
 };
 

@@ -12,7 +12,7 @@ public:
     /// Raised by AddTo, just before the amount changes.
     Event<CurrencyType> onUpdateCurrency;
 
-    /// Icons fly from the point to the currency's counter, or to the given target, on the sorting layer
+    /// Icons fly from the point of the world to the currency's counter, or to the given target, on the sorting layer
     /// "OverUI" or "WorldUI". Experience beyond the highest level is dropped.
     void AddTo(CurrencyType currencyType, int amount, Vec2 initialPos = {},
                const std::string& layerName = "OverUI", Ref<Node> overrideTarget = {});

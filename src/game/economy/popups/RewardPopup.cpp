@@ -5,8 +5,8 @@
 #include "game/economy/currency/CurrencyController.hpp"
 #include "game/economy/inventory/InventoryItemData.hpp"
 #include "game/presentation/audio/ToolAudioManager.hpp"
-#include "game/shell/manager/MirelGameManager.hpp"
 #include "game/presentation/camera/WorldPoint.hpp"
+#include "game/shell/manager/MirelGameManager.hpp"
 
 namespace trovelle {
 
