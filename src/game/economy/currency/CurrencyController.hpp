@@ -12,8 +12,8 @@ public:
     /// Raised by AddTo, just before the amount changes.
     Event<CurrencyType> onUpdateCurrency;
 
-    /// Icons fly from the point of the world to the currency's counter, or to the given target, on the sorting layer
-    /// "OverUI" or "WorldUI". Experience beyond the highest level is dropped.
+    /// Icons fly from the point of the world to the currency's counter, or to the given target, on the
+    /// sorting layer "OverUI" or "WorldUI". Experience beyond the highest level is dropped.
     void AddTo(CurrencyType currencyType, int amount, Vec2 initialPos = {},
                const std::string& layerName = "OverUI", Ref<Node> overrideTarget = {});
     bool TryBuyWith(CurrencyType currencyType, int cost);
