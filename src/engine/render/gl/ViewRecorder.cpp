@@ -58,14 +58,20 @@ void ViewRecorder::Record(const std::vector<DrawItem>& items) {
     // Unlit things among the lit ones share their shader and so their batch; the interface on top does not.
     const auto litEnd =
         lighting.map ? std::find_if(items.rbegin(), items.rend(), IsLit).base() : items.begin();
-    for (auto item = items.begin(); item != items.end(); ++item) {
-        if (Shows(*item)) {
-            Guarded("Drawing", [&] { RecordItem(*item, item < litEnd); });
+    const auto recordRange = [&](auto begin, auto end) {
+        for (auto item = begin; item != end; ++item) {
+            if (Shows(*item)) {
+                Guarded("Drawing", [&] { RecordItem(*item, item < litEnd); });
+            }
         }
-    }
+    };
+    const auto overlay =
+        std::ranges::find(items, DrawSpace::Overlay, [](const DrawItem& item) { return item.state.space; });
+    recordRange(items.begin(), overlay);
     if (view.isScreen && view.camera && view.camera->Fade()) {
         RecordFade(*view.camera->Fade());
     }
+    recordRange(overlay, items.end());
 }
 
 bool ViewRecorder::Shows(const DrawItem& item) const {

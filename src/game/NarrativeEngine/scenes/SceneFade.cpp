@@ -1,14 +1,27 @@
 #include "game/NarrativeEngine/scenes/SceneFade.hpp"
 
-namespace trovelle::SceneFade {
+#include "game/presentation/transitions/TransitionController.hpp"
+#include "game/shell/manager/Zelt.hpp"
 
-void Cover(float /*seconds*/, Callback<> onCovered) {
-    // TODO(TransitionController): FadeIn of Zelt::Transitions, with onCovered as its action.
-    onCovered();
+namespace trovelle::SceneFade {
+namespace {
+
+constexpr float revealSeconds = 0.5f;
+
+} // namespace
+
+void Cover(float seconds, Callback<> onCovered) {
+    if (const auto transitions = Zelt::Transitions()) {
+        transitions->FadeIn(seconds, std::move(onCovered));
+    } else {
+        onCovered();
+    }
 }
 
 void Reveal() {
-    // TODO(TransitionController): FadeOut over 0.5 s.
+    if (const auto transitions = Zelt::Transitions()) {
+        transitions->FadeOut(revealSeconds);
+    }
 }
 
 } // namespace trovelle::SceneFade

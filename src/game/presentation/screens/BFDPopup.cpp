@@ -40,7 +40,7 @@ void BFDPopup::DisableAnimationLayer(int layer) {
     GetAnimator()->SetLayerWeight(layer, 0);
 }
 
-void BFDPopup::PlaySFXByName([[maybe_unused]] const std::string& name) {
+void BFDPopup::PlaySFXByName(const std::string& name) {
     PlaySound(name);
 }
 

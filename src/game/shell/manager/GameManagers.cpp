@@ -59,8 +59,6 @@ Ref<DecorationManager> MirelGameManager::DecorationManager() {
 
 // TODO(MailBoxManager): include it and define MirelGameManager::MailboxManager as OneInScene of it.
 
-// TODO(MainHudController): include it and define MirelGameManager::MainHud as OneInScene of it.
-
 // TODO(NeighborActivitiesManager): include it and define MirelGameManager::NeighborActivitiesManager as
 // OneInScene of it.
 

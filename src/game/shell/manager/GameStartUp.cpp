@@ -1,5 +1,6 @@
 #include "game/NarrativeEngine/catalogue/NActivityDatabase.hpp"
 #include "game/presentation/camera/CameraController.hpp"
+#include "game/presentation/hud/MainHudController.hpp"
 #include "game/rooms/DecorationManager.hpp"
 #include "game/rooms/layout/RoomLayoutConfig.hpp"
 #include "game/rooms/room/EditableRoom.hpp"
@@ -12,14 +13,14 @@ namespace {
 constexpr double startDelaySeconds = 0.5;
 
 void LiftLoadingCurtain() {
-    // TODO(MainHudController): DoTransition(true, true).
+    MirelGameManager::MainHud()->DoTransition(true, true);
 }
 
 } // namespace
 
 void MirelGameManager::Awake() {
     NGameManager::Awake();
-    // TODO(MainHudController): SetTransitionState(true, true).
+    MainHud()->SetTransitionState(true, true);
     if (Instance() != this) {
         GetNode().Destroy();
     }
@@ -89,7 +90,7 @@ Task<> MirelGameManager::LoadManagersRoutine() {
     co_await engine::NextFrame();
     LiftLoadingCurtain();
     co_await WaitForHouseFurniture();
-    // TODO(MainHudController): ShowAllButtons.
+    MainHud()->ShowAllButtons();
     furnitureLoaded = true;
 }
 

@@ -34,8 +34,6 @@ Ref<PopupNavigationController> Zelt::PopUp() {
 
 // TODO(FirebaseManager): include it and define Zelt::Firebase as OneInScene of it.
 
-// TODO(TransitionController): include it and define Zelt::Transitions as OneInScene of it.
-
 Ref<ParticleController> Zelt::ParticleController() {
     return OneInScene<trovelle::ParticleController>();
 }

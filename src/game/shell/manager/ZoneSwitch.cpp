@@ -4,6 +4,7 @@
 #include "game/core/save/PersistentVariable.hpp"
 #include "game/dialogue/NarrativeAssets.hpp"
 #include "game/presentation/camera/CameraController.hpp"
+#include "game/presentation/hud/MainHudController.hpp"
 #include "game/presentation/particles/ParticlesManager.hpp"
 #include "game/rooms/DecorationManager.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
@@ -49,9 +50,9 @@ void MirelGameManager::ChangeZone(int zone) {
 
 Task<> MirelGameManager::ChangingZone(int zone) {
     *ReadyInitialized = false;
-    // TODO(MainHudController): DoTransition(false, false).
+    MainHud()->DoTransition(false, false);
     co_await engine::Seconds(curtainSeconds);
-    // TODO(MainHudController): HideAllButtons.
+    MainHud()->HideAllButtons();
     co_await engine::Seconds(pauseSeconds);
     CameraController()->SmoothZoomTo(arrivalZoom, 0.1f);
     ClearZone();
@@ -63,7 +64,7 @@ Task<> MirelGameManager::ChangingZone(int zone) {
     SetZoneInt(zone);
 
     const engine::Routine reload = Spawn(LoadManagersRoutine());
-    // TODO(MainHudController): DoTransition(true, false).
+    MainHud()->DoTransition(true, false);
     SendZoneEvent(zone);
     co_await reload;
 }

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "game/Common.hpp"
+
+namespace engine {
+class Button;
+class Image;
+class Picture;
+class Text;
+} // namespace engine
+
+namespace trovelle {
+
+/// A short notice that slides in over the game. While it is up, further ones are dropped.
+class PopUpInfoController : public Component {
+public:
+    enum class TypeInfo {
+        Concert,
+        Consumable,
+        Decoration,
+        Furniture,
+        Shop,
+        Story,
+        Fame,
+        Coin,
+        Shard,
+        Idol,
+        DailyQuestsComplete
+    };
+
+    // With useVerbalis the text is a key. The plain banner does not call onClose.
+    void Show(const std::string& text, Callback<> onClose = {}, bool autoHide = true, float seconds = 3,
+              bool useVerbalis = true);
+    virtual void ShowPopup(const std::string& text, Ref<engine::Picture> picture = {},
+                           Callback<> onClose = {}, bool autoHide = true, float seconds = 3,
+                           bool useVerbalis = true);
+    /// Takes a key, or else the words themselves.
+    void ShowPopUpSpriteIndex(const std::string& text, TypeInfo kind, float seconds);
+    virtual void HidePopup();
+
+    bool IsEnabled() const { return isEnabled; }
+    void SetFront() { GetNode().SetAsLastSibling(); }
+    void ClearText();
+    Ref<engine::Button> CloseButton() const { return closeButton; }
+
+    void Validate(engine::Problems& problems) const override;
+
+protected:
+    void OnDisable() override { isEnabled = false; }
+    static std::string ParseText(const std::string& text, bool useVerbalis);
+    /// Slides it in or out, empty.
+    void SetUp(bool up);
+
+    Ref<engine::Text> textLabel;
+
+private:
+    Task<> WaitToClose(float seconds);
+
+    Ref<engine::Button> closeButton;
+    Ref<engine::Image> icon;
+    /// One for each TypeInfo.
+    std::vector<Ref<engine::Picture>> sprites;
+
+    bool isEnabled = false;
+
+    DESCRIBED(PopUpInfoController);
+};
+
+} // namespace trovelle

@@ -1,0 +1,111 @@
+#include "game/economy/popups/MirelConfirmationPopup.hpp"
+#include "game/presentation/camera/CameraController.hpp"
+#include "game/presentation/hud/MainHudController.hpp"
+#include "game/presentation/screens/PopupNavigationController.hpp"
+#include "game/shell/manager/MirelGameManager.hpp"
+#include "game/shell/manager/Zelt.hpp"
+
+namespace trovelle {
+
+Ref<ModalWithClosePopup> MainHudController::CallModalPopupWithName(const std::string& name, bool push) {
+    MirelGameManager::CameraController()->CancelDrag();
+    const auto stack = Zelt::PopUp();
+    const auto screen = stack->GetPopup<ModalWithClosePopup>(name);
+    if (!screen) {
+        return nullptr;
+    }
+    DisableInteraction();
+    const OpenCloseEvent pop(stack, push ? &PopupNavigationController::PopNavigationItem
+                                         : &PopupNavigationController::PopPresentedNavigationItem);
+    screen->SetOnAccept(pop);
+    screen->SetonClose(pop);
+    if (push) {
+        stack->PushNavigationItem(screen);
+    } else {
+        stack->PresentNavigationItem(screen);
+    }
+    return screen;
+}
+
+Ref<ModalWithClosePopup> MainHudController::PushWithoutButtons(const std::string& name) {
+    const auto screen = Push(name);
+    if (screen && buttonsOn) {
+        screen->onLeftStack.Add(this, [this] { ToggleHud(true); });
+        ToggleHud(false);
+    }
+    return screen;
+}
+
+void MainHudController::OpenDecorationPopup() {
+    Log::Info("CALL OPEN DECORATION POPUP");
+    // TODO(DecorationPopup): keep the screen as currentDecorationPopup.
+    PushWithoutButtons("PopUp_Decoration_v2");
+}
+
+Ref<ModalWithClosePopup> MainHudController::OpenEditRoomPopup() {
+    Log::Info("CALL OPEN MODAL EDIT ROOM POPUP");
+    // TODO(EditRoomPopup): return the screen as one.
+    return PushWithoutButtons("EditRoomPopup");
+}
+
+Ref<ModalWithClosePopup> MainHudController::OpenChooseFurniture() {
+    // TODO(ChooseFurniturePopup): return the screen as one.
+    return PushWithoutButtons("ChooseFurniturePopup");
+}
+
+void MainHudController::OpenDressingPopUp() {
+    // TODO(DressingPopUp): keep the screen as currentDressingPopup.
+    Push("Dressing_Popup");
+}
+
+void MainHudController::OpenLocation() {
+    // TODO(MapProgressionPopup): SwitchContent(0), if the screen has one.
+    Push("MapProgression_Popup");
+}
+
+void MainHudController::OpenFurnitureStorePopup() {
+    // TODO(StorePopup): open it.
+}
+
+void MainHudController::OpenDressingStorePopup() {
+    // TODO(StorePopup): open it.
+}
+
+void MainHudController::OpenSetsStorePopup() {
+    // TODO(StorePopup): open it.
+}
+
+void MainHudController::OpenGachaStorePopup() {
+    // TODO(StorePopup): open it.
+}
+
+void MainHudController::OpenPhoneScreen() {
+    const auto phone = Push("PhoneScreenPopup");
+    if (!phone) {
+        return;
+    }
+    // TODO(PlayerAvatarDragController): Focus the camera on the avatar over 0.25 s, ZoomIn,
+    // ToggleInPhone(true).
+    notificationPhone->SetActive(false);
+    // The phone pops itself.
+    phone->SetonClose({});
+    phone->onLeftStack.Add(this, &MainHudController::PutPhoneAway);
+    HideAllButtons();
+}
+
+void MainHudController::PutPhoneAway() {
+    // TODO(PlayerAvatarDragController): ToggleInPhone(false).
+    ShowAllButtons();
+}
+
+Ref<MirelConfirmationPopup> MainHudController::OpenCofirmationPopup(
+    const std::string& titleKey, const std::string& descriptionKey, const std::string& acceptKey,
+    const std::string& cancelKey, Callback<> onAccept, Callback<> onCancel, bool isForSet) {
+    const auto popup = CallModalPopupWithName(isForSet ? "ConfirmationPopupSet" : "ConfirmationPopup", false)
+                           .As<MirelConfirmationPopup>();
+    popup->ShowPopup(titleKey, descriptionKey, acceptKey, cancelKey, std::move(onAccept), std::move(onCancel),
+                     isForSet);
+    return popup;
+}
+
+} // namespace trovelle

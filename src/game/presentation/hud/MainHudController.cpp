@@ -1,0 +1,179 @@
+#include "game/presentation/hud/MainHudController.hpp"
+
+#include "engine/Describe.hpp"
+#include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/Image.hpp"
+#include "game/presentation/banners/PopUpInfoDialogueController.hpp"
+#include "game/presentation/banners/PopUpInfoTutorialController.hpp"
+#include "game/presentation/screens/PopupNavigationController.hpp"
+#include "game/presentation/transitions/TransitionsManager.hpp"
+#include "game/rooms/DecorationManager.hpp"
+#include "game/shell/manager/MirelGameManager.hpp"
+#include "game/shell/manager/OneInScene.hpp"
+#include "game/shell/time/NTimeManager.hpp"
+
+namespace trovelle {
+namespace {
+
+constexpr int orleneZone = 11;
+constexpr double firstGiftCheckSeconds = 2;
+constexpr double giftCheckSeconds = 1;
+
+// Buttons are templates of their own and cannot point at the HUD, so they call it through static methods.
+template <auto method>
+void OnHud() {
+    (*MirelGameManager::MainHud().*method)();
+}
+
+void OpenScreen(const std::string& name) {
+    MirelGameManager::MainHud()->CallModalPopupWithName(name, true);
+}
+
+} // namespace
+
+DESCRIBE(MainHudController, Component) {
+    using Hud = MainHudController;
+    type.Field("canvasGroup", &Hud::canvasGroup).Required();
+    type.Field("popUpInfo", &Hud::popUpInfo).Required();
+    type.Field("popUpInfoProgressPass", &Hud::popUpInfoProgressPass).Required();
+    type.Field("popUpInfoTutorial", &Hud::popUpInfoTutorial).Required();
+    type.Field("popUpInfoDialogue", &Hud::popUpInfoDialogue).Required();
+    type.Field("transition", &Hud::transition).Required();
+    type.Field("fadeBackground", &Hud::fadeBackground).Required();
+    type.Field("loadingText", &Hud::loadingText).Required();
+    type.Field("dressingButton", &Hud::dressingButton).Required();
+    type.Field("decorationButton", &Hud::decorationButton).Required();
+    type.Field("storesButton", &Hud::storesButton).Required();
+    type.Field("currencyUI", &Hud::currencyUI).Required();
+    type.Field("expUI", &Hud::expUI).Required();
+    type.Field("otherButtons", &Hud::otherButtons);
+    type.Field("pinkScreen", &Hud::pinkScreen).Required();
+    type.Field("semiTransparent", &Hud::semiTransparent);
+    type.Field("notificationPhone", &Hud::notificationPhone).Required();
+    type.Field("nextReloadGift", &Hud::nextReloadGift);
+    type.Method("OpenScreen", &OpenScreen);
+    type.Method("OpenInventoryPopup", &OnHud<&Hud::OpenInventoryPopup>);
+    type.Method("OpenAlbumStorePopup", &OnHud<&Hud::OpenAlbumStorePopup>);
+    type.Method("OpenMapPopup", &OnHud<&Hud::OpenMapPopup>);
+    type.Method("OpenMapScene", &OnHud<&Hud::OpenMapScene>);
+    type.Method("OpenSettings", &OnHud<&Hud::OpenSettings>);
+    type.Method("OpenLocation", &OnHud<&Hud::OpenLocation>);
+    type.Method("OpenProgressPassPopup", &OnHud<&Hud::OpenProgressPassPopup>);
+    type.Method("OpenDressingPopUp", &OnHud<&Hud::OpenDressingPopUp>);
+    type.Method("OpenPhoneScreen", &OnHud<&Hud::OpenPhoneScreen>);
+    type.Method("OpenFurnitureStorePopup", &OnHud<&Hud::OpenFurnitureStorePopup>);
+    type.Method("OpenDressingStorePopup", &OnHud<&Hud::OpenDressingStorePopup>);
+    type.Method("OpenSetsStorePopup", &OnHud<&Hud::OpenSetsStorePopup>);
+    type.Method("OpenGachaStorePopup", &OnHud<&Hud::OpenGachaStorePopup>);
+    type.Method("OpenDecorationPopup", &OnHud<&Hud::OpenDecorationPopup>);
+    type.Method("OpenDecorationClosetRoom", &OnHud<&Hud::OpenDecorationClosetRoom>);
+    type.Method("LoadSceneMirel", &OnHud<&Hud::LoadSceneMirel>);
+    type.Method("LoadSceneOrlene", &OnHud<&Hud::LoadSceneOrlene>);
+}
+
+Ref<MainHudController> MirelGameManager::MainHud() {
+    return OneInScene<MainHudController>();
+}
+
+void MainHudController::OnEnable() {
+    PopupNavigationController::OnAllPopupsClosed->Add(this, &MainHudController::EnableInteraction);
+}
+
+void MainHudController::OnDisable() {
+    PopupNavigationController::OnAllPopupsClosed->RemoveAll(this);
+}
+
+void MainHudController::Start() {
+    Spawn(WatchGift());
+}
+
+Task<> MainHudController::WatchGift() {
+    notificationPhone->SetActive(true);
+    co_await engine::Seconds(firstGiftCheckSeconds);
+    while (true) {
+        CheckNotificationTime();
+        co_await engine::Seconds(giftCheckSeconds);
+    }
+}
+
+void MainHudController::CheckNotificationTime() {
+    const engine::DateTime now = NTimeManager::CurrentTime();
+    if (nextReloadGift.Value() == engine::DateTime()) {
+        nextReloadGift.SetValue(now);
+    }
+    notificationPhone->SetActive(now >= nextReloadGift.Value());
+}
+
+void MainHudController::HideAllButtons() {
+    canvasGroup->SetShown(false);
+}
+
+void MainHudController::ShowAllButtons() {
+    canvasGroup->SetShown(true);
+}
+
+void MainHudController::DisableInteraction() {
+    canvasGroup->SetInteractable(false);
+}
+
+void MainHudController::EnableInteraction() {
+    canvasGroup->SetInteractable(true);
+}
+
+void MainHudController::ToggleHud(bool flag) {
+    buttonsOn = flag;
+    for (const auto& node : {dressingButton, decorationButton, storesButton, currencyUI, expUI}) {
+        node->SetActive(flag);
+    }
+    for (const auto& node : otherButtons) {
+        node->SetActive(flag);
+    }
+    // TODO(MirelGiftActivity): switch the collider of the one that FindInScene gives, if any.
+}
+
+void MainHudController::TurnOnOverlayScreen() {
+    Log::Info("ST changing to semi trans");
+    pinkScreen->SetColor(semiTransparent);
+    pinkScreen->SetActive(true);
+}
+
+void MainHudController::TurnOnBlockScreen() {
+    pinkScreen->SetColor(Color::Clear());
+    pinkScreen->SetActive(true);
+}
+
+void MainHudController::TurnOffBlockScreen() {
+    pinkScreen->SetActive(false);
+}
+
+void MainHudController::DoTransition(bool enter, bool loading) {
+    transition->DoOpenCloseTransition(enter, TransitionsManager::mainCurtain);
+    if (loading) {
+        loadingText->SetActive(!enter);
+    }
+}
+
+void MainHudController::SetTransitionState(bool opened, bool loading) {
+    transition->SetState(opened, TransitionsManager::mainCurtain);
+    loadingText->SetActive(loading);
+}
+
+void MainHudController::OpenMapScene() {
+    // TODO(NeighborhoodsManager): OpenMap with the map's NeighborhoodData, a field mapScene.
+}
+
+void MainHudController::OpenDecorationClosetRoom() {
+    if (const auto decoration = MirelGameManager::DecorationManager(); !decoration->IsEditingModeOn()) {
+        decoration->SetCameraClosetRoom();
+    }
+}
+
+void MainHudController::LoadSceneMirel() {
+    MirelGameManager::Instance()->ChangeZone(MirelGameManager::homeZone);
+}
+
+void MainHudController::LoadSceneOrlene() {
+    MirelGameManager::Instance()->ChangeZone(orleneZone);
+}
+
+} // namespace trovelle

@@ -1,0 +1,139 @@
+#pragma once
+
+#include "game/core/save/PersistentVariable.hpp"
+#include "game/presentation/screens/ModalWithClosePopup.hpp"
+
+namespace engine {
+class CanvasGroup;
+class Image;
+} // namespace engine
+
+namespace trovelle {
+
+class DecorationPopup;
+class DressingPopUp;
+class MirelConfirmationPopup;
+class PopUpInfoController;
+class PopUpInfoDialogueController;
+class PopUpInfoTutorialController;
+class StorePopup;
+class TransitionsManager;
+
+/// The buttons and counters over the world, and the hub through which the game opens its screens, shows its
+/// banners and draws the curtain.
+class MainHudController : public Component {
+public:
+    /// Opens Popups/<name> with accept and close buttons that pop it, and locks the HUD until all screens
+    /// have closed. Empty when there is no such template.
+    Ref<ModalWithClosePopup> CallModalPopupWithName(const std::string& name, bool push);
+
+    void OpenInventoryPopup() { Push("Inventory_popup"); }
+    void OpenAlbumStorePopup() { Push("CompactAlbum"); }
+    void OpenMapPopup() { Push("MapUIPopup"); }
+    void OpenSettings() { Push("Settings_Popup"); }
+    void OpenConcert() { Push("MapProgression_Popup"); }
+    void OpenTutorialDressing() { Push("TutorialDress_Popup"); }
+    void OpenProgressPassPopup() { Push("ProgressPass_Popup"); }
+    Ref<ModalWithClosePopup> OpenEvent() { return Push("PopUp_Event"); }
+    void OpenLocation();
+    void OpenDressingPopUp();
+    void OpenPhoneScreen();
+
+    void OpenStorePopup() { Push("Store_popup"); }
+    void OpenStoreFurniture() { OpenFurnitureStorePopup(); }
+    void OpenStoreClothes() { OpenDressingStorePopup(); }
+    void OpenFurnitureStorePopup();
+    void OpenDressingStorePopup();
+    void OpenSetsStorePopup();
+    void OpenGachaStorePopup();
+
+    // These three put the buttons away until their screen has gone.
+    void OpenDecorationPopup();
+    Ref<ModalWithClosePopup> OpenEditRoomPopup();
+    Ref<ModalWithClosePopup> OpenChooseFurniture();
+
+    Ref<MirelConfirmationPopup> OpenCofirmationPopup(const std::string& titleKey,
+                                                     const std::string& descriptionKey,
+                                                     const std::string& acceptKey,
+                                                     const std::string& cancelKey, Callback<> onAccept,
+                                                     Callback<> onCancel, bool isForSet = false);
+
+    void OpenMapScene();
+    void OpenDecorationClosetRoom();
+    void LoadSceneMirel();
+    void LoadSceneOrlene();
+
+    void HideAllButtons();
+    void ShowAllButtons();
+    void DisableInteraction();
+    void EnableInteraction();
+    /// Switches the buttons' nodes, and the timed gift's collider.
+    void ToggleHud(bool flag);
+
+    /// Dims the view and stops touches.
+    void TurnOnOverlayScreen();
+    /// Stops touches, unseen.
+    void TurnOnBlockScreen();
+    void TurnOffBlockScreen();
+
+    /// Entering lifts the curtain; otherwise it falls.
+    void DoTransition(bool enter, bool loading);
+    void SetTransitionState(bool opened, bool loading);
+
+    /// Shows the phone's badge while the timed gift is ready.
+    void CheckNotificationTime();
+
+    Ref<PopUpInfoController> PopUpInfo() const { return popUpInfo; }
+    Ref<PopUpInfoController> PopUpInfoProgressPass() const { return popUpInfoProgressPass; }
+    Ref<PopUpInfoTutorialController> PopUpInfoTutorial() const { return popUpInfoTutorial; }
+    Ref<PopUpInfoDialogueController> PopUpInfoDialogue() const { return popUpInfoDialogue; }
+    Ref<TransitionsManager> Transition() const { return transition; }
+    Ref<Node> FadeBackground() const { return fadeBackground; }
+    Ref<Node> DressingButton() const { return dressingButton; }
+    Ref<Node> DecorationButton() const { return decorationButton; }
+    Ref<Node> StoresButton() const { return storesButton; }
+    Ref<Node> ExpUI() const { return expUI; }
+    Ref<Node> CurrencyUI() const { return currencyUI; }
+    // Each is empty once its screen has closed.
+    Ref<DecorationPopup> CurrentDecorationPopup() const { return currentDecorationPopup; }
+    Ref<DressingPopUp> CurrentDressingPopup() const { return currentDressingPopup; }
+    Ref<StorePopup> CurrentStorePopup() const { return currentStorePopup; }
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void Start() override;
+    Task<> WatchGift();
+    Ref<ModalWithClosePopup> Push(const std::string& name) { return CallModalPopupWithName(name, true); }
+    Ref<ModalWithClosePopup> PushWithoutButtons(const std::string& name);
+    void PutPhoneAway();
+
+    Ref<engine::CanvasGroup> canvasGroup;
+    Ref<PopUpInfoController> popUpInfo;
+    Ref<PopUpInfoController> popUpInfoProgressPass;
+    Ref<PopUpInfoTutorialController> popUpInfoTutorial;
+    Ref<PopUpInfoDialogueController> popUpInfoDialogue;
+    Ref<TransitionsManager> transition;
+    Ref<Node> fadeBackground;
+    Ref<Node> loadingText;
+    Ref<Node> dressingButton;
+    Ref<Node> decorationButton;
+    Ref<Node> storesButton;
+    Ref<Node> currencyUI;
+    Ref<Node> expUI;
+    /// The rest of what ToggleHud switches.
+    std::vector<Ref<Node>> otherButtons;
+    Ref<engine::Image> pinkScreen;
+    Color semiTransparent;
+    Ref<Node> notificationPhone;
+    PersistentVariable<engine::DateTime> nextReloadGift;
+
+    bool buttonsOn = true;
+    Ref<DecorationPopup> currentDecorationPopup;
+    Ref<DressingPopUp> currentDressingPopup;
+    Ref<StorePopup> currentStorePopup;
+
+    DESCRIBED(MainHudController);
+};
+
+} // namespace trovelle
