@@ -224,12 +224,16 @@ void DecorationManager::ResetFloorAndWalls() {
     }
 }
 
-int DecorationManager::SpawnedItemsOnHouse(const DecorationItemData& item) const {
-    int count = FurnitureInUseDataBase::Load().GetUsedAmount(item.ID());
+FurnitureInUseDataBase DecorationManager::ItemsInUse() const {
+    FurnitureInUseDataBase inUse = FurnitureInUseDataBase::Load();
     for (const auto room : AllRooms()) {
-        count += room->LayoutConfig()->UnsavedUse(item.ID());
+        room->LayoutConfig()->AddUnsavedUse(inUse);
     }
-    return std::max(count, 0);
+    return inUse;
+}
+
+int DecorationManager::SpawnedItemsOnHouse(const DecorationItemData& item) const {
+    return ItemsInUse().GetUsedAmount(item.ID());
 }
 
 int DecorationManager::CheckMaterialItemsUsed(const Rooms& rooms, const DecorationItemData& item) {

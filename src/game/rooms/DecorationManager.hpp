@@ -6,6 +6,7 @@ namespace trovelle {
 
 class DecorationItemData;
 class EditableRoom;
+class FurnitureInUseDataBase;
 class PlaceableDecorationItemController;
 
 /// Knows the rooms of the zone, which of them is being decorated, and whether edit mode is on.
@@ -69,6 +70,8 @@ public:
 
     /// How many copies are in use, in any zone, unsaved edits included.
     int SpawnedItemsOnHouse(const DecorationItemData& item) const;
+    /// The same for every decoration at once, which costs no more than asking for one.
+    FurnitureInUseDataBase ItemsInUse() const;
     /// How many surfaces of the player's active rooms among these show the material.
     static int CheckMaterialItemsUsed(const Rooms& rooms, const DecorationItemData& item);
 

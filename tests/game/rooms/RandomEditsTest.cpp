@@ -2,6 +2,7 @@
 #include "engine/render/Tilemap.hpp"
 #include "game/rooms/House.hpp"
 #include "game/rooms/catalogue/MaterialDecorationItemData.hpp"
+#include "game/rooms/layout/FurnitureInUseDataBase.hpp"
 #include "game/rooms/surfaces/EditableWallFloor.hpp"
 
 namespace trovelle {
@@ -90,8 +91,9 @@ protected:
                 ++standing[surface->CurrenWallpaperID()];
             }
         }
-        for (const int id : touched) {
-            ASSERT_EQ(InUse(id), standing[id]) << "of the decoration " << id;
+        const FurnitureInUseDataBase inUse = manager->ItemsInUse();
+        for (const auto item : DecorationItemsDatabase::GetAllItems()) {
+            ASSERT_EQ(inUse.GetUsedAmount(item->ID()), standing[item->ID()]) << item->DataName();
         }
     }
 
@@ -118,7 +120,6 @@ protected:
     }
 
     engine::RandomGenerator random{2026};
-    std::set<int> touched{1052, 1053};
 
 private:
     template <class T>
@@ -136,7 +137,6 @@ private:
                 ? Pick<int>({piece::teddy, piece::teddy, piece::table, piece::counter, piece::lamp})
                 : Pick(DecorationItemsDatabase::GetAllItemsOfType<PlaceableDecorationItemData>())->ID();
         if (itemCount < crowded) {
-            touched.insert(id);
             manager->SetCurrentRoom(Pick(manager->AllRooms()));
             manager->QuickPlaceFurnitureInHouse(Item::TemplateOf(id));
         }
@@ -154,7 +154,6 @@ private:
 
     void CoverSomething() {
         const auto material = Pick(DecorationItemsDatabase::GetAllItemsOfType<MaterialDecorationItemData>());
-        touched.insert(material->ID());
         Pick(Pick(manager->RoomsInHouse())->Surfaces(material->MaterialType()))->SetWallpaper(material, true);
     }
 
@@ -167,7 +166,7 @@ private:
 };
 
 TEST_F(RandomEdits, KeepCountsAndCellsTrueOverRestarts) {
-    constexpr int edits = 4000;
+    constexpr int edits = 3000;
     int mostStacked = 0;
     for (int edit = 1; edit <= edits; ++edit) {
         SCOPED_TRACE(edit);

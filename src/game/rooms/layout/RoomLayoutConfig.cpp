@@ -126,12 +126,7 @@ void RoomLayoutConfig::Write(const RoomData& data) {
         return;
     }
     FurnitureInUseDataBase inUse = FurnitureInUseDataBase::Load();
-    for (const auto& [id, count] : SavedUse()) {
-        inUse.RemoveFurniture(id, count);
-    }
-    for (const auto& [id, count] : Use(data)) {
-        inUse.AddFurniture(id, count);
-    }
+    CountInPlaceOfSaved(data, inUse);
     SaveManager::SetPersistentVariable(roomDataJson, engine::ToJson(data));
     inUse.Save();
 }
@@ -236,16 +231,21 @@ std::map<int, int> RoomLayoutConfig::Use(const RoomData& data) const {
     return counts;
 }
 
-std::map<int, int> RoomLayoutConfig::SavedUse() const {
-    return Use(saved.Of(SavedText(), roomDataJson));
+void RoomLayoutConfig::CountInPlaceOfSaved(const RoomData& data, FurnitureInUseDataBase& inUse) const {
+    for (const auto& [id, count] : Use(saved.Of(SavedText(), roomDataJson))) {
+        inUse.RemoveFurniture(id, count);
+    }
+    for (const auto& [id, count] : Use(data)) {
+        inUse.AddFurniture(id, count);
+    }
 }
 
 int RoomLayoutConfig::CountInRoom(int itemId) const {
     return Standing().Tally()[itemId];
 }
 
-int RoomLayoutConfig::UnsavedUse(int itemId) const {
-    return Use(Standing())[itemId] - SavedUse()[itemId];
+void RoomLayoutConfig::AddUnsavedUse(FurnitureInUseDataBase& inUse) const {
+    CountInPlaceOfSaved(Standing(), inUse);
 }
 
 } // namespace trovelle

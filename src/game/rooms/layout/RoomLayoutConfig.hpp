@@ -8,6 +8,7 @@
 namespace trovelle {
 
 class EditableRoom;
+class FurnitureInUseDataBase;
 
 /// An item as content places it: by cell, so that the room may stand anywhere.
 struct AuthoredPlaceable {
@@ -60,8 +61,8 @@ public:
     const std::vector<std::shared_ptr<PlaceableData>>& PlaceablesInRoom() const { return placeablesInRoom; }
     /// How many of a decoration the room holds now, stacked ones and materials included.
     int CountInRoom(int itemId) const;
-    /// How many more copies of a decoration are in use here than the save knows of; may be negative.
-    int UnsavedUse(int itemId) const;
+    /// Corrects the counts by what has come and gone here since the layout was last saved.
+    void AddUnsavedUse(FurnitureInUseDataBase& inUse) const;
 
     Event<> onFinishLoad;
 
@@ -89,7 +90,7 @@ private:
     RoomData Standing() const;
     /// The player's own share of a layout.
     std::map<int, int> Use(const RoomData& data) const;
-    std::map<int, int> SavedUse() const;
+    void CountInPlaceOfSaved(const RoomData& data, FurnitureInUseDataBase& inUse) const;
 
     bool ignoreSave = false;
     std::string roomDataJson;
