@@ -12,6 +12,8 @@
 #include "game/rooms/room/EditableRoom.hpp"
 #include "game/tutorials/steps/TutorialManager.hpp"
 #include "support/Fingers.hpp"
+#include "game/presentation/camera/CameraController.hpp"
+#include "game/shell/manager/MirelGameManager.hpp"
 
 namespace trovelle {
 
@@ -39,6 +41,8 @@ protected:
         FinishTutorial(true);
         engine::Scenes::Open("rooms/TestHouse");
         support::RunFrames();
+        // Or it would follow the finger to the screen's edges.
+        MirelGameManager::CameraController()->SetInteractable(false);
         manager = DecorationManager::Instance();
         west = manager->GetRoomInHouse("TestRooms:West");
         east = manager->GetRoomInHouse("TestRooms:East");

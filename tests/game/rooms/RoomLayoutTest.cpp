@@ -4,6 +4,7 @@
 #include "game/rooms/catalogue/MaterialDecorationItemData.hpp"
 #include "game/rooms/layout/FurnitureInUseDataBase.hpp"
 #include "game/rooms/surfaces/EditableWallFloor.hpp"
+#include "engine/render/PolygonRenderer.hpp"
 
 namespace trovelle {
 namespace {
@@ -90,6 +91,19 @@ TEST_F(RoomLayout, OfANeighbourCountsOnlyWhatThePlayerAdded) {
     EXPECT_EQ(InUse(piece::chair), 0);
     room->SpawnPlaceable(*Item::TemplateOf(piece::chair));
     EXPECT_EQ(InUse(piece::chair), 1);
+}
+
+TEST_F(RoomLayout, AMaterialSpreadsOverTheOldOneAndOnlyOverItsOwnKind) {
+    const auto wall = west->EditableWalls().front();
+    const auto shape = wall->GetComponentInChildren<engine::PolygonRenderer>();
+    wall->SetWallpaper(Material(plankFloor));
+    EXPECT_EQ(west->LayoutConfig()->Read().wallIDs.size(), 0u);
+
+    wall->SetWallpaper(Material(stripedWallpaper), true);
+    RunSeconds(0.3);
+    EXPECT_NE(shape->GetPicture(), Material(stripedWallpaper)->MaterialShape());
+    RunSeconds(0.4);
+    EXPECT_EQ(shape->GetPicture(), Material(stripedWallpaper)->MaterialShape());
 }
 
 TEST_F(RoomLayout, CleaningReturnsEverythingAndKeepsTheTrash) {

@@ -5,10 +5,14 @@
 
 namespace trovelle {
 
+class CharacterActorActivityData;
+
 /// Says what characters may do at one kind of activity spot.
 class PlaceableDecorationItemPivotData : public DataAsset {
 public:
     const std::vector<ActivityTag>& SpawnableTags() const { return spawnableTags; }
+    /// The catalogue's activities that carry any of the tags.
+    std::vector<Ref<CharacterActorActivityData>> SpawnableActivities() const;
 
 private:
     std::vector<ActivityTag> spawnableTags;

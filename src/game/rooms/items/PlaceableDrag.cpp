@@ -157,7 +157,7 @@ void Item::DragStep() {
     const Vec2 hover = currentPos + Vec2(0, DecorationManager::Instance()->FurnitureOffset());
     GetNode().SetPosition(
         engine::Lerp(Vec2(GetNode().Position()), hover, engine::Time::Delta() * followSpeed));
-    MirelGameManager::CameraController()->FollowBoundsEdit(hover, false);
+    MirelGameManager::CameraController()->FollowBoundsEdit(hover, DecorationManager::Instance()->MenuOpen());
     if (drag.overSurface) {
         myCurrentRoom->ClearPreviousArea();
         ShowValidity(drag.overSurface->FollowPlaceable(ItemArea(), currentPos));

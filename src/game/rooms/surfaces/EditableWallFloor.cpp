@@ -11,6 +11,7 @@
 #include "game/rooms/catalogue/MaterialDecorationItemData.hpp"
 #include "game/rooms/layout/RoomLayoutConfig.hpp"
 #include "game/rooms/room/EditableRoom.hpp"
+#include "engine/base/Text.hpp"
 
 namespace trovelle {
 namespace {
@@ -62,8 +63,6 @@ void EditableWallFloor::Awake() {
     for (const auto shape : {spriteShape, feedbackShape, selectedShape}) {
         shape->SetPoints(Collision()->Points());
     }
-    feedbackShape->SetColor(spriteShape->GetColor());
-    feedbackShape->OwnMaterial().SetShader(engine::Shader::Reveal);
     Show();
 }
 
@@ -99,12 +98,16 @@ void EditableWallFloor::SetWallpaper(Ref<MaterialDecorationItemData> material, b
     if (ignoreChangeMat || !material) {
         return;
     }
+    if (material->MaterialType() != editableType) {
+        Log::Error("Tried assigning material to {0} that's not {0} type", engine::ToLower(engine::EnumName(editableType)));
+        return;
+    }
     const auto previous = CurrentWallpaper();
     // A fill that is still spreading ends at once.
     Show();
     currentID = material->ID();
     if (feedback) {
-        fill = Spawn(PlaceFeedback(hitPoint));
+        fill = Spawn(Change(hitPoint));
     } else {
         Show();
     }
@@ -143,16 +146,22 @@ void EditableWallFloor::Show() {
     spriteShape->SetPicture(material ? material->MaterialShape() : nullptr);
 }
 
-Task<> EditableWallFloor::PlaceFeedback(Vec2 hitPoint) {
-    const engine::Bounds bounds = Collision()->WorldBounds();
-    engine::Material& overlay = feedbackShape->OwnMaterial();
-    overlay.SetVector("_Offset_UV", engine::Vec4((bounds.Center() - hitPoint) / bounds.Size(), 0, 0));
-    overlay.SetFloat("_AppearAmount", 0);
+Task<> EditableWallFloor::Change(Vec2 hitPoint) {
+    feedbackShape->SetColor(spriteShape->GetColor());
     feedbackShape->SetPicture(CurrentWallpaper()->MaterialShape());
     feedbackShape->SetEnabled(true);
-    co_await Tween::Value(feedbackShape, 0, fullAmount, fillSeconds,
-                          [&overlay](float amount) { overlay.SetFloat("_AppearAmount", amount); });
+    co_await PlaceFeedback(feedbackShape, hitPoint);
     Show();
+}
+
+Task<> EditableWallFloor::PlaceFeedback(Ref<engine::PolygonRenderer> overlay, Vec2 hitPoint) {
+    const engine::Bounds bounds = Collision()->WorldBounds();
+    engine::Material& reveal = overlay->OwnMaterial();
+    reveal.SetShader(engine::Shader::Reveal);
+    reveal.SetVector("_Offset_UV", engine::Vec4((bounds.Center() - hitPoint) / bounds.Size(), 0, 0));
+    reveal.SetFloat("_AppearAmount", 0);
+    co_await Tween::Value(overlay, 0, fullAmount, fillSeconds,
+                          [&reveal](float amount) { reveal.SetFloat("_AppearAmount", amount); });
 }
 
 void EditableWallFloor::ToggleHighlights(bool status, FloorWallType type) {

@@ -23,6 +23,8 @@ public:
     /// The surface of that kind under a point that the player may cover now; may be empty.
     static Ref<EditableWallFloor> At(Vec2 point, FloorWallType type);
 
+    EditableWallFloor() = default;
+
     const std::string& ID() const { return id; }
     FloorWallType EditableType() const { return editableType; }
     Ref<EditableRoom> Room() const;
@@ -47,6 +49,9 @@ public:
 
     void Validate(engine::Problems& problems) const override;
 
+protected:
+    explicit EditableWallFloor(FloorWallType type) : editableType(type) {}
+
 private:
     void Awake() override;
     void OnEnable() override;
@@ -54,7 +59,9 @@ private:
     bool IsEditable() const;
     void Show();
     void FadeHighlight(float alpha);
-    Task<> PlaceFeedback(Vec2 hitPoint);
+    Task<> Change(Vec2 hitPoint);
+    /// Brings in the overlay, which wears the new material.
+    virtual Task<> PlaceFeedback(Ref<engine::PolygonRenderer> overlay, Vec2 hitPoint);
 
     std::string id;
     FloorWallType editableType = FloorWallType::Floor;
