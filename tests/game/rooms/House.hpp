@@ -4,16 +4,16 @@
 #include "engine/render/Camera.hpp"
 #include "engine/scene/Scenes.hpp"
 #include "game/core/save/SaveManager.hpp"
+#include "game/presentation/camera/CameraController.hpp"
 #include "game/rooms/DecorationManager.hpp"
 #include "game/rooms/catalogue/DecorationItemsDatabase.hpp"
 #include "game/rooms/items/PlaceableDecorationItemController.hpp"
 #include "game/rooms/items/StackManager.hpp"
 #include "game/rooms/layout/RoomLayoutConfig.hpp"
 #include "game/rooms/room/EditableRoom.hpp"
+#include "game/shell/manager/MirelGameManager.hpp"
 #include "game/tutorials/steps/TutorialManager.hpp"
 #include "support/Fingers.hpp"
-#include "game/presentation/camera/CameraController.hpp"
-#include "game/shell/manager/MirelGameManager.hpp"
 
 namespace trovelle {
 

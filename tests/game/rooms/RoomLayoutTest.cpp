@@ -1,10 +1,10 @@
 #include "engine/base/Record.hpp"
 #include "engine/device/Preferences.hpp"
+#include "engine/render/PolygonRenderer.hpp"
 #include "game/rooms/House.hpp"
 #include "game/rooms/catalogue/MaterialDecorationItemData.hpp"
 #include "game/rooms/layout/FurnitureInUseDataBase.hpp"
 #include "game/rooms/surfaces/EditableWallFloor.hpp"
-#include "engine/render/PolygonRenderer.hpp"
 
 namespace trovelle {
 namespace {

@@ -3,6 +3,7 @@
 #include "engine/Describe.hpp"
 #include "engine/animation/Tween.hpp"
 #include "engine/assets/Validation.hpp"
+#include "engine/base/Text.hpp"
 #include "engine/physics/Physics.hpp"
 #include "engine/render/Material.hpp"
 #include "engine/render/PolygonRenderer.hpp"
@@ -11,7 +12,6 @@
 #include "game/rooms/catalogue/MaterialDecorationItemData.hpp"
 #include "game/rooms/layout/RoomLayoutConfig.hpp"
 #include "game/rooms/room/EditableRoom.hpp"
-#include "engine/base/Text.hpp"
 
 namespace trovelle {
 namespace {
@@ -99,7 +99,8 @@ void EditableWallFloor::SetWallpaper(Ref<MaterialDecorationItemData> material, b
         return;
     }
     if (material->MaterialType() != editableType) {
-        Log::Error("Tried assigning material to {0} that's not {0} type", engine::ToLower(engine::EnumName(editableType)));
+        Log::Error("Tried assigning material to {0} that's not {0} type",
+                   engine::ToLower(engine::EnumName(editableType)));
         return;
     }
     const auto previous = CurrentWallpaper();
