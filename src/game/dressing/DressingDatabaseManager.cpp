@@ -7,8 +7,6 @@
 #include "game/dressing/data/DressDatabase.hpp"
 #include "game/economy/inventory/InventoryData.hpp"
 #include "game/economy/trading/NStoreObject.hpp"
-#include "game/shell/manager/MirelGameManager.hpp"
-#include "game/shell/manager/OneInScene.hpp"
 
 namespace trovelle {
 namespace {
@@ -22,10 +20,6 @@ bool Contains(const std::vector<int>& ids, int id) {
 }
 
 } // namespace
-
-Ref<DressingDatabaseManager> MirelGameManager::DressingDatabaseManager() {
-    return OneInScene<trovelle::DressingDatabaseManager>();
-}
 
 DESCRIBE(DressingDatabaseManager, Component) {
     type.Field("allDressingStore", &DressingDatabaseManager::allDressingStore).Required();

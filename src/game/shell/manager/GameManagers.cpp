@@ -1,4 +1,5 @@
 #include "engine/ui/Canvas.hpp"
+#include "game/dressing/DressingDatabaseManager.hpp"
 #include "game/economy/currency/CurrencyController.hpp"
 #include "game/economy/currency/StoreManager.hpp"
 #include "game/presentation/camera/CameraController.hpp"
@@ -51,8 +52,9 @@ Ref<DecorationManager> MirelGameManager::DecorationManager() {
     return OneInScene<trovelle::DecorationManager>();
 }
 
-// TODO(DressingDatabaseManager): include it and define MirelGameManager::DressingDatabaseManager as
-// OneInScene of it.
+Ref<DressingDatabaseManager> MirelGameManager::DressingDatabaseManager() {
+    return OneInScene<trovelle::DressingDatabaseManager>();
+}
 
 // TODO(FurnitureDatabaseManager): include it and define MirelGameManager::FurnitureDatabaseManager as
 // OneInScene of it.
