@@ -22,8 +22,9 @@ bool Wears(const DressCharacter& character, Ref<DressData> dress) {
     if (dress->IsSet()) {
         return character.CurrentSet() == dress;
     }
-    return std::ranges::count(character.DressPersonalization(), dress) > 0 &&
-           !character.IsCoveredBySet(*dress);
+    const DressList worn = DressesWithMask(character.DressPersonalization(), dress->TargetMask());
+    const auto bare = MirelGameManager::DressingDatabaseManager()->GetOffDress(dress->TargetMask());
+    return !character.IsCoveredBySet(*dress) && (worn.empty() ? bare : worn.back()) == dress;
 }
 
 } // namespace

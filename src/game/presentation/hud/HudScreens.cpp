@@ -1,3 +1,4 @@
+#include "game/dressing/wardrobe/DressingPopUp.hpp"
 #include "game/economy/popups/MirelConfirmationPopup.hpp"
 #include "game/presentation/camera/CameraController.hpp"
 #include "game/presentation/hud/MainHudController.hpp"
@@ -54,8 +55,7 @@ Ref<ModalWithClosePopup> MainHudController::OpenChooseFurniture() {
 }
 
 void MainHudController::OpenDressingPopUp() {
-    // TODO(DressingPopUp): keep the screen as currentDressingPopup.
-    Push("Dressing_Popup");
+    currentDressingPopup = Push("Dressing_Popup").As<DressingPopUp>();
 }
 
 void MainHudController::OpenLocation() {
