@@ -3,6 +3,7 @@
 #include "apps/driver/Areas.hpp"
 #include "engine/base/Text.hpp"
 #include "engine/input/EventSystem.hpp"
+#include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/text/Text.hpp"
 
 #include <fmt/format.h>
@@ -53,6 +54,10 @@ std::vector<Label> Labels() {
 }
 
 std::optional<Vec2> ReachablePoint(Node& node) {
+    // A screen that is still opening takes the touch and does nothing with it.
+    if (!engine::CanvasGroup::AllowsInteraction(node)) {
+        return std::nullopt;
+    }
     if (const auto point = FindPoint(node, [&](Vec2 tried) { return EventSystem::Reaches(tried, node); })) {
         return point;
     }
