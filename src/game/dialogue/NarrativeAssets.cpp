@@ -6,12 +6,17 @@
 #include "engine/assets/Validation.hpp"
 #include "engine/scene/Instantiate.hpp"
 #include "game/dialogue/ZeltFlowchart.hpp"
+#include "game/dialogue/cast/ZeltCharacter.hpp"
+#include "game/dialogue/menu/ZeltMenuDialog.hpp"
+#include "game/dialogue/say/ZeltSayDialog.hpp"
 
 namespace trovelle {
 
 using engine::Assets;
 
 namespace {
+
+constexpr std::string_view sayDialogFolder = "SayDialogs";
 
 std::string KeyOf(const std::string& path) {
     return path.substr(path.rfind('/') + 1);
@@ -63,6 +68,8 @@ private:
 };
 
 Global<LiveCopies<ZeltFlowchart>> activeFlowcharts;
+Global<LiveCopies<ZeltSayDialog>> activeDialogs;
+Global<LiveCopies<ZeltMenuDialog>> activeMenuDialogs;
 Global<Ref<ZeltFlowchart>> lastFlowChart;
 
 const engine::NameCheck flowchartExists(NarrativeAssets::flowchartKey, [](const std::string& key) {
@@ -84,6 +91,27 @@ Ref<ZeltFlowchart> NarrativeAssets::GetActiveFlowchart(std::string_view key) {
     return activeFlowcharts->Get(flowchartFolder, key);
 }
 
+Ref<ZeltCharacter> NarrativeAssets::GetCharacter(std::string_view key) {
+    const auto characters = Assets::LoadAll<ZeltCharacter>("DialogueCharacters");
+    const auto found = std::ranges::find(characters, key, &ZeltCharacter::NameText);
+    const bool isPlaceholder = key.find("TEMP") != key.npos;
+    return found == characters.end() || isPlaceholder ? nullptr : *found;
+}
+
+Ref<ZeltSayDialog> NarrativeAssets::GetSayDialogue(std::string_view key) {
+    return activeDialogs->Get(sayDialogFolder, key, "Prefabs/SayDialog");
+}
+
+Ref<ZeltMenuDialog> NarrativeAssets::GetMenuDialog(std::string_view key) {
+    return activeMenuDialogs->Get("DialogueMenuDialog", key, "Prefabs/MenuDialog");
+}
+
+std::vector<std::string> NarrativeAssets::GetDialogNames() {
+    auto names = Assets::List(sayDialogFolder);
+    std::ranges::transform(names, names.begin(), KeyOf);
+    return names;
+}
+
 void NarrativeAssets::AssignLastFlowchart(Ref<ZeltFlowchart> flowchart) {
     *lastFlowChart = flowchart;
 }
@@ -99,10 +127,16 @@ void NarrativeAssets::StopAllBlocksInLastFlowcharts() {
     }
 }
 
-void NarrativeAssets::ResetAllActiveSayDialogs() {}
+void NarrativeAssets::ResetAllActiveSayDialogs() {
+    for (const auto& dialog : activeDialogs->All()) {
+        dialog->ResetWriter();
+    }
+}
 
 void NarrativeAssets::CleanSceneNarrativeAssets() {
     activeFlowcharts->DestroyAll();
+    activeDialogs->DestroyAll();
+    activeMenuDialogs->DestroyAll();
 }
 
 } // namespace trovelle

@@ -52,8 +52,8 @@ private:
         if (tag.name.starts_with('/')) {
             return Close(tag.name.substr(1));
         }
-        if (tag.name == "br") {
-            Append(U"\n", style);
+        if (tag.name == "br" || tag.name == "lt") {
+            Append(tag.name == "br" ? U"\n" : U"<", style);
             return true;
         }
         if (tag.name == "sprite") {
@@ -135,6 +135,10 @@ private:
 
 RichText RichText::Parse(std::string_view markup, float baseSize) {
     return Parser(baseSize).Parse(markup);
+}
+
+std::string EscapeTags(std::string_view plain) {
+    return Replace(plain, "<", "<lt>");
 }
 
 RichText RichText::Plain(std::string_view plain) {

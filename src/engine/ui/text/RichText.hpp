@@ -43,4 +43,7 @@ struct RichText {
     std::vector<std::string> pictures;
 };
 
+/// Markup that shows the text as it stands, such as a name that the player typed: each < becomes <lt>.
+std::string EscapeTags(std::string_view plain);
+
 } // namespace engine

@@ -1,7 +1,7 @@
 #include "game/NarrativeEngine/catalogue/NCharacterActivityData.hpp"
 
 #include "engine/Describe.hpp"
-#include "game/dialogue/ZeltCharacter.hpp"
+#include "game/dialogue/cast/ZeltCharacter.hpp"
 
 namespace trovelle {
 

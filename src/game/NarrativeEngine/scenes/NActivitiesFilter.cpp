@@ -5,7 +5,7 @@
 #include "game/NarrativeEngine/catalogue/NActivityDatabase.hpp"
 #include "game/NarrativeEngine/catalogue/NCharacterActivityData.hpp"
 #include "game/NarrativeEngine/state/ActivitySeed.hpp"
-#include "game/dialogue/ZeltCharacter.hpp"
+#include "game/dialogue/cast/ZeltCharacter.hpp"
 
 namespace trovelle {
 namespace {

@@ -8,6 +8,7 @@
 #include "engine/scene/Instantiate.hpp"
 #include "engine/scene/Runtime.hpp"
 #include "engine/scene/Scenes.hpp"
+#include "game/dialogue/menu/ZeltMenuDialog.hpp"
 #include "game/marketing/analytics/ZMAnalyticsAdapter.hpp"
 #include "game/presentation/screens/ConfirmationPopup.hpp"
 
@@ -19,8 +20,7 @@ constexpr std::string_view currentScreenKey = "Current_Visited_Screen";
 constexpr std::string_view lastScreenKey = "Last_Visited_Screen";
 
 bool IsDialogueMenuShown() {
-    // TODO(ZeltMenuDialog): also true while FindInScene finds an active one.
-    return bool(engine::Scenes::FindNode("MenuDialog"));
+    return bool(engine::FindInScene<ZeltMenuDialog>());
 }
 
 void AnnounceMainView() {

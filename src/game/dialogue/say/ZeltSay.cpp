@@ -1,0 +1,61 @@
+#include "game/dialogue/say/ZeltSay.hpp"
+
+#include "engine/Describe.hpp"
+#include "engine/base/Random.hpp"
+#include "engine/base/Text.hpp"
+#include "engine/flowchart/dialog/Character.hpp"
+#include "engine/flowchart/dialog/CustomTag.hpp"
+#include "game/dialogue/NarrativeAssets.hpp"
+#include "game/dialogue/SubstituteText.hpp"
+#include "game/dialogue/say/DialogPacingConfigurator.hpp"
+#include "game/dialogue/say/ZeltSayDialog.hpp"
+
+namespace trovelle {
+
+DESCRIBE(ZeltSay, engine::Say) {}
+
+std::string ZeltSay::StoryTextMatch(const std::string& storyText) {
+    if (!storyText.starts_with("{-}")) {
+        return storyText;
+    }
+    const auto wordings = engine::Split("\n" + storyText, "\n{-}");
+    return wordings[1 + engine::Random::Index(wordings.size() - 1)];
+}
+
+void ZeltSay::OnEnter() {
+    sayDialog = TakeTurn() ? NarrativeAssets::GetSayDialogue(SayDialogKey()) : nullptr;
+    if (!sayDialog) {
+        Continue();
+        return;
+    }
+    sayDialog->SetActive(true);
+    ConfigureSayDialog();
+    const std::string tagged = engine::CustomTag::ApplyAll(StoryTextMatch(text.Current()));
+    const std::string prepared = SubstituteText::SubstituteVariables(tagged, &GetFlowchart());
+    if (const auto pacing = sayDialog->GetComponent<DialogPacingConfigurator>()) {
+        pacing->ConfigurePacing(prepared);
+    }
+    DoDialogSay(prepared);
+}
+
+void ZeltSay::OnStopExecuting() {
+    if (sayDialog) {
+        sayDialog->ResetWriter();
+    }
+}
+
+std::string ZeltSay::SayDialogKey() const {
+    const bool hasOwn = character && !character->SayDialogName().empty();
+    return hasOwn ? character->SayDialogName() : "_DefaultSay_";
+}
+
+void ZeltSay::ConfigureSayDialog() {
+    sayDialog->SetCharacter(character);
+    sayDialog->SetCharacterImage(portrait);
+}
+
+void ZeltSay::DoDialogSay(std::string preparedText) {
+    sayDialog->Say(LineOf(std::move(preparedText)));
+}
+
+} // namespace trovelle

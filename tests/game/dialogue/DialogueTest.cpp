@@ -1,0 +1,174 @@
+#include <gmock/gmock.h>
+
+#include "engine/scene/Scenes.hpp"
+#include "engine/ui/text/Text.hpp"
+#include "engine/ui/widgets/Button.hpp"
+#include "game/core/save/SaveManager.hpp"
+#include "game/dialogue/NarrativeAssets.hpp"
+#include "game/dialogue/SubstituteText.hpp"
+#include "game/dialogue/ZeltFlowchart.hpp"
+#include "game/dialogue/say/ZeltSay.hpp"
+#include "game/dialogue/say/ZeltSayDialog.hpp"
+#include "game/economy/inventory/InventoryDatabase.hpp"
+#include "game/economy/trading/NStoreObject.hpp"
+#include "game/shell/localization/Localization.hpp"
+#include "support/Frames.hpp"
+
+namespace trovelle {
+namespace {
+
+using engine::Button;
+using support::RunSeconds;
+using testing::ElementsAre;
+
+Ref<ZeltFlowchart> Chart(std::string_view script) {
+    const auto flowchart = Node::Create("Chart")->AddComponent<ZeltFlowchart>();
+    flowchart->LoadText(script);
+    return flowchart;
+}
+
+std::vector<std::string> ShownTexts() {
+    std::vector<std::string> texts;
+    for (const auto& text : engine::FindAllInScene<engine::Text>()) {
+        texts.push_back(text->PlainText());
+    }
+    return texts;
+}
+
+void TapDialog() {
+    engine::SayDialog::ActiveSayDialog()->GetWriter()->OnNextLineEvent();
+    support::RunFrames(3);
+}
+
+TEST(Dialogue, SubstitutesKeysAndPrivateVariables) {
+    const auto flowchart = Chart(R"(
+        var Buns = 3
+        var Loop = "a{$Loop}"
+        var Nested = "{%LANGUAGE_EN}"
+        public Secret = 1)");
+    const auto* level = SaveManager::GetPersistentVariableBase("User:PlayerLevel");
+    const std::string english = Localization::Get("LANGUAGE_EN");
+    const std::pair<std::string, std::string> cases[] = {
+        {"{$Buns} {%LANGUAGE_EN%} {$Nested}", "3 " + english + " " + english},
+        {"{$Buns} {$Secret} {%Nothing}", "3 [$Secret] [%Nothing]"},
+        {"{$Secret} {% LANGUAGE_EN}", "{$Secret} {% LANGUAGE_EN}"},
+        {"{$" + level->StringIdVariable() + "}", "0"},
+        {"{$Loop}", "aaaaa{$Loop}"},
+    };
+    for (const auto& [input, expected] : cases) {
+        EXPECT_EQ(SubstituteText::SubstituteVariables(input, flowchart.Get()), expected);
+    }
+}
+
+TEST(Dialogue, DrawsOneWordingOfALine) {
+    std::set<std::string> drawn;
+    for (int draw = 0; draw < 50; ++draw) {
+        drawn.insert(ZeltSay::StoryTextMatch("{-}A{-}B\n{-}C"));
+    }
+    EXPECT_THAT(drawn, ElementsAre("A{-}B", "C"));
+}
+
+TEST(Dialogue, OneTapFinishesTheTypingAndTheNextGoesOn) {
+    Localization::SelectLanguage("es");
+    const auto flowchart = Chart(R"(
+        == Init
+        ZeltSay showAlways=false: A long first line | Una primera frase {em}larga{/em}
+        ZeltSay: Bye | Adiós)");
+    flowchart->ExecuteBlock("Init");
+    RunSeconds(0.6);
+    TapDialog();
+    EXPECT_THAT(ShownTexts(), ElementsAre("Una primera frase larga"));
+    TapDialog();
+    EXPECT_THAT(ShownTexts(), ElementsAre("Adiós"));
+
+    flowchart->StopAllBlocks();
+    RunSeconds(0.5);
+    EXPECT_THAT(ShownTexts(), ElementsAre());
+    flowchart->ExecuteBlock("Init");
+    RunSeconds(1);
+    EXPECT_THAT(ShownTexts(), ElementsAre("Adiós"));
+}
+
+TEST(Dialogue, OnlyOneAnswerCountsAndAVisitedOneCanHide) {
+    const auto flowchart = Chart(R"(
+        var Chosen = 0
+        == Init
+        option hideIfVisited=true: One<price>120</price> -> One
+        option: Ten<price>0</price> -> Ten
+        == One
+        set $Chosen += 1
+        goto Init
+        == Ten
+        set $Chosen += 10)");
+    flowchart->ExecuteBlock("Init");
+    EXPECT_THAT(ShownTexts(), ElementsAre("One", "120", "Ten"));
+    const auto buttons = engine::FindAllInScene<Button>();
+    buttons[0]->Click();
+    for (int tap = 0; tap < 20 && buttons[1]; ++tap) {
+        buttons[1]->Click();
+        RunSeconds(0.1);
+    }
+    RunSeconds(3);
+    EXPECT_EQ(flowchart->GetVariable<int>("Chosen"), 1);
+    EXPECT_THAT(ShownTexts(), ElementsAre("Ten"));
+}
+
+TEST(Dialogue, AStoreMenuOffersAProductAndTryBuyPaysForIt) {
+    const int id = engine::Assets::Require<NStoreObject>("Stores/furniture/Furniture")->ItemIds().front();
+    const auto item = InventoryDatabase::GetItemByID(id);
+    const auto flowchart = Chart(fmt::format(R"(
+        == Init
+        ZeltStoreMenu Stores/furniture/Furniture itemIds=[{{itemIds={0} text="<Name>" targetBlock=Buy}}]
+        == Buy
+        if TryBuy Stores/furniture/Furniture {0}
+            set $ItemID += 1
+        end)",
+                                             id));
+    const int owned = item->GetAmount();
+    for (const int coins : {0, 10'000}) {
+        SaveManager::GetPersistentVariableBase("Inventory_Currency:Inventory_Currency_soft_currency01")
+            ->SetValue(coins);
+        flowchart->ExecuteBlock("Init");
+        EXPECT_THAT(ShownTexts(), ElementsAre(Localization::Get(item->DataName()), testing::_));
+        engine::FindInScene<Button>()->Click();
+        RunSeconds(2);
+    }
+    EXPECT_EQ(flowchart->GetVariable<int>("ItemID"), 1);
+    EXPECT_EQ(item->GetAmount(), owned + 1);
+}
+
+TEST(Dialogue, AppearDatesAreSetAndReadBack) {
+    support::Provide("activities/Stall", R"({"type": "NBasicActivityData", "id": 10990})");
+    const auto flowchart = Chart(R"(
+        var Start = date
+        var End = date
+        == Init
+        set $Start = "05/01/2026 10:00:00"
+        SetActivityEndAppearDate Custom activityId=10990 sourceVariable=$Start
+        SetActivityStartAppearDate NeverAgain activityId=10990
+        GetActivityStartAppearDate 10990 $Start
+        GetActivityEndAppearDate 10990 $End
+        == Reset
+        ResetAppearDate [10990]
+        GetActivityStartAppearDate 10990 $Start)");
+    flowchart->ExecuteBlock("Init");
+    EXPECT_EQ(flowchart->GetVariable<engine::DateTime>("Start").Year(), 9999);
+    EXPECT_EQ(flowchart->GetVariable<engine::DateTime>("End").Year(), 2026);
+    flowchart->ExecuteBlock("Reset");
+    EXPECT_EQ(flowchart->GetVariable<engine::DateTime>("Start"), engine::DateTime::MinValue());
+}
+
+TEST(Dialogue, WindowsAreSharedUntilTheZoneChanges) {
+    const auto plain = NarrativeAssets::GetSayDialogue("Unknown");
+    EXPECT_EQ(plain->Name(), "SayDialog");
+    EXPECT_EQ(NarrativeAssets::GetSayDialogue("Unknown"), plain);
+    EXPECT_NE(NarrativeAssets::GetSayDialogue("Other"), plain);
+    EXPECT_FALSE(NarrativeAssets::GetActiveFlowchart("Unknown"));
+    NarrativeAssets::CleanSceneNarrativeAssets();
+    support::RunFrames();
+    EXPECT_FALSE(plain);
+    EXPECT_TRUE(NarrativeAssets::GetSayDialogue("Unknown"));
+}
+
+} // namespace
+} // namespace trovelle
