@@ -5,6 +5,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/text/Text.hpp"
 #include "game/economy/inventory/InventoryDatabase.hpp"
+#include "game/presentation/hud/MainHudController.hpp"
 #include "game/presentation/screens/PopupNavigationController.hpp"
 #include "game/progression/level/ItemUnlockDisplay.hpp"
 #include "game/shell/localization/Localization.hpp"
@@ -67,7 +68,9 @@ void UnlockedItemsMirelBFD::OnAccepted() {
     if (!MirelTutorialController::AllBlocksFinished()) {
         TriggerAction();
     }
-    // TODO(MainHudController): ToggleHud(true).
+    if (const auto hud = MirelGameManager::MainHud()) {
+        hud->ToggleHud(true);
+    }
 }
 
 } // namespace trovelle

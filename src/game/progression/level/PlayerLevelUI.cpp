@@ -5,6 +5,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/text/Text.hpp"
 #include "game/economy/currency/CurrencyController.hpp"
+#include "game/presentation/hud/MainHudController.hpp"
 #include "game/progression/level/PlayerLevelUpPopup.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
 #include "game/tutorials/opening/MirelTutorialController.hpp"
@@ -80,7 +81,8 @@ bool PlayerLevelUI::UpdatePlayerLevelUI() {
 void PlayerLevelUI::LevelUp() {
     const int level = Currencies().Level();
     if (MirelTutorialController::AllBlocksFinished()) {
-        // TODO(MainHudController): open PlayerLevelUpBFD.
+        const auto screen = MirelGameManager::MainHud()->CallModalPopupWithName("PlayerLevelUpBFD", false);
+        screen.As<PlayerLevelUpPopup>()->SetPlayerLevel(level);
     }
     currentExp = 0;
     Currencies().Experience()->SetAmount(Experience() - Currencies().CurrentExpPerLevel());

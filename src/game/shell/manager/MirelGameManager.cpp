@@ -5,8 +5,10 @@
 #include "engine/scene/Instantiate.hpp"
 #include "game/NarrativeEngine/catalogue/NActivityDatabase.hpp"
 #include "game/NarrativeEngine/scenes/NSceneRootObject.hpp"
+#include "game/economy/popups/MirelConfirmationPopup.hpp"
 #include "game/marketing/ads/ToolAdsManager.hpp"
 #include "game/presentation/camera/CameraController.hpp"
+#include "game/presentation/hud/MainHudController.hpp"
 #include "game/shell/manager/Zelt.hpp"
 
 namespace trovelle {
@@ -46,7 +48,7 @@ void MirelGameManager::TrySeeAd(Callback<const PlacementReward*, bool> onFinishe
         ads->ShowVideoAd(std::move(onFinished), placement);
         return;
     }
-    // TODO(MirelConfirmationPopup): say that there is no advert.
+    MainHud()->OpenCofirmationPopup("UI_Error", "UI_NoAds", "GenericOk", "", {}, {})->SetOnlyAcceptButton();
     onFinished(nullptr, false);
 }
 
