@@ -38,6 +38,12 @@ void RewardPopup::PlaySFX() const {
     PlaySound(SFXReward);
 }
 
+void RewardPopup::OnApplicationQuit() {
+    Pay(std::exchange(owed, {}));
+    // The save that is written on quitting may have gone out already.
+    SaveManager::Serialize();
+}
+
 void RewardPopup::Pay(const Reward& reward) const {
     using enum CurrencyType;
     for (const auto& [currency, amount] :

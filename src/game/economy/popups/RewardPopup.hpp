@@ -6,8 +6,8 @@ namespace trovelle {
 
 class InventoryItemData;
 
-/// A screen that owes the player a reward. It pays exactly once, whether it is accepted, closed, or swept off
-/// the stack.
+/// A screen that owes the player a reward. It pays exactly once, whether it is accepted, closed, swept off
+/// the stack or still open when the game is quit.
 class RewardPopup : public ModalWithClosePopup {
 public:
     Ref<engine::Button> AcceptButton() const { return acceptButton; }
@@ -33,7 +33,7 @@ protected:
     Reward owed;
 
 private:
-    void OnApplicationQuit() override { Pay(std::exchange(owed, {})); }
+    void OnApplicationQuit() override;
     void Pay(const Reward& reward) const;
 
     std::string SFXReward;

@@ -9,6 +9,8 @@
 #include "game/progression/level/PlayerLevelUpPopup.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
 #include "game/tutorials/opening/MirelTutorialController.hpp"
+#include "game/shell/manager/Zelt.hpp"
+#include "game/presentation/screens/PopupNavigationController.hpp"
 
 namespace trovelle {
 
@@ -23,6 +25,11 @@ CurrencyController& Currencies() {
 
 int Experience() {
     return Currencies().Experience()->Amount();
+}
+
+// One reward at a time, so that several levels are seen in their order.
+bool MayCelebrate() {
+    return *MirelGameManager::ReadyInitialized && !Zelt::PopUp()->Top().As<RewardPopup>();
 }
 
 } // namespace
@@ -55,7 +62,7 @@ void PlayerLevelUI::UpdateAnimation() {
 // A level-up writes the experience, which starts this anew for whatever is left over.
 Task<> PlayerLevelUI::FillAnimator() {
     co_await engine::Seconds(fillDelaySeconds);
-    co_await engine::Until([] { return *MirelGameManager::ReadyInitialized; });
+    co_await engine::Until(MayCelebrate);
     const int start = currentExp;
     for (float time = 0; time < fillDuration; time += engine::Time::Delta()) {
         currentExp = start + static_cast<int>(static_cast<float>(Experience() - start) * time / fillDuration);
