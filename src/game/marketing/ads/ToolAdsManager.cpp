@@ -5,6 +5,7 @@
 #include "game/marketing/ads/AdsManager.hpp"
 #include "game/marketing/analytics/ZMAnalyticsAdapter.hpp"
 #include "game/marketing/consent/CCPA.hpp"
+#include "game/presentation/screens/PopupNavigationController.hpp"
 #include "game/shell/time/NTimeManager.hpp"
 
 namespace trovelle {
@@ -60,8 +61,22 @@ int ToolAdsManager::GetRewardVideoAd(const std::string& placement) const {
 void ToolAdsManager::ShowVideoAd(VideoCallback callback, const std::string& placement) {
     videoFinished = std::move(callback);
     SaveManager::SetGlobalVar("LastVideoAdShown", NTimeManager::CurrentTime());
-    loaderObject->SetActive(true);
+    HoldGame(true);
     adsManager->ShowVideo(placement);
+}
+
+// The back key would otherwise close the screen that waits for the reward.
+void ToolAdsManager::HoldGame(bool held) {
+    if (loaderObject->ActiveSelf() == held) {
+        return;
+    }
+    loaderObject->SetActive(held);
+    bool& backAllowed = *PopupNavigationController::AllowBackButton;
+    if (held) {
+        backWasAllowed = std::exchange(backAllowed, false);
+    } else {
+        backAllowed = backWasAllowed;
+    }
 }
 
 void ToolAdsManager::OnVideoHasFinished(const VideoAdResult& result) {
@@ -69,7 +84,7 @@ void ToolAdsManager::OnVideoHasFinished(const VideoAdResult& result) {
     const bool isDefault = info.name == services::AdMediation::defaultPlacement;
     const PlacementReward reward{isDefault ? result.placementName : info.name, info.rewardName,
                                  info.rewardAmount};
-    loaderObject->SetActive(false);
+    HoldGame(false);
     ReportVideo(reward.PlacementName, result);
     std::exchange(videoFinished, {})(&reward, result.completed);
     adsManager->CreateSegment(2);

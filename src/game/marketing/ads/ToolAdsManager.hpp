@@ -40,6 +40,7 @@ public:
     void SetInterstitialClickAction(Callback<> onClick) { interstitialClicked = std::move(onClick); }
 
 private:
+    void HoldGame(bool held);
     void OnVideoHasFinished(const VideoAdResult& result);
 
     Ref<trovelle::AdsManager> adsManager;
@@ -47,6 +48,7 @@ private:
     Ref<Node> loaderObject;
 
     bool itsSubscribed = false;
+    bool backWasAllowed = true;
     VideoCallback videoFinished;
     Callback<> interstitialLoaded;
     Callback<> interstitialShown;
