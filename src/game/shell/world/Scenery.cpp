@@ -80,6 +80,9 @@ void Scenery::Awake() {
     for (const Json& prop : Layout()["props"].Items()) {
         AddProp(prop, *holder);
     }
+}
+
+void Scenery::Start() {
     if (const auto camera = engine::Camera::Main()) {
         camera->SetBackground(ReadJson<Color>(Layout()["background"]));
     }

@@ -24,6 +24,7 @@ public:
 private:
     int WakeOrder() const override { return -200; }
     void Awake() override;
+    void Start() override;
     const engine::Json& Layout() const;
 
     std::string zone;
