@@ -1,6 +1,8 @@
 #include "game/NarrativeEngine/catalogue/FocusSettings.hpp"
 
 #include "engine/Describe.hpp"
+#include "game/presentation/camera/narrative/CameraDrag.hpp"
+#include "game/shell/manager/Zelt.hpp"
 
 namespace trovelle {
 
@@ -25,13 +27,12 @@ Vec3 AxisMask(FocusAxis axes) {
 }
 
 float FocusSettings::Time() const {
-    // TODO(CameraDrag): with useTimeFromCameraData, the focusTime of the camera's settings.
-    return time;
+    return useTimeFromCameraData ? Zelt::CameraDrag()->Settings().focusTime : time;
 }
 
 engine::Ease FocusSettings::TimeEaseModifier() const {
-    // TODO(CameraDrag): with useTimeCurveModifierFromCameraData, the focusTimeEaseModifier of its settings.
-    return timeEaseModifier;
+    return useTimeCurveModifierFromCameraData ? Zelt::CameraDrag()->Settings().focusTimeEaseModifier
+                                              : timeEaseModifier;
 }
 
 Vec2 FocusSettings::PositionOffset() const {

@@ -11,6 +11,7 @@ DESCRIBE(NSceneData, DataAsset) {
     type.Field("ownerRegion", &NSceneData::ownerRegion);
     type.Field("exclusions", &NSceneData::exclusions);
     type.Field("sceneObjects", &NSceneData::sceneObjects);
+    type.Field("cameraSettings", &NSceneData::cameraSettings);
     type.Field("sceneController", &NSceneData::sceneController);
     type.Field("sceneRootObjects", &NSceneData::sceneRootObjects);
 }

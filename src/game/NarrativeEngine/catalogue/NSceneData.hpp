@@ -5,6 +5,7 @@
 #include "game/NarrativeEngine/rules/NSceneExclusions.hpp"
 #include "game/NarrativeEngine/state/NSceneRuntimeData.hpp"
 #include "game/Runtime/Enums/RegionType.hpp"
+#include "game/presentation/camera/narrative/CameraSettings.hpp"
 
 namespace trovelle {
 
@@ -27,6 +28,7 @@ public:
     RegionType OwnerRegion() const { return ownerRegion; }
     NSceneRuntimeData RuntimeData() const { return NSceneRuntimeData(Id()); }
     const NSceneExclusions& Exclusions() const { return exclusions; }
+    const trovelle::CameraSettings& CameraSettings() const { return cameraSettings; }
 
     Ref<NSceneController> SceneController() const;
     const std::vector<engine::AssetRef<NSceneRootObject>>& SceneRootObjects() const {
@@ -43,7 +45,7 @@ private:
     RegionType ownerRegion = RegionType::Zone_001_Mirel;
     NSceneExclusions exclusions;
     std::vector<engine::AssetRef<NSceneObject>> sceneObjects;
-    // TODO(CameraSettings): the scene's cameraSettings.
+    trovelle::CameraSettings cameraSettings;
     engine::AssetRef<NSceneController> sceneController{"Prefabs/SceneController"};
     std::vector<engine::AssetRef<NSceneRootObject>> sceneRootObjects;
 

@@ -10,6 +10,8 @@
 #include "game/core/save/PersistentVariable.hpp"
 #include "game/core/utilities/NamedDates.hpp"
 #include "game/marketing/analytics/QoAnalytics.hpp"
+#include "game/presentation/camera/narrative/CameraDrag.hpp"
+#include "game/shell/manager/Zelt.hpp"
 #include "game/shell/time/NTimeManager.hpp"
 
 namespace trovelle {
@@ -49,8 +51,6 @@ void LoadWaitScene(const NActivityData& wait, bool focusActivity) {
     if (focusActivity) {
         loaded->controller->SetFocusedActivityById(wait.Id());
     }
-    // TODO(CameraDrag): RestrictPositionInsideBounds off; when focusing, initialise it with the scene's
-    // settings.
 }
 
 void LoadAskedScene(Change& change) {
@@ -75,17 +75,23 @@ void LoadAskedScene(Change& change) {
     } else if (change.focusActivity) {
         loaded->controller->SetFocusedActivityById(change.forcedIds.front());
     }
-    // TODO(CameraDrag): bounds on, drag direction All; when focusing, initialise it with the scene's
-    // settings.
 }
 
 void DoChangeToScene(Change change) {
     lastLoadedSceneDate.SetValue(NTimeManager::CurrentTime());
     ActivitySeed::Initialize();
-    if (const auto wait = OverwrittenWaitActivity::ActivityData()) {
+    const auto wait = OverwrittenWaitActivity::ActivityData();
+    if (wait) {
         LoadWaitScene(*wait, change.focusActivity);
     } else {
         LoadAskedScene(change);
+    }
+    if (const auto camera = Zelt::CameraDrag()) {
+        camera->SetDraggableDirection(DragDirection::All);
+        camera->SetRestrictPositionInsideBounds(!wait);
+        if (change.focusActivity) {
+            camera->Initialize(loaded->controller->SceneData()->CameraSettings());
+        }
     }
     NSceneManager::OnSceneLoadEnd->Raise(loaded->controller, change.forcedIds);
 }

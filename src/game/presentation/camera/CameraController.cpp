@@ -37,8 +37,7 @@ DESCRIBE(CameraZoomSetting) {
 
 DESCRIBE(CameraController, Component) {
     type.Field("eventsHandlerImage", &CameraController::eventsHandlerImage);
-    type.Field("inertia", &CameraController::inertia);
-    type.Field("decelerationRate", &CameraController::decelerationRate);
+    type.Field("glide", &CameraController::glide);
     type.Field("minZoom", &CameraController::minZoom);
     type.Field("maxZoom", &CameraController::maxZoom);
     type.Field("zoomAmout", &CameraController::zoomAmout);
@@ -71,7 +70,7 @@ void CameraController::Initialize(const std::string& zoomName) {
     ResetMainConfinder();
     GetComponent<engine::CameraBrain>()->Follow();
     SetPosition(Position());
-    velocity = Vec2(0);
+    glide.Stop();
 }
 
 Ref<CameraBoundsProvider> CameraController::BoundsProvider() const {
@@ -93,7 +92,7 @@ void CameraController::Focus(Vec2 target, float duration, Callback<> onComplete)
     dragging = false;
     isFocusing = true;
     // Otherwise an interrupted glide would carry the view off the target afterwards.
-    velocity = Vec2(0);
+    glide.Stop();
     doingFocus.Stop();
     doingFocus = Spawn(Focusing(target, duration, std::move(onComplete)));
 }

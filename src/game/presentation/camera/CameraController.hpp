@@ -1,24 +1,19 @@
 #pragma once
 
 #include "engine/animation/Curve.hpp"
-#include "engine/input/Raycast.hpp"
 #include "game/presentation/camera/CameraLimit.hpp"
+#include "game/presentation/camera/Panning.hpp"
 
 namespace engine {
 class Camera;
 class CameraConfiner;
 class Graphic;
-class PointerEvent;
 class VirtualCamera;
 } // namespace engine
 
 namespace trovelle {
 
 class CameraBoundsProvider;
-
-/// The way in which a finger may move to pan.
-NAMED_ENUM(DragDirection, Left, Right, Up, Down, All, None);
-NAMED_ENUM(DragAxis, Horizontal, Vertical, All);
 
 /// A zoom that is known by name.
 struct CameraZoomSetting {
@@ -43,7 +38,7 @@ public:
     /// Where the view is, within its limits. What is set shows from the end of the frame.
     Vec3 Position() const { return GetNode().Position(); }
     void SetPosition(Vec2 position);
-    Vec2 Velocity() const { return velocity; }
+    Vec2 Velocity() const { return glide.Velocity(); }
     Vec2 MoveDistanceSinceBeginDrag() const { return glm::abs(PositionBeforeBeginDrag - Position()); }
     Ref<engine::Camera> CameraBrain() const { return camera; }
     Ref<engine::VirtualCamera> CurrentCamera() const { return currentCamera; }
@@ -87,9 +82,9 @@ public:
     void OnDrag(engine::PointerEvent& event);
     void OnEndDrag(engine::PointerEvent& event);
     // These pass a tap on to whatever lies behind the input surface.
-    void OnPointerDown(engine::PointerEvent& event);
-    void OnPointerUp(engine::PointerEvent& event);
-    void OnPointerClick(engine::PointerEvent& event);
+    void OnPointerDown(engine::PointerEvent& event) { taps.Down(event); }
+    void OnPointerUp(engine::PointerEvent& event) { taps.Up(event); }
+    void OnPointerClick(engine::PointerEvent& event) { taps.Click(event); }
 
 private:
     int WakeOrder() const override { return -300; }
@@ -99,8 +94,6 @@ private:
     void InitializeEvents();
     void OnAnyPress(engine::PointerEvent& event);
     void OnWheel(engine::PointerEvent& event);
-    bool AcceptsDirection(Vec2 delta) const;
-    void Glide(float seconds);
     void CheckPinch();
 
     float LensSize() const;
@@ -111,8 +104,7 @@ private:
     Vec2 PointerInViewport() const;
 
     Ref<engine::Graphic> eventsHandlerImage;
-    bool inertia = true;
-    float decelerationRate = 0.135f;
+    Glide glide;
     float minZoom = 1;
     float maxZoom = 10;
     /// For each pixel by which two fingers move apart.
@@ -125,15 +117,12 @@ private:
     Ref<engine::VirtualCamera> currentCamera;
     Ref<engine::CameraConfiner> confiner2D;
     CameraLimit baseLimit;
-    Ref<Node> gameObjectBehindDuringDown;
-    engine::RaycastHit raycastResultOfGameObjectBehindDuringDown;
+    TapForwarder taps;
     DragDirection draggableDirection = DragDirection::All;
     bool isInteractable = true;
     bool isPinching = true;
     bool isFocusing = false;
     bool dragging = false;
-    Vec2 velocity{0};
-    Vec2 previousPosition{0};
     float timeInFollowPos = 0;
     engine::Routine doingZoom;
     engine::Routine doingFocus;

@@ -13,11 +13,8 @@ namespace trovelle {
 using engine::EventSystem;
 using engine::Input;
 using engine::PointerEvent;
-using engine::PointerMessage;
 
 namespace {
-constexpr float slowestGlideUnitsPerSecond = 1;
-constexpr float velocityCatchUpPerSecond = 10;
 constexpr float smallestPinchPixels = 1;
 } // namespace
 
@@ -38,35 +35,12 @@ void CameraController::InitializeEvents() {
 
 void CameraController::OnAnyPress(PointerEvent& event) {
     // What an earlier press met must not block a pan that something in front of the surface forwards.
-    gameObjectBehindDuringDown = nullptr;
-    velocity = Vec2(0);
+    taps.Forget();
+    glide.Stop();
     // A thing in the world that only takes taps is no obstacle to panning.
     const Ref<Node> hit = event.pressRaycast.node;
     if (hit && !event.pointerDrag && hit->GetComponent<engine::Collider>()) {
         event.pointerDrag = eventsHandlerImage->GetNode();
-    }
-}
-
-void CameraController::OnPointerDown(PointerEvent& event) {
-    const engine::RaycastHit hit = engine::Raycast(event.position, 1);
-    raycastResultOfGameObjectBehindDuringDown = event.currentRaycast = event.pressRaycast = hit;
-    const Ref<Node> pressed = EventSystem::SendUpwards(hit.node, PointerMessage::Down, event);
-    gameObjectBehindDuringDown =
-        pressed ? pressed : EventSystem::FindHandler(hit.node, PointerMessage::Click);
-}
-
-void CameraController::OnPointerUp(PointerEvent& event) {
-    if (gameObjectBehindDuringDown) {
-        event.currentRaycast = raycastResultOfGameObjectBehindDuringDown;
-        EventSystem::Send(gameObjectBehindDuringDown, PointerMessage::Up, event);
-    }
-}
-
-void CameraController::OnPointerClick(PointerEvent& event) {
-    if (gameObjectBehindDuringDown) {
-        event.currentRaycast = event.pressRaycast = raycastResultOfGameObjectBehindDuringDown;
-        event.pointerPress = gameObjectBehindDuringDown;
-        EventSystem::Send(gameObjectBehindDuringDown, PointerMessage::Click, event);
     }
 }
 
@@ -78,8 +52,7 @@ void CameraController::TakeDrag(PointerEvent& event) {
 }
 
 void CameraController::OnBeginDrag(PointerEvent&) {
-    if (gameObjectBehindDuringDown || !isInteractable || draggableDirection == DragDirection::None ||
-        isFocusing) {
+    if (taps.HasTarget() || !isInteractable || draggableDirection == DragDirection::None || isFocusing) {
         return;
     }
     PositionBeforeBeginDrag = Position();
@@ -87,29 +60,12 @@ void CameraController::OnBeginDrag(PointerEvent&) {
     BeingDragged();
 }
 
-bool CameraController::AcceptsDirection(Vec2 delta) const {
-    switch (draggableDirection) {
-        case DragDirection::Left:
-            return delta.x >= 0;
-        case DragDirection::Right:
-            return delta.x <= 0;
-        case DragDirection::Up:
-            return delta.y >= 0;
-        case DragDirection::Down:
-            return delta.y <= 0;
-        default:
-            return draggableDirection == DragDirection::All;
-    }
-}
-
 void CameraController::OnDrag(PointerEvent& event) {
     if (!CanDrag || !dragging || isFocusing || Input::TouchCount() > 1) {
         return;
     }
-    const Vec2 delta(draggableAxis == DragAxis::Vertical ? 0 : event.delta.x,
-                     draggableAxis == DragAxis::Horizontal ? 0 : event.delta.y);
-    if (AcceptsDirection(delta)) {
-        SetPosition(Vec2(Position()) - delta * camera->UnitsPerPixel());
+    if (const auto pan = PanOf(event.delta, draggableAxis, draggableDirection)) {
+        SetPosition(Vec2(Position()) - *pan * camera->UnitsPerPixel());
         BeingDragged();
     }
 }
@@ -129,27 +85,11 @@ void CameraController::LateUpdate() {
     if (isFocusing || seconds <= 0) {
         return;
     }
-    if (!dragging) {
-        Glide(seconds);
-    } else if (inertia) {
-        const Vec2 measured = (Vec2(Position()) - previousPosition) / seconds;
-        velocity = engine::Lerp(velocity, measured, seconds * velocityCatchUpPerSecond);
+    if (const Vec2 move = glide.Step(Position(), dragging, seconds); move != Vec2(0)) {
+        SetPosition(Vec2(Position()) + move);
     }
-    previousPosition = Position();
     if (isPinching) {
         CheckPinch();
-    }
-}
-
-void CameraController::Glide(float seconds) {
-    velocity *= std::pow(decelerationRate / 10, seconds);
-    for (const int axis : {0, 1}) {
-        if (std::abs(velocity[axis]) < slowestGlideUnitsPerSecond) {
-            velocity[axis] = 0;
-        }
-    }
-    if (velocity != Vec2(0)) {
-        SetPosition(Vec2(Position()) + velocity * seconds);
     }
 }
 

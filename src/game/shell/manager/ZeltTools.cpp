@@ -1,5 +1,6 @@
 #include "game/marketing/ads/ToolAdsManager.hpp"
 #include "game/presentation/audio/ToolAudioManager.hpp"
+#include "game/presentation/camera/narrative/CameraDrag.hpp"
 #include "game/presentation/particles/ParticleController.hpp"
 #include "game/presentation/screens/PopupNavigationController.hpp"
 #include "game/shell/manager/OneInScene.hpp"
@@ -42,6 +43,8 @@ Ref<NTimeManager> Zelt::TimeManager() {
     return OneInScene<NTimeManager>();
 }
 
-// TODO(CameraDrag): include it and define Zelt::CameraDrag as OneInScene of it.
+Ref<CameraDrag> Zelt::CameraDrag() {
+    return OneInScene<trovelle::CameraDrag>();
+}
 
 } // namespace trovelle
