@@ -21,8 +21,6 @@ Ref<NGameManager> NGameManager::Instance() {
     return OneInScene<NGameManager>();
 }
 
-// TODO(NStageController): define NGameManager::StageController as OneInScene of it.
-
 void NGameManager::Awake() {
     engine::Runtime::SetTargetFrameRate(framesPerSecond);
     NSceneManager::Initialize();

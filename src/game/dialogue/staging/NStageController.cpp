@@ -1,0 +1,26 @@
+#include "game/dialogue/staging/NStageController.hpp"
+
+#include "engine/Describe.hpp"
+#include "game/NarrativeEngine/scenes/NGameManager.hpp"
+#include "game/shell/manager/OneInScene.hpp"
+
+namespace trovelle {
+
+DESCRIBE(NStageController, Component) {
+    type.Field("positions", &NStageController::positions).Required();
+}
+
+Ref<NStageController> NGameManager::StageController() {
+    return OneInScene<NStageController>();
+}
+
+Vec3 NStageController::GetStagePositionScale(ScreenAlign align) const {
+    return align == ScreenAlign::None ? Vec3(1) : Place(align).LocalScale();
+}
+
+bool NStageController::IsPointUsingAbsoluteScale(ScreenAlign align) const {
+    // TODO(SetXPositionAspectRatioDependant): true when the place has one with UseAbsoluteScale.
+    return align != ScreenAlign::None && false;
+}
+
+} // namespace trovelle
