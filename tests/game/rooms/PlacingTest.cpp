@@ -1,3 +1,4 @@
+#include "engine/input/EventSystem.hpp"
 #include "engine/render/Tilemap.hpp"
 #include "game/rooms/House.hpp"
 #include "game/rooms/grid/Spiral.hpp"
@@ -109,6 +110,7 @@ TEST_F(Placing, ALoadTravelsTurnsAndIsStoredWithItsCarrier) {
 TEST_F(Placing, ATapPicksWhatStandsOnATableBeforeTheTable) {
     const auto table = Put(piece::table, {2, 2});
     const auto teddy = PutOn(table, piece::teddy, {1, 0});
+    EXPECT_EQ(engine::EventSystem::NodeAt(GripOf(teddy)), &teddy->GetNode());
     Tap(GripOf(teddy));
     EXPECT_EQ(manager->SelectedPlaceable(), teddy);
 }

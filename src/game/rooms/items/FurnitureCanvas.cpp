@@ -16,6 +16,9 @@ namespace trovelle {
 namespace {
 
 constexpr float screenHeightInCanvasUnits = 1080;
+/// The strip at the top of the screen that the HUD covers. Near it, the buttons go below the item.
+constexpr float countersHeight = 140;
+constexpr float gapBelow = 40;
 constexpr float popSeconds = 0.18f;
 
 } // namespace
@@ -83,10 +86,15 @@ void FurnitureCanvas::Fit() {
     GetNode().SetLocalScale(Vec3(unit / itemScale, 1));
     const Vec2 size = engine::Rect::Of(*controls).Size() * unit;
     const engine::Bounds view = camera->VisibleBounds();
-    const Vec2 wanted = item->LocalToWorld(Vec3(top, 0));
+    Vec2 place = item->LocalToWorld(Vec3(top, 0));
     // An item that has left the screen takes its buttons along.
-    const Vec2 kept = glm::clamp(wanted, view.min + Vec2(size.x / 2, 0), view.max - size * Vec2(0.5f, 1.2f));
-    GetNode().SetPosition(view.Contains(item->Position()) ? kept : wanted);
+    if (view.Contains(item->Position())) {
+        place.x = engine::Clamp(place.x, view.min.x + size.x / 2, view.max.x - size.x / 2);
+        if (place.y + size.y > view.max.y - countersHeight * unit) {
+            place.y = item->Position().y - size.y - gapBelow * unit;
+        }
+    }
+    GetNode().SetPosition(place);
 }
 
 void FurnitureCanvas::PressAcceptButton() {

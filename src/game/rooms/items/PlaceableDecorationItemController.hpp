@@ -143,6 +143,8 @@ private:
     bool PickUp();
     void DragStep();
     void Aim();
+    /// From the corner of its anchor cell.
+    Vec2 CellMiddle() const;
     Vec2 DragTarget() const;
     void FollowRoomUnder(Vec2 point);
     void ShowValidity(bool valid);

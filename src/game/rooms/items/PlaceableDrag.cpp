@@ -2,6 +2,7 @@
 #include "engine/input/Input.hpp"
 #include "engine/physics/Physics.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/render/Tilemap.hpp"
 #include "engine/scene/Time.hpp"
 #include "game/presentation/audio/ToolAudioManager.hpp"
 #include "game/presentation/camera/CameraController.hpp"
@@ -99,6 +100,7 @@ void Item::CountPress() {
     // TODO(RoomEditLimits): OpenEditRoom(false, false) of the item's room, which switches edit mode on.
     if (PickUp()) {
         drag.restingFinger = event->position;
+        currentPos += CellMiddle();
     }
 }
 
@@ -116,6 +118,7 @@ void Item::OnBeginDrag(PointerEvent& event) {
     } else if (!placed && !IsDragging()) {
         StorePlaceable(false);
     } else if (!Dragged()) {
+        target->CancelPress();
         MirelGameManager::CameraController()->TakeDrag(event);
     }
 }
@@ -146,6 +149,12 @@ bool Item::PickUp() {
     return true;
 }
 
+Vec2 Item::CellMiddle() const {
+    const auto map =
+        PlaceableType() == PlaceableType::Wall ? myCurrentRoom->WallTilemap() : myCurrentRoom->MainTileMap();
+    return map->GetGrid().CellToLocal(Vec2(0.5f)) * Vec2(IsMirrored() ? -1 : 1, 1);
+}
+
 Vec2 Item::DragTarget() const {
     const auto manager = DecorationManager::Instance();
     const Vec2 target = ToWorld(Input::PointerPosition()) + Vec2(manager->CellOffsetPos());
@@ -154,7 +163,11 @@ Vec2 Item::DragTarget() const {
 
 void Item::DragStep() {
     Aim();
-    const Vec2 hover = currentPos + Vec2(0, DecorationManager::Instance()->FurnitureOffset());
+    Vec2 hover = currentPos + Vec2(0, DecorationManager::Instance()->FurnitureOffset());
+    if (PlaceableType() == PlaceableType::Wall) {
+        // A wall's cells are tall: without this it would hang a whole row above its highlight.
+        hover -= CellMiddle();
+    }
     GetNode().SetPosition(
         engine::Lerp(Vec2(GetNode().Position()), hover, engine::Time::Delta() * followSpeed));
     MirelGameManager::CameraController()->FollowBoundsEdit(hover, DecorationManager::Instance()->MenuOpen());
@@ -179,10 +192,8 @@ void Item::Aim() {
     if (PlaceableType() == PlaceableType::Wall) {
         FlipWallDeco(currentPos.x <= myCurrentRoom->WallFlipLimit()->Position().x);
     }
-    // The corner on which it rests lies on the very edge of a surface.
-    const Vec2 probe = drag.restingFinger ? currentPos + Vec2(0, floorReach) : currentPos;
     const bool mayStack = stackable && !(drag.restingFinger && drag.lastValidRoom);
-    const auto surface = mayStack ? trovelle::StackManager::FindStackableArea(probe) : nullptr;
+    const auto surface = mayStack ? trovelle::StackManager::FindStackableArea(currentPos) : nullptr;
     if (drag.overSurface && drag.overSurface != surface) {
         drag.overSurface->ClearPreviousArea();
     }

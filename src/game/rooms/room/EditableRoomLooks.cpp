@@ -1,6 +1,9 @@
 #include "engine/animation/Animator.hpp"
 #include "engine/physics/Collider.hpp"
+#include "game/presentation/banners/PopUpInfoController.hpp"
 #include "game/presentation/camera/CameraController.hpp"
+#include "game/presentation/hud/MainHudController.hpp"
+#include "game/presentation/screens/BFDPopup.hpp"
 #include "game/rooms/catalogue/MaterialDecorationItemData.hpp"
 #include "game/rooms/room/EditableRoom.hpp"
 #include "game/rooms/surfaces/EditableWallFloor.hpp"
@@ -10,6 +13,7 @@ namespace trovelle {
 namespace {
 
 constexpr float openingSeconds = 3.4f;
+constexpr float bannerSeconds = 1.5f;
 
 } // namespace
 
@@ -116,13 +120,17 @@ void EditableRoom::SetCompactReadyOpen() {
     PlayCompactState("CompactReadyOpen");
 }
 
-Task<> EditableRoom::OpenBFDEnumerator([[maybe_unused]] Ref<engine::Picture> icon) {
-    // TODO(BFDPopup): open the modal "KeyOpenCompactBFDPopup", SetKeyIconCompact(icon), await
-    // OpenAnimationEnded.
+Task<> EditableRoom::OpenBFDEnumerator(Ref<engine::Picture> icon) {
+    const auto popup =
+        MirelGameManager::MainHud()->CallModalPopupWithName("KeyOpenCompactBFDPopup", true).As<BFDPopup>();
+    if (popup && icon) {
+        popup->SetKeyIconCompact(icon);
+    }
+    co_await engine::Until([popup] { return !popup || popup->OpenAnimationEnded(); });
     PlayCompactState("CompactOpen");
     co_await engine::Seconds(openingSeconds);
     MirelGameManager::CameraController()->Focus(GetNode().Position() + Vec3(1, 3, 0), 0.35f);
-    // TODO(MainHudController): show the info popup "New_Compact" for 1.5 s.
+    MirelGameManager::MainHud()->PopUpInfo()->Show("New_Compact", {}, true, bannerSeconds);
 }
 
 } // namespace trovelle
