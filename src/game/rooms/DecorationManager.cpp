@@ -5,6 +5,9 @@
 #include "engine/render/Tilemap.hpp"
 #include "game/NarrativeEngine/controllers/NActivityController.hpp"
 #include "game/core/save/SaveManager.hpp"
+#include "game/house/rooms/PlayerRoomsController.hpp"
+#include "game/house/rooms/RoomEditLimits.hpp"
+#include "game/house/rooms/SnapToRoom.hpp"
 #include "game/presentation/camera/CameraController.hpp"
 #include "game/rooms/items/PlaceableDecorationItemController.hpp"
 #include "game/rooms/layout/FurnitureInUseDataBase.hpp"
@@ -14,6 +17,7 @@
 #include "game/shell/manager/MirelGameManager.hpp"
 #include "game/shell/manager/OneInScene.hpp"
 #include "game/shell/world/EventsManager.hpp"
+#include "game/tutorials/opening/MirelTutorialController.hpp"
 
 namespace trovelle {
 namespace {
@@ -58,7 +62,17 @@ Ref<DecorationManager> DecorationManager::Instance() {
 
 void DecorationManager::Init() {
     SortHouse();
-    // TODO(PlayerRoomsController): find it above the house's rooms, for the house sets.
+    for (const auto room : roomsInHouse) {
+        if (const auto controller = room->GetComponentInParent<PlayerRoomsController>()) {
+            playerRoomController = controller;
+            return;
+        }
+    }
+    Log::Warning("No PlayerRoomsController found in any of the roomsInHouse!");
+}
+
+Ref<EditableRoom> DecorationManager::PlayerRoom() const {
+    return playerRoomController ? playerRoomController->PlayerRoom() : nullptr;
 }
 
 void DecorationManager::SortHouse() {
@@ -132,12 +146,16 @@ Ref<EditableRoom> DecorationManager::CurrentRoom() {
 void DecorationManager::SetCameraClosetRoom() {
     if (const auto room = GetClosetRoom(engine::Camera::Main()->GetNode().Position())) {
         currentRoom = room;
-        // TODO(RoomEditLimits): OpenEditRoom(MirelTutorialController::BuyFinished(), false).
+        room->RoomLimits()->OpenEditRoom(MirelTutorialController::BuyFinished(), false);
     }
 }
 
-void DecorationManager::ToggleSnapRoom([[maybe_unused]] bool flag) {
-    // TODO(SnapToRoom): switch the anchor above each house room.
+void DecorationManager::ToggleSnapRoom(bool flag) {
+    for (const auto room : roomsInHouse) {
+        if (const auto anchor = room->GetComponentInParent<SnapToRoom>()) {
+            anchor->SetSnapToRoomActive(flag);
+        }
+    }
 }
 
 Ref<EditableRoom> DecorationManager::OpenEditLockRoom(const std::string& roomID, bool isHouse) {
@@ -148,7 +166,7 @@ Ref<EditableRoom> DecorationManager::OpenEditLockRoom(const std::string& roomID,
     }
     isEditLockedRoom = true;
     lockedEditableRoom = room;
-    // TODO(RoomEditLimits): FocusEditRoom.
+    room->RoomLimits()->FocusEditRoom();
     return room;
 }
 

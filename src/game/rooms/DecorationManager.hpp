@@ -8,6 +8,8 @@ class DecorationItemData;
 class EditableRoom;
 class FurnitureInUseDataBase;
 class PlaceableDecorationItemController;
+class PlayerRoomsController;
+class SetInventoryData;
 
 /// Knows the rooms of the zone, which of them is being decorated, and whether edit mode is on.
 class DecorationManager : public Component {
@@ -44,6 +46,16 @@ public:
     /// Starts decorating the player's room that is nearest to the camera.
     void SetCameraClosetRoom();
     void ToggleSnapRoom(bool flag);
+
+    // The player's house and its sets (house/rooms/HouseSets.cpp)
+
+    /// Empty in a zone without one, as is the room.
+    Ref<PlayerRoomsController> PlayerRoomController() const { return playerRoomController; }
+    Ref<EditableRoom> PlayerRoom() const;
+    /// Asks first. Both do nothing for the set in use, or while a swap runs.
+    void SwapSetPopup(Ref<SetInventoryData> set);
+    /// Behind a curtain, stores all that is in the player's room and puts the set's version in its place.
+    void SwapSet(Ref<SetInventoryData> set);
 
     bool IsEditingModeOn() const { return isEditingModeOn; }
     /// Only sets the flag.
@@ -84,6 +96,7 @@ public:
     Color UnavailablePosColor() const { return unavailablePosColor; }
 
     Event<bool> SwitchEditMode;
+    Event<> OnSwapSet;
 
 private:
     int WakeOrder() const override { return -50; }
@@ -92,6 +105,9 @@ private:
     void SortHouse();
     void SaveRooms();
     void ShowGuides(bool editing);
+    bool CanSwapTo(Ref<SetInventoryData> set) const;
+    Task<> SwapSetRoutine(Ref<SetInventoryData> set);
+    Task<> ActivateNewSet(Ref<SetInventoryData> set);
 
     float furnitureOffset = 0.25f;
     float characterOffset = 0.25f;
@@ -102,6 +118,8 @@ private:
 
     Rooms roomsInHouse;
     Rooms roomsInWorld;
+    Ref<PlayerRoomsController> playerRoomController;
+    engine::Routine swap;
     Ref<EditableRoom> currentRoom;
     Ref<EditableRoom> lockedEditableRoom;
     Ref<Item> selectedPlaceable;

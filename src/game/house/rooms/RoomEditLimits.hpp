@@ -1,10 +1,9 @@
 #pragma once
 
-#include "game/Common.hpp"
+#include "game/presentation/camera/CameraLimit.hpp"
 
 namespace trovelle {
 
-class CameraLimit;
 class EditableRoom;
 
 /// Opens the decorating of the room on its node, and keeps the camera on that room meanwhile.
@@ -27,7 +26,7 @@ private:
     void OnSwitchEditMode(bool editing);
     Ref<EditableRoom> Room() const;
 
-    Ref<CameraLimit> cameraLimit;
+    CameraLimit cameraLimit;
 
     DESCRIBED(RoomEditLimits);
 };

@@ -1,5 +1,8 @@
 #include "game/dressing/wardrobe/DressingPopUp.hpp"
 #include "game/economy/popups/MirelConfirmationPopup.hpp"
+#include "game/house/screens/ChooseFurniturePopup.hpp"
+#include "game/house/screens/DecorationPopup.hpp"
+#include "game/house/screens/EditRoomPopup.hpp"
 #include "game/presentation/camera/CameraController.hpp"
 #include "game/presentation/hud/MainHudController.hpp"
 #include "game/presentation/screens/PopupNavigationController.hpp"
@@ -39,19 +42,16 @@ Ref<ModalWithClosePopup> MainHudController::PushWithoutButtons(const std::string
 
 void MainHudController::OpenDecorationPopup() {
     Log::Info("CALL OPEN DECORATION POPUP");
-    // TODO(DecorationPopup): keep the screen as currentDecorationPopup.
-    PushWithoutButtons("PopUp_Decoration_v2");
+    currentDecorationPopup = PushWithoutButtons("PopUp_Decoration_v2").As<DecorationPopup>();
 }
 
-Ref<ModalWithClosePopup> MainHudController::OpenEditRoomPopup() {
+Ref<EditRoomPopup> MainHudController::OpenEditRoomPopup() {
     Log::Info("CALL OPEN MODAL EDIT ROOM POPUP");
-    // TODO(EditRoomPopup): return the screen as one.
-    return PushWithoutButtons("EditRoomPopup");
+    return PushWithoutButtons("EditRoomPopup").As<EditRoomPopup>();
 }
 
-Ref<ModalWithClosePopup> MainHudController::OpenChooseFurniture() {
-    // TODO(ChooseFurniturePopup): return the screen as one.
-    return PushWithoutButtons("ChooseFurniturePopup");
+Ref<ChooseFurniturePopup> MainHudController::OpenChooseFurniture() {
+    return PushWithoutButtons("ChooseFurniturePopup").As<ChooseFurniturePopup>();
 }
 
 void MainHudController::OpenDressingPopUp() {

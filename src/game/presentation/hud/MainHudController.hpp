@@ -10,8 +10,10 @@ class Image;
 
 namespace trovelle {
 
+class ChooseFurniturePopup;
 class DecorationPopup;
 class DressingPopUp;
+class EditRoomPopup;
 class MirelConfirmationPopup;
 class PopUpInfoController;
 class PopUpInfoDialogueController;
@@ -49,8 +51,8 @@ public:
 
     // These three put the buttons away until their screen has gone.
     void OpenDecorationPopup();
-    Ref<ModalWithClosePopup> OpenEditRoomPopup();
-    Ref<ModalWithClosePopup> OpenChooseFurniture();
+    Ref<EditRoomPopup> OpenEditRoomPopup();
+    Ref<ChooseFurniturePopup> OpenChooseFurniture();
 
     Ref<MirelConfirmationPopup> OpenCofirmationPopup(const std::string& titleKey,
                                                      const std::string& descriptionKey,

@@ -4,6 +4,7 @@
 #include "engine/render/Camera.hpp"
 #include "engine/render/Tilemap.hpp"
 #include "engine/scene/Time.hpp"
+#include "game/house/rooms/RoomEditLimits.hpp"
 #include "game/presentation/audio/ToolAudioManager.hpp"
 #include "game/presentation/camera/CameraController.hpp"
 #include "game/presentation/haptics/VibrationsManager.hpp"
@@ -97,7 +98,7 @@ void Item::CountPress() {
         return;
     }
     CancelPress();
-    // TODO(RoomEditLimits): OpenEditRoom(false, false) of the item's room, which switches edit mode on.
+    myCurrentRoom->RoomLimits()->OpenEditRoom(false, false);
     if (PickUp()) {
         drag.restingFinger = event->position;
         currentPos += CellMiddle();
@@ -287,7 +288,7 @@ void Item::Select() {
     if (manager->SelectedPlaceable() != this) {
         manager->DeselectCurrentPlaceable();
     }
-    // TODO(RoomEditLimits): CameraLimitConfinderOff of the item's room.
+    myCurrentRoom->RoomLimits()->CameraLimitConfinderOff();
     manager->SetSelectedPlaceable(this);
     selectionCanvas->ShowControls(true);
 }

@@ -3,6 +3,7 @@
 #include "engine/Describe.hpp"
 #include "engine/animation/Animator.hpp"
 #include "engine/render/Tilemap.hpp"
+#include "game/house/rooms/RoomEditLimits.hpp"
 #include "game/rooms/DecorationManager.hpp"
 #include "game/rooms/catalogue/DecorationInventoryData.hpp"
 #include "game/rooms/layout/RoomLayoutConfig.hpp"
@@ -55,6 +56,10 @@ void EditableRoom::OnDestroy() {
 
 bool EditableRoom::IsUnlocked() const {
     return isUnlocked || (setInventoryData && setInventoryData->GetAmount() > 0);
+}
+
+Ref<RoomEditLimits> EditableRoom::RoomLimits() const {
+    return GetComponent<RoomEditLimits>();
 }
 
 Ref<RoomLayoutConfig> EditableRoom::LayoutConfig() const {

@@ -19,6 +19,7 @@ class DecorationItemData;
 class EditableWallFloor;
 class MaterialDecorationItemData;
 class PlaceableDecorationItemController;
+class RoomEditLimits;
 class RoomLayoutConfig;
 class SetInventoryData;
 struct AuthoredPlaceable;
@@ -44,6 +45,7 @@ public:
     /// The set of the player's house that this version of the room stands for; may be empty.
     Ref<trovelle::SetInventoryData> SetInventoryData() const { return setInventoryData; }
     Ref<RoomLayoutConfig> LayoutConfig() const;
+    Ref<RoomEditLimits> RoomLimits() const;
     /// The parent of the surfaces and their colliders.
     Ref<Node> Colliders() const { return colliders; }
     bool FurnitureLoaded() const { return furnitureLoaded; }

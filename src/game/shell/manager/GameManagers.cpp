@@ -81,8 +81,6 @@ Ref<QuestManager> MirelGameManager::QuestManager() {
     return OneInScene<trovelle::QuestManager>();
 }
 
-// TODO(RoomsManager): include it and define MirelGameManager::RoomsManager as OneInScene of it.
-
 Ref<SessionsManager> MirelGameManager::SessionsManager() {
     return OneInScene<trovelle::SessionsManager>();
 }

@@ -1,4 +1,5 @@
 #include "game/NarrativeEngine/catalogue/NActivityDatabase.hpp"
+#include "game/house/unlocking/RoomsManager.hpp"
 #include "game/presentation/camera/CameraController.hpp"
 #include "game/presentation/hud/MainHudController.hpp"
 #include "game/rooms/DecorationManager.hpp"
@@ -11,6 +12,9 @@ namespace trovelle {
 namespace {
 
 constexpr double startDelaySeconds = 0.5;
+constexpr float focusSeconds = 0.01f;
+/// From the middle of a room's floor to the middle of its picture.
+constexpr Vec3 aboveTheFloor{0, 0.8f, 0};
 
 void LiftLoadingCurtain() {
     MirelGameManager::MainHud()->DoTransition(true, true);
@@ -96,9 +100,13 @@ Task<> MirelGameManager::LoadManagersRoutine() {
 
 Task<> MirelGameManager::LoadPlayerRoom() {
     DecorationManager()->Init();
-    // TODO(PlayerRoomsController): focus the camera on HouseCenter over 0.01 s.
+    const auto room = DecorationManager()->PlayerRoom();
+    if (!room) {
+        co_return;
+    }
+    CameraController()->Focus(room->RoomCenterPos() + aboveTheFloor, focusSeconds);
     co_await engine::EndOfFrame();
-    // TODO(PlayerRoomsController): LoadRoom(true) of its playerRoom, and wait for that room's furniture.
+    co_await room->LayoutConfig()->LoadRoom(true);
 }
 
 void MirelGameManager::LoadRemainingRooms() {
@@ -119,7 +127,7 @@ Task<> MirelGameManager::WaitForHouseFurniture() {
 void MirelGameManager::InitializeMainManagers() {
     Log::Info("LOAD MANAGERS");
     CameraController()->Initialize("Academy");
-    // TODO(RoomsManager): Initialize.
+    RoomsManager()->Initialize();
     // TODO(UserCharactersManager): LoadPlayerAvatar.
     // TODO(NeighborTaskManager): Initilize.
     // TODO(NeighborsManager): Setup.

@@ -3,6 +3,7 @@
 #include "game/NarrativeEngine/scenes/NSceneManager.hpp"
 #include "game/core/save/PersistentVariable.hpp"
 #include "game/dialogue/NarrativeAssets.hpp"
+#include "game/house/unlocking/RoomsManager.hpp"
 #include "game/presentation/camera/CameraController.hpp"
 #include "game/presentation/hud/MainHudController.hpp"
 #include "game/presentation/particles/ParticlesManager.hpp"
@@ -72,6 +73,8 @@ Task<> MirelGameManager::ChangingZone(int zone) {
 void MirelGameManager::ClearZone() {
     // TODO(UserCharactersManager): destroy the playerAvatar, if there is one.
     DestroyActivities();
+    RoomsManager()->ClearRooms();
+    RoomsManager()->ResetDataLoaded();
     // TODO(NeighborActivitiesManager): CleanActivities.
     // TODO(NeighborsManager): CleanNeighbors.
     DecorationManager()->ClearRooms();

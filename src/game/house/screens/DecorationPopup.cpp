@@ -1,0 +1,249 @@
+#include "game/house/screens/DecorationPopup.hpp"
+
+#include "engine/Describe.hpp"
+#include "engine/scene/Instantiate.hpp"
+#include "engine/ui/Rect.hpp"
+#include "engine/ui/text/Text.hpp"
+#include "engine/ui/widgets/Button.hpp"
+#include "engine/ui/widgets/ScrollView.hpp"
+#include "game/economy/inventory/InventoryDatabase.hpp"
+#include "game/house/cards/DecorationItem.hpp"
+#include "game/house/cards/DecorationSetSelector.hpp"
+#include "game/house/panel/DecorationPopupResize.hpp"
+#include "game/house/panel/DynamicGridLayout.hpp"
+#include "game/house/rooms/PlayerRoomsController.hpp"
+#include "game/rooms/DecorationManager.hpp"
+#include "game/rooms/catalogue/DecorationInventoryData.hpp"
+#include "game/rooms/catalogue/DecorationItemsDatabase.hpp"
+#include "game/rooms/catalogue/MaterialDecorationItemData.hpp"
+#include "game/rooms/catalogue/PlaceableDecorationItemData.hpp"
+
+namespace trovelle {
+
+namespace {
+
+void ShowSelected(const engine::Button& button, bool selected) {
+    button.GetNode().Find("Selected")->SetActive(selected);
+}
+
+} // namespace
+
+DESCRIBE(DecorationPopup::DecorationActivityFilter) {
+    type.Field("decorationFilter", &DecorationActivityFilter::decorationFilter);
+    type.Field("button", &DecorationActivityFilter::button).Required();
+    type.Field("decofilterButtons", &DecorationActivityFilter::decofilterButtons);
+}
+
+DESCRIBE(DecorationPopup, DecorationScreen) {
+    type.Field("decoPopupResize", &DecorationPopup::decoPopupResize).Required();
+    type.Field("gridLayout", &DecorationPopup::gridLayout).Required();
+    type.Field("DecorationContainer", &DecorationPopup::decorationContainer).Required();
+    type.Field("DecorationSetSelector", &DecorationPopup::decorationSetSelector).Required();
+    type.Field("scroll", &DecorationPopup::scroll).Required();
+    type.Field("tabs", &DecorationPopup::tabs).Required();
+    type.Field("filterBar", &DecorationPopup::filterBar).Required();
+    type.Field("filterWindow", &DecorationPopup::filterWindow).Required();
+    type.Field("filtersButtons", &DecorationPopup::filtersButtons).Required();
+    type.Field("pages", &DecorationPopup::pages).Required();
+    type.Field("decorationContainers", &DecorationPopup::decorationContainers).Required();
+    type.Field("pageText", &DecorationPopup::pageText).Required();
+    type.Field("emptyNote", &DecorationPopup::emptyNote).Required();
+    type.Field("showZero", &DecorationPopup::showZero);
+    type.Method("TapOnFloorDecoButton", &DecorationPopup::TapOnFloorDecoButton);
+    type.Method("TapOnWallDecoButton", &DecorationPopup::TapOnWallDecoButton);
+    type.Method("TapOnFloorButton", &DecorationPopup::TapOnFloorButton);
+    type.Method("TapOnWallButton", &DecorationPopup::TapOnWallButton);
+    type.Method("ChangePage", &DecorationPopup::ChangePage);
+}
+
+void DecorationPopup::Awake() {
+    DecorationScreen::Awake();
+    FillItemsLists();
+    AddSetCards();
+    for (const auto& filter : filtersButtons) {
+        filter.button->onClick.Add(this, [this, kind = filter.decorationFilter] { SelectRoomFilter(kind); });
+    }
+    for (const auto& slot : decorationContainers) {
+        slot->onSpawnItem.Add(this, &DecorationPopup::OnSpawnItem);
+    }
+    DecorationManager::Instance()->OnSwapSet.Add(this, &DecorationPopup::UpdatePage);
+    UpdatePage();
+}
+
+void DecorationPopup::FillItemsLists() {
+    for (const auto& item : DecorationItemsDatabase::GetAllItems()) {
+        if (item->InventoryItemData()->GetAmount() < 1) {
+            continue;
+        }
+        if (const auto piece = item.As<PlaceableDecorationItemData>()) {
+            (piece->PlaceableType() == PlaceableType::Wall ? wallDecos : floorDecos).push_back(item);
+        } else if (const auto material = item.As<MaterialDecorationItemData>()) {
+            const FloorWallType kind = material->MaterialType();
+            (kind == FloorWallType::Floor  ? floors
+             : kind == FloorWallType::Wall ? walls
+                                           : shelves)
+                .push_back(item);
+        }
+    }
+    std::ranges::stable_sort(floorDecos, std::greater(), [](const auto& item) { return item->ID(); });
+    for (Items* list : {&wallDecos, &floors, &walls, &shelves}) {
+        std::ranges::stable_sort(*list, std::greater(),
+                                 [](const auto& item) { return item->FirstUnlockDate(); });
+    }
+}
+
+void DecorationPopup::AddSetCards() {
+    const auto house = DecorationManager::Instance()->PlayerRoomController();
+    for (const auto& item : InventoryDatabase::GetItemsOf(InventoryType::Inventory_Set)) {
+        // Away from home there is no house to swap.
+        if (const auto set = item.As<SetInventoryData>();
+            set && set->IsUnlocked() && house && house->RoomOf(set)) {
+            setCards.push_back(engine::Instantiate(decorationSetSelector, scroll->Content()->GetNode()));
+            setCards.back()->SetInventoryData(set);
+        }
+    }
+}
+
+void DecorationPopup::SelectTab(MenuOption tab) {
+    if (currentMenu != tab && !IsBusy()) {
+        currentMenu = tab;
+        currentPage = 1;
+        ShowAllItems();
+    }
+}
+
+void DecorationPopup::SelectRoomFilter(RooomFilter filter) {
+    if (roomFilter != filter && !IsBusy()) {
+        roomFilter = filter;
+        decorationTypeFilter = DecorationTypeFilter::None;
+        UpdatePage();
+        scroll->ScrollToStart();
+    }
+}
+
+void DecorationPopup::ToggleDecoFilter(DecorationTypeFilter bits) {
+    const int held = static_cast<int>(decorationTypeFilter);
+    const int given = static_cast<int>(bits);
+    decorationTypeFilter =
+        static_cast<DecorationTypeFilter>((given & ~held) != 0 ? held | given : held & ~given);
+    UpdatePage();
+    scroll->ScrollToStart();
+}
+
+void DecorationPopup::ShowAllItems() {
+    roomFilter = RooomFilter::None;
+    decorationTypeFilter = DecorationTypeFilter::None;
+    UpdatePage();
+    scroll->ScrollToStart();
+}
+
+void DecorationPopup::ChangePage(bool right) {
+    currentPage += right ? 1 : -1;
+    UpdatePage();
+}
+
+void DecorationPopup::UpdatePage() {
+    UpdateTab();
+    const int shown = IsPaged() ? FillMaterialTab(currentMenu == MenuOption::Floor ? floors : walls)
+                                : FillDecoTab(currentMenu == MenuOption::FloorDeco ? floorDecos : wallDecos);
+    emptyNote->SetActive(shown == 0);
+    gridLayout->UpdateGridLayout(shown, !filterWindow->ActiveSelf(), decoPopupResize->IsMini());
+}
+
+void DecorationPopup::UpdateTab() {
+    for (size_t i = 0; i < tabs.size(); ++i) {
+        ShowSelected(*tabs[i], static_cast<MenuOption>(i) == currentMenu);
+    }
+    scroll->SetActive(!IsPaged());
+    pages->SetActive(IsPaged());
+    filterBar->SetActive(!IsPaged() && !decoPopupResize->IsMini());
+    bool hasTypes = false;
+    for (const auto& filter : filtersButtons) {
+        const bool selected = filter.decorationFilter == roomFilter;
+        ShowSelected(*filter.button, selected);
+        if (filter.decofilterButtons) {
+            filter.decofilterButtons->SetActive(selected);
+            hasTypes |= selected;
+        }
+    }
+    filterWindow->SetActive(hasTypes);
+}
+
+bool DecorationPopup::IsListed(const DecorationItemData& item) const {
+    return item.PassesFilters(roomFilter, decorationTypeFilter) &&
+           (showZero || DecorationItem::LeftToPlace(item) > 0);
+}
+
+int DecorationPopup::FillDecoTab(const Items& placeables) {
+    std::set<int> listed;
+    for (const Items* list : std::initializer_list<const Items*>{&placeables, &shelves, &walls, &floors}) {
+        for (const auto& item : *list) {
+            if (IsListed(*item)) {
+                listed.insert(item->ID());
+                CardFor(item)->CheckAvailability();
+            }
+        }
+    }
+    for (const auto& [id, card] : currentItemsDic) {
+        card->SetActive(listed.contains(id));
+    }
+    const bool setsSelected = roomFilter == RooomFilter::Sets;
+    for (const auto& card : setCards) {
+        card->SetActive(setsSelected);
+        card->Refresh();
+    }
+    return static_cast<int>(listed.size() + (setsSelected ? setCards.size() : 0));
+}
+
+Ref<DecorationItem> DecorationPopup::CardFor(Ref<DecorationItemData> item) {
+    Ref<DecorationItem>& card = currentItemsDic[item->ID()];
+    if (card) {
+        return card;
+    }
+    Node& list = scroll->Content()->GetNode();
+    const auto firstMaterial = std::ranges::find_if(list.OwnedChildren(), [](const auto& child) {
+        const auto other = child->template GetComponent<DecorationItem>();
+        return other && other->Data().template As<MaterialDecorationItemData>();
+    });
+    const int afterPieces = static_cast<int>(firstMaterial - list.OwnedChildren().begin());
+    card = engine::Instantiate(decorationContainer, list);
+    card->SetAsDecoItem(item, this, scroll);
+    card->onSpawnItem.Add(this, &DecorationPopup::OnSpawnItem);
+    if (item.As<PlaceableDecorationItemData>()) {
+        card->GetNode().SetSiblingIndex(afterPieces);
+    }
+    return card;
+}
+
+int DecorationPopup::FillMaterialTab(const Items& materials) {
+    Items listed = materials;
+    std::erase_if(listed, [this](const auto& item) { return !IsListed(*item); });
+    const int count = static_cast<int>(listed.size());
+    const int pageSize = static_cast<int>(decorationContainers.size());
+    const int totalPage = std::max(1, (count + pageSize - 1) / pageSize);
+    currentPage = std::clamp(currentPage, 1, totalPage);
+    pageText->SetText(fmt::format("{}/{}", currentPage, totalPage));
+    const int first = (currentPage - 1) * pageSize;
+    for (int slot = 0; slot < pageSize; ++slot) {
+        decorationContainers[slot]->SetActive(first + slot < count);
+        if (first + slot < count) {
+            decorationContainers[slot]->SetAsDecoItem(listed[first + slot], this);
+        }
+    }
+    return std::min(pageSize, count - first);
+}
+
+void DecorationPopup::OnItemRemoved(Ref<DecorationItemData> item) {
+    UpdatePage();
+    // What was stored is the likeliest to be wanted next. A material that was covered over is not.
+    const auto found = currentItemsDic.find(item->ID());
+    if (found != currentItemsDic.end() && item.As<PlaceableDecorationItemData>()) {
+        found->second->GetNode().SetAsFirstSibling();
+    }
+}
+
+std::vector<Ref<DecorationItem>> DecorationPopup::CurrentItems() const {
+    return GetComponentsInChildren<DecorationItem>();
+}
+
+} // namespace trovelle

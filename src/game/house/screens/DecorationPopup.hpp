@@ -1,0 +1,103 @@
+#pragma once
+
+#include <map>
+
+#include "game/house/screens/DecorationScreen.hpp"
+#include "game/rooms/catalogue/DecorationFilters.hpp"
+
+namespace engine {
+class ScrollView;
+} // namespace engine
+
+namespace trovelle {
+
+class DecorationItem;
+class DecorationPopupResize;
+class DecorationSetSelector;
+class DynamicGridLayout;
+
+/// The panel from which the player decorates: what they own and have not placed, by tab and filter, and their
+/// house sets.
+class DecorationPopup : public DecorationScreen {
+public:
+    /// The two decoration tabs also list materials, and scroll. The other two go by pages.
+    NESTED_ENUM(MenuOption, WallDeco, FloorDeco, Floor, Wall);
+
+    /// A button for one kind of room, with the buttons that narrow its list further.
+    struct DecorationActivityFilter {
+        RooomFilter decorationFilter = RooomFilter::None;
+        Ref<engine::Button> button;
+        Ref<Node> decofilterButtons;
+
+        DESCRIBED(DecorationActivityFilter);
+    };
+
+    void TapOnFloorDecoButton() { SelectTab(MenuOption::FloorDeco); }
+    void TapOnWallDecoButton() { SelectTab(MenuOption::WallDeco); }
+    void TapOnFloorButton() { SelectTab(MenuOption::Floor); }
+    void TapOnWallButton() { SelectTab(MenuOption::Wall); }
+    void ChangePage(bool right);
+    /// Adds these kinds to the filter, or takes them out if it has them all.
+    void ToggleDecoFilter(DecorationTypeFilter bits);
+    /// Clears both filters.
+    void ShowAllItems();
+    void UpdatePage();
+
+    /// The item cards that are shown, in their order.
+    std::vector<Ref<DecorationItem>> CurrentItems() const;
+
+private:
+    using Items = std::vector<Ref<DecorationItemData>>;
+
+    void Awake() override;
+    void FillItemsLists();
+    void AddSetCards();
+    void SelectTab(MenuOption tab);
+    void SelectRoomFilter(RooomFilter filter);
+    bool IsPaged() const { return currentMenu == MenuOption::Floor || currentMenu == MenuOption::Wall; }
+    void UpdateTab();
+
+    bool IsListed(const DecorationItemData& item) const;
+    /// Gives the number of cards shown.
+    int FillDecoTab(const Items& placeables);
+    int FillMaterialTab(const Items& materials);
+    Ref<DecorationItem> CardFor(Ref<DecorationItemData> item);
+
+    void OnSpawnItem(Ref<DecorationItemData>) { UpdatePage(); }
+    void OnItemRemoved(Ref<DecorationItemData> item) override;
+
+    Ref<DecorationPopupResize> decoPopupResize;
+    Ref<DynamicGridLayout> gridLayout;
+    Ref<DecorationItem> decorationContainer;
+    Ref<DecorationSetSelector> decorationSetSelector;
+    Ref<engine::ScrollView> scroll;
+    /// In the order of MenuOption.
+    std::vector<Ref<engine::Button>> tabs;
+    Ref<Node> filterBar;
+    Ref<Node> filterWindow;
+    std::vector<DecorationActivityFilter> filtersButtons;
+    Ref<Node> pages;
+    /// The slots of a page.
+    std::vector<Ref<DecorationItem>> decorationContainers;
+    Ref<engine::Text> pageText;
+    Ref<Node> emptyNote;
+    /// Also lists items of which none is left.
+    bool showZero = false;
+
+    Items floorDecos;
+    Items wallDecos;
+    Items floors;
+    Items walls;
+    Items shelves;
+    /// The scrolling list's cards by decoration id: each is made once, and then only shown or hidden.
+    std::map<int, Ref<DecorationItem>> currentItemsDic;
+    std::vector<Ref<DecorationSetSelector>> setCards;
+    MenuOption currentMenu = MenuOption::FloorDeco;
+    int currentPage = 1;
+    RooomFilter roomFilter = RooomFilter::None;
+    DecorationTypeFilter decorationTypeFilter = DecorationTypeFilter::None;
+
+    DESCRIBED(DecorationPopup);
+};
+
+} // namespace trovelle
