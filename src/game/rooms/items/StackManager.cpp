@@ -74,6 +74,7 @@ bool StackManager::FollowPlaceable(const CellBox& area, Vec2 point) {
     const CellBox moved = Footprint(CellAt(point), area.size);
     const bool isFree = CanTakeArea(moved);
     ClearPreviousArea();
+    selectionTilemap->SetEnabled(true);
     selectionTilemap->SetSortingOrder(PlaceableParent()->OrderOfColumn(PlaceableParent()->currentPos.x) + 1);
     Occupancy(selectionTilemap)
         .Fill(Converted(moved),
@@ -83,6 +84,8 @@ bool StackManager::FollowPlaceable(const CellBox& area, Vec2 point) {
 
 void StackManager::ClearPreviousArea() {
     selectionTilemap->ClearAllTiles();
+    // Even empty, it would bring the carrier forward for touches.
+    selectionTilemap->SetEnabled(false);
 }
 
 CellClaim StackManager::AddStackable(Item& item) {
