@@ -5,6 +5,8 @@
 #include "engine/device/Preferences.hpp"
 #include "game/marketing/ads/AdsManager.hpp"
 #include "game/marketing/consent/CCPA.hpp"
+#include "game/shell/splash/BasicSetupData.hpp"
+#include "game/marketing/consent/ConsentForm.hpp"
 
 namespace trovelle {
 
@@ -36,9 +38,11 @@ constexpr const char* childFlags[] = {"do_not_sell",
                                       "Moloco_COPPA",
                                       "Yandex_COPPA"};
 
-std::string ContentRating(bool /*minor*/) {
-    // TODO(BasicSetupData): an adult of a global audience gets the admobRating.
-    return "MAX_AD_CONTENT_RATING_T";
+std::string ContentRating(bool minor) {
+    constexpr const char* ratings[] = {"T", "PG", "MA", "G"};
+    const auto setup = BasicSetupData::Load();
+    const auto rating = !minor && setup && setup->isGlobalAudience ? setup->admobRating : AdmobContentRating::Teen;
+    return std::string("MAX_AD_CONTENT_RATING_") + ratings[static_cast<int>(rating)];
 }
 
 /// From the consent form's list of providers, which reads "version~number.number". Without a list, consent
@@ -46,8 +50,7 @@ std::string ContentRating(bool /*minor*/) {
 std::optional<bool> Consent() {
     const auto parts = engine::Split(Preferences::GetString("IABTCF_AddtlConsent"), '~');
     if (parts.size() <= 1) {
-        // TODO(ConsentSettings): false once the consent form's status is "obtained".
-        return true;
+        return ConsentForm::ConsentStatus() != ConsentForm::Status::Obtained;
     }
     if (parts[0] != "1" && parts[0] != "2") {
         return std::nullopt;

@@ -1,0 +1,35 @@
+#include "apps/driver/Command.hpp"
+#include "engine/render/Camera.hpp"
+#include "game/shell/manager/MirelGameManager.hpp"
+
+namespace driver {
+namespace {
+
+const Condition ready("ready", [](Arguments&) -> Condition::Check {
+    return []() -> std::optional<std::string> {
+        if (*trovelle::MirelGameManager::ReadyInitialized) {
+            return std::nullopt;
+        }
+        return "the zone is not ready";
+    };
+});
+
+const Condition camera("camera AXIS = VALUE", [](Arguments& words) {
+    const std::string axis = words.Word("x, y or zoom");
+    if (axis != "x" && axis != "y" && axis != "zoom") {
+        throw Failure(fmt::format("the camera has x, y and zoom, but no {}", axis));
+    }
+    return Condition::ReadComparison(words, [axis]() -> std::optional<std::string> {
+        const auto main = engine::Camera::Main();
+        if (!main) {
+            return std::nullopt;
+        }
+        const engine::Vec3 position = main->GetNode().Position();
+        return fmt::format("{:.2f}", axis == "x"   ? position.x
+                                     : axis == "y" ? position.y
+                                                   : main->OrthographicSize());
+    });
+});
+
+} // namespace
+} // namespace driver

@@ -1,0 +1,94 @@
+#include "engine/input/EventTrigger.hpp"
+#include "engine/physics/Collider.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/Screen.hpp"
+#include "game/presentation/camera/CameraBoundsProvider.hpp"
+#include "game/presentation/camera/CameraController.hpp"
+#include "support/Fingers.hpp"
+
+namespace trovelle {
+namespace {
+using namespace support;
+
+class WorldCamera : public testing::Test {
+protected:
+    WorldCamera() {
+        camera = Build(R"({"use": "scenes/game/world/Cameras"})")->GetComponentInChildren<CameraController>();
+        camera->BoundsProvider()->SetBounds({{-100, -100}, {100, 100}});
+        camera->Initialize("Academy");
+        RunFrames(2);
+    }
+
+    void SwipeLeft() {
+        Press(middle);
+        MoveTo(middle - Vec2(300, 0), 10);
+        Release();
+    }
+
+    float Zoom() const { return camera->CameraBrain()->OrthographicSize(); }
+
+    Ref<CameraController> camera;
+    const Vec2 middle = Vec2(engine::Screen::Size()) / 2.0f;
+};
+
+TEST_F(WorldCamera, FollowsTheFingerAndGlidesToRest) {
+    SwipeLeft();
+    const float released = camera->Position().x;
+    EXPECT_NEAR(released, 300 * camera->CameraBrain()->UnitsPerPixel(), 0.4);
+    RunSeconds(2);
+    EXPECT_GT(camera->Position().x, released + 1);
+    EXPECT_EQ(camera->Velocity(), Vec2(0));
+}
+
+TEST_F(WorldCamera, FocusEndsAGlideAndReplacesAnEarlierFocus) {
+    SwipeLeft();
+    int arrivals = 0;
+    camera->Focus({9, 9}, 1, {camera, [&] { arrivals += 10; }});
+    camera->Focus({-4, 2}, 0.5f, {camera, [&] { ++arrivals; }});
+    RunSeconds(2);
+    EXPECT_EQ(Vec2(camera->Position()), Vec2(-4, 2));
+    EXPECT_EQ(arrivals, 1);
+}
+
+TEST_F(WorldCamera, RefusesPansThatAreSwitchedOff) {
+    camera->SetDraggableDirection(DragDirection::Left);
+    SwipeLeft();
+    camera->SetDraggableDirection(DragDirection::All);
+    camera->PauseDrag();
+    SwipeLeft();
+    camera->ResumeDrag();
+    camera->SetInteractable(false);
+    SwipeLeft();
+    EXPECT_EQ(camera->Position().x, 0);
+}
+
+TEST_F(WorldCamera, PassesTapsToWhatLiesBehindItsSurface) {
+    const auto thing = Build(R"({"BoxCollider": {}, "EventTrigger": {}})");
+    int taps = 0;
+    thing->GetComponent<engine::EventTrigger>()->onPointerClick.Add(thing, [&](auto&) { ++taps; });
+    Tap(middle);
+    SwipeLeft();
+    EXPECT_EQ(taps, 1);
+    EXPECT_EQ(camera->Position().x, 0);
+}
+
+TEST_F(WorldCamera, KeepsToALimitUntilItIsReset) {
+    const auto room = Build(R"({"position": [20, 0], "PolygonCollider": {"points": [[-8,-5],[8,-5],[8,5],[-8,5]]}})");
+    camera->SetCameraLimit({room->GetComponent<engine::PolygonCollider>(), 2, 3, room});
+    RunSeconds(1);
+    EXPECT_FLOAT_EQ(Zoom(), 2.5f);
+    camera->ZoomOut();
+    camera->SetPosition({20, 50});
+    RunSeconds(1);
+    EXPECT_FLOAT_EQ(Zoom(), 3);
+    EXPECT_NEAR(camera->Position().y, 2, 0.01);
+
+    camera->ResetMainConfinder();
+    camera->SmoothZoomTo(1, 0.1f);
+    RunSeconds(1);
+    EXPECT_FLOAT_EQ(Zoom(), 1);
+    EXPECT_FLOAT_EQ(camera->Position().y, 50);
+}
+
+} // namespace
+} // namespace trovelle
