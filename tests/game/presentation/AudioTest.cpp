@@ -16,7 +16,8 @@ protected:
         return source && source->IsPlaying();
     }
 
-    Ref<ToolAudioManager> audio = Build(R"({"use": "scenes/game/managers/Audio"})")->GetComponent<ToolAudioManager>();
+    Ref<ToolAudioManager> audio =
+        Build(R"({"use": "scenes/game/managers/Audio"})")->GetComponent<ToolAudioManager>();
 };
 
 TEST_F(Audio, DropsTheEleventhSoundAndFreesSourcesAtTheEnd) {

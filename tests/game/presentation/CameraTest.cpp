@@ -73,7 +73,8 @@ TEST_F(WorldCamera, PassesTapsToWhatLiesBehindItsSurface) {
 }
 
 TEST_F(WorldCamera, KeepsToALimitUntilItIsReset) {
-    const auto room = Build(R"({"position": [20, 0], "PolygonCollider": {"points": [[-8,-5],[8,-5],[8,5],[-8,5]]}})");
+    const auto room =
+        Build(R"({"position": [20, 0], "PolygonCollider": {"points": [[-8,-5],[8,-5],[8,5],[-8,5]]}})");
     camera->SetCameraLimit({room->GetComponent<engine::PolygonCollider>(), 2, 3, room});
     RunSeconds(1);
     EXPECT_FLOAT_EQ(Zoom(), 2.5f);

@@ -40,7 +40,8 @@ TEST(Effects, AReusedTimedEffectGetsItsWholeLife) {
 
 TEST(Effects, ABunchReportsEachDepartureAndArrival) {
     Build(R"({"Camera": {}})");
-    const auto icons = Build(R"({"use": "scenes/game/interface/FlyingIcons"})")->GetComponent<ParticleController>();
+    const auto icons =
+        Build(R"({"use": "scenes/game/interface/FlyingIcons"})")->GetComponent<ParticleController>();
     std::string heard;
     icons->SpawnBunch({.steps = 3,
                        .delay = 0.05f,

@@ -5,8 +5,8 @@
 #include "engine/device/Preferences.hpp"
 #include "game/marketing/ads/AdsManager.hpp"
 #include "game/marketing/consent/CCPA.hpp"
-#include "game/shell/splash/BasicSetupData.hpp"
 #include "game/marketing/consent/ConsentForm.hpp"
+#include "game/shell/splash/BasicSetupData.hpp"
 
 namespace trovelle {
 
@@ -41,7 +41,8 @@ constexpr const char* childFlags[] = {"do_not_sell",
 std::string ContentRating(bool minor) {
     constexpr const char* ratings[] = {"T", "PG", "MA", "G"};
     const auto setup = BasicSetupData::Load();
-    const auto rating = !minor && setup && setup->isGlobalAudience ? setup->admobRating : AdmobContentRating::Teen;
+    const auto rating =
+        !minor && setup && setup->isGlobalAudience ? setup->admobRating : AdmobContentRating::Teen;
     return std::string("MAX_AD_CONTENT_RATING_") + ratings[static_cast<int>(rating)];
 }
 
