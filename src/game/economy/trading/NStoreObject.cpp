@@ -40,7 +40,7 @@ void Pay(const GenericObject& entry, const std::vector<double>& price, int quant
 }
 
 void ReportToBackend(const std::string& event, const GenericObject& entry, const std::vector<double>& price) {
-    ZMAnalyticsAdapter::SendToBackend(
+    QoAnalytics::SendTyped(
         event, {{event, entry.name()}, {"Price", price.front()}, {"Money", entry.CurrencyValues().front()}});
 }
 
