@@ -9,7 +9,7 @@ void PointerEvent::HandDragTo(Ref<Node> node) {
 }
 
 float PointerEvent::WheelPinch() const {
-    constexpr float pixelsPerNotch = 12;
+    constexpr float pixelsPerNotch = 36;
     return wheel * pixelsPerNotch;
 }
 

@@ -76,7 +76,7 @@ void CameraController::OnEndDrag(PointerEvent&) {
 
 void CameraController::OnWheel(PointerEvent& event) {
     if (isPinching && !isFocusing) {
-        SmoothZoom(event.WheelPinch() * zoomAmout);
+        Zoom(event.WheelPinch() * zoomAmout);
     }
 }
 
