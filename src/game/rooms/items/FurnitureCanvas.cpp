@@ -28,6 +28,7 @@ DESCRIBE(FurnitureCanvas, Component) {
     type.Field("controls", &FurnitureCanvas::controls).Required();
     type.Field("holdIcon", &FurnitureCanvas::holdIcon).Required();
     type.Field("holdFillImage", &FurnitureCanvas::holdFillImage).Required();
+    type.Field("verdict", &FurnitureCanvas::verdict).Required();
     type.Field("fillLocked", &FurnitureCanvas::fillLocked).Required();
     type.Field("fillNormal", &FurnitureCanvas::fillNormal).Required();
     type.Field("rotateBtn", &FurnitureCanvas::rotateBtn).Required();
@@ -42,8 +43,10 @@ Ref<PlaceableDecorationItemController> FurnitureCanvas::Controller() const {
     return GetComponentInParent<PlaceableDecorationItemController>();
 }
 
-void FurnitureCanvas::SetCanvasSorting(bool over) {
-    canvas->SetSortingOrder(over ? 10 : -1);
+void FurnitureCanvas::ShowDragging(bool dragging) {
+    canvas->SetSortingOrder(dragging ? 10 : -1);
+    ShowControls(!dragging);
+    Show(verdict, dragging);
 }
 
 void FurnitureCanvas::ShowControls(bool status) {
@@ -60,7 +63,7 @@ void FurnitureCanvas::ShowHoldIcon(bool status, float progress) {
 void FurnitureCanvas::Show(Ref<Node> part, bool status) {
     const bool appears = status && !part->ActiveInHierarchy();
     part->SetActive(status);
-    SetActive(controls->ActiveSelf() || holdIcon->ActiveSelf());
+    SetActive(controls->ActiveSelf() || holdIcon->ActiveSelf() || verdict->ActiveSelf());
     if (appears) {
         Fit();
         part->SetLocalScale(Vec3(0.6f));
@@ -88,7 +91,7 @@ void FurnitureCanvas::Fit() {
     const engine::Bounds view = camera->VisibleBounds();
     Vec2 place = item->LocalToWorld(Vec3(top, 0));
     // An item that has left the screen takes its buttons along.
-    if (view.Contains(item->Position())) {
+    if (controls->ActiveSelf() && view.Contains(item->Position())) {
         place.x = engine::Clamp(place.x, view.min.x + size.x / 2, view.max.x - size.x / 2);
         if (place.y + size.y > view.max.y - countersHeight * unit) {
             place.y = item->Position().y - size.y - gapBelow * unit;

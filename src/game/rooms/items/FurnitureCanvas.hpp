@@ -14,7 +14,8 @@ class PlaceableDecorationItemController;
 /// The buttons that float over a selected item, and the ring that fills during a long press.
 class FurnitureCanvas : public Component {
 public:
-    void SetCanvasSorting(bool over);
+    /// In a drag the buttons, which would hide its target, give way to a sign that says whether it fits.
+    void ShowDragging(bool dragging);
     /// They never show before the tutorial has ended.
     void ShowControls(bool status);
     void ShowHoldIcon(bool status, float progress = 0);
@@ -35,6 +36,7 @@ private:
     Ref<Node> controls;
     Ref<Node> holdIcon;
     Ref<engine::Image> holdFillImage;
+    Ref<Node> verdict;
     Ref<Node> fillLocked;
     Ref<Node> fillNormal;
     Ref<Node> rotateBtn;

@@ -145,7 +145,7 @@ bool Item::PickUp() {
     LeaveCells();
     SortOverUI(true);
     Select();
-    selectionCanvas->SetCanvasSorting(true);
+    selectionCanvas->ShowDragging(true);
     *dragged = this;
     return true;
 }
@@ -164,11 +164,8 @@ Vec2 Item::DragTarget() const {
 
 void Item::DragStep() {
     Aim();
-    Vec2 hover = currentPos + Vec2(0, DecorationManager::Instance()->FurnitureOffset());
-    if (PlaceableType() == PlaceableType::Wall) {
-        // A wall's cells are tall: without this it would hang a whole row above its highlight.
-        hover -= CellMiddle();
-    }
+    // It hangs straight over the highlight when the finger is in the middle of the cell.
+    const Vec2 hover = currentPos - CellMiddle() + Vec2(0, DecorationManager::Instance()->FurnitureOffset());
     GetNode().SetPosition(
         engine::Lerp(Vec2(GetNode().Position()), hover, engine::Time::Delta() * followSpeed));
     MirelGameManager::CameraController()->FollowBoundsEdit(hover, DecorationManager::Instance()->MenuOpen());
@@ -249,7 +246,7 @@ void Item::EndDrag() {
     if (drag.overSurface) {
         drag.overSurface->ClearPreviousArea();
     }
-    selectionCanvas->SetCanvasSorting(false);
+    selectionCanvas->ShowDragging(false);
     if (Drop()) {
         PlaceFeedback();
     } else {
