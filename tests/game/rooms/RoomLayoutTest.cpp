@@ -1,3 +1,4 @@
+#include "engine/animation/Animator.hpp"
 #include "engine/base/Record.hpp"
 #include "engine/device/Preferences.hpp"
 #include "engine/render/PolygonRenderer.hpp"
@@ -104,6 +105,23 @@ TEST_F(RoomLayout, AMaterialSpreadsOverTheOldOneAndOnlyOverItsOwnKind) {
     EXPECT_NE(shape->GetPicture(), Material(stripedWallpaper)->MaterialShape());
     RunSeconds(0.4);
     EXPECT_EQ(shape->GetPicture(), Material(stripedWallpaper)->MaterialShape());
+}
+
+TEST_F(RoomLayout, AClosedRoomStaysShutUntilItsOpeningPlays) {
+    const auto isOpen = [&] {
+        const bool open = west->GetNode().Find("Open")->ActiveSelf();
+        EXPECT_NE(west->GetNode().Find("Closed")->ActiveSelf(), open);
+        return open;
+    };
+    west->ToggleOpenSet(false, false);
+    west->SetCompactReadyOpen();
+    RunSeconds(1);
+    west->ClosedTap();
+    RunSeconds(1);
+    EXPECT_FALSE(isOpen());
+    west->GetComponent<engine::Animator>()->Play("CompactOpen");
+    RunSeconds(3);
+    EXPECT_TRUE(isOpen());
 }
 
 TEST_F(RoomLayout, CleaningReturnsEverythingAndKeepsTheTrash) {
