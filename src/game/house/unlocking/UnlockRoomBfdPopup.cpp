@@ -4,6 +4,7 @@
 #include "engine/scene/Instantiate.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/text/Text.hpp"
+#include "game/economy/store/FurnitureDatabaseManager.hpp"
 #include "game/economy/trading/NStoreObject.hpp"
 #include "game/house/unlocking/RoomsManager.hpp"
 #include "game/presentation/audio/ToolAudioManager.hpp"
@@ -11,6 +12,7 @@
 #include "game/rooms/catalogue/DecorationItemDisplay.hpp"
 #include "game/rooms/catalogue/DecorationItemsDatabase.hpp"
 #include "game/shell/localization/Localization.hpp"
+#include "game/shell/manager/MirelGameManager.hpp"
 
 namespace trovelle {
 
@@ -30,7 +32,7 @@ void UnlockRoomBfdPopup::SetData(Ref<RoomInventoryData> room) {
         for (const auto& product : products) {
             AddIcon(*product);
         }
-        // TODO(FurnitureDatabaseManager): AddNewsetsItems(products).
+        MirelGameManager::FurnitureDatabaseManager()->AddNewsetsItems(products);
     }
     RoomsManager::GrantUnlockables(*room);
 }

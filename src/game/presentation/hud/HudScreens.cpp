@@ -1,5 +1,6 @@
 #include "game/dressing/wardrobe/DressingPopUp.hpp"
 #include "game/economy/popups/MirelConfirmationPopup.hpp"
+#include "game/economy/store/StorePopup.hpp"
 #include "game/house/screens/ChooseFurniturePopup.hpp"
 #include "game/house/screens/DecorationPopup.hpp"
 #include "game/house/screens/EditRoomPopup.hpp"
@@ -64,19 +65,22 @@ void MainHudController::OpenLocation() {
 }
 
 void MainHudController::OpenFurnitureStorePopup() {
-    // TODO(StorePopup): open it.
+    currentStorePopup = Push("Store_popup").As<StorePopup>();
+    currentStorePopup->SwitchToFurniture();
 }
 
 void MainHudController::OpenDressingStorePopup() {
-    // TODO(StorePopup): open it.
+    currentStorePopup = Push("Store_popup").As<StorePopup>();
+    currentStorePopup->SwitchToClothes();
 }
 
 void MainHudController::OpenSetsStorePopup() {
-    // TODO(StorePopup): open it.
+    currentStorePopup = Push("Store_popup").As<StorePopup>();
+    currentStorePopup->SwitchToSets();
 }
 
 void MainHudController::OpenGachaStorePopup() {
-    // TODO(StorePopup): open it.
+    currentStorePopup = Push("GachaShopPopup").As<StorePopup>();
 }
 
 void MainHudController::OpenPhoneScreen() {

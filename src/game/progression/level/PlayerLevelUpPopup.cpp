@@ -4,6 +4,7 @@
 #include "engine/scene/Instantiate.hpp"
 #include "engine/ui/text/Text.hpp"
 #include "game/economy/inventory/InventoryDatabase.hpp"
+#include "game/economy/store/FurnitureDatabaseManager.hpp"
 #include "game/marketing/analytics/QoAnalytics.hpp"
 #include "game/progression/balance/BalanceManager.hpp"
 #include "game/progression/level/ItemUnlockDisplay.hpp"
@@ -59,7 +60,7 @@ void PlayerLevelUpPopup::UnlockItems(const std::vector<std::string>& ids) {
             newInStore.push_back(std::to_string(item->ID()));
         }
     }
-    // TODO(FurnitureDatabaseManager): AddUnlockedItems(newInStore, true).
+    MirelGameManager::FurnitureDatabaseManager()->AddUnlockedItems(newInStore, true);
 }
 
 } // namespace trovelle

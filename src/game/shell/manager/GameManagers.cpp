@@ -56,9 +56,6 @@ Ref<DressingDatabaseManager> MirelGameManager::DressingDatabaseManager() {
     return OneInScene<trovelle::DressingDatabaseManager>();
 }
 
-// TODO(FurnitureDatabaseManager): include it and define MirelGameManager::FurnitureDatabaseManager as
-// OneInScene of it.
-
 // TODO(MailBoxManager): include it and define MirelGameManager::MailboxManager as OneInScene of it.
 
 // TODO(NeighborActivitiesManager): include it and define MirelGameManager::NeighborActivitiesManager as
@@ -84,8 +81,6 @@ Ref<QuestManager> MirelGameManager::QuestManager() {
 Ref<SessionsManager> MirelGameManager::SessionsManager() {
     return OneInScene<trovelle::SessionsManager>();
 }
-
-// TODO(SetsDatabaseManager): include it and define MirelGameManager::SetsDatabaseManager as OneInScene of it.
 
 Ref<StoreManager> MirelGameManager::StoreManager() {
     return OneInScene<trovelle::StoreManager>();
