@@ -176,9 +176,8 @@ DressingDatabaseManager::Products DressingDatabaseManager::GetLeftPoolDressing()
 }
 
 int DressingDatabaseManager::GetRandomClothInStorePool() const {
-    const auto record = engine::Json::TryParse(storeItemsDataVar.Value()).value_or(engine::Json());
-    if (const auto& deals = record["items"].Items(); !deals.empty()) {
-        return engine::Random::Pick(deals)["productId"].AsInt();
+    if (const auto deals = storeItemsDataVar.Load().items; !deals.empty()) {
+        return engine::Random::Pick(deals).productId;
     }
     const Products pool = GetPoolDressing(1);
     return pool.empty() ? -1 : pool.front()->inventoryId();

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/base/OrderedMap.hpp"
-#include "game/core/save/PersistentVariable.hpp"
 #include "game/dressing/data/DressData.hpp"
+#include "game/economy/store/StoreTab.hpp"
 
 namespace trovelle {
 
@@ -71,7 +71,7 @@ private:
     std::vector<Ref<NStoreObject>> dressingStores;
     DressList datasDefault;
     DressList offDatas;
-    PersistentVariable<std::string> storeItemsDataVar;
+    SavedRecord<StoreTab::ItemListData> storeItemsDataVar;
 
     std::vector<int> defaultProducts;
     std::vector<Ref<InventoryData>> dressingInventory;

@@ -51,7 +51,7 @@ TEST_F(Dressing, TheEndOfTheCatalogueMakesUpTheNumberWhenLittleIsLeftToBuy) {
 TEST_F(Dressing, ARandomClothIsOneOfTheDealsOrComesFromThePoolBeforeThereAreAny) {
     LeaveUnowned(1);
     EXPECT_EQ(manager->GetRandomClothInStorePool(), ids[0]);
-    SaveManager::SetPersistentVariable("Dressing:StoreItems", std::string(R"({"items":[{"productId":77}]})"));
+    SavedRecord<StoreTab::ItemListData>("Dressing:StoreItems").Save({.items = {{.productId = 77}}});
     EXPECT_EQ(manager->GetRandomClothInStorePool(), 77);
 }
 

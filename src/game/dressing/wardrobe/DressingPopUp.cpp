@@ -4,7 +4,6 @@
 #include "engine/animation/Animator.hpp"
 #include "engine/render/ParticleSystem.hpp"
 #include "engine/scene/Instantiate.hpp"
-#include "engine/ui/Canvas.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/layout/Layout.hpp"
 #include "engine/ui/text/Text.hpp"
@@ -17,6 +16,7 @@
 #include "game/economy/trading/NStoreObject.hpp"
 #include "game/marketing/analytics/QoAnalytics.hpp"
 #include "game/presentation/audio/ToolAudioManager.hpp"
+#include "game/presentation/widgets/CanvasOrder.hpp"
 #include "game/shell/localization/Localization.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
 
@@ -29,12 +29,6 @@ constexpr int liftedOrder = 500;
 
 DressingDatabaseManager& Dressing() {
     return *MirelGameManager::DressingDatabaseManager();
-}
-
-void LiftOverOverlay(Node& node) {
-    const auto canvas = node.GetOrAddComponent<engine::Canvas>();
-    canvas->SetOverrideSorting(true);
-    canvas->SetSorting("OverUI", liftedOrder);
 }
 
 } // namespace
@@ -259,20 +253,18 @@ void DressingPopUp::ReportFirstChange() const {
 
 void DressingPopUp::ChangeCanvasOrderJacketItem() {
     const DressDataDisplayType& tab = displaysTypes.at(tutorialCategory);
-    LiftOverOverlay(tab.button->GetNode());
+    LiftOverUI(tab.button->GetNode(), liftedOrder);
     tab.extraTutSelect->SetActive(true);
 }
 
 void DressingPopUp::ReturnJacketItemNormal() {
     const DressDataDisplayType& tab = displaysTypes.at(tutorialCategory);
-    if (const auto canvas = tab.button->GetComponent<engine::Canvas>()) {
-        canvas->SetOverrideSorting(false);
-    }
+    ReturnToNormalOrder(tab.button->GetNode());
     tab.extraTutSelect->SetActive(false);
 }
 
 void DressingPopUp::ChangeCanvasBackButton() {
-    LiftOverOverlay(AcceptButton()->GetNode());
+    LiftOverUI(AcceptButton()->GetNode(), liftedOrder);
 }
 
 } // namespace trovelle
