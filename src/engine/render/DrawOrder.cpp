@@ -161,7 +161,8 @@ private:
         if (!scope.state.onCanvas) {
             const DrawSpace space = canvas.Space();
             const int screenGroup = space == DrawSpace::Overlay ? overlayGroup : worldGroup;
-            scope.canvasHolder = space == DrawSpace::World ? scope.group : screenGroup;
+            const bool staysInGroup = space == DrawSpace::World && !canvas.OverridesSorting();
+            scope.canvasHolder = staysInGroup ? scope.group : screenGroup;
             scope.state.space = space;
         } else if (!canvas.OverridesSorting()) {
             return;

@@ -183,11 +183,15 @@ int DressingDatabaseManager::GetRandomClothInStorePool() const {
     return pool.empty() ? -1 : pool.front()->inventoryId();
 }
 
-void DressingDatabaseManager::WearSavedLook(DressCharacter& preview) const {
-    preview.LoadRule(offSet);
+void DressingDatabaseManager::Undress(DressCharacter& character) const {
+    character.LoadRule(offSet);
     for (const Ref<DressData> bare : offDatas) {
-        preview.LoadRule(bare);
+        character.LoadRule(bare);
     }
+}
+
+void DressingDatabaseManager::WearSavedLook(DressCharacter& preview) const {
+    Undress(preview);
     preview.LoadPersonalization();
     if (preview.DressPersonalization().empty()) {
         for (const auto dress : DressDatabase::GetVisualDataByDataName("PlayerAvatar")->DressDatas()) {

@@ -52,6 +52,7 @@ public:
     /// -1 when no weight is above 0.
     static int GetRandomWeightedIndex(const std::vector<int>& weights);
 
+    void Undress(DressCharacter& character) const;
     /// Takes whatever was tried on off a preview character, and puts the player's saved look on.
     void WearSavedLook(DressCharacter& preview) const;
     /// Takes off the outfit that would hide this dress, if any, so that trying it on shows.

@@ -19,7 +19,7 @@ public:
     void LoadPersonalization();
 
     void PlaceWhenReady() override;
-    /// Also frees its spot.
+    /// Also leaves its spot, though the record still says where it sat.
     void ClearRoomArea() override;
     bool CheckFurniture(Vec2 point) override;
     bool TakeActivityPivot(Ref<ActivityBasePlacer> placer, Vec2 point) override;
@@ -38,7 +38,6 @@ protected:
 
 private:
     void SaveDefaultPersonalization() const;
-    Task<> PlacingAtStart();
     Task<> PlacingAsSaved();
     bool ReturnToSavedSpot();
     bool TakeSpot(Ref<ActivityItemPivot> spot, const std::vector<ActivityTag>& tags);

@@ -5,7 +5,6 @@
 
 namespace engine {
 class Animator;
-class Collider;
 } // namespace engine
 
 namespace trovelle {
@@ -38,7 +37,7 @@ public:
     void CycleCharacterOrientationNum(CharacterOrientation start, int steps);
 
     void LoadVisualConfiguration(Ref<DressVisualData> look);
-    /// Greys the body while the furniture under it cannot be edited.
+    /// Fades the body while the furniture under it cannot be edited.
     void SetLockedFeedback(bool locked);
 
 private:
@@ -48,7 +47,6 @@ private:
     Ref<engine::Animator> anim;
     std::string SFX_Jump;
     std::string SFX_Place;
-    Ref<engine::Collider> polygonColider;
 
     Ref<DressCharacter> characterDress;
     Ref<BaseCharacterInteraction> characterInteraction;

@@ -98,6 +98,7 @@ protected:
     Vec2 Feet() const;
     /// The first placer around the cell under the point; may be empty.
     Ref<ActivityBasePlacer> PlacerNear(Vec2 point, float radius) const;
+    bool TakeFurnitureNear(Vec2 point, float radius);
     /// The nearest free one, if the placer is no station; may be empty.
     static Ref<ActivityItemPivot> FreeSpotOf(const ActivityBasePlacer& placer, Vec2 point);
     /// Takes the spot in a pose with one of the tags. False, and nothing changes, when there is no such pose.
@@ -105,6 +106,8 @@ protected:
     /// Frees its spot, if it has one, and no longer hangs from it.
     void LeaveSpot();
     void ShowStandingPose();
+    /// A hidden character takes no touches.
+    void ShowBody(bool shown);
     void Detach();
     static Task<> WaitForRooms();
 
@@ -119,14 +122,18 @@ private:
     void CheckForHeldIdol();
     void HoldIdol(float amount);
     void CancelHold();
-    void Deselect();
+    void HideRing();
+    void ToggleOptionMove(bool open) { timeHeld = open ? timeRequiered : 0; }
+    Task<> ReleaseWhenLifted();
     void DragMovement();
     void Drop();
+    void EndLift();
 
     void Move(Vec2 point);
     void CheckRoomInPos(Vec2 point);
     void Hover(Ref<ActivityBasePlacer> placer);
     void StopInteractAnim();
+    void FreeSpot();
     bool PlaceInCell(Ref<EditableRoom> room, Vec3i cell);
     Task<> PlacingWhenReady();
 
@@ -147,8 +154,7 @@ private:
     std::optional<uint64_t> idHoldingFx;
     bool isGrabbed = false;
     Vec2 lastPointerPosition{0};
-    /// From the finger to where the character would be dropped.
-    Vec2 grip{0};
+    /// Where it would be dropped.
     Vec2 currentPos{0};
     std::optional<Vec2> prevPositionCheck;
     Ref<ActivityBasePlacer> prevInteraction;

@@ -22,7 +22,7 @@ public:
     Ref<trovelle::NeighborData> NeighborData() const { return neighborData; }
     const std::string& ID() const;
     /// Whether the player can see and tap the neighbour; one who has not moved in yet stays hidden.
-    bool IsAbout() const;
+    bool IsAbout() const { return isAbout; }
     Ref<trovelle::CharacterActivityController> activityController() const {
         return CharacterActivityController();
     }
@@ -83,11 +83,12 @@ protected:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
-    void OnTap() override;
     void LiftIdol() override;
     void Dress() override;
 
 private:
+    static constexpr float popSeconds = 0.25f;
+
     void PopIn();
     void SwitchEditMode(bool editing);
 
@@ -99,6 +100,7 @@ private:
     void GatherPartners();
     Task<> GeneratingNewTask();
 
+    void Talk();
     void NeighborInteraction();
     bool ExecuteTaskFlowchart();
     void RunTaskBlock(std::string_view block);
@@ -115,12 +117,16 @@ private:
     const ActivitiesBehaviour* currentBehaviour = nullptr;
     const TaskBehaviour* currentTask = nullptr;
     bool initilized = false;
+    bool isAbout = false;
+    /// It has left its place in a room while the player decorates.
+    bool isMakingWay = false;
     bool hasJoinedCoop = false;
     bool useBubble = false;
     bool isTalking = false;
     /// Empty while the neighbour's own tap is in force.
     Callback<> neighborInteraction;
     std::vector<Callback<>> interactionList;
+    engine::Routine newTask;
 
     DESCRIBED(NeighborInteractionController);
 };

@@ -71,7 +71,6 @@ public:
 private:
     int WakeOrder() const override { return -1; }
     void Awake() override;
-    void Start() override;
     void ExpireFavoriteClothes();
     std::shared_ptr<NeighborSave> FindSave(const std::string& id) const;
     std::vector<Controller> Registered() const;

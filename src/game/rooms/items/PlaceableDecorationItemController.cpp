@@ -5,6 +5,7 @@
 #include "engine/physics/Collider.hpp"
 #include "engine/render/Light.hpp"
 #include "engine/render/SortingGroup.hpp"
+#include "game/neighbourhood/spots/DecorationsActivityPlacer.hpp"
 #include "game/rooms/DecorationManager.hpp"
 #include "game/rooms/catalogue/DecorationItemsDatabase.hpp"
 #include "game/rooms/items/ActivityItemPivot.hpp"
@@ -79,8 +80,10 @@ void Item::InitInteractionMask(AceptableMask mask) {
     for (const auto pivot : pivots) {
         pivot->aceptableMask = mask;
     }
-    // TODO(DecorationsActivityPlacer): for an item with spots, SetAceptableMask and Init; add the component
-    // in PlaceableTemplates.cpp.
+    if (const auto placer = GetComponent<DecorationsActivityPlacer>()) {
+        placer->SetAceptableMask(mask);
+        placer->Init();
+    }
 }
 
 void Item::SetZoneType(ActivityZoneType zone) {

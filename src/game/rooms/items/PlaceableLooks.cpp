@@ -1,6 +1,7 @@
 #include "engine/animation/Tween.hpp"
 #include "engine/render/Light.hpp"
 #include "engine/render/SortingGroup.hpp"
+#include "game/neighbourhood/characters/CharacterActivityController.hpp"
 #include "game/presentation/audio/ToolAudioManager.hpp"
 #include "game/presentation/haptics/VibrationsManager.hpp"
 #include "game/presentation/particles/ParticlesManager.hpp"
@@ -114,7 +115,11 @@ void Item::ChangeBaseColor(Color color) {
 void Item::SwitchEditMode(bool editing) {
     const bool isGrey = editing && IsLocked();
     ChangeBaseColor(isGrey ? lockedColor : Color::White());
-    // TODO(CharacterActivityController): SetLockedFeedback(isGrey) of the character on each used spot.
+    for (const auto pivot : pivots) {
+        if (pivot->IsUsed() && pivot->CharacterPlaced()) {
+            pivot->CharacterPlaced()->SetLockedFeedback(isGrey);
+        }
+    }
 }
 
 void Item::PlaceFeedback() {

@@ -134,6 +134,9 @@ private:
             pivots.Append("@" + name);
         }
         controller.Set("pivots", pivots);
+        if (!pivots.Items().empty()) {
+            root.Set("DecorationsActivityPlacer", Json::Object());
+        }
     }
 
     Json Spot(size_t index) const {

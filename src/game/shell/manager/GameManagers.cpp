@@ -58,15 +58,10 @@ Ref<DressingDatabaseManager> MirelGameManager::DressingDatabaseManager() {
 
 // TODO(MailBoxManager): include it and define MirelGameManager::MailboxManager as OneInScene of it.
 
-// TODO(NeighborActivitiesManager): include it and define MirelGameManager::NeighborActivitiesManager as
-// OneInScene of it.
-
 // TODO(NeighborTaskManager): include it and define MirelGameManager::NeighborTaskManager as OneInScene of it.
 
 // TODO(NeighborhoodsManager): include it and define MirelGameManager::NeighborhoodManager as OneInScene of
 // it.
-
-// TODO(NeighborsManager): include it and define MirelGameManager::NeighborsManager as OneInScene of it.
 
 Ref<ParticlesManager> MirelGameManager::ParticlesManager() {
     return OneInScene<trovelle::ParticlesManager>();
@@ -95,9 +90,6 @@ Ref<TileBaseManager> MirelGameManager::TileBaseManager() {
 Ref<MirelTutorialController> MirelGameManager::TutorialController() {
     return OneInScene<MirelTutorialController>();
 }
-
-// TODO(UserCharactersManager): include it and define MirelGameManager::UserCharactersManager as OneInScene of
-// it.
 
 Ref<VibrationsManager> MirelGameManager::VibrationsManager() {
     return OneInScene<trovelle::VibrationsManager>();

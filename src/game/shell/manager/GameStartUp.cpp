@@ -1,5 +1,7 @@
 #include "game/NarrativeEngine/catalogue/NActivityDatabase.hpp"
 #include "game/house/unlocking/RoomsManager.hpp"
+#include "game/neighbourhood/avatar/UserCharactersManager.hpp"
+#include "game/neighbourhood/roster/NeighborsManager.hpp"
 #include "game/presentation/camera/CameraController.hpp"
 #include "game/presentation/hud/MainHudController.hpp"
 #include "game/rooms/DecorationManager.hpp"
@@ -57,7 +59,7 @@ Task<> MirelGameManager::StartReturningPlayer() {
     co_await LoadPlayerRoom();
     PlayMusic();
     co_await engine::EndOfFrame();
-    // TODO(NeighborsManager): CheckMigrationSave.
+    NeighborsManager()->CheckMigrationSave();
     LoadRemainingRooms();
     InitializeMainManagers();
     *ReadyInitialized = true;
@@ -71,7 +73,7 @@ Task<> MirelGameManager::StartFirstPlay() {
     LoadSceneByID(stationZone);
     DecorationManager()->Init();
     PlayMusic();
-    // TODO(NeighborsManager): CheckMigrationSave.
+    NeighborsManager()->CheckMigrationSave();
     InitializeMainManagers();
     co_await engine::EndOfFrame();
     *ReadyInitialized = true;
@@ -87,7 +89,7 @@ Task<> MirelGameManager::LoadManagersRoutine() {
     co_await engine::NextFrame();
     co_await LoadPlayerRoom();
     co_await engine::NextFrame();
-    // TODO(NeighborsManager): CheckMigrationSave.
+    NeighborsManager()->CheckMigrationSave();
     LoadRemainingRooms();
     InitializeMainManagers();
     *ReadyInitialized = true;
@@ -128,9 +130,9 @@ void MirelGameManager::InitializeMainManagers() {
     Log::Info("LOAD MANAGERS");
     CameraController()->Initialize("Academy");
     RoomsManager()->Initialize();
-    // TODO(UserCharactersManager): LoadPlayerAvatar.
+    UserCharactersManager()->LoadPlayerAvatar();
     // TODO(NeighborTaskManager): Initilize.
-    // TODO(NeighborsManager): Setup.
+    NeighborsManager()->Setup();
 }
 
 } // namespace trovelle

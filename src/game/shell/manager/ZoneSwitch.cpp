@@ -4,6 +4,9 @@
 #include "game/core/save/PersistentVariable.hpp"
 #include "game/dialogue/NarrativeAssets.hpp"
 #include "game/house/unlocking/RoomsManager.hpp"
+#include "game/neighbourhood/avatar/UserCharactersManager.hpp"
+#include "game/neighbourhood/roster/NeighborsManager.hpp"
+#include "game/neighbourhood/spots/NeighborActivitiesManager.hpp"
 #include "game/presentation/camera/CameraController.hpp"
 #include "game/presentation/hud/MainHudController.hpp"
 #include "game/presentation/particles/ParticlesManager.hpp"
@@ -71,12 +74,12 @@ Task<> MirelGameManager::ChangingZone(int zone) {
 }
 
 void MirelGameManager::ClearZone() {
-    // TODO(UserCharactersManager): destroy the playerAvatar, if there is one.
+    UserCharactersManager()->DestroyCharacter();
     DestroyActivities();
     RoomsManager()->ClearRooms();
     RoomsManager()->ResetDataLoaded();
-    // TODO(NeighborActivitiesManager): CleanActivities.
-    // TODO(NeighborsManager): CleanNeighbors.
+    NeighborActivitiesManager()->CleanActivities();
+    NeighborsManager()->CleanNeighbors();
     DecorationManager()->ClearRooms();
 }
 

@@ -15,12 +15,6 @@ namespace {
 using engine::Json;
 using engine::ReadJson;
 
-// Whatever stands in the world sorts by its row of cells, like furniture and characters.
-int OrderAt(float y) {
-    constexpr float rowsPerUnit = 4;
-    return -3 * static_cast<int>(std::floor(y * rowsPerUnit)) - 30;
-}
-
 Ref<engine::Picture> PictureOf(const Json& entry) {
     return engine::Assets::Require<engine::Picture>(entry["picture"].AsText());
 }
@@ -49,7 +43,7 @@ void AddProp(const Json& entry, Node& parent) {
     if (entry.Find("flat")) {
         sprite->SetSorting("Background", 0);
     } else {
-        sprite->SetSorting("Furniture", OrderAt(at.y));
+        sprite->SetSorting("Furniture", Scenery::SortingOrderAt(at.y));
     }
 }
 
@@ -62,6 +56,11 @@ DESCRIBE(Scenery, Component) {
 DESCRIBE(SceneryAnchor, Component) {
     type.Field("anchor", &SceneryAnchor::anchor).Required();
     type.Field("offset", &SceneryAnchor::offset);
+}
+
+int Scenery::SortingOrderAt(float y) {
+    constexpr float rowsPerUnit = 4;
+    return -3 * static_cast<int>(std::floor(y * rowsPerUnit)) - 30;
 }
 
 Ref<Scenery> Scenery::Current() {

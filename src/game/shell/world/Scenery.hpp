@@ -10,6 +10,8 @@ class Scenery : public Component {
 public:
     /// The loaded zone's; empty between two zones.
     static Ref<Scenery> Current();
+    /// Whatever stands in the world sorts by its row of cells on the layer "Furniture", as furniture does.
+    static int SortingOrderAt(float y);
 
     /// Throws when the zone has no such anchor.
     Vec2 Anchor(std::string_view name) const;

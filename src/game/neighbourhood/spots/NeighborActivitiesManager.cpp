@@ -1,0 +1,134 @@
+#include "game/neighbourhood/spots/NeighborActivitiesManager.hpp"
+
+#include "engine/Describe.hpp"
+#include "engine/base/Random.hpp"
+#include "engine/base/Search.hpp"
+#include "game/rooms/items/ActivityItemPivot.hpp"
+#include "game/rooms/items/PlaceableDecorationItemPivotData.hpp"
+
+namespace trovelle {
+namespace {
+
+using Spot = NeighborActivitiesManager::Spot;
+using Spots = NeighborActivitiesManager::Spots;
+
+bool HasTag(Ref<PlaceableDecorationItemPivotData> data, ActivityTag tag) {
+    return data && std::ranges::count(data->SpawnableTags(), tag) > 0;
+}
+
+// Furniture in a room that is switched off keeps its spots, but nobody could be seen on them.
+bool IsFree(Spot spot) {
+    return spot->CanTakePivot() && spot->GetNode().ActiveInHierarchy();
+}
+
+Spots Where(Spots spots, auto wanted) {
+    std::erase_if(spots, [&](Spot spot) { return !spot || !wanted(spot); });
+    return spots;
+}
+
+Spot Choose(const Spots& candidates, const std::string& identifier) {
+    if (candidates.empty()) {
+        return nullptr;
+    }
+    const Spots preferred = Where(candidates, [&](Spot spot) { return spot->identifier == identifier; });
+    return identifier.empty() || preferred.empty() ? engine::Random::Pick(candidates) : preferred.front();
+}
+
+Spots FreeWithTag(const Spots& spots, ActivityTag tag) {
+    return Where(spots, [tag](Spot spot) { return IsFree(spot) && HasTag(spot->pivotData, tag); });
+}
+
+} // namespace
+
+DESCRIBE(NeighborActivitiesManager, Component) {
+    type.Field("basePivotsDatas", &NeighborActivitiesManager::basePivotsDatas);
+}
+
+void NeighborActivitiesManager::AddActivities(const Spots& added) {
+    for (const Spot spot : added) {
+        AddActivity(spot);
+    }
+}
+
+void NeighborActivitiesManager::AddActivity(Spot spot) {
+    if (std::ranges::count(spots, spot) == 0) {
+        spots.push_back(spot);
+    }
+}
+
+void NeighborActivitiesManager::RemoveActivities(const Spots& removed) {
+    for (const Spot spot : removed) {
+        RemoveActivity(spot);
+    }
+}
+
+void NeighborActivitiesManager::CleanActivities() {
+    spots.clear();
+    hobbyActivitySpot.clear();
+}
+
+bool NeighborActivitiesManager::Serves(const ActivityItemPivot& spot, ActivityTag tag) const {
+    return HasTag(spot.pivotData, tag) || std::ranges::any_of(basePivotsDatas, [&](auto family) {
+               return HasTag(family, tag) && HasTag(spot.pivotData, family->SpawnableTags().front());
+           });
+}
+
+Spots NeighborActivitiesManager::FreeWithAccess(ActivityTag tag, AceptableMask access) const {
+    return Where(spots, [&](Spot spot) {
+        return IsFree(spot) && engine::HasAnyFlag(spot->aceptableMask, access) && Serves(*spot, tag);
+    });
+}
+
+Spot NeighborActivitiesManager::GetFreeActivityWithTag(ActivityTag tag, AceptableMask mask,
+                                                       const std::string& identifier) const {
+    Spots candidates;
+    for (const auto access : {AceptableMask::Public, AceptableMask::Friend, AceptableMask::Owner}) {
+        if (!engine::HasAnyFlag(mask, access)) {
+            continue;
+        }
+        Spots found = FreeWithAccess(tag, access);
+        if (access == AceptableMask::Public && found.empty()) {
+            Log::Info("Public activities nos has tag {}", engine::EnumName(tag));
+        }
+        if (access == AceptableMask::Friend && !found.empty()) {
+            found.resize(1);
+        }
+        candidates.insert(candidates.end(), found.begin(), found.end());
+    }
+    return Choose(candidates, identifier);
+}
+
+Spot NeighborActivitiesManager::GetFreeActivityNeighbor(ActivityTag tag, const std::string& ownerID,
+                                                        const std::string& identifier) const {
+    const Spots owned = Where(spots, [&](Spot spot) { return spot->ownerID == ownerID; });
+    if (owned.empty()) {
+        Log::Error("CAN NOT FIND {} PIVOT WITH OWNER {}", engine::EnumName(tag), ownerID);
+    }
+    return Choose(FreeWithTag(owned, tag), identifier);
+}
+
+Spot NeighborActivitiesManager::GetFreeActivityZone(ActivityTag tag, ActivityZoneType zone,
+                                                    const std::string& identifier) const {
+    const Spots inZone =
+        Where(spots, [zone](Spot spot) { return zone != ActivityZoneType::None && spot->zoneType == zone; });
+    if (inZone.empty()) {
+        Log::Error("CAN NOT FIND {} PIVOT WITH ZONE {}", engine::EnumName(tag), engine::EnumName(zone));
+    }
+    return Choose(FreeWithTag(inZone, tag), identifier);
+}
+
+void NeighborActivitiesManager::AddHobbySpot(Ref<HobbyActivitySpot> spot) {
+    hobbyActivitySpot.emplace(spot->IDSpot(), spot);
+    Log::Info("FINISH TO ADD SPOT {}", spot->IDSpot());
+}
+
+Task<bool> NeighborActivitiesManager::PlayHobbySpot(std::string spotID, HobbyOuting outing) {
+    const auto found = hobbyActivitySpot.find(spotID);
+    if (found == hobbyActivitySpot.end() || !found->second) {
+        Log::Error("FAIL TO FIND HOBBY SPOT BY ID {}", spotID);
+        co_return false;
+    }
+    co_return co_await found->second->PlayHobbySpot(std::move(outing));
+}
+
+} // namespace trovelle

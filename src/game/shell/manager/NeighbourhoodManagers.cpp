@@ -1,0 +1,21 @@
+#include "game/neighbourhood/avatar/UserCharactersManager.hpp"
+#include "game/neighbourhood/roster/NeighborsManager.hpp"
+#include "game/neighbourhood/spots/NeighborActivitiesManager.hpp"
+#include "game/shell/manager/MirelGameManager.hpp"
+#include "game/shell/manager/OneInScene.hpp"
+
+namespace trovelle {
+
+Ref<NeighborActivitiesManager> MirelGameManager::NeighborActivitiesManager() {
+    return OneInScene<trovelle::NeighborActivitiesManager>();
+}
+
+Ref<NeighborsManager> MirelGameManager::NeighborsManager() {
+    return OneInScene<trovelle::NeighborsManager>();
+}
+
+Ref<UserCharactersManager> MirelGameManager::UserCharactersManager() {
+    return OneInScene<trovelle::UserCharactersManager>();
+}
+
+} // namespace trovelle
