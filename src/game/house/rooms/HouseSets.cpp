@@ -1,6 +1,8 @@
 // How the decoration manager exchanges the player's room for the version of another house set.
 
 #include "game/house/rooms/PlayerRoomsController.hpp"
+#include "game/neighbourhood/avatar/PlayerAvatarDragController.hpp"
+#include "game/neighbourhood/avatar/UserCharactersManager.hpp"
 #include "game/presentation/hud/MainHudController.hpp"
 #include "game/presentation/transitions/TransitionsManager.hpp"
 #include "game/rooms/DecorationManager.hpp"
@@ -64,7 +66,10 @@ Task<> DecorationManager::ActivateNewSet(Ref<SetInventoryData> set) {
     currentRoom->LayoutConfig()->ResetRoom();
     co_await currentRoom->LayoutConfig()->LoadRoom(true);
     ShowGuides(isEditingModeOn);
-    // TODO(UserCharactersManager): SetCurrentRoom of the avatar, and save its position as the room's centre.
+    if (const auto avatar = MirelGameManager::UserCharactersManager()->PlayerAvatar()) {
+        avatar->SetCurrentRoom(currentRoom);
+        avatar->AvatarData().SetPosition(currentRoom->RoomCenterPos());
+    }
 }
 
 } // namespace trovelle

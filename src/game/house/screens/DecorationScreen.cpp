@@ -1,6 +1,7 @@
 #include "game/house/screens/DecorationScreen.hpp"
 
 #include "engine/Describe.hpp"
+#include "game/neighbourhood/avatar/UserCharactersManager.hpp"
 #include "game/presentation/hud/MainHudController.hpp"
 #include "game/rooms/DecorationManager.hpp"
 #include "game/rooms/items/PlaceableDecorationItemController.hpp"
@@ -21,7 +22,7 @@ void DecorationScreen::Awake() {
 
 void DecorationScreen::Open() {
     ModalWithClosePopup::Open();
-    // TODO(UserCharactersManager): ToggleCharacters(false).
+    MirelGameManager::UserCharactersManager()->ToggleCharacters(false);
     MirelGameManager::MainHud()->HideAllButtons();
 }
 
@@ -29,7 +30,7 @@ void DecorationScreen::EndDecorating() {
     EditableRoom::OnItemRemoved->RemoveAll(this);
     DecorationManager::Instance()->SetMenuOpen(false);
     DecorationManager::Instance()->ExitDecorationMode();
-    // TODO(UserCharactersManager): ToggleCharacters(true).
+    MirelGameManager::UserCharactersManager()->ToggleCharacters(true);
     MirelGameManager::MainHud()->ToggleHud(true);
     MirelGameManager::MainHud()->ShowAllButtons();
     OnEndDecorating();

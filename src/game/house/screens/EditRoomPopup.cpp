@@ -1,16 +1,21 @@
 #include "game/house/screens/EditRoomPopup.hpp"
 
 #include "engine/Describe.hpp"
+#include "engine/base/Text.hpp"
 #include "engine/scene/Instantiate.hpp"
 #include "engine/ui/Rect.hpp"
 #include "engine/ui/text/Text.hpp"
 #include "engine/ui/widgets/ScrollView.hpp"
 #include "game/house/cards/DecorationItem.hpp"
 #include "game/house/cards/DecorationItemEditRoom.hpp"
+#include "game/neighbourhood/roster/NeighborData.hpp"
+#include "game/neighbourhood/roster/NeighborsManager.hpp"
 #include "game/rooms/catalogue/DecorationItemsDatabase.hpp"
 #include "game/rooms/layout/RoomLayoutConfig.hpp"
 #include "game/rooms/room/EditableRoom.hpp"
 #include "game/shell/localization/Localization.hpp"
+#include "game/shell/localization/Localized.hpp"
+#include "game/shell/manager/MirelGameManager.hpp"
 
 namespace trovelle {
 
@@ -71,9 +76,12 @@ void EditRoomPopup::AddRoomItem(int id) {
     }
 }
 
-void EditRoomPopup::SetOwnerTitle([[maybe_unused]] const std::string& ownerId) {
-    // TODO(NeighborsManager): titleInventory shows Localization::GetFormat("NeighborInventory_Title", first
-    // word of that neighbour's character name); switch off its Localized first.
+void EditRoomPopup::SetOwnerTitle(const std::string& ownerId) {
+    if (const auto owner = MirelGameManager::NeighborsManager()->GetNeighborData(ownerId)) {
+        const std::string firstName = engine::Split(owner->CharacterName(), ' ').front();
+        titleInventory->GetComponent<Localized>()->SetEnabled(false);
+        titleInventory->SetText(Localization::GetFormat("NeighborInventory_Title", firstName));
+    }
 }
 
 void EditRoomPopup::OnSpawnItem(Ref<DecorationItemData> item) {

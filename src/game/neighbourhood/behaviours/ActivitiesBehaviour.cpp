@@ -8,7 +8,6 @@
 #include "game/neighbourhood/spots/NeighborActivitiesManager.hpp"
 #include "game/rooms/items/ActivityItemPivot.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
-// T#include "TASKMANAGER"
 
 namespace trovelle {
 namespace {
@@ -23,8 +22,8 @@ bool IsBusy(const ActivitiesBehaviour::CoopBehaviour& partner) {
             ->isInCoop) {
         return true;
     }
-    const auto task = MirelGameManager::NeighborTaskManager()->GetTrackerTaskFromNeighbor(partner.NeighborID);
-    return task && task->status != StatusTask::Completed;
+    // TODO(NeighborTaskManager): also while the partner has a task that is not Completed.
+    return false;
 }
 
 } // namespace

@@ -8,8 +8,6 @@
 #include "game/rooms/items/ActivityItemPivot.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
 #include "game/tutorials/opening/MirelTutorialController.hpp"
-// T#include "TASKMANAGER"
-// T#include "TASKNOTIFY"
 
 namespace trovelle {
 namespace {
@@ -97,35 +95,14 @@ void NeighborInteractionController::LoadBehaviour() {
 
 // Takes up the behaviour that the saved task calls for, if any, and says whether that task goes on.
 bool NeighborInteractionController::RestoreBehaviour() {
-    const auto saved = MirelGameManager::NeighborTaskManager()->GetTrackerTaskFromNeighbor(ID());
-    if (!saved || saved->status == StatusTask::Pending) {
-        return false;
-    }
-    const bool resume = saved->status != StatusTask::Completed &&
-                        (saved->behaviourType != BehaviourType::Story || neighborData->friendCanInteract());
-    if (resume) {
-        currentBehaviour = neighborData->GetBehaviourFromID(saved->ActivityID);
-    } else {
-        currentBehaviour = neighborData->GetRandomBehaviourFromType(BehaviourType::Random, false);
-        MirelGameManager::TaskNotifyPopup()->ShowTaskStatus(saved, true);
-    }
-    if (!currentBehaviour) {
-        saved->status = StatusTask::Pending;
-        Log::Error("Fail to load behaviour id {} {} Star generating New...", saved->ActivityID,
-                   neighborData->CharacterName());
-    }
-    return resume && currentBehaviour;
+    // TODO(NeighborTaskManager): restore the behaviour of the saved task.
+    return false;
 }
 
 const ActivitiesBehaviour* NeighborInteractionController::GetActivityBehaviour() const {
-    const auto tasks = MirelGameManager::NeighborTaskManager();
-    const ActivitiesBehaviour* chosen = nullptr;
-    if (tasks->CanCreateTask(ID())) {
-        chosen = tasks->CanCreateStory()
-                     ? neighborData->GetRandomBehaviourFromType(BehaviourType::Random, true)
-                     : neighborData->GetRandomBehaviourFromType(BehaviourType::Task, false);
-    }
-    return chosen ? chosen : neighborData->GetRandomBehaviourFromType(BehaviourType::Random, false);
+    // TODO(NeighborTaskManager): only if CanCreateTask, and a story only if CanCreateStory.
+    const auto* chosen = neighborData->GetRandomBehaviourFromType(BehaviourType::Random, true);
+     ? chosen : neighborData->GetRandomBehaviourFromType(BehaviourType::Random, false);
 }
 
 void NeighborInteractionController::LoadBehaviourByID(const std::string& name, bool reload) {
@@ -159,22 +136,8 @@ void NeighborInteractionController::BeginBehaviour(bool resume) {
     SetUpBubbleInfomration();
 }
 
-bool NeighborInteractionController::BeginTask(bool resume) {
-    const auto tasks = MirelGameManager::NeighborTaskManager();
-    const auto& offered = currentBehaviour->randomTask;
-    if (resume) {
-        const auto saved = tasks->GetTrackerTaskFromNeighbor(ID());
-        const auto found = std::ranges::find(offered, saved->ID, &TaskBehaviour::taskID);
-        if (found == offered.end()) {
-            return false;
-        }
-        currentTask = &*found;
-        tasks->ResumeTask(saved->ID, ID(), saved->status);
-    } else {
-        currentTask = &engine::Random::Pick(offered);
-        tasks->CreateTask(*currentTask, ID(), currentBehaviour->Name, currentBehaviour->behaviourType, false,
-                          currentBehaviour->isTutorial);
-    }
+bool NeighborInteractionController::BeginTask(bool /*resume*/) {
+    // TODO(NeighborTaskManager): resume the saved task, or draw one and create it.
     const auto talk = currentTask ? currentTask->Flowchart() : nullptr;
     if (talk) {
         talk->SetInteractionController(this);

@@ -1,5 +1,6 @@
 #include "engine/animation/Animator.hpp"
 #include "engine/scene/Scenes.hpp"
+#include "game/Runtime/Enums/StatusTask.hpp"
 #include "game/dialogue/ZeltFlowchart.hpp"
 #include "game/dialogue/commands/EndConversation.hpp"
 #include "game/marketing/analytics/QoAnalytics.hpp"
@@ -12,7 +13,6 @@
 #include "game/rooms/DecorationManager.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
 #include "game/tutorials/opening/MirelTutorialController.hpp"
-// T#include "TASKMANAGER"
 
 namespace trovelle {
 namespace {
@@ -109,8 +109,8 @@ bool NeighborInteractionController::ExecuteTaskFlowchart() {
     if (currentBehaviour->behaviourType == BehaviourType::Story && !neighborData->friendCanInteract()) {
         return false;
     }
-    const StatusTask status =
-        MirelGameManager::NeighborTaskManager()->GetStatusTask(currentTask->taskID, ID());
+    // TODO(NeighborTaskManager): GetStatusTask of the current task.
+    const StatusTask status = StatusTask::Rejected;
     if (status != StatusTask::Received && status != StatusTask::Accepted) {
         return false;
     }
@@ -166,8 +166,8 @@ bool NeighborInteractionController::WantsAttention() const {
     if (!currentTask) {
         return false;
     }
-    const StatusTask status =
-        MirelGameManager::NeighborTaskManager()->GetStatusTask(currentTask->taskID, ID());
+    // TODO(NeighborTaskManager): GetStatusTask of the current task.
+    const StatusTask status = StatusTask::Rejected;
     return status == StatusTask::Received || status == StatusTask::Accepted;
 }
 

@@ -1,7 +1,6 @@
 #include "engine/base/Random.hpp"
 #include "game/neighbourhood/roster/NeighborData.hpp"
-// T#include "game/shell/manager/MirelGameManager.hpp"
-// T#include "TASKMANAGER"
+#include "game/shell/manager/MirelGameManager.hpp"
 
 namespace trovelle {
 namespace {
@@ -12,10 +11,9 @@ const ActivitiesBehaviour* DrawByWeight(const NeighborData::Behaviours& candidat
     return candidates[engine::Random::Pick(NeighborData::SetWeights(candidates))];
 }
 
-bool RepeatsARecentTask(const ActivitiesBehaviour* behaviour) {
-    return behaviour->behaviourType != BehaviourType::Story && !behaviour->randomTask.empty() &&
-           !MirelGameManager::NeighborTaskManager()->CanGenerateTypeTask(
-               behaviour->randomTask.front().taskID);
+bool RepeatsARecentTask(const ActivitiesBehaviour* /*behaviour*/) {
+    // TODO(NeighborTaskManager): true for no Story whose first task fails CanGenerateTypeTask.
+    return false;
 }
 
 } // namespace

@@ -7,8 +7,11 @@
 #include "engine/ui/text/Typewriter.hpp"
 #include "game/economy/inventory/InventoryDatabase.hpp"
 #include "game/economy/inventory/InventoryItemData.hpp"
+#include "game/neighbourhood/roster/NeighborsManager.hpp"
+#include "game/neighbourhood/roster/PetData.hpp"
 #include "game/presentation/audio/ToolAudioManager.hpp"
 #include "game/progression/level/ItemUnlockDisplay.hpp"
+#include "game/shell/manager/MirelGameManager.hpp"
 
 namespace trovelle {
 namespace {
@@ -99,9 +102,14 @@ void PopUpInfoDialogueController::ShowItem(int inventoryId) {
     }
 }
 
-void PopUpInfoDialogueController::ShowPet(const std::string& /*petId*/) {
-    // TODO(NeighborsManager): show the container and SetKeyItem(the pet's icon), or log "Fail to Obtain Pet "
-    // + id.
+void PopUpInfoDialogueController::ShowPet(const std::string& petId) {
+    const auto pet = MirelGameManager::NeighborsManager()->GetPetByID(petId);
+    if (!pet) {
+        Log::Info("Fail to Obtain Pet {}", petId);
+        return;
+    }
+    itemContainer->SetActive(true);
+    itemDisplay->SetKeyItem(pet->PetIcon());
 }
 
 } // namespace trovelle

@@ -5,6 +5,7 @@
 #include "engine/render/Camera.hpp"
 #include "engine/scene/Time.hpp"
 #include "engine/ui/Graphic.hpp"
+#include "game/neighbourhood/characters/CharacterDragingController.hpp"
 #include "game/presentation/camera/CameraController.hpp"
 #include "game/rooms/items/PlaceableDecorationItemController.hpp"
 
@@ -94,9 +95,8 @@ void CameraController::LateUpdate() {
 }
 
 void CameraController::CheckPinch() {
-    // TODO(CharacterDragingController): nothing while isDragging.
     if (dragging && !PlaceableDecorationItemController::Dragged() &&
-        std::abs(Input::Pinch()) > smallestPinchPixels) {
+        !CharacterDragingController::IsDragging() && std::abs(Input::Pinch()) > smallestPinchPixels) {
         Zoom(Input::Pinch() * zoomAmout);
     }
 }

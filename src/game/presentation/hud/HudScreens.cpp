@@ -4,6 +4,8 @@
 #include "game/house/screens/ChooseFurniturePopup.hpp"
 #include "game/house/screens/DecorationPopup.hpp"
 #include "game/house/screens/EditRoomPopup.hpp"
+#include "game/neighbourhood/avatar/PlayerAvatarDragController.hpp"
+#include "game/neighbourhood/avatar/UserCharactersManager.hpp"
 #include "game/presentation/camera/CameraController.hpp"
 #include "game/presentation/hud/MainHudController.hpp"
 #include "game/presentation/screens/PopupNavigationController.hpp"
@@ -88,8 +90,11 @@ void MainHudController::OpenPhoneScreen() {
     if (!phone) {
         return;
     }
-    // TODO(PlayerAvatarDragController): Focus the camera on the avatar over 0.25 s, ZoomIn,
-    // ToggleInPhone(true).
+    if (const auto avatar = MirelGameManager::UserCharactersManager()->PlayerAvatar()) {
+        MirelGameManager::CameraController()->Focus(avatar->GetNode().Position(), 0.25f);
+        MirelGameManager::CameraController()->ZoomIn();
+        avatar->ToggleInPhone(true);
+    }
     notificationPhone->SetActive(false);
     // The phone pops itself.
     phone->SetonClose({});
@@ -98,7 +103,9 @@ void MainHudController::OpenPhoneScreen() {
 }
 
 void MainHudController::PutPhoneAway() {
-    // TODO(PlayerAvatarDragController): ToggleInPhone(false).
+    if (const auto avatar = MirelGameManager::UserCharactersManager()->PlayerAvatar()) {
+        avatar->ToggleInPhone(false);
+    }
     ShowAllButtons();
 }
 

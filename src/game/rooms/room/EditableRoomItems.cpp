@@ -1,10 +1,13 @@
 #include "engine/physics/Collider.hpp"
 #include "engine/scene/Instantiate.hpp"
+#include "game/neighbourhood/roster/NeighborData.hpp"
+#include "game/neighbourhood/roster/NeighborsManager.hpp"
 #include "game/rooms/items/PlaceableDecorationItemController.hpp"
 #include "game/rooms/items/StackManager.hpp"
 #include "game/rooms/layout/RoomLayoutConfig.hpp"
 #include "game/rooms/room/EditableRoom.hpp"
 #include "game/rooms/surfaces/EditableWallFloor.hpp"
+#include "game/shell/manager/MirelGameManager.hpp"
 #include "game/tutorials/opening/MirelTutorialController.hpp"
 
 namespace trovelle {
@@ -55,8 +58,9 @@ bool EditableRoom::ShowsFurnitureOf(const std::string& ownerID) const {
     if (isWorldGrid || ownerID == playerOwnerId) {
         return true;
     }
-    // TODO(NeighborsManager): only when the owner has a record, and NeighborIsReady.
-    return true;
+    const auto roster = MirelGameManager::NeighborsManager();
+    const auto owner = roster ? roster->GetNeighborData(ownerID) : nullptr;
+    return owner && owner->NeighborIsReady();
 }
 
 void EditableRoom::LoadPlaceables(const std::vector<PlaceableData>& records, const std::string& ownerID,
