@@ -44,13 +44,13 @@ std::string WithoutEndSlash(std::string_view folder) {
     return std::string(folder.substr(0, folder.find_last_not_of('/') + 1));
 }
 
-// A file of several assets may give their "type" or "use" once, beside "assets".
+// A file of several assets may give what they have in common once, beside "assets".
 void ShareOutDefaults(Json& document) {
     Json assets = Json::Object();
     for (auto [name, asset] : document["assets"].Members()) {
-        for (const char* key : {"type", "use"}) {
-            if (document.Find(key) && !asset.Find(key)) {
-                asset.Set(key, document[key]);
+        for (const auto& [key, shared] : document.Members()) {
+            if (key != "assets" && !asset.Find(key)) {
+                asset.Set(key, shared);
             }
         }
         assets.Set(name, std::move(asset));

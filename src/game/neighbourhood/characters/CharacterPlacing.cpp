@@ -173,7 +173,7 @@ bool CharacterDragingController::PlaceOnAvailableCell(bool random, bool searchCe
         const auto area = searchCenter
                               ? room->GetAvailablePositionForPlaceable(itemArea, placeableType)
                               : room->GetClosetsPositionForPlaceable(itemArea, placeableType, Feet());
-        if (area && PlaceInCell(room, area->position)) {
+        if (area && PlaceInCell(room, area->origin)) {
             UpdatePosition();
             return true;
         }

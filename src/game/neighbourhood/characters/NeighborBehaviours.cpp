@@ -102,7 +102,7 @@ bool NeighborInteractionController::RestoreBehaviour() {
 const ActivitiesBehaviour* NeighborInteractionController::GetActivityBehaviour() const {
     // TODO(NeighborTaskManager): only if CanCreateTask, and a story only if CanCreateStory.
     const auto* chosen = neighborData->GetRandomBehaviourFromType(BehaviourType::Random, true);
-     ? chosen : neighborData->GetRandomBehaviourFromType(BehaviourType::Random, false);
+    return chosen ? chosen : neighborData->GetRandomBehaviourFromType(BehaviourType::Random, false);
 }
 
 void NeighborInteractionController::LoadBehaviourByID(const std::string& name, bool reload) {
