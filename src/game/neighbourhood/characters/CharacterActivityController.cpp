@@ -4,6 +4,7 @@
 
 #include "engine/Describe.hpp"
 #include "engine/animation/Animator.hpp"
+#include "engine/base/Random.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/Time.hpp"
 #include "game/dressing/character/DressCharacter.hpp"
@@ -35,6 +36,10 @@ void CharacterActivityController::Init(Ref<BaseCharacterInteraction> owner) {
     characterDress = GetComponentInChildren<DressCharacter>(engine::Inactive::Include);
     characterInteraction = owner;
     currentScale = GetNode().LocalScale();
+    // Or everyone who appeared together would blink together.
+    if (anim->HasState("Blink")) {
+        anim->PlayFrom("Blink", engine::Random::Value());
+    }
 }
 
 void CharacterActivityController::OnEnable() {
