@@ -5,7 +5,8 @@
 
 namespace trovelle {
 
-/// Asks the player for a piece of furniture. Its branch runs if they give one that will do, which is then taken.
+/// Asks the player for a piece of furniture. Its branch runs if they give one that will do, which is then
+/// taken.
 class RequestItemCommand : public engine::Condition {
     static constexpr float secondsForScreenToClose = 0.5f;
 
@@ -29,7 +30,8 @@ class RequestItemCommand : public engine::Condition {
 
     void Answer(bool given) {
         givedItem = given;
-        MirelGameManager::WaitToSeconds(secondsForScreenToClose, {this, &RequestItemCommand::EvaluateAndContinue});
+        MirelGameManager::WaitToSeconds(secondsForScreenToClose,
+                                        {this, &RequestItemCommand::EvaluateAndContinue});
     }
 
     engine::IntegerSource variableRequestID;
