@@ -72,7 +72,6 @@ void DecorationCard::SetAsDecoItem(Ref<DecorationItemData> item, Ref<DecorationS
     parentScroll = scroll;
     GetNode().SetName("Card_" + item->DataName());
     itemDisplay->LoadItemIcon(item);
-    CheckAvailability();
 }
 
 int DecorationCard::GetId() const {
@@ -81,10 +80,14 @@ int DecorationCard::GetId() const {
 
 bool DecorationCard::CheckAvailability() {
     const int left = data ? Left() : 0;
+    ShowCount(left);
+    return left > 0;
+}
+
+void DecorationCard::ShowCount(int left) {
     if (amountLeft) {
         amountLeft->SetText(std::to_string(std::clamp(left, 0, mostShown)));
     }
-    return left > 0;
 }
 
 void DecorationCard::OnEnable() {
@@ -151,11 +154,11 @@ void DecorationCard::OnDrag(PointerEvent& event) {
         TakeOut(event);
     } else if (moved.y > unscrollPixels) {
         gesture = Gesture::Undecided;
-    } else if (!pulled && engine::Time::Now() - initialDragTime > undecidedSeconds) {
+    } else if (!pulled && CanScroll() && engine::Time::Now() - initialDragTime > undecidedSeconds) {
         if (inside && std::abs(moved.x) > scrollPixels) {
             gesture = Gesture::Scrolling;
         }
-        Scroll(event);
+        parentScroll->OnDrag(event);
     }
 }
 
@@ -168,10 +171,9 @@ void DecorationCard::OnEndDrag(PointerEvent& event) {
     gesture = Gesture::None;
 }
 
-void DecorationCard::Scroll(PointerEvent& event) {
-    if (parentScroll) {
-        parentScroll->OnDrag(event);
-    }
+// In a list that shows all its cards, even the flattest stroke is meant to take one out.
+bool DecorationCard::CanScroll() const {
+    return parentScroll && parentScroll->Content()->Width() > parentScroll->Viewport().Width();
 }
 
 void DecorationCard::EndScroll(PointerEvent& event) {
@@ -250,6 +252,7 @@ bool DecorationCard::TapMaterial() {
 }
 
 void DecorationCard::TakeSwatch() {
+    DecorationManager::Instance()->DeselectCurrentPlaceable();
     materialController = engine::Instantiate(SwatchTemplate());
     materialController->SetDragEdit(true);
     owner->SetCurrentDecorationItem(GetNode());

@@ -30,6 +30,8 @@ public:
     int GetId() const;
     /// Refreshes the count, and says whether any is left.
     bool CheckAvailability();
+    /// For a screen that has counted for all its cards at once.
+    void ShowCount(int left);
     /// The last piece that it put into a room; empty once that is stored.
     Ref<PlaceableDecorationItemController> PlaceableController() const { return placeableController; }
     /// The next drop of its material covers this surface, wherever the finger lifts.
@@ -56,7 +58,7 @@ protected:
 private:
     void Update() override;
     void OnCountChanged(Ref<DecorationItemData> item);
-    void Scroll(engine::PointerEvent& event);
+    bool CanScroll() const;
     void EndScroll(engine::PointerEvent& event);
     void TakeOut(engine::PointerEvent& event);
     void ReportSpawn();

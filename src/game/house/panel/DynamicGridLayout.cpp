@@ -10,6 +10,8 @@ namespace trovelle {
 namespace {
 
 constexpr int mostRows = 2;
+/// Cards that scroll are this much narrower, so that the next column shows at the edge.
+constexpr float peek = 8;
 
 } // namespace
 
@@ -24,12 +26,15 @@ DESCRIBE(DynamicGridLayout, Component) {
 
 void DynamicGridLayout::UpdateGridLayout(int itemCount, bool showAll, bool isMini) {
     const int columns = showAll ? maxItemsInOneRow : filteredItemsInOneRow;
-    if (isMini || itemCount > mostRows * columns) {
+    const bool scrolls = isMini || itemCount > mostRows * columns;
+    const float side = gridLayout->CellSize().y;
+    const Vec2 step = side + gridLayout->Spacing();
+    gridLayout->SetCellSize({scrolls ? side - peek : side, side});
+    if (scrolls) {
         gridLayout->SetRows(mostRows);
     } else {
         gridLayout->SetColumns(columns);
     }
-    const Vec2 step = gridLayout->CellSize() + gridLayout->Spacing();
     const int rows = isMini || itemCount > columns ? mostRows : 1;
     panel->SetHeight(frameHeight + static_cast<float>(rows) * step.y);
 

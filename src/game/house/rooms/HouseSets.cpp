@@ -1,6 +1,7 @@
 // How the decoration manager exchanges the player's room for the version of another house set.
 
 #include "game/house/rooms/PlayerRoomsController.hpp"
+#include "game/house/rooms/RoomEditLimits.hpp"
 #include "game/neighbourhood/avatar/PlayerAvatarDragController.hpp"
 #include "game/neighbourhood/avatar/UserCharactersManager.hpp"
 #include "game/presentation/hud/MainHudController.hpp"
@@ -65,6 +66,7 @@ Task<> DecorationManager::ActivateNewSet(Ref<SetInventoryData> set) {
     AddRoomToHouse(currentRoom);
     currentRoom->LayoutConfig()->ResetRoom();
     co_await currentRoom->LayoutConfig()->LoadRoom(true);
+    currentRoom->RoomLimits()->FocusToRoom();
     ShowGuides(isEditingModeOn);
     if (const auto avatar = MirelGameManager::UserCharactersManager()->PlayerAvatar()) {
         avatar->SetCurrentRoom(currentRoom);

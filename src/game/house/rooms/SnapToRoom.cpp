@@ -15,6 +15,7 @@ namespace trovelle {
 namespace {
 
 constexpr float restingSpeed = 1e-5f;
+constexpr float arrivalDistance = 0.005f;
 
 // The view's centre can never reach a place near the edge of the zone, which must still count as visited.
 Vec2 WithinReach(const CameraController& camera, Vec2 point) {
@@ -84,7 +85,10 @@ void SnapToRoom::SnapToTarget() {
     if (!isSnapping) {
         BeginPull(distance < innerSnapRadius + snapThreshold);
     }
-    camera.SetPosition(glm::mix(from, to, engine::Clamp01(currentSpeed * engine::Time::Delta())));
+    // Once there it lets go, or it would undo whoever else sets the camera's position.
+    if (distance > arrivalDistance) {
+        camera.SetPosition(glm::mix(from, to, engine::Clamp01(currentSpeed * engine::Time::Delta())));
+    }
 }
 
 void SnapToRoom::BeginPull(bool isVisit) {

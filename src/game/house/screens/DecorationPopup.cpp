@@ -17,6 +17,7 @@
 #include "game/rooms/catalogue/DecorationItemsDatabase.hpp"
 #include "game/rooms/catalogue/MaterialDecorationItemData.hpp"
 #include "game/rooms/catalogue/PlaceableDecorationItemData.hpp"
+#include "game/rooms/layout/FurnitureInUseDataBase.hpp"
 
 namespace trovelle {
 
@@ -138,8 +139,11 @@ void DecorationPopup::ShowAllItems() {
 }
 
 void DecorationPopup::ChangePage(bool right) {
-    currentPage += right ? 1 : -1;
-    UpdatePage();
+    // Another page would give the card in hand another material.
+    if (!IsBusy()) {
+        currentPage += right ? 1 : -1;
+        UpdatePage();
+    }
 }
 
 void DecorationPopup::UpdatePage() {
@@ -169,20 +173,26 @@ void DecorationPopup::UpdateTab() {
     filterWindow->SetActive(hasTypes);
 }
 
-bool DecorationPopup::IsListed(const DecorationItemData& item) const {
-    return item.PassesFilters(roomFilter, decorationTypeFilter) &&
-           (showZero || DecorationItem::LeftToPlace(item) > 0);
+std::vector<DecorationPopup::Listed> DecorationPopup::Filter(
+    std::initializer_list<const Items*> lists) const {
+    const FurnitureInUseDataBase inUse = DecorationManager::Instance()->ItemsInUse();
+    std::vector<Listed> listed;
+    for (const Items* list : lists) {
+        for (const auto& item : *list) {
+            const int left = item->InventoryItemData()->GetAmount() - inUse.GetUsedAmount(item->ID());
+            if (item->PassesFilters(roomFilter, decorationTypeFilter) && (showZero || left > 0)) {
+                listed.push_back({item, left});
+            }
+        }
+    }
+    return listed;
 }
 
 int DecorationPopup::FillDecoTab(const Items& placeables) {
     std::set<int> listed;
-    for (const Items* list : std::initializer_list<const Items*>{&placeables, &shelves, &walls, &floors}) {
-        for (const auto& item : *list) {
-            if (IsListed(*item)) {
-                listed.insert(item->ID());
-                CardFor(item)->CheckAvailability();
-            }
-        }
+    for (const auto& [item, left] : Filter({&placeables, &shelves, &walls, &floors})) {
+        listed.insert(item->ID());
+        CardFor(item)->ShowCount(left);
     }
     for (const auto& [id, card] : currentItemsDic) {
         card->SetActive(listed.contains(id));
@@ -216,8 +226,7 @@ Ref<DecorationItem> DecorationPopup::CardFor(Ref<DecorationItemData> item) {
 }
 
 int DecorationPopup::FillMaterialTab(const Items& materials) {
-    Items listed = materials;
-    std::erase_if(listed, [this](const auto& item) { return !IsListed(*item); });
+    const std::vector<Listed> listed = Filter({&materials});
     const int count = static_cast<int>(listed.size());
     const int pageSize = static_cast<int>(decorationContainers.size());
     const int totalPage = std::max(1, (count + pageSize - 1) / pageSize);
@@ -227,7 +236,8 @@ int DecorationPopup::FillMaterialTab(const Items& materials) {
     for (int slot = 0; slot < pageSize; ++slot) {
         decorationContainers[slot]->SetActive(first + slot < count);
         if (first + slot < count) {
-            decorationContainers[slot]->SetAsDecoItem(listed[first + slot], this);
+            decorationContainers[slot]->SetAsDecoItem(listed[first + slot].item, this);
+            decorationContainers[slot]->ShowCount(listed[first + slot].left);
         }
     }
     return std::min(pageSize, count - first);

@@ -48,6 +48,10 @@ public:
 
 private:
     using Items = std::vector<Ref<DecorationItemData>>;
+    struct Listed {
+        Ref<DecorationItemData> item;
+        int left = 0;
+    };
 
     void Awake() override;
     void FillItemsLists();
@@ -57,7 +61,7 @@ private:
     bool IsPaged() const { return currentMenu == MenuOption::Floor || currentMenu == MenuOption::Wall; }
     void UpdateTab();
 
-    bool IsListed(const DecorationItemData& item) const;
+    std::vector<Listed> Filter(std::initializer_list<const Items*> lists) const;
     /// Gives the number of cards shown.
     int FillDecoTab(const Items& placeables);
     int FillMaterialTab(const Items& materials);
