@@ -7,16 +7,11 @@
 #include "game/dressing/character/DressCharacter.hpp"
 #include "game/dressing/display/DressDisplay.hpp"
 #include "game/presentation/audio/ToolAudioManager.hpp"
+#include "game/presentation/widgets/ShowIfPresent.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
 
 namespace trovelle {
 namespace {
-
-void ShowIfPresent(Ref<Node> node, bool shown) {
-    if (node) {
-        node->SetActive(shown);
-    }
-}
 
 bool Wears(const DressCharacter& character, Ref<DressData> dress) {
     if (dress->IsSet()) {

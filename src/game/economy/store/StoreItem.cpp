@@ -22,19 +22,10 @@
 #include "game/rooms/catalogue/DecorationItemsDatabase.hpp"
 #include "game/rooms/catalogue/DecorationSetData.hpp"
 #include "game/shell/localization/Localization.hpp"
+#include "game/presentation/widgets/ShowIfPresent.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
 
 namespace trovelle {
-namespace {
-
-void ShowIfPresent(Ref<Node> node, bool shown) {
-    if (node) {
-        node->SetActive(shown);
-    }
-}
-
-} // namespace
-
 DESCRIBE(StoreItem, Component) {
     type.Field("itemDisplay", &StoreItem::itemDisplay);
     type.Field("dressDisplay", &StoreItem::dressDisplay);
