@@ -15,6 +15,8 @@
 #include "game/dressing/wardrobe/DressingItem.hpp"
 #include "game/economy/trading/NStoreObject.hpp"
 #include "game/marketing/analytics/QoAnalytics.hpp"
+#include "game/neighbourhood/avatar/PlayerAvatarDragController.hpp"
+#include "game/neighbourhood/avatar/UserCharactersManager.hpp"
 #include "game/presentation/audio/ToolAudioManager.hpp"
 #include "game/presentation/widgets/CanvasOrder.hpp"
 #include "game/shell/localization/Localization.hpp"
@@ -78,8 +80,7 @@ void DressingPopUp::Awake() {
 void DressingPopUp::Open() {
     ModalWithClosePopup::Open();
     Dressing().UpdateMyInventory();
-    // TODO(PlayerAvatarData): show the avatar's MyName unless it is empty
-    InputName->SetText("Player");
+    InputName->SetText(MirelGameManager::UserCharactersManager()->PlayerAvatarData().MyName());
     Dressing().WearSavedLook(*characterDisplay);
     initDressPersonalization = characterDisplay->DressPersonalization();
 }
@@ -237,9 +238,14 @@ void DressingPopUp::OnAcceptButton() {
     }
     ModalWithClosePopup::OnAcceptButton();
     PlaySound(SFX_Accept);
-    // TODO(PlayerAvatarData): ChangeName to InputName's text when that differs from MyName
+    UserCharactersManager& characters = *MirelGameManager::UserCharactersManager();
+    if (InputName->GetText() != characters.PlayerAvatarData().MyName()) {
+        characters.PlayerAvatarData().ChangeName(InputName->GetText());
+    }
     characterDisplay->SavePersonalization();
-    // TODO(PlayerAvatarDragController): have the avatar LoadPersonalization
+    if (const auto avatar = characters.PlayerAvatar()) {
+        avatar->LoadPersonalization();
+    }
     ReportFirstChange();
 }
 

@@ -16,13 +16,13 @@
 #include "game/economy/trading/ProductObject.hpp"
 #include "game/marketing/analytics/QoAnalytics.hpp"
 #include "game/presentation/camera/WorldPoint.hpp"
+#include "game/presentation/widgets/ShowIfPresent.hpp"
 #include "game/progression/quests/QuestManager.hpp"
 #include "game/rooms/catalogue/DecorationInventoryData.hpp"
 #include "game/rooms/catalogue/DecorationItemDisplay.hpp"
 #include "game/rooms/catalogue/DecorationItemsDatabase.hpp"
 #include "game/rooms/catalogue/DecorationSetData.hpp"
 #include "game/shell/localization/Localization.hpp"
-#include "game/presentation/widgets/ShowIfPresent.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
 
 namespace trovelle {
