@@ -61,6 +61,7 @@ void StyleMePopup::Awake() {
     ModalWithClosePopup::Awake();
     NextButton->onClick.Add(this, &StyleMePopup::OnNextButton);
     AdButton->onClick.Add(this, &StyleMePopup::OnAdButton);
+    onLeftStack.Add(this, &StyleMePopup::Finish);
     ToggleAcceptButton(false);
     ToggleNextButton(false);
 }
@@ -73,6 +74,7 @@ void StyleMePopup::InitStyleMe(std::vector<StepsStyle> styles, std::string neigh
     }
     dressCharacter->LoadVisualData(neighbor->VisualData());
     PutOn(initialRemoved);
+    dressCharacter->GetComponent<engine::Animator>()->Play("Idle-neutral");
     currentStyles = std::move(styles);
     currentNeighbor = std::move(neighborID);
     currentDressCategory.clear();
@@ -222,6 +224,10 @@ void StyleMePopup::OnCloseButton() {
         return;
     }
     ModalWithClosePopup::OnCloseButton();
+    Finish();
+}
+
+void StyleMePopup::Finish() {
     if (!std::exchange(finished, true)) {
         onFinishStyle.Raise();
     }

@@ -51,6 +51,7 @@ private:
     void UpdateCurrentStepSelected();
     void ToggleAcceptButton(bool enabled);
     void ToggleNextButton(bool enabled);
+    void Finish();
     void OnAdButton();
     Task<> StartOver();
     void PutOn(const DressList& dresses);
