@@ -69,6 +69,10 @@ Products FurnitureDatabaseManager::StorePool(int itemsNeeded, const std::vector<
             pool.push_back(product);
         }
     }
+    // These are topped up at every start, so they would only ever show as sold out.
+    for (const auto& item : initalItems) {
+        std::erase(pool, GetProductByID(item->ID()));
+    }
     for (const int id : avoided) {
         if (std::ssize(pool) > itemsNeeded) {
             std::erase(pool, GetProductByID(id));

@@ -13,6 +13,11 @@
 #include "game/shell/manager/Zelt.hpp"
 
 namespace trovelle {
+namespace {
+
+constexpr float phoneFocusSeconds = 0.25f;
+
+} // namespace
 
 Ref<ModalWithClosePopup> MainHudController::CallModalPopupWithName(const std::string& name, bool push) {
     MirelGameManager::CameraController()->CancelDrag();
@@ -91,7 +96,7 @@ void MainHudController::OpenPhoneScreen() {
         return;
     }
     if (const auto avatar = MirelGameManager::UserCharactersManager()->PlayerAvatar()) {
-        MirelGameManager::CameraController()->Focus(avatar->GetNode().Position(), 0.25f);
+        MirelGameManager::CameraController()->Focus(avatar->GetNode().Position(), phoneFocusSeconds);
         MirelGameManager::CameraController()->ZoomIn();
         avatar->ToggleInPhone(true);
     }

@@ -1,0 +1,78 @@
+#include "game/presentation/widgets/controls/ToggleSlider.hpp"
+
+#include "engine/Describe.hpp"
+#include "engine/device/Preferences.hpp"
+#include "engine/render/Picture.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/widgets/Button.hpp"
+#include "engine/ui/widgets/Slider.hpp"
+#include "game/core/save/PersistentVariable.hpp"
+#include "game/presentation/haptics/VibrationsManager.hpp"
+#include "game/shell/manager/MirelGameManager.hpp"
+
+namespace trovelle {
+namespace {
+
+constexpr std::string_view notificationsKey = "NotifcationsRegistered";
+
+const PersistentVariable<bool> savedHaptics("User:RegisterHaptics");
+
+} // namespace
+
+DESCRIBE(ToggleSlider, Component) {
+    type.Field("slider", &ToggleSlider::slider).Required();
+    type.Field("toggleIconImage", &ToggleSlider::toggleIconImage).Required();
+    type.Field("onIconSprite", &ToggleSlider::onIconSprite);
+    type.Field("offIconSprite", &ToggleSlider::offIconSprite);
+    type.Field("toggleCircleImage", &ToggleSlider::toggleCircleImage).Required();
+    type.Field("onCircleSprite", &ToggleSlider::onCircleSprite);
+    type.Field("offCircleSprite", &ToggleSlider::offCircleSprite);
+    type.Field("isOn", &ToggleSlider::isOn);
+    type.Method("OnToggleClick", &ToggleSlider::OnToggleClick);
+}
+
+DESCRIBE(VibrationSlider, ToggleSlider) {}
+DESCRIBE(NotificationsSlider, ToggleSlider) {}
+
+void ToggleSlider::Start() {
+    slider->SetRange(0, 1);
+    slider->SetWholeNumbers(true);
+    Show(StoredState());
+    if (const auto button = GetComponent<engine::Button>()) {
+        button->onClick.Add(this, &ToggleSlider::OnToggleClick);
+    }
+}
+
+void ToggleSlider::Show(bool on) {
+    isOn = on;
+    slider->SetValue(on ? 1 : 0);
+    toggleIconImage->SetPicture(on ? onIconSprite : offIconSprite);
+    toggleCircleImage->SetPicture(on ? onCircleSprite : offCircleSprite);
+}
+
+bool VibrationSlider::StoredState() const {
+    return VibrationsManager::IsVibrationEnabled();
+}
+
+void VibrationSlider::OnToggleClick() {
+    ToggleSlider::OnToggleClick();
+    if (IsOn()) {
+        MirelGameManager::VibrationsManager()->EnableVibration();
+    } else {
+        MirelGameManager::VibrationsManager()->DisableVibration();
+    }
+    savedHaptics.SetValue(IsOn());
+}
+
+bool NotificationsSlider::StoredState() const {
+    return engine::Preferences::GetInt(notificationsKey, 1) == 1;
+}
+
+void NotificationsSlider::OnToggleClick() {
+    ToggleSlider::OnToggleClick();
+    // TODO(NotificationManager): RegisterNotificationTypes when on; else UnRegisterFromNotifications and
+    // CancelNotifications.
+    engine::Preferences::SetInt(notificationsKey, IsOn() ? 1 : 0);
+}
+
+} // namespace trovelle

@@ -1,0 +1,107 @@
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "game/economy/store/FurnitureDatabaseManager.hpp"
+#include "game/economy/trading/NStoreObject.hpp"
+#include "game/economy/trading/ProductObject.hpp"
+#include "game/rooms/catalogue/DecorationInventoryData.hpp"
+#include "game/rooms/catalogue/DecorationItemsDatabase.hpp"
+#include "support/Frames.hpp"
+
+namespace trovelle {
+namespace {
+
+using testing::ElementsAre;
+
+Ref<FurnitureDatabaseManager> NewDatabase() {
+    support::Build(R"({"use": "scenes/game/managers/Tutorial"})");
+    return support::Build(R"({"use": "scenes/game/managers/FurnitureDatabase"})")
+        ->GetComponent<FurnitureDatabaseManager>();
+}
+
+int IdOf(const std::string& name) {
+    return engine::Assets::Require<InventoryItemData>("Items/furniture/" + name)->ID();
+}
+
+std::vector<int> IdsOf(const FurnitureDraws::Products& products) {
+    std::vector<int> ids;
+    std::ranges::transform(products, std::back_inserter(ids),
+                           [](const auto& each) { return each->inventoryId(); });
+    return ids;
+}
+
+FloorWallType MaterialTypeOf(int id) {
+    return DecorationItemsDatabase::GetItemByInventoryID(id).As<MaterialDecorationItemData>()->MaterialType();
+}
+
+TEST(FurnitureDatabase, DealsAreQuestsThenNewestThenDrawsThenMaterials) {
+    const auto database = NewDatabase();
+    const int wanted = IdOf("peach_sofa");
+    const int unlocked = IdOf("clam_bed");
+    database->TryAddQuestFurniture(wanted);
+    database->AddUnlockedItems({std::to_string(unlocked), "word", std::to_string(unlocked)}, false);
+    EXPECT_THAT(database->StoresDatas().unlockedFurnitures, ElementsAre(unlocked));
+
+    const auto ids = IdsOf(database->GetPoolFurniture(6));
+    ASSERT_EQ(std::set(ids.begin(), ids.end()).size(), 6u);
+    EXPECT_EQ(ids[0], wanted);
+    EXPECT_EQ(ids[1], unlocked);
+    EXPECT_EQ(FurnitureDatabaseManager::GetSetId(ids[2]), FurnitureDatabaseManager::GetSetId(ids[3]));
+    EXPECT_EQ(MaterialTypeOf(ids[4]), FloorWallType::Floor);
+    EXPECT_EQ(MaterialTypeOf(ids[5]), FloorWallType::Shelves);
+}
+
+TEST(FurnitureDatabase, EveryDrawFillsItsCellsWithoutRepeats) {
+    const auto database = NewDatabase();
+    for (int draw = 0; draw < 50; ++draw) {
+        // A newest material is also the reserved one.
+        database->AddNewsetsItems({database->GetProductByID(IdOf("checker_floor"))});
+        const auto ids = IdsOf(database->GetPoolFurniture(8));
+        EXPECT_EQ(std::set(ids.begin(), ids.end()).size(), 8u);
+    }
+    EXPECT_LT(database->GetPoolFurniture(1000).size(), 1000u);
+}
+
+TEST(FurnitureDatabase, AQuestTakesASpareDealButNeverTheLastSlotOfADraw) {
+    const auto database = NewDatabase();
+    const int first = IdOf("clam_bed");
+    const int second = IdOf("coral_table");
+    auto& deals = database->StoresDatas().datas.front().items;
+    deals = {{IdOf("peach_sofa"), true, true}, {second}};
+    for (const int id : {second, first, IdOf("starfish_rug")}) {
+        database->TryAddQuestFurniture(id);
+    }
+    EXPECT_EQ(deals[0].productId, first);
+    EXPECT_FALSE(deals[0].isSold);
+    EXPECT_EQ(deals[1].productId, second);
+    EXPECT_THAT(IdsOf(database->GetPoolFurniture(2)), ElementsAre(second, testing::Ne(first)));
+}
+
+TEST(FurnitureDatabase, ARestartKeepsWhatWasUnlockedButNotItsNewTag) {
+    const int id = IdOf("clam_bed");
+    NewDatabase()->AddUnlockedItems({std::to_string(id)}, true);
+    const auto& stores = NewDatabase()->StoresDatas();
+    EXPECT_THAT(stores.unlockedFurnitures, ElementsAre(id));
+    EXPECT_TRUE(stores.newFurnitures.empty());
+}
+
+TEST(FurnitureDraws, FavourTheLastRoomAndGoThroughASetBeforeRepeating) {
+    EXPECT_EQ(FurnitureDraws::GetRandomWeightedIndex({0, -2}), -1);
+    EXPECT_EQ(FurnitureDraws::GetRandomWeightedIndex({-2, 0, 3}), 2);
+
+    const auto room = engine::Assets::Require<RoomInventoryData>("Items/house/rooms/Room3");
+    const NStoreObject& store = *room->FurnitureSetToUnlock().front();
+    EXPECT_THAT(FurnitureDraws::SetWeights(
+                    {store.GetAllProducts().front(), NStoreObject::GetProduct(IdOf("peach_sofa"))}, room),
+                ElementsAre(5, 1));
+
+    std::vector<int> used;
+    for (int draw = 0; draw < 3; ++draw) {
+        FurnitureDraws::DrawInSet(3, store, used, room);
+    }
+    EXPECT_EQ(used.size(), 9u);
+}
+
+} // namespace
+} // namespace trovelle
