@@ -44,6 +44,17 @@ TEST_F(RoomLayout, OfARoomThatHasNotLoadedSurvivesEditMode) {
     EXPECT_EQ(west->PlaceablesInRoom().size(), 1u);
 }
 
+TEST_F(RoomLayout, OfAnAbsentOwnerCountsAsLoadedAndKeepsItsFurniture) {
+    Put(piece::sofa, {0, 0});
+    Restart(false);
+    west->LayoutConfig()->SetOwenrID("Nobody");
+    Load(west);
+    EXPECT_TRUE(west->FurnitureLoaded());
+    EXPECT_TRUE(west->PlaceablesInRoom().empty());
+    manager->ExitDecorationMode();
+    EXPECT_EQ(west->LayoutConfig()->Read().placeables.size(), 1u);
+}
+
 TEST_F(RoomLayout, SendsBackWhatNoLongerFitsWithoutFreeingOthersCells) {
     RoomData data = west->LayoutConfig()->Read();
     data.placeables = {west->RecordOf({piece::table, {0, 0}}), west->RecordOf({piece::sofa, {1, 1}}),

@@ -12,6 +12,7 @@
 #include "game/presentation/camera/CameraController.hpp"
 #include "game/presentation/hud/MainHudController.hpp"
 #include "game/rooms/DecorationManager.hpp"
+#include "game/rooms/items/PlaceableDecorationItemController.hpp"
 #include "game/rooms/room/EditableRoom.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
 #include "game/shell/manager/Zelt.hpp"
@@ -56,6 +57,8 @@ void CharacterDragingController::Awake() {
     mainActivity->Init(this);
     optionsController = GetComponentInChildren<IdolOptionsController>(engine::Inactive::Include);
     optionsController->onToggleMoveOptions.Add(this, &CharacterDragingController::ToggleOptionMove);
+    PlaceableDecorationItemController::onPlaceableRemoved->Add(this,
+                                                               &CharacterDragingController::StandUpFrom);
 }
 
 void CharacterDragingController::OnDisable() {

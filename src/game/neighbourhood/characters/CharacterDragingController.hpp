@@ -18,6 +18,7 @@ class CharacterActivityController;
 class DressCharacter;
 class EditableRoom;
 class IdolOptionsController;
+class PlaceableDecorationItemController;
 
 /// A character that the player can hold, lift, and drop on free cells or on a spot of some furniture.
 ///
@@ -134,6 +135,7 @@ private:
     void Hover(Ref<ActivityBasePlacer> placer);
     void StopInteractAnim();
     void FreeSpot();
+    void StandUpFrom(Ref<PlaceableDecorationItemController> stored);
     bool PlaceInCell(Ref<EditableRoom> room, Vec3i cell);
     Task<> PlacingWhenReady();
 

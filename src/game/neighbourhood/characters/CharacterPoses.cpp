@@ -8,6 +8,7 @@
 #include "game/neighbourhood/spots/ActivitiesLoader.hpp"
 #include "game/neighbourhood/spots/ActivityBasePlacer.hpp"
 #include "game/rooms/items/ActivityItemPivot.hpp"
+#include "game/rooms/items/PlaceableDecorationItemController.hpp"
 #include "game/rooms/items/PlaceableDecorationItemPivotData.hpp"
 #include "game/rooms/room/EditableRoom.hpp"
 #include "game/shell/world/Scenery.hpp"
@@ -104,6 +105,14 @@ void CharacterDragingController::LeaveSpot() {
         FreeSpot();
         Detach();
         SetSorting("Furniture", Scenery::SortingOrderAt(Feet().y));
+    }
+}
+
+// Cleaning a room stores occupied seats too, and whoever still hung from one would be destroyed with it.
+void CharacterDragingController::StandUpFrom(Ref<PlaceableDecorationItemController> stored) {
+    if (GetNode().IsWithin(stored->GetNode())) {
+        LeaveSpot();
+        ShowStandingPose();
     }
 }
 

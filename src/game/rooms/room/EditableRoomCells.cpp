@@ -1,6 +1,7 @@
 #include "engine/render/Tilemap.hpp"
 #include "game/rooms/room/EditableRoom.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
+#include "game/shell/world/Scenery.hpp"
 #include "game/tutorials/opening/MirelTutorialController.hpp"
 
 namespace trovelle {
@@ -61,9 +62,8 @@ bool EditableRoom::IsLeftWall(Vec3i wallCell) const {
 
 int EditableRoom::SortingOrderOf(Vec3i cell) const {
     // Counted on the town's grid, so that characters and scenery sort with the furniture wherever they hang.
-    const glm::mat2 axes(engine::Grid::isometricX, engine::Grid::isometricY);
-    const Vec2i townCell(glm::floor(glm::inverse(axes) * Vec2(grid->CellCenterWorld(cell))));
-    return -3 * (townCell.x + townCell.y) - 30;
+    constexpr float halfRow = 0.125f;
+    return Scenery::SortingOrderAt(CornerOf(cell).y + halfRow);
 }
 
 bool EditableRoom::CanTakeArea(const CellBox& areaToTake, PlaceableType type) const {
