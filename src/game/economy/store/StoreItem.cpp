@@ -24,6 +24,8 @@
 #include "game/rooms/catalogue/DecorationSetData.hpp"
 #include "game/shell/localization/Localization.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
+#include "game/tasks/TaskRewardManager.hpp"
+#include "game/economy/store/StorePopup.hpp"
 
 namespace trovelle {
 DESCRIBE(StoreItem, Component) {
@@ -169,8 +171,7 @@ bool StoreItem::Purchase(int counter) {
     ShowSoldOut(isOutOfStock);
     ReportPurchase();
     MirelGameManager::StoreManager()->CurrencySpending(CurrencyType::SoftCurrency01, WorldPointOf(GetNode()));
-    // TODO(TaskRewardManager): ComplateRewardTask(BuyFurnitures, the cell's world point, "OverUI", counter,
-    // storeTab->StorePopup()->XpTarget()).
+    TaskRewardManager::ComplateRewardTask(RewardTaskType::BuyFurnitures, WorldPointOf(GetNode()), "OverUI", counter, storeTab->StorePopup()->XpTarget());
     storeTab->ProductPurchased(bought);
     return true;
 }

@@ -1,0 +1,100 @@
+#include "game/tasks/NeighborTaskBase.hpp"
+
+#include "engine/Describe.hpp"
+#include "engine/assets/Validation.hpp"
+#include "engine/base/Numbers.hpp"
+#include "engine/render/Picture.hpp"
+#include "game/dialogue/ZeltFlowchart.hpp"
+#include "game/economy/inventory/InventoryDatabase.hpp"
+#include "game/economy/inventory/InventoryItemData.hpp"
+#include "game/economy/popups/UnlockedItemsMirelBFD.hpp"
+#include "game/neighbourhood/characters/NeighborInteractionController.hpp"
+#include "game/neighbourhood/roster/NeighborsManager.hpp"
+#include "game/presentation/hud/MainHudController.hpp"
+#include "game/shell/localization/Localization.hpp"
+#include "game/shell/manager/MirelGameManager.hpp"
+#include "game/tasks/NeighborTaskManager.hpp"
+
+namespace trovelle {
+namespace {
+
+constexpr float rewardPauseSeconds = 1;
+
+} // namespace
+
+DESCRIBE(NeighborTaskBase, DataAsset) {
+    type.Field("ID", &NeighborTaskBase::ID).Required();
+    type.Field("Type", &NeighborTaskBase::Type);
+    type.Field("tracker", &NeighborTaskBase::tracker);
+    type.Field("Xp", &NeighborTaskBase::Xp);
+    type.Field("RewardAmount", &NeighborTaskBase::RewardAmount);
+    type.Field("currencyType", &NeighborTaskBase::currencyType);
+    type.Field("RewardInventory", &NeighborTaskBase::RewardInventory);
+    type.Field("TaskIcon", &NeighborTaskBase::TaskIcon).Required();
+    type.Field("taskNotifyKey", &NeighborTaskBase::taskNotifyKey).Required().Names(engine::AssetKind::Text);
+}
+
+void NeighborTaskBase::Validate(engine::Problems& problems) const {
+    const int item = engine::ParseInt(RewardInventory).value_or(0);
+    if (!RewardInventory.empty() && !InventoryDatabase::GetItemByID(item)) {
+        problems.Add("there is no inventory item {}", RewardInventory);
+    }
+}
+
+std::string NeighborTaskBase::TaskNotifyKey() const {
+    return Localization::Get(taskNotifyKey);
+}
+
+void NeighborTaskBase::OnCompleteTask(TaskRecord task, float rewardDelay) {
+    if (task->behaviourType != BehaviourType::Story) {
+        ShowRewardAfter(rewardDelay, AuthoredReward());
+    }
+}
+
+Ref<TaskWatch> NeighborTaskBase::Watch(const TaskRecord& task) {
+    return MirelGameManager::NeighborTaskManager()->WatchOf(*task);
+}
+
+Ref<NeighborInteractionController> NeighborTaskBase::Giver(const TaskRecord& task) {
+    return MirelGameManager::NeighborsManager()->GetNeighborController(task->NeighborID);
+}
+
+bool NeighborTaskBase::RunBlock(const TaskRecord& task, std::string_view block) const {
+    const auto talk = MirelGameManager::NeighborTaskManager()->PrepareFlowchart(*task);
+    return talk && talk->ExecuteBlock(block);
+}
+
+void NeighborTaskBase::AddProgress(const TaskRecord& task, int amount) {
+    task->Current += amount;
+    MirelGameManager::NeighborTaskManager()->SaveProgress();
+    NeighborTaskManager::onUpdateTask->Raise(task);
+}
+
+void NeighborTaskBase::ShowReward(const Reward& reward) {
+    const auto popup = MirelGameManager::MainHud()
+                           ->CallModalPopupWithName("UnlockItemsMirelGiftBFP", false)
+                           ->GetComponent<UnlockedItemsMirelBFD>();
+    if (reward.xp > 0) {
+        popup->setXP(reward.xp);
+    }
+    if (reward.amount > 0 && reward.currency == CurrencyType::SoftCurrency01) {
+        popup->SetCoins(reward.amount);
+    } else if (reward.amount > 0 && reward.currency == CurrencyType::HardCurrency01) {
+        popup->setGems(reward.amount);
+    }
+    if (!reward.item.empty()) {
+        popup->SetItem(reward.item);
+    }
+}
+
+void NeighborTaskBase::ShowRewardAfter(float delay, Reward reward) {
+    const auto hud = MirelGameManager::MainHud();
+    hud->TurnOnBlockScreen();
+    const auto show = [hud, reward] {
+        hud->TurnOffBlockScreen();
+        ShowReward(reward);
+    };
+    MirelGameManager::WaitToSeconds(delay + rewardPauseSeconds, {hud, show});
+}
+
+} // namespace trovelle

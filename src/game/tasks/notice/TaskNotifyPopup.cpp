@@ -1,0 +1,151 @@
+#include "game/tasks/notice/TaskNotifyPopup.hpp"
+
+#include "engine/Describe.hpp"
+#include "engine/animation/Animator.hpp"
+#include "engine/render/Picture.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/text/Text.hpp"
+#include "engine/ui/widgets/Button.hpp"
+#include "game/neighbourhood/characters/NeighborInteractionController.hpp"
+#include "game/neighbourhood/roster/NeighborsManager.hpp"
+#include "game/presentation/camera/CameraController.hpp"
+#include "game/rooms/DecorationManager.hpp"
+#include "game/shell/localization/Localization.hpp"
+#include "game/shell/manager/MirelGameManager.hpp"
+#include "game/shell/manager/OneInScene.hpp"
+#include "game/shell/time/LocalizedTimers.hpp"
+#include "game/shell/time/TimersManager.hpp"
+#include "game/tasks/NeighborTaskBase.hpp"
+#include "game/tasks/NeighborTaskManager.hpp"
+
+namespace trovelle {
+namespace {
+
+constexpr float tickSeconds = 0.25f;
+constexpr float focusSeconds = 0.25f;
+
+} // namespace
+
+DESCRIBE(TaskNotifyPopup, Component) {
+    type.Field("progressContainer", &TaskNotifyPopup::progressContainer).Required();
+    type.Field("complateContainer", &TaskNotifyPopup::complateContainer).Required();
+    type.Field("taskText", &TaskNotifyPopup::taskText);
+    type.Field("taskIcon", &TaskNotifyPopup::taskIcon).Required();
+    type.Field("timerIcon", &TaskNotifyPopup::timerIcon);
+    type.Field("anim", &TaskNotifyPopup::anim).Required();
+    type.Field("baseButton", &TaskNotifyPopup::baseButton).Required();
+    type.Method("OnTapNotify", &TaskNotifyPopup::OnTapNotify);
+}
+
+Ref<TaskNotifyPopup> MirelGameManager::TaskNotifyPopup() {
+    return OneInScene<trovelle::TaskNotifyPopup>();
+}
+
+void TaskNotifyPopup::Awake() {
+    NeighborTaskManager::onUpdateTask->Add(this, &TaskNotifyPopup::OnUpdateTask);
+    MirelGameManager::OnSwitchZone->Add(this, &TaskNotifyPopup::OnSwitchZone);
+}
+
+void TaskNotifyPopup::OnEnable() {
+    if (!neighborID.empty()) {
+        anim->PlayFrom("Open", 0);
+    }
+}
+
+TaskRecord TaskNotifyPopup::CurrentTrackable() const {
+    return MirelGameManager::NeighborTaskManager()->GetTrackerTaskFromNeighbor(neighborID);
+}
+
+void TaskNotifyPopup::ShowTaskStatus(TaskRecord task, bool animate) {
+    const auto type = MirelGameManager::NeighborTaskManager()->GetTaskData(task->ID);
+    if (!type || task->status == StatusTask::Rejected) {
+        if (task->NeighborID == neighborID) {
+            Hide();
+        }
+        return;
+    }
+    neighborID = task->NeighborID;
+    const bool coolsDown = task->status == StatusTask::Completed;
+    baseButton->SetInteractable(!coolsDown);
+    if (coolsDown) {
+        TimersManager::SetLoopableTimer(tickSeconds, {this, &TaskNotifyPopup::UpdateTimer});
+        if (task->IsOnCooldown()) {
+            UpdateTimer();
+        }
+    } else if (task->HasReachedGoal()) {
+        ShowNotify(Localization::Get("Task_Notify_Complated"), type->TaskIcon, true);
+    } else {
+        ShowNotify(engine::Format(type->TaskNotifyKey(), task->Current, task->Goal), type->TaskIcon, false);
+    }
+    if (animate) {
+        anim->PlayFrom("Open", 0);
+    }
+}
+
+void TaskNotifyPopup::ShowNotify(const std::string& text, Ref<engine::Picture> icon, bool completed) {
+    baseButton->GetNode().SetActive(true);
+    for (const auto label : taskText) {
+        label->SetText(text);
+    }
+    taskIcon->SetPicture(icon);
+    taskIcon->GetNode().SetActive(bool(icon));
+    progressContainer->SetActive(!completed);
+    complateContainer->SetActive(completed);
+}
+
+void TaskNotifyPopup::Hide() {
+    TimersManager::ClearTimer({this, &TaskNotifyPopup::UpdateTimer});
+    baseButton->GetNode().SetActive(false);
+}
+
+void TaskNotifyPopup::UpdateTimer() {
+    const TaskRecord task = CurrentTrackable();
+    if (!task || task->status != StatusTask::Completed) {
+        return;
+    }
+    if (task->IsOnCooldown()) {
+        const auto left = TimerUtils::TimeUntil(task->CooldownEndTime());
+        ShowNotify(Localization::Get("task_nextTask") + " " + LocalizedTimers::GetRemainingTimeForSpan(left),
+                   timerIcon, false);
+    } else if (!MirelGameManager::DecorationManager()->IsEditingModeOn()) {
+        Hide();
+        GenerateTask();
+    }
+}
+
+void TaskNotifyPopup::GenerateTask() {
+    const TaskRecord task = CurrentTrackable();
+    if (!task) {
+        return;
+    }
+    const auto giver = MirelGameManager::NeighborsManager()->GetNeighborController(neighborID);
+    if (!giver) {
+        Log::Error("FAIL TO OBTAIN NEIGHBOR FROM TRACKABLE TASK TRACKING");
+        return;
+    }
+    task->status = StatusTask::Pending;
+    task->isTutorial = false;
+    giver->GenerateNewTask();
+}
+
+void TaskNotifyPopup::OnTapNotify() {
+    if (const auto giver = MirelGameManager::NeighborsManager()->GetNeighborController(neighborID)) {
+        MirelGameManager::CameraController()->Focus(giver->GetNode().Position(), focusSeconds);
+    }
+}
+
+void TaskNotifyPopup::OnUpdateTask(TaskRecord task) {
+    if (task->NeighborID == neighborID) {
+        ShowTaskStatus(task, false);
+    }
+}
+
+// An accepted task stays up, since it may be done anywhere.
+void TaskNotifyPopup::OnSwitchZone(int zone) {
+    const TaskRecord task = CurrentTrackable();
+    if (zone != MirelGameManager::Instance()->ZoneInt() && (!task || !task->IsAccepted())) {
+        Hide();
+    }
+}
+
+} // namespace trovelle

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "game/tasks/records/NeighborTrackeableTask.hpp"
+
+namespace engine {
+class Animator;
+class Button;
+class Image;
+class Picture;
+class Text;
+} // namespace engine
+
+namespace trovelle {
+
+/// The HUD's notice of the task at hand: its progress, or the time until its neighbour asks again.
+class TaskNotifyPopup : public Component {
+public:
+    void ShowTaskStatus(TaskRecord task, bool animate);
+    /// The icon may be empty.
+    void ShowNotify(const std::string& text, Ref<engine::Picture> icon, bool completed);
+    void UpdateTimer();
+    /// Has the shown record's neighbour think of something new.
+    void GenerateTask();
+    /// Brings the camera to the neighbour.
+    void OnTapNotify();
+
+private:
+    void Awake() override;
+    void OnEnable() override;
+    void OnUpdateTask(TaskRecord task);
+    void OnSwitchZone(int zone);
+    TaskRecord CurrentTrackable() const;
+    void Hide();
+
+    Ref<Node> progressContainer;
+    Ref<Node> complateContainer;
+    std::vector<Ref<engine::Text>> taskText;
+    Ref<engine::Image> taskIcon;
+    Ref<engine::Picture> timerIcon;
+    Ref<engine::Animator> anim;
+    /// Its node is all that shows.
+    Ref<engine::Button> baseButton;
+
+    /// Whose task is shown; the records themselves are read anew in every zone.
+    std::string neighborID;
+
+    DESCRIBED(TaskNotifyPopup);
+};
+
+} // namespace trovelle

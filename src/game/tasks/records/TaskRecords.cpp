@@ -1,0 +1,80 @@
+#include "engine/Describe.hpp"
+#include "game/shell/time/NTimeManager.hpp"
+#include "game/tasks/records/UserTrackedTask.hpp"
+
+namespace trovelle {
+namespace {
+
+using engine::DateTime;
+
+constexpr std::string_view roundTrip = "o";
+
+DateTime ReadDate(const std::string& text) {
+    return DateTime::Parse(text).value_or(DateTime::MinValue());
+}
+
+} // namespace
+
+DESCRIBE(NeighborTrackeableTask) {
+    type.Field("ID", &NeighborTrackeableTask::ID);
+    type.Field("tID", &NeighborTrackeableTask::tID);
+    type.Field("NeighborID", &NeighborTrackeableTask::NeighborID);
+    type.Field("ActivityID", &NeighborTrackeableTask::ActivityID);
+    type.Field("Value", &NeighborTrackeableTask::Value);
+    type.Field("Current", &NeighborTrackeableTask::Current);
+    type.Field("Goal", &NeighborTrackeableTask::Goal);
+    type.Field("RequestedItem", &NeighborTrackeableTask::RequestedItem);
+    type.Field("RequestedItems", &NeighborTrackeableTask::RequestedItems);
+    type.Field("autoAccept", &NeighborTrackeableTask::autoAccept);
+    type.Field("status", &NeighborTrackeableTask::status);
+    type.Field("behaviourType", &NeighborTrackeableTask::behaviourType);
+    type.Field("isTutorial", &NeighborTrackeableTask::isTutorial);
+    type.Field("cooldownEndTime", &NeighborTrackeableTask::cooldownEndTime);
+    type.Field("cooldownUses", &NeighborTrackeableTask::cooldownUses);
+}
+
+DESCRIBE(UserTrackedTask) {
+    type.Field("dateReloadTaks", &UserTrackedTask::dateReloadTaks);
+    type.Field("dateNotify", &UserTrackedTask::dateNotify);
+    type.Field("ActiveTask", &UserTrackedTask::ActiveTask);
+    type.Field("storyTaskOwners", &UserTrackedTask::storyTaskOwners);
+    type.Field("usedTask", &UserTrackedTask::usedTask);
+    type.Field("usedNeighbors", &UserTrackedTask::usedNeighbors);
+}
+
+DateTime NeighborTrackeableTask::CooldownEndTime() const {
+    return ReadDate(cooldownEndTime);
+}
+
+void NeighborTrackeableTask::SetCooldownEndTime(DateTime date) {
+    cooldownEndTime = date.ToString(roundTrip);
+}
+
+bool NeighborTrackeableTask::IsOnCooldown() const {
+    return NTimeManager::CurrentTime() < CooldownEndTime();
+}
+
+bool NeighborTrackeableTask::IsActiveTask() const {
+    if (status == StatusTask::Completed) {
+        return !IsOnCooldown();
+    }
+    return status >= StatusTask::Received && status <= StatusTask::Pending;
+}
+
+DateTime UserTrackedTask::ReloadDate() const {
+    return ReadDate(dateReloadTaks);
+}
+
+void UserTrackedTask::SetReloadDate(DateTime date) {
+    dateReloadTaks = date.ToString(roundTrip);
+}
+
+DateTime UserTrackedTask::DateNotify() const {
+    return ReadDate(dateNotify);
+}
+
+void UserTrackedTask::SetDateNotify(DateTime date) {
+    dateNotify = date.ToString(roundTrip);
+}
+
+} // namespace trovelle
