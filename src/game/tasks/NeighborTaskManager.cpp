@@ -30,7 +30,7 @@ const engine::ValidationRule oneAssetAKind("task types", [](engine::Problems& pr
     }
 });
 
-const engine::NameCheck taskNames(ActivitiesBehaviour::taskKey, [](const std::string& name) {
+const engine::NameCheck taskNames(engine::AssetKind{"task"}, [](const std::string& name) {
     return std::ranges::any_of(AllTaskTypes(), [&](auto type) { return type->Key() == name; });
 });
 

@@ -179,7 +179,8 @@ void NeighborTaskManager::BeginWatch(const TaskRecord& task) {
     }
     type->Listen(task);
     if (const auto giver = MirelGameManager::NeighborsManager()->GetNeighborController(task->NeighborID)) {
-        giver->onInteraction.Add(WatchOf(*task), [this, task](const std::string&) { PrepareFlowchart(*task); });
+        giver->onInteraction.Add(WatchOf(*task),
+                                 [this, task](const std::string&) { PrepareFlowchart(*task); });
     }
 }
 

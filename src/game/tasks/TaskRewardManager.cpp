@@ -7,9 +7,10 @@
 
 namespace trovelle {
 
-void TaskRewardManager::ComplateRewardTask(RewardTaskType type, Vec2 from, const std::string& layer, int count,
-                                           Ref<Node> target) {
-    const auto& row = MirelGameManager::BalanceManager()->RewardTaskDatas()[std::string(engine::EnumName(type))];
+void TaskRewardManager::ComplateRewardTask(RewardTaskType type, Vec2 from, const std::string& layer,
+                                           int count, Ref<Node> target) {
+    const auto& row =
+        MirelGameManager::BalanceManager()->RewardTaskDatas()[std::string(engine::EnumName(type))];
     // The tutorial decides when the first level is reached.
     const int experience = MirelTutorialController::AllBlocksFinished() ? count * row.exp : 1;
     const int coins = count * row.coins;

@@ -11,6 +11,7 @@
 #include "game/economy/currency/CurrencyClass.hpp"
 #include "game/economy/currency/CurrencyController.hpp"
 #include "game/economy/currency/StoreManager.hpp"
+#include "game/economy/store/StorePopup.hpp"
 #include "game/economy/store/StoreTab.hpp"
 #include "game/economy/trading/NStoreObject.hpp"
 #include "game/economy/trading/ProductObject.hpp"
@@ -25,7 +26,6 @@
 #include "game/shell/localization/Localization.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
 #include "game/tasks/TaskRewardManager.hpp"
-#include "game/economy/store/StorePopup.hpp"
 
 namespace trovelle {
 DESCRIBE(StoreItem, Component) {
@@ -171,7 +171,8 @@ bool StoreItem::Purchase(int counter) {
     ShowSoldOut(isOutOfStock);
     ReportPurchase();
     MirelGameManager::StoreManager()->CurrencySpending(CurrencyType::SoftCurrency01, WorldPointOf(GetNode()));
-    TaskRewardManager::ComplateRewardTask(RewardTaskType::BuyFurnitures, WorldPointOf(GetNode()), "OverUI", counter, storeTab->StorePopup()->XpTarget());
+    TaskRewardManager::ComplateRewardTask(RewardTaskType::BuyFurnitures, WorldPointOf(GetNode()), "OverUI",
+                                          counter, storeTab->StorePopup()->XpTarget());
     storeTab->ProductPurchased(bought);
     return true;
 }

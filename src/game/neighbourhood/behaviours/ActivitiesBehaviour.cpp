@@ -1,4 +1,5 @@
 #include "game/neighbourhood/behaviours/ActivitiesBehaviour.hpp"
+#include "game/tasks/NeighborTaskManager.hpp"
 
 #include "engine/Describe.hpp"
 #include "game/dialogue/NarrativeAssets.hpp"
@@ -22,8 +23,8 @@ bool IsBusy(const ActivitiesBehaviour::CoopBehaviour& partner) {
             ->isInCoop) {
         return true;
     }
-    // TODO(NeighborTaskManager): also while the partner has a task that is not Completed.
-    return false;
+    const auto task = MirelGameManager::NeighborTaskManager()->GetTrackerTaskFromNeighbor(partner.NeighborID);
+    return task && task->status != StatusTask::Completed;
 }
 
 } // namespace
@@ -38,7 +39,7 @@ DESCRIBE(SpotWish) {
 }
 
 DESCRIBE(ActivitiesBehaviour::TaskBehaviour) {
-    type.Field("taskID", &TaskBehaviour::taskID).Required();
+    type.Field("taskID", &TaskBehaviour::taskID).Required().Names(engine::AssetKind{"task"});
     type.Field("FlowchartId", &TaskBehaviour::FlowchartId).Required().Names(NarrativeAssets::flowchartKey);
     type.Field("Value", &TaskBehaviour::Value);
     type.Field("AutoAccept", &TaskBehaviour::AutoAccept);

@@ -11,6 +11,7 @@
 #include "game/rooms/items/ActivityItemPivot.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
 #include "game/shell/time/NTimeManager.hpp"
+#include "game/tasks/NeighborTaskManager.hpp"
 #include "game/tutorials/steps/TutorialManager.hpp"
 
 namespace trovelle {
@@ -41,7 +42,20 @@ const NeighborData* OtherOr(const std::string& otherID, const NeighborData& neig
 
 DESCRIBE(BaseDecision) {}
 
-// TODO(NeighborTaskManager): DontRepeatTaskDecision.
+/// Holds while the task manager sees no reason not to give this kind of task again.
+struct DontRepeatTaskDecision : BaseDecision {
+    bool Decide(const NeighborData&, const ActivitiesBehaviour&) const override {
+        return !MirelGameManager::NeighborTaskManager()->HasActiveTask(engine::EnumName(id));
+    }
+
+    NeighborTaskID id = NeighborTaskID::BuyFurniture;
+
+    DESCRIBED(DontRepeatTaskDecision);
+};
+
+DESCRIBE(DontRepeatTaskDecision, BaseDecision) {
+    type.Field("id", &DontRepeatTaskDecision::id);
+}
 
 /// Asks for a level of friendship, and for a pause since the last friendly moment.
 struct FriendshipDecision : BaseDecision {

@@ -7,6 +7,8 @@
 #include "game/neighbourhood/roster/NeighborsManager.hpp"
 #include "game/rooms/items/ActivityItemPivot.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
+#include "game/tasks/NeighborTaskManager.hpp"
+#include "game/tasks/notice/TaskNotifyPopup.hpp"
 #include "game/tutorials/opening/MirelTutorialController.hpp"
 
 namespace trovelle {
@@ -95,13 +97,34 @@ void NeighborInteractionController::LoadBehaviour() {
 
 // Takes up the behaviour that the saved task calls for, if any, and says whether that task goes on.
 bool NeighborInteractionController::RestoreBehaviour() {
-    // TODO(NeighborTaskManager): restore the behaviour of the saved task.
-    return false;
+    const auto saved = MirelGameManager::NeighborTaskManager()->GetTrackerTaskFromNeighbor(ID());
+    if (!saved || saved->status == StatusTask::Pending) {
+        return false;
+    }
+    const bool resume = saved->status != StatusTask::Completed &&
+                        (saved->behaviourType != BehaviourType::Story || neighborData->friendCanInteract());
+    if (resume) {
+        currentBehaviour = neighborData->GetBehaviourFromID(saved->ActivityID);
+    } else {
+        currentBehaviour = neighborData->GetRandomBehaviourFromType(BehaviourType::Random, false);
+        MirelGameManager::TaskNotifyPopup()->ShowTaskStatus(saved, true);
+    }
+    if (!currentBehaviour) {
+        saved->status = StatusTask::Pending;
+        Log::Error("Fail to load behaviour id {} {} Star generating New...", saved->ActivityID,
+                   neighborData->CharacterName());
+    }
+    return resume && currentBehaviour;
 }
 
 const ActivitiesBehaviour* NeighborInteractionController::GetActivityBehaviour() const {
-    // TODO(NeighborTaskManager): only if CanCreateTask, and a story only if CanCreateStory.
-    const auto* chosen = neighborData->GetRandomBehaviourFromType(BehaviourType::Random, true);
+    const auto tasks = MirelGameManager::NeighborTaskManager();
+    const ActivitiesBehaviour* chosen = nullptr;
+    if (tasks->CanCreateTask(ID())) {
+        chosen = tasks->CanCreateStory()
+                     ? neighborData->GetRandomBehaviourFromType(BehaviourType::Random, true)
+                     : neighborData->GetRandomBehaviourFromType(BehaviourType::Task, false);
+    }
     return chosen ? chosen : neighborData->GetRandomBehaviourFromType(BehaviourType::Random, false);
 }
 
@@ -136,8 +159,22 @@ void NeighborInteractionController::BeginBehaviour(bool resume) {
     SetUpBubbleInfomration();
 }
 
-bool NeighborInteractionController::BeginTask(bool /*resume*/) {
-    // TODO(NeighborTaskManager): resume the saved task, or draw one and create it.
+bool NeighborInteractionController::BeginTask(bool resume) {
+    const auto tasks = MirelGameManager::NeighborTaskManager();
+    const auto& offered = currentBehaviour->randomTask;
+    if (resume) {
+        const auto saved = tasks->GetTrackerTaskFromNeighbor(ID());
+        const auto found = std::ranges::find(offered, saved->ID, &TaskBehaviour::taskID);
+        if (found == offered.end()) {
+            return false;
+        }
+        currentTask = &*found;
+        tasks->ResumeTask(saved->ID, ID(), saved->status);
+    } else {
+        currentTask = &engine::Random::Pick(offered);
+        tasks->CreateTask(*currentTask, ID(), currentBehaviour->Name, currentBehaviour->behaviourType, false,
+                          currentBehaviour->isTutorial);
+    }
     const auto talk = currentTask ? currentTask->Flowchart() : nullptr;
     if (talk) {
         talk->SetInteractionController(this);

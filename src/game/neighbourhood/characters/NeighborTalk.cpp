@@ -1,6 +1,5 @@
 #include "engine/animation/Animator.hpp"
 #include "engine/scene/Scenes.hpp"
-#include "game/Runtime/Enums/StatusTask.hpp"
 #include "game/dialogue/ZeltFlowchart.hpp"
 #include "game/dialogue/commands/EndConversation.hpp"
 #include "game/marketing/analytics/QoAnalytics.hpp"
@@ -12,6 +11,7 @@
 #include "game/presentation/hud/MainHudController.hpp"
 #include "game/rooms/DecorationManager.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
+#include "game/tasks/NeighborTaskManager.hpp"
 #include "game/tutorials/opening/MirelTutorialController.hpp"
 
 namespace trovelle {
@@ -109,8 +109,8 @@ bool NeighborInteractionController::ExecuteTaskFlowchart() {
     if (currentBehaviour->behaviourType == BehaviourType::Story && !neighborData->friendCanInteract()) {
         return false;
     }
-    // TODO(NeighborTaskManager): GetStatusTask of the current task.
-    const StatusTask status = StatusTask::Rejected;
+    const StatusTask status =
+        MirelGameManager::NeighborTaskManager()->GetStatusTask(currentTask->taskID, ID());
     if (status != StatusTask::Received && status != StatusTask::Accepted) {
         return false;
     }
@@ -166,8 +166,8 @@ bool NeighborInteractionController::WantsAttention() const {
     if (!currentTask) {
         return false;
     }
-    // TODO(NeighborTaskManager): GetStatusTask of the current task.
-    const StatusTask status = StatusTask::Rejected;
+    const StatusTask status =
+        MirelGameManager::NeighborTaskManager()->GetStatusTask(currentTask->taskID, ID());
     return status == StatusTask::Received || status == StatusTask::Accepted;
 }
 

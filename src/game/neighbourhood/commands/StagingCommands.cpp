@@ -13,6 +13,7 @@
 #include "game/presentation/hud/MainHudController.hpp"
 #include "game/rooms/items/ActivityItemPivot.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
+#include "game/tasks/NeighborTaskManager.hpp"
 
 namespace trovelle {
 namespace {
@@ -205,8 +206,18 @@ class NeighborSetBehaviour : public engine::Command {
         Continue();
     }
 
-    void OverrideProgress(const std::string& /*id*/) const {
-        // TODO(NeighborTaskManager): reject, complete or accept the neighbour's task, by status.
+    void OverrideProgress(const std::string& id) const {
+        const auto tasks = MirelGameManager::NeighborTaskManager();
+        const auto task = tasks->GetTrackerTaskFromNeighbor(id);
+        if (!task) {
+            Log::Error("The neighbour {} has no task to make {}", id, engine::EnumName(status));
+        } else if (status == StatusTask::Rejected) {
+            tasks->RejectTask(task->ID, id);
+        } else if (status == StatusTask::Completed) {
+            tasks->ComplateTask(task->ID, id, 0);
+        } else if (status == StatusTask::Accepted) {
+            tasks->AcceptTask(task->ID, id);
+        }
     }
 
     TextSource variableNeighborID;

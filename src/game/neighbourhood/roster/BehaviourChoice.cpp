@@ -1,6 +1,7 @@
 #include "engine/base/Random.hpp"
 #include "game/neighbourhood/roster/NeighborData.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
+#include "game/tasks/NeighborTaskManager.hpp"
 
 namespace trovelle {
 namespace {
@@ -11,9 +12,10 @@ const ActivitiesBehaviour* DrawByWeight(const NeighborData::Behaviours& candidat
     return candidates[engine::Random::Pick(NeighborData::SetWeights(candidates))];
 }
 
-bool RepeatsARecentTask(const ActivitiesBehaviour* /*behaviour*/) {
-    // TODO(NeighborTaskManager): true for no Story whose first task fails CanGenerateTypeTask.
-    return false;
+bool RepeatsARecentTask(const ActivitiesBehaviour* behaviour) {
+    return behaviour->behaviourType != BehaviourType::Story && !behaviour->randomTask.empty() &&
+           !MirelGameManager::NeighborTaskManager()->CanGenerateTypeTask(
+               behaviour->randomTask.front().taskID);
 }
 
 } // namespace

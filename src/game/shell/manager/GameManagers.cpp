@@ -58,8 +58,6 @@ Ref<DressingDatabaseManager> MirelGameManager::DressingDatabaseManager() {
 
 // TODO(MailBoxManager): include it and define MirelGameManager::MailboxManager as OneInScene of it.
 
-// TODO(NeighborTaskManager): include it and define MirelGameManager::NeighborTaskManager as OneInScene of it.
-
 // TODO(NeighborhoodsManager): include it and define MirelGameManager::NeighborhoodManager as OneInScene of
 // it.
 
@@ -80,8 +78,6 @@ Ref<SessionsManager> MirelGameManager::SessionsManager() {
 Ref<StoreManager> MirelGameManager::StoreManager() {
     return OneInScene<trovelle::StoreManager>();
 }
-
-// TODO(TaskNotifyPopup): include it and define MirelGameManager::TaskNotifyPopup as OneInScene of it.
 
 Ref<TileBaseManager> MirelGameManager::TileBaseManager() {
     return OneInScene<trovelle::TileBaseManager>();

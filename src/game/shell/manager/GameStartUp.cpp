@@ -8,6 +8,7 @@
 #include "game/rooms/layout/RoomLayoutConfig.hpp"
 #include "game/rooms/room/EditableRoom.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
+#include "game/tasks/NeighborTaskManager.hpp"
 #include "game/tutorials/opening/MirelTutorialController.hpp"
 
 namespace trovelle {
@@ -131,7 +132,7 @@ void MirelGameManager::InitializeMainManagers() {
     CameraController()->Initialize("Academy");
     RoomsManager()->Initialize();
     UserCharactersManager()->LoadPlayerAvatar();
-    // TODO(NeighborTaskManager): Initilize.
+    NeighborTaskManager()->Initilize();
     NeighborsManager()->Setup();
 }
 

@@ -51,7 +51,9 @@ class CompareTaskStatus : public engine::Command {
         ParentBlock().HandOverTo(value == 2 ? *blockToCall2 : value == 1 ? *blockToCall1 : *defaultBlock);
     }
 
-    Route GetRoute() const override { return {Route::Kind::Leaves, {blockToCall1, blockToCall2, defaultBlock}}; }
+    Route GetRoute() const override {
+        return {Route::Kind::Leaves, {blockToCall1, blockToCall2, defaultBlock}};
+    }
 
     engine::IntegerSource valueID;
     Ref<engine::Block> blockToCall1;
