@@ -31,6 +31,8 @@ DESCRIBE(NeighborTaskBase, DataAsset) {
     type.Field("currencyType", &NeighborTaskBase::currencyType);
     type.Field("RewardInventory", &NeighborTaskBase::RewardInventory);
     type.Field("TaskIcon", &NeighborTaskBase::TaskIcon).Required();
+    type.Field("cardTextKey", &NeighborTaskBase::cardTextKey).Names(engine::AssetKind::Text);
+    type.Field("itemKeyword", &NeighborTaskBase::itemKeyword);
     type.Field("taskNotifyKey", &NeighborTaskBase::taskNotifyKey).Required().Names(engine::AssetKind::Text);
 }
 
@@ -62,6 +64,22 @@ Ref<NeighborInteractionController> NeighborTaskBase::Giver(const TaskRecord& tas
 bool NeighborTaskBase::RunBlock(const TaskRecord& task, std::string_view block) const {
     const auto talk = MirelGameManager::NeighborTaskManager()->PrepareFlowchart(*task);
     return talk && talk->ExecuteBlock(block);
+}
+
+void NeighborTaskBase::TalkTo(const std::string& neighborID, const TaskRecord& task,
+                              std::string_view block) const {
+    MirelGameManager::NeighborsManager()->GetNeighborController(neighborID)->FocusCamera();
+    RunBlock(task, block);
+}
+
+void NeighborTaskBase::NameItem(ZeltFlowchart& talk, int inventoryID) {
+    const auto item = InventoryDatabase::GetItemByID(inventoryID);
+    if (!item) {
+        Log::Error("Fail to obtain Inventory item Data to missing object by ID {}", inventoryID);
+        return;
+    }
+    talk.SetIntegerVariable("ItemID", inventoryID);
+    talk.SetStringVariable("NameVar", Localization::Get(item->DataName()));
 }
 
 void NeighborTaskBase::AddProgress(const TaskRecord& task, int amount) {

@@ -61,6 +61,10 @@ public:
     CurrencyType currencyType = CurrencyType::SoftCurrency01;
     std::string RewardInventory;
     Ref<engine::Picture> TaskIcon;
+    /// The text of its card: {0} is the item's name, {1} the giver's, {2} the progress and {3} the goal.
+    std::string cardTextKey;
+    /// The member of a record's Value that holds the id, or ids, of what the card shows.
+    std::string itemKeyword;
 
 protected:
     static Ref<TaskWatch> Watch(const TaskRecord& task);
@@ -68,6 +72,10 @@ protected:
     static Ref<NeighborInteractionController> Giver(const TaskRecord& task);
     /// Runs a block of the giver's conversation for this task. False when the giver is not here.
     bool RunBlock(const TaskRecord& task, std::string_view block) const;
+    /// The same, with the camera on the neighbour who was tapped.
+    void TalkTo(const std::string& neighborID, const TaskRecord& task, std::string_view block) const;
+    /// Writes "ItemID", and the item's name into "NameVar".
+    static void NameItem(ZeltFlowchart& talk, int inventoryID);
     /// Saves, and tells the notice.
     static void AddProgress(const TaskRecord& task, int amount = 1);
 

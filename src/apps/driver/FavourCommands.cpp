@@ -1,0 +1,82 @@
+#include "apps/driver/Command.hpp"
+#include "apps/driver/Hand.hpp"
+#include "engine/flowchart/Block.hpp"
+#include "engine/flowchart/Flowchart.hpp"
+#include "engine/flowchart/dialog/Say.hpp"
+#include "engine/scene/Scenes.hpp"
+#include "game/neighbourhood/characters/NeighborInteractionController.hpp"
+#include "game/neighbourhood/roster/NeighborData.hpp"
+#include "game/neighbourhood/roster/NeighborsManager.hpp"
+#include "game/presentation/camera/CameraController.hpp"
+#include "game/shell/manager/MirelGameManager.hpp"
+
+namespace driver {
+namespace {
+
+using namespace trovelle;
+
+constexpr float settleSeconds = 0.4f;
+constexpr int mostTaps = 150;
+
+NeighborInteractionController& NamedNeighbor(Simulation& game, const std::string& name) {
+    Ref<NeighborInteractionController> found;
+    game.WaitUntil(10, [&] {
+        for (const auto neighbor : MirelGameManager::NeighborsManager()->Neighbors()) {
+            if (neighbor && neighbor->IsAbout() &&
+                neighbor->NeighborData()->CharacterName().starts_with(name)) {
+                found = neighbor;
+            }
+        }
+        return bool(found);
+    });
+    if (!found) {
+        throw Failure(fmt::format("{} is not about", name));
+    }
+    return *found;
+}
+
+bool IsLineUp() {
+    for (const auto flowchart : engine::FindAllInScene<engine::Flowchart>()) {
+        for (const auto& block : flowchart->Blocks()) {
+            if (dynamic_cast<const engine::Say*>(block->ActiveCommand())) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+const Command favour("favour NEIGHBOUR BEHAVIOUR", [](Simulation& game, Arguments& words) {
+    auto& neighbor = NamedNeighbor(game, words.Word("a neighbour"));
+    const std::string name = words.Word("a behaviour");
+    if (!neighbor.NeighborData()->GetBehaviourFromID(name)) {
+        throw Failure(fmt::format("they have no behaviour {}", name));
+    }
+    neighbor.LoadBehaviourByID(name, true);
+    game.Wait(settleSeconds);
+});
+
+const Command greet("greet NEIGHBOUR", [](Simulation& game, Arguments& words) {
+    const std::string name = words.Word("a neighbour");
+    NamedNeighbor(game, name);
+    game.Wait(settleSeconds);
+    MirelGameManager::CameraController()->Focus(NamedNeighbor(game, name).GetNode().Position(), 0.1f);
+    game.Wait(settleSeconds);
+    Arguments tap("tap " + name);
+    Command::Run(game, tap);
+});
+
+const Command read("read until CONDITION", [](Simulation& game, Arguments& words) {
+    const Condition::Check obstacle = Condition::Read(words);
+    for (int taps = 0; !game.WaitUntil(settleSeconds, [&] { return !obstacle(); }); ++taps) {
+        if (taps == mostTaps) {
+            throw Failure("after all was said, " + obstacle().value_or(""));
+        }
+        if (IsLineUp()) {
+            Hand(game).Tap(game.ScreenSize() * Vec2(0.5f, 0.14f));
+        }
+    }
+});
+
+} // namespace
+} // namespace driver
