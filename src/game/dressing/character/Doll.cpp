@@ -13,7 +13,9 @@ constexpr float hipHeight = 0.3f;
 constexpr float mattressClearance = 0.07f;
 // Along a bed, whose head is behind it in the front view and towards the player in the back view.
 constexpr float lyingDegreesFront = 60;
-constexpr float lyingDegreesBack = -116;
+constexpr float lyingDegreesBack = -104;
+// Further down the bed, or the headboard would hide the head.
+constexpr Vec2 lyingShiftBack{-0.26f, 0.2f};
 
 void Turn(Node& joint, float degrees) {
     joint.SetLocalRotation({0, 0, degrees});
@@ -90,6 +92,7 @@ void Doll::PoseBody(const View& view, bool isBack) const {
     Vec2 position = shift * Vec2(facing, 1);
     if (stance == "Lie") {
         degrees += isBack ? lyingDegreesBack : lyingDegreesFront;
+        position += isBack ? lyingShiftBack : Vec2(0);
         const float radians = glm::radians(degrees);
         position += Vec2(std::sin(radians), -std::cos(radians)) * hipHeight + Vec2(0, mattressClearance);
     } else if (IsSeated()) {
