@@ -10,6 +10,7 @@
 #include "game/rooms/layout/RoomLayoutConfig.hpp"
 #include "game/rooms/room/EditableRoom.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
+#include "game/tasks/NeighborTaskManager.hpp"
 
 namespace trovelle {
 namespace {
@@ -138,9 +139,13 @@ Offer OpenEditRoom::ItemsOffered() const {
         return {};
     }
     if (useTaskBuy) {
-        // TODO(NeighborTaskManager): the RequestedItem of GetTrackerTaskFromNeighbor(neighbordID), with
-        // useInventoryCount. Without a record, log "FAIL TO OBTAIN TASK BY NEIGHBOR " and the id.
-        return {};
+        const auto task =
+            MirelGameManager::NeighborTaskManager()->GetTrackerTaskFromNeighbor(neighbordID.Value());
+        if (!task) {
+            Log::Error("FAIL TO OBTAIN TASK BY NEIGHBOR {}", neighbordID.Value());
+            return {};
+        }
+        return {{.ID = task->RequestedItem, .useInventoryCount = true}};
     }
     return menuItems;
 }

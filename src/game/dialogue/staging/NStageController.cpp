@@ -2,6 +2,7 @@
 
 #include "engine/Describe.hpp"
 #include "game/NarrativeEngine/scenes/NGameManager.hpp"
+#include "game/presentation/widgets/layout/SetXPositionAspectRatioDependant.hpp"
 #include "game/shell/manager/OneInScene.hpp"
 
 namespace trovelle {
@@ -19,8 +20,9 @@ Vec3 NStageController::GetStagePositionScale(ScreenAlign align) const {
 }
 
 bool NStageController::IsPointUsingAbsoluteScale(ScreenAlign align) const {
-    // TODO(SetXPositionAspectRatioDependant): true when the place has one with UseAbsoluteScale.
-    return align != ScreenAlign::None && false;
+    const auto fitter =
+        align == ScreenAlign::None ? nullptr : Place(align).GetComponent<SetXPositionAspectRatioDependant>();
+    return fitter && fitter->UseAbsoluteScale();
 }
 
 } // namespace trovelle

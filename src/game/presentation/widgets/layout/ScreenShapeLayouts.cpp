@@ -1,5 +1,4 @@
 #include "engine/Describe.hpp"
-#include "engine/render/Camera.hpp"
 #include "engine/render/Screen.hpp"
 #include "engine/ui/Rect.hpp"
 #include "engine/ui/layout/GridLayout.hpp"
@@ -78,23 +77,6 @@ class SetRectTransformDepedingScreenOrientation : public Component {
 DESCRIBE(SetRectTransformDepedingScreenOrientation, Component) {
     type.Field("setLandscape", &SetRectTransformDepedingScreenOrientation::setLandscape).Required();
     type.Field("setPortraitscape", &SetRectTransformDepedingScreenOrientation::setPortraitscape).Required();
-}
-
-/// Puts a thing of the world at a percentage of the screen's width.
-class SetXPositionAspectRatioDependant : public Component {
-    void Awake() override {
-        const engine::Bounds view = engine::Camera::Main()->VisibleBounds();
-        const float x = engine::LerpUnclamped(view.min.x, view.max.x, static_cast<float>(screenRange) / 100);
-        GetNode().SetPosition(Vec2(x, GetNode().Position().y));
-    }
-
-    int screenRange = 0;
-
-    DESCRIBED(SetXPositionAspectRatioDependant);
-};
-
-DESCRIBE(SetXPositionAspectRatioDependant, Component) {
-    type.Field("screenRange", &SetXPositionAspectRatioDependant::screenRange);
 }
 
 /// Asks its layout for the height of its grandparent.
