@@ -7,6 +7,7 @@
 #include "game/presentation/audio/ToolAudioManager.hpp"
 #include "game/presentation/particles/ParticlesManager.hpp"
 #include "game/rooms/DecorationManager.hpp"
+#include "game/rooms/items/ActivityItemPivot.hpp"
 #include "game/rooms/layout/RoomLayoutConfig.hpp"
 #include "game/rooms/room/EditableRoom.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
@@ -23,6 +24,14 @@ constexpr float depth = -0.01f;
 
 bool Welcomes(Ref<EditableRoom> room) {
     return room && room->GetNode().ActiveInHierarchy() && room->LayoutConfig()->CanTakeRoom(playerOwnerId);
+}
+
+// A seat is drawn over the cell behind it, and whoever is held over the cushion means the seat.
+Ref<ActivityBasePlacer> PlacerAimedAt(Vec2 point) {
+    constexpr float reach = 0.45f;
+    const auto placer = ActivityBasePlacer::At(point, 0.01f);
+    const auto spot = placer ? placer->GetFreePivot(point) : nullptr;
+    return spot && glm::distance(Vec2(spot->Pivot()->Position()), point) < reach ? placer : nullptr;
 }
 
 /// The current room first, and then those of the house.
@@ -59,7 +68,8 @@ void CharacterDragingController::Move(Vec2 point) {
     prevPositionCheck = point;
     CheckRoomInPos(point);
     const bool isFree = currentRoom && currentRoom->FollowPlaceable(itemArea, point, placeableType);
-    const auto placer = isFree ? nullptr : PlacerNear(point, hoverRadius);
+    const auto aimedAt = PlacerAimedAt(point);
+    const auto placer = aimedAt || isFree ? aimedAt : PlacerNear(point, hoverRadius);
     if (!placer || !placer->CanTakePlacer(playerOwnerId) || !CanInteractFurniture(*placer)) {
         StopInteractAnim();
         return;
@@ -115,6 +125,9 @@ void CharacterDragingController::OnPlace(Vec2 point) {
     CheckRoomInPos(point);
     if (currentRoom) {
         currentRoom->ClearPreviousArea();
+    }
+    if (const auto placer = PlacerAimedAt(point); placer && TakeActivityPivot(placer, point)) {
+        return;
     }
     if (CanBePlaced(point)) {
         Place(point);

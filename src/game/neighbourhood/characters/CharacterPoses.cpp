@@ -34,10 +34,7 @@ Ref<DressCharacter> CharacterDragingController::dressCharacter() const {
 }
 
 void CharacterDragingController::CycleRotation() {
-    // On a spot it faces as the furniture does.
-    if (!pivotActivity) {
-        mainActivity->CycleCharacterOrientation();
-    }
+    CharacterActivityController()->CycleCharacterOrientation();
 }
 
 bool CharacterDragingController::CheckFurniture(Vec2 point) {
