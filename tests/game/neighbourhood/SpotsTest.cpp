@@ -1,0 +1,67 @@
+#include "game/neighbourhood/spots/InWorldActivityPivot.hpp"
+#include "game/neighbourhood/spots/NeighborActivitiesManager.hpp"
+#include "game/rooms/items/ActivityItemPivot.hpp"
+#include "support/Frames.hpp"
+
+namespace trovelle {
+namespace {
+
+constexpr auto sit = ActivityTag::ActivitySit;
+
+class Spots : public testing::Test {
+protected:
+    static Ref<InWorldActivityPivot> Bench(const std::string& members) {
+        return support::Build(R"({ "use": "characters/spots/Bench", "InWorldActivityPivot": {)" + members + "} }")
+            ->GetComponent<InWorldActivityPivot>();
+    }
+
+    static void Fill(const ActivityBasePlacer& placer) {
+        for (const auto& spot : placer.Pivots()) {
+            spot->TakePivot({}, Node::Create("Sitter"), false);
+        }
+    }
+
+    Ref<NeighborActivitiesManager> manager =
+        support::Build(R"({ "NeighborActivitiesManager": {} })")->GetComponent<NeighborActivitiesManager>();
+};
+
+TEST_F(Spots, AreFoundByAccessOwnerZoneAndIdentifier) {
+    Bench(R"("zoneType": "Park")");
+    Bench(R"("identifier": "shady")");
+    Bench(R"("aceptableMask": "Owner", "ownerID": "brenn")");
+    Bench(R"("dontAddPivot": true, "zoneType": "Beach")");
+
+    EXPECT_EQ(manager->GetFreeActivityWithTag(sit, AceptableMask::Public, "shady")->identifier, "shady");
+    EXPECT_EQ(manager->GetFreeActivityWithTag(sit, AceptableMask::Public, "unknown")->ownerID, "");
+    EXPECT_EQ(manager->GetFreeActivityWithTag(sit, AceptableMask::Owner)->ownerID, "brenn");
+    EXPECT_EQ(manager->GetFreeActivityNeighbor(sit, "brenn")->ownerID, "brenn");
+    EXPECT_EQ(manager->GetFreeActivityZone(sit, ActivityZoneType::Park)->zoneType, ActivityZoneType::Park);
+    EXPECT_FALSE(manager->GetFreeActivityZone(sit, ActivityZoneType::Beach));
+    EXPECT_FALSE(manager->GetFreeActivityWithTag(ActivityTag::ActivitySleep, AceptableMask::Public));
+}
+
+TEST_F(Spots, ThatAreTakenOrGoneAreNotOffered) {
+    const auto full = Bench("");
+    Fill(*full);
+    Bench("")->GetNode().Destroy();
+    support::RunFrames();
+    EXPECT_FALSE(full->GetFreePivot({0, 0}));
+    EXPECT_FALSE(manager->GetFreeActivityWithTag(sit, AceptableMask::Public));
+
+    full->Pivots().back()->FreePivot();
+    EXPECT_EQ(manager->GetFreeActivityWithTag(sit, AceptableMask::Public), full->Pivots().back());
+}
+
+TEST_F(Spots, StopBobbingAtTheirOwnScale) {
+    const auto bench = Bench("");
+    bench->GetNode().SetLocalScale({-1, 1, 1});
+    bench->InteractWithCharacter();
+    support::RunSeconds(0.3);
+    EXPECT_NE(bench->GetNode().LocalScale(), Vec3(-1, 1, 1));
+    bench->StopInteractionAnim();
+    support::RunSeconds(0.3);
+    EXPECT_EQ(bench->GetNode().LocalScale(), Vec3(-1, 1, 1));
+}
+
+} // namespace
+} // namespace trovelle
