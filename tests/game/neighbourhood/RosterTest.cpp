@@ -13,7 +13,7 @@ class Roster : public testing::Test {
 protected:
     void Boot(const std::string& saved = "") {
         support::Build(R"({ "use": "scenes/game/managers/Economy", "SessionsManager": {} })");
-        SaveManager::SetPersistentVariable<std::string>(VariableKey("Neighbors:Roster"), saved);
+        VariableKey("Neighbors:Roster").Find()->SetValueText(saved);
         support::Build(R"({ "use": "scenes/game/managers/Neighbourhood" })");
         roster = MirelGameManager::NeighborsManager();
     }
@@ -23,7 +23,8 @@ protected:
         static int made = 0;
         const std::string path = "test/Stranger" + std::to_string(++made);
         support::Provide(path, R"({ "type": "NeighborData", "id": "stranger", "characterName": "GAME_TITLE",
-                                    "characterIcon": "portraits/Dog", )" + members + "}");
+                                    "characterIcon": "portraits/Dog", )" +
+                                   members + "}");
         return engine::Assets::Require<NeighborData>(path);
     }
 
@@ -35,7 +36,12 @@ TEST_F(Roster, FriendshipLevelsCostWhatTheLevelReachedRequires) {
     struct Case {
         int level, given, newLevel, pointsLeft;
     };
-    for (const Case each : {Case{0, 9, 0, 9}, {0, 10, 1, 0}, {0, 25, 1, 5}, {0, 60, 2, 10}, {9, 200, 10, 200}, {10, 900, 10, 900}}) {
+    for (const Case each : {Case{0, 9, 0, 9},
+                            {0, 10, 1, 0},
+                            {0, 25, 1, 5},
+                            {0, 60, 2, 10},
+                            {9, 200, 10, 200},
+                            {10, 900, 10, 900}}) {
         auto friendship = *engine::FromJson<Friendship>(fmt::format(R"({{"level":{}}})", each.level));
         EXPECT_EQ(friendship.GivePoints(each.given), each.newLevel > each.level);
         EXPECT_EQ(friendship.Level(), each.newLevel) << each.given;
@@ -53,7 +59,8 @@ TEST_F(Roster, AnOldSaveIsMigratedAndLosesItsStaleFavourites) {
 }
 
 TEST_F(Roster, FavouritesLastUntilTheirDate) {
-    Boot(R"({"neighbors":[{"ID":"a","favoriteClothes":[7]}],"reloadClothsDate":"2999-01-01T00:00:00","saveVersion":1})");
+    Boot(
+        R"({"neighbors":[{"ID":"a","favoriteClothes":[7]}],"reloadClothsDate":"2999-01-01T00:00:00","saveVersion":1})");
     roster->CheckMigrationSave();
     EXPECT_EQ(roster->GetOrCreateSave("a", "")->favoriteClothes, std::vector{7});
     EXPECT_FALSE(roster->GetOrCreateSave("a", "")->hasAppeared);
@@ -97,7 +104,8 @@ TEST_F(Roster, DecisionsSayWhetherABehaviourIsPossible) {
         {R"("PivotAvailableDecision")", false},
     };
     for (const auto& [decision, holds] : cases) {
-        const auto neighbor = Stranger(R"("behaviours": [{ "Name": "It", "decisions": [{ "type": )" + decision + "}] }]");
+        const auto neighbor =
+            Stranger(R"("behaviours": [{ "Name": "It", "decisions": [{ "type": )" + decision + "}] }]");
         EXPECT_EQ(neighbor->GetBehaviour() != nullptr, holds) << decision;
     }
 }

@@ -11,7 +11,8 @@ constexpr auto sit = ActivityTag::ActivitySit;
 class Spots : public testing::Test {
 protected:
     static Ref<InWorldActivityPivot> Bench(const std::string& members) {
-        return support::Build(R"({ "use": "characters/spots/Bench", "InWorldActivityPivot": {)" + members + "} }")
+        return support::Build(R"({ "use": "characters/spots/Bench", "InWorldActivityPivot": {)" + members +
+                              "} }")
             ->GetComponent<InWorldActivityPivot>();
     }
 

@@ -44,7 +44,9 @@ void NeighborInteractionController::OnPointerUp(engine::PointerEvent& event) {
 void NeighborInteractionController::Talk() {
     SendTalkEvent("Neighbor_Interaction", *neighborData);
     OnPlayerTalk->Raise(ID());
-    informationAnim->SetTrigger("Tap");
+    if (useBubble) {
+        informationAnim->SetTrigger("Tap");
+    }
     onInteraction.Raise(ID());
     PlaySound("SFX_Tap");
 
@@ -154,9 +156,8 @@ void NeighborInteractionController::ResetInteractionEvent() {
 }
 
 void NeighborInteractionController::SetUpBubbleInfomration() {
-    if (interactionList.empty()) {
-        ShowBubble(WantsAttention());
-    }
+    // Whoever installed a tap has decided about the bubble.
+    ShowBubble(interactionList.empty() ? WantsAttention() : useBubble);
 }
 
 bool NeighborInteractionController::WantsAttention() const {
@@ -177,7 +178,7 @@ void NeighborInteractionController::ShowBubble(bool show) {
         // Its move menu would keep every tap from starting the conversation.
         optionsController->CloseMoveMenu();
     }
-    information->SetActive(show && isAbout && !DecorationManager::Instance()->IsEditingModeOn());
+    information->SetActive(show && isAbout && !isTalking && !DecorationManager::Instance()->IsEditingModeOn());
     informationAnim->PlayFrom("Open", 0);
 }
 
