@@ -178,7 +178,8 @@ void NeighborInteractionController::ShowBubble(bool show) {
         // Its move menu would keep every tap from starting the conversation.
         optionsController->CloseMoveMenu();
     }
-    information->SetActive(show && isAbout && !isTalking && !DecorationManager::Instance()->IsEditingModeOn());
+    information->SetActive(show && isAbout && !isTalking &&
+                           !DecorationManager::Instance()->IsEditingModeOn());
     informationAnim->PlayFrom("Open", 0);
 }
 
