@@ -150,16 +150,17 @@ def garden(name):
         zone.put("props/boat", (4.6, -5.5))
     else:
         zone.pond(5.2 * side, -4.1, 2)
-        zone.plot("plot", -4.6 * side, -5)
-    for prop, (x, y) in zip(props, [(-6.6, 3.6), (6.6, 3.8), (-5.4, -0.2), (6, -0.2)]):
+    zone.plot("west_plot", -6.5, -0.75)
+    zone.plot("east_plot", 6.5, -0.75)
+    for prop, (x, y) in zip(props, [(-6.8, 3.9), (6.8, 4), (-3.6 * side, -3.9), (-6.6 * side, -4.2)]):
         zone.feature(f"props/{prop}", x, y, mirrored=x > 0, radius=1.4)
-    zone.put("props/lamp", (-4.3, -0.8), (4.3, -0.8))
+    zone.put("props/lamp", (-3.9, -0.6), (3.9, -0.6))
     zone.put("props/mailbox", (2.3, -0.2))
-    zone.row("props/fence", -7.2, 0.2, 4, leftwards=True)
-    zone.row("props/fence", 7.6, 0.2, 4)
+    zone.row("props/fence", -8.9, 1, 4, leftwards=True)
+    zone.row("props/fence", 9.3, 1, 4)
     zone.spot("owner", -1.3, -0.7)
     zone.spot("player", 1.1, -0.9)
-    zone.spots("free", (-3.2, 0), (3.5, 0.1), (-5.6, 1.6), (5.7, 1.8), (-1.2, -2.9), (-8.4, -0.6), (8.6, -0.8))
+    zone.spots("free", (-3, 0.1), (3.2, 0.2), (-5.4, 1.9), (5.5, 2), (-1.2, -2.9), (-9, -0.9), (9.2, -1))
     zone.overgrow(trees, flowers, density=1.2)
     return zone
 

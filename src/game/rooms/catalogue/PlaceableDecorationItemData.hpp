@@ -12,6 +12,8 @@ class PlaceableDecorationItemData : public DecorationItemData {
 public:
     /// The path of its template.
     std::string ItemControllerKeyName() const { return "placeables/" + std::to_string(ID()); }
+    /// The path of the template that stands in for it while it is locked in a compact.
+    std::string LockedKeyName() const { return "placeholders/" + std::to_string(ID()); }
     trovelle::PlaceableType PlaceableType() const { return placeableType; }
     /// The footprint in cells, seen from the front.
     Vec2i ItemSize() const { return itemSize; }

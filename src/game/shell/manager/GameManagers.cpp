@@ -2,6 +2,7 @@
 #include "game/dressing/DressingDatabaseManager.hpp"
 #include "game/economy/currency/CurrencyController.hpp"
 #include "game/economy/currency/StoreManager.hpp"
+#include "game/house/compacts/CompactZonesManager.hpp"
 #include "game/presentation/camera/CameraController.hpp"
 #include "game/presentation/haptics/VibrationsManager.hpp"
 #include "game/presentation/particles/ParticlesManager.hpp"
@@ -36,7 +37,9 @@ Ref<CameraController> MirelGameManager::CameraController() {
     return OneInScene<trovelle::CameraController>();
 }
 
-// TODO(CompactZonesManager): include it and define MirelGameManager::CompactZonesManager as OneInScene of it.
+Ref<CompactZonesManager> MirelGameManager::CompactZonesManager() {
+    return OneInScene<trovelle::CompactZonesManager>();
+}
 
 Ref<CurrencyController> MirelGameManager::CurrencyController() {
     return OneInScene<trovelle::CurrencyController>();

@@ -3,7 +3,10 @@
 #include "game/NarrativeEngine/scenes/NSceneManager.hpp"
 #include "game/core/save/PersistentVariable.hpp"
 #include "game/dialogue/NarrativeAssets.hpp"
+#include "game/economy/currency/CurrencyController.hpp"
+#include "game/house/compacts/CompactZonesManager.hpp"
 #include "game/house/unlocking/RoomsManager.hpp"
+#include "game/marketing/analytics/QoAnalytics.hpp"
 #include "game/neighbourhood/avatar/UserCharactersManager.hpp"
 #include "game/neighbourhood/roster/NeighborsManager.hpp"
 #include "game/neighbourhood/spots/NeighborActivitiesManager.hpp"
@@ -96,8 +99,12 @@ Task<> MirelGameManager::LoadSceneAndWait(int sceneId) {
     co_await engine::Until([previous] { return NSceneManager::CurrentScene() != previous; });
 }
 
-void MirelGameManager::SendZoneEvent(int /*zone*/) {
-    // TODO(CompactZonesManager): send "SwitchCompactZone" with the zone's compact and the player's level.
+void MirelGameManager::SendZoneEvent(int zone) {
+    const auto compact = CompactZonesManager()->GetCompactZoneByID(zone);
+    QoAnalytics::Send("SwitchCompactZone", {{"CompactName", compact->CompactName()},
+                                            {"CompactID", compact->ID()},
+                                            {"NeighborID", compact->NeighborID()},
+                                            {"Player_Level", CurrencyController()->Level()}});
 }
 
 } // namespace trovelle

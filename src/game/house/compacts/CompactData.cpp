@@ -1,0 +1,206 @@
+#include "game/house/compacts/CompactData.hpp"
+
+#include "engine/Describe.hpp"
+#include "engine/assets/Validation.hpp"
+#include "engine/render/Picture.hpp"
+#include "game/economy/currency/CurrencyController.hpp"
+#include "game/economy/inventory/InventoryDatabase.hpp"
+#include "game/economy/inventory/InventoryItemData.hpp"
+#include "game/rooms/catalogue/DecorationItemsDatabase.hpp"
+#include "game/rooms/catalogue/PlaceableDecorationItemData.hpp"
+#include "game/rooms/layout/RoomLayoutConfig.hpp"
+#include "game/rooms/room/EditableRoom.hpp"
+#include "game/shell/localization/Localization.hpp"
+#include "game/shell/manager/MirelGameManager.hpp"
+#include "game/tutorials/opening/MirelTutorialController.hpp"
+
+namespace trovelle {
+
+namespace {
+
+template <class Status, class Id>
+std::shared_ptr<Status> FindOrAdd(std::vector<std::shared_ptr<Status>>& statuses, const Id& id) {
+    for (const auto& status : statuses) {
+        if (status && status->Id == id) {
+            return status;
+        }
+    }
+    const auto added = statuses.emplace_back(std::make_shared<Status>());
+    added->Id = id;
+    return added;
+}
+
+void CheckItem(int inventoryId, engine::Problems& problems) {
+    if (!InventoryDatabase::GetItemByID(inventoryId)) {
+        problems.Add("there is no inventory item {}", inventoryId);
+    }
+}
+
+void CheckPiece(const CompactData::Piece& piece, engine::Problems& problems) {
+    if (!DecorationItemsDatabase::GetItemByID(piece.id).As<PlaceableDecorationItemData>()) {
+        problems.Add("{} is not a placeable decoration", piece.id);
+    }
+    for (const CompactData::Piece& stacked : piece.stackedPlaceables) {
+        CheckPiece(stacked, problems);
+    }
+}
+
+} // namespace
+
+DESCRIBE(CompactData::UnlockableDataStatus) {
+    type.Field("Id", &UnlockableDataStatus::Id);
+    type.Field("isUnlocked", &UnlockableDataStatus::isUnlocked);
+}
+
+DESCRIBE(CompactData::UnlockableGridDataStatus) {
+    type.Field("Id", &UnlockableGridDataStatus::Id);
+    type.Field("isUnlocked", &UnlockableGridDataStatus::isUnlocked);
+    type.Field("restorationLevel", &UnlockableGridDataStatus::restorationLevel);
+}
+
+DESCRIBE(CompactData::UnlockablesSaveData) {
+    type.Field("saveStatus", &UnlockablesSaveData::saveStatus);
+    type.Field("gridSaveStatus", &UnlockablesSaveData::gridSaveStatus);
+    type.Field("isUnlocked", &UnlockablesSaveData::isUnlocked);
+    type.Field("hasBeenSeen", &UnlockablesSaveData::hasBeenSeen);
+    type.Field("SaveVersion", &UnlockablesSaveData::SaveVersion);
+}
+
+DESCRIBE(CompactData::Piece) {
+    type.Field("id", &Piece::id);
+    type.Field("cell", &Piece::cell);
+    type.Field("orientation", &Piece::orientation);
+    type.Field("stackedPlaceables", &Piece::stackedPlaceables);
+}
+
+DESCRIBE(CompactData::UnlockableData) {
+    type.Field("Id", &UnlockableData::Id);
+    type.Field("levelRequired", &UnlockableData::levelRequired);
+    type.Field("data", &UnlockableData::data);
+    type.Field("childrenElements", &UnlockableData::childrenElements);
+}
+
+DESCRIBE(CompactData::DecorRestoration) {
+    type.Field("menuItems", &DecorRestoration::menuItems);
+}
+
+DESCRIBE(CompactData::UnlockableGridData) {
+    type.Field("roomData", &UnlockableGridData::roomData);
+    type.Field("levelRequired", &UnlockableGridData::levelRequired);
+    type.Field("maxLevelRestoration", &UnlockableGridData::maxLevelRestoration);
+    type.Field("available", &UnlockableGridData::available);
+    type.Field("decorRestoration", &UnlockableGridData::decorRestoration);
+}
+
+DESCRIBE(CompactData, DataAsset) {
+    using engine::AssetKind;
+    type.Field("unlockDataJson", &CompactData::unlockDataJson);
+    type.Field("id", &CompactData::id).Required();
+    type.Field("neighborID", &CompactData::neighborID).Required();
+    type.Field("compactName", &CompactData::compactName).Names(AssetKind::Text);
+    type.Field("compactDescription", &CompactData::compactDescription).Names(AssetKind::Text);
+    type.Field("compactUnlock", &CompactData::compactUnlock).Names(AssetKind::Text);
+    type.Field("compactIcon", &CompactData::compactIcon);
+    type.Field("compactClosedIcon", &CompactData::compactClosedIcon);
+    type.Field("characterIcon", &CompactData::characterIcon);
+    type.Field("unlockedByDefault", &CompactData::unlockedByDefault);
+    type.Field("levelRequired", &CompactData::levelRequired);
+    type.Field("activitySceneID", &CompactData::activitySceneID);
+    type.Field("coinsRewards", &CompactData::coinsRewards);
+    type.Field("shardsRewards", &CompactData::shardsRewards);
+    type.Field("inventoryUnlocks", &CompactData::inventoryUnlocks);
+    type.Field("onComplateRewards", &CompactData::onComplateRewards);
+    type.Field("onComplatedUnlocks", &CompactData::onComplatedUnlocks);
+    type.Field("coinsComplateRewards", &CompactData::coinsComplateRewards);
+    type.Field("gemsCompledRewards", &CompactData::gemsCompledRewards);
+    type.Field("unlockableDatas", &CompactData::unlockableDatas);
+    type.Field("gridUnlockables", &CompactData::gridUnlockables);
+}
+
+PlaceableData CompactData::Piece::RecordIn(const EditableRoom& room) const {
+    PlaceableData record = room.RecordOf({id, cell, orientation});
+    for (const Piece& stacked : stackedPlaceables) {
+        record.stackedPlaceables.push_back(
+            {.id = stacked.id, .stackedPosition = Vec2(stacked.cell), .orientation = orientation});
+    }
+    return record;
+}
+
+void CompactData::Initilize() {
+    saveDataStatus = unlockDataJson.Load();
+    for (UnlockableData& element : unlockableDatas) {
+        element.status = FindOrAdd(saveDataStatus.saveStatus, element.Id);
+    }
+    for (UnlockableGridData& area : gridUnlockables) {
+        area.status = FindOrAdd(saveDataStatus.gridSaveStatus, area.roomData);
+    }
+}
+
+void CompactData::UnlockCompact() {
+    if (!IsReadyUnlock()) {
+        return;
+    }
+    saveDataStatus.isUnlocked = true;
+    SaveProgress();
+    for (const int itemId : inventoryUnlocks) {
+        InventoryDatabase::GetItemByID(itemId)->AddAmount(1);
+    }
+}
+
+void CompactData::SaveProgress() const {
+    if (MirelTutorialController::RestorationFinished()) {
+        unlockDataJson.Save(saveDataStatus);
+    }
+}
+
+bool CompactData::IsReadyUnlock() const {
+    return !IsUnlocked() && MirelGameManager::CurrencyController()->Level() >= levelRequired;
+}
+
+bool CompactData::IsCompactComplated() const {
+    return std::ranges::all_of(unlockableDatas,
+                               [](const auto& element) { return element.status->isUnlocked; });
+}
+
+std::string CompactData::CompactName() const {
+    return Localization::Get(compactName);
+}
+
+std::string CompactData::CompactDescription() const {
+    return Localization::Get(compactDescription);
+}
+
+std::string CompactData::CompactUnlockDescription() const {
+    return Localization::Get(compactUnlock);
+}
+
+CompactData::UnlockableGridData* CompactData::FindArea(const std::string& gridId) {
+    const auto found = std::ranges::find(gridUnlockables, gridId, &UnlockableGridData::roomData);
+    return found == gridUnlockables.end() ? nullptr : &*found;
+}
+
+void CompactData::Validate(engine::Problems& problems) const {
+    for (const auto* itemIds : {&inventoryUnlocks, &onComplateRewards, &onComplatedUnlocks}) {
+        for (const int itemId : *itemIds) {
+            CheckItem(itemId, problems);
+        }
+    }
+    for (const UnlockableData& element : unlockableDatas) {
+        if (std::ranges::count(unlockableDatas, element.Id, &UnlockableData::Id) > 1) {
+            problems.Add("several elements have the id {}", element.Id);
+        }
+        CheckPiece(element.data, problems);
+        for (const Piece& child : element.childrenElements) {
+            CheckPiece(child, problems);
+        }
+    }
+    for (const UnlockableGridData& area : gridUnlockables) {
+        for (const DecorRestoration& level : area.decorRestoration) {
+            for (const MenuDecoItem& entry : level.menuItems) {
+                CheckItem(entry.ID, problems);
+            }
+        }
+    }
+}
+
+} // namespace trovelle

@@ -1,0 +1,31 @@
+#include "game/house/compacts/areas/TapInteractionBase.hpp"
+
+#include "engine/Describe.hpp"
+#include "game/presentation/camera/CameraController.hpp"
+#include "game/rooms/DecorationManager.hpp"
+#include "game/shell/manager/MirelGameManager.hpp"
+
+namespace trovelle {
+
+DESCRIBE(TapInteractionBase, Component) {}
+
+void TapInteractionBase::OnBeginDrag(engine::PointerEvent& event) {
+    isDraging = true;
+    MirelGameManager::CameraController()->OnBeginDrag(event);
+}
+
+void TapInteractionBase::OnDrag(engine::PointerEvent& event) {
+    MirelGameManager::CameraController()->OnDrag(event);
+}
+
+void TapInteractionBase::OnEndDrag(engine::PointerEvent& event) {
+    MirelGameManager::CameraController()->OnEndDrag(event);
+}
+
+void TapInteractionBase::OnPointerUp(engine::PointerEvent&) {
+    if (!std::exchange(isDraging, false) && !DecorationManager::Instance()->IsEditingModeOn()) {
+        OnDoInteraction();
+    }
+}
+
+} // namespace trovelle

@@ -1,0 +1,160 @@
+#include "game/house/compacts/elements/UnlockableElementGrid.hpp"
+
+#include "engine/Describe.hpp"
+#include "engine/animation/Animator.hpp"
+#include "engine/physics/Collider.hpp"
+#include "engine/render/Picture.hpp"
+#include "engine/render/SortingGroup.hpp"
+#include "game/economy/currency/CurrencyController.hpp"
+#include "game/economy/inventory/InventoryItemData.hpp"
+#include "game/economy/popups/UnlockedItemsMirelBFD.hpp"
+#include "game/house/compacts/elements/CompactUnlockablesManager.hpp"
+#include "game/presentation/audio/ToolAudioManager.hpp"
+#include "game/presentation/camera/CameraController.hpp"
+#include "game/presentation/hud/MainHudController.hpp"
+#include "game/presentation/sprites/CenteredSpriteNumber.hpp"
+#include "game/rooms/DecorationManager.hpp"
+#include "game/rooms/catalogue/DecorationItemsDatabase.hpp"
+#include "game/rooms/layout/RoomLayoutConfig.hpp"
+#include "game/rooms/room/EditableRoom.hpp"
+#include "game/shell/manager/MirelGameManager.hpp"
+#include "game/tutorials/opening/MirelTutorialController.hpp"
+
+namespace trovelle {
+
+namespace {
+
+constexpr float cameraSeconds = 0.5f;
+constexpr float closeZoom = 2.25f;
+constexpr float usualZoom = 3.25f;
+constexpr Vec3 focusOffset{0, 0.25f, 0};
+constexpr double chargeSeconds = 0.8;
+constexpr double burstSeconds = 1;
+
+void Grant(const PlaceableData& record) {
+    DecorationItemsDatabase::GetItemByID(record.id)->InventoryItemData()->AddAmount(1);
+    for (const PlaceableData& stacked : record.stackedPlaceables) {
+        Grant(stacked);
+    }
+}
+
+} // namespace
+
+DESCRIBE(UnlockableElementGrid, Component) {
+    type.Field("discoverIcon", &UnlockableElementGrid::discoverIcon).Required();
+    type.Field("sortings", &UnlockableElementGrid::sortings);
+    type.Field("levelText", &UnlockableElementGrid::levelText).Required();
+    type.Field("locked", &UnlockableElementGrid::locked).Required();
+    type.Field("unlocked", &UnlockableElementGrid::unlocked).Required();
+    type.Field("collider2D", &UnlockableElementGrid::collider2D).Required();
+}
+
+void UnlockableElementGrid::InitData(const CompactData::UnlockableData& element,
+                                     Ref<CompactUnlockablesManager> manager,
+                                     Ref<PlaceableDecorationItemData> item) {
+    data = &element;
+    controller = manager;
+    const auto room = controller->EditableRoom();
+    const std::vector<PlaceableData> records = Records();
+    for (const PlaceableData& record : records) {
+        claims.push_back(room->TakeArea(controller->GetAreaData(record), item->PlaceableType(), true));
+    }
+
+    const PlaceableData& piece = records.front();
+    GetNode().SetPosition(piece.position);
+    room->SetPlaceableParent(GetNode(), item->PlaceableType());
+    SetSorting(controller->GetAreaData(piece));
+    levelText->SetNumber(element.levelRequired);
+    if (CompactUnlockablesManager::GetFlipItem(piece)) {
+        GetNode().Children().front()->SetLocalScale({-1, 1, 1});
+        // The number is mirrored back.
+        Node& number = levelText->GetNode();
+        number.SetLocalScale(number.LocalScale() * Vec3(-1, 1, 1));
+    }
+
+    OnUpdateXp();
+    const auto currencies = MirelGameManager::CurrencyController();
+    currencies->AddListener({this, &UnlockableElementGrid::OnUpdateXp});
+    currencies->onLevelUp.Add(this, &UnlockableElementGrid::OnUpdateXp);
+    DecorationManager::Instance()->SwitchEditMode.Add(
+        this, [this](bool editing) { collider2D->SetEnabled(!editing); });
+}
+
+std::vector<PlaceableData> UnlockableElementGrid::Records() const {
+    const EditableRoom& room = *controller->EditableRoom();
+    std::vector<PlaceableData> records{data->data.RecordIn(room)};
+    for (const CompactData::Piece& child : data->childrenElements) {
+        records.push_back(child.RecordIn(room));
+    }
+    return records;
+}
+
+void UnlockableElementGrid::SetSorting(const CellBox& itemArea) {
+    const Vec3i rightCorner = itemArea.origin + Vec3i(itemArea.size.x - 1, 0, 0);
+    for (const auto group : sortings) {
+        group->SetSortingOrder(controller->EditableRoom()->SortingOrderOf(rightCorner) + 1);
+    }
+}
+
+void UnlockableElementGrid::OnUpdateXp() {
+    if (!readyToUnlock && MirelGameManager::CurrencyController()->Level() >= data->levelRequired) {
+        readyToUnlock = true;
+        locked->SetActive(false);
+        unlocked->SetActive(true);
+    }
+}
+
+void UnlockableElementGrid::OnPointerClick(engine::PointerEvent&) {
+    if (readyToUnlock && !isUnlocking && !DecorationManager::Instance()->IsEditingModeOn()) {
+        isUnlocking = true;
+        Spawn(UnlockTask());
+    }
+}
+
+Task<> UnlockableElementGrid::UnlockTask() {
+    onStartUnlock.Raise();
+    const auto hud = MirelGameManager::MainHud();
+    hud->DisableInteraction();
+    hud->ToggleHud(false);
+    hud->TurnOnBlockScreen();
+    if (const auto animator = unlocked->GetComponent<engine::Animator>()) {
+        animator->Play("Tap");
+    }
+    PlaySound("SFX_HeartParticle2");
+    MirelGameManager::CameraController()->Focus(GetNode().Position() + focusOffset, cameraSeconds);
+    MirelGameManager::CameraController()->SmoothZoomTo(closeZoom, cameraSeconds);
+    co_await engine::Seconds(chargeSeconds);
+    PlaySound("powerup_02");
+    co_await engine::Seconds(burstSeconds);
+
+    hud->TurnOffBlockScreen();
+    const auto popup = hud->CallModalPopupWithName("UnlockKeyItemBFD", false).As<UnlockedItemsMirelBFD>();
+    popup->SetSprite(discoverIcon);
+    popup->onLeftStack.Add(this, [this] { Spawn(LoadPlaceable()); });
+    onUnlock.Raise(popup);
+}
+
+Task<> UnlockableElementGrid::LoadPlaceable() {
+    // The compact's rewards may open a screen, and the stack is still busy with the last one.
+    co_await engine::EndOfFrame();
+    MirelGameManager::CameraController()->SmoothZoomTo(usualZoom, cameraSeconds);
+    MirelGameManager::MainHud()->ToggleHud(true);
+    MirelGameManager::MainHud()->EnableInteraction();
+
+    // All in one frame, so that no save holds the element without its furniture.
+    data->status->isUnlocked = true;
+    for (CellClaim& claim : claims) {
+        claim.Release();
+    }
+    for (const PlaceableData& record : Records()) {
+        Grant(record);
+        controller->EditableRoom()->LoadSinglePlaceable(record, playerOwnerId, AceptableMask::Player, true);
+    }
+    if (MirelTutorialController::RestorationFinished()) {
+        controller->RoomLayout()->SavePlaceables();
+    }
+    onFinishUnlock.Raise();
+    GetNode().Destroy();
+}
+
+} // namespace trovelle

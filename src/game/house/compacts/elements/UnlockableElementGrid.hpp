@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/input/PointerEvent.hpp"
+#include "game/house/compacts/CompactData.hpp"
+#include "game/rooms/grid/Occupancy.hpp"
+
+namespace engine {
+class Collider;
+class SortingGroup;
+} // namespace engine
+
+namespace trovelle {
+
+class CenteredSpriteNumber;
+class CompactUnlockablesManager;
+class UnlockedItemsMirelBFD;
+
+/// The ghost of a compact's piece of furniture, which keeps its place free. Once the level allows, a tap
+/// turns it into the real thing.
+class UnlockableElementGrid : public Component, public engine::IPointerClickHandler {
+public:
+    /// Stands it in the manager's room.
+    void InitData(const CompactData::UnlockableData& element, Ref<CompactUnlockablesManager> manager,
+                  Ref<PlaceableDecorationItemData> item);
+    bool ReadyToUnlock() const { return readyToUnlock; }
+
+    void OnPointerClick(engine::PointerEvent& event) override;
+
+    // In this order: it was tapped, its popup has opened, and the furniture stands.
+    Event<> onStartUnlock;
+    Event<Ref<UnlockedItemsMirelBFD>> onUnlock;
+    Event<> onFinishUnlock;
+
+private:
+    /// The piece itself comes first.
+    std::vector<PlaceableData> Records() const;
+    void SetSorting(const CellBox& itemArea);
+    void OnUpdateXp();
+    Task<> UnlockTask();
+    Task<> LoadPlaceable();
+
+    Ref<engine::Picture> discoverIcon;
+    std::vector<Ref<engine::SortingGroup>> sortings;
+    Ref<CenteredSpriteNumber> levelText;
+    Ref<Node> locked;
+    Ref<Node> unlocked;
+    Ref<engine::Collider> collider2D;
+
+    const CompactData::UnlockableData* data = nullptr;
+    Ref<CompactUnlockablesManager> controller;
+    std::vector<CellClaim> claims;
+    bool readyToUnlock = false;
+    bool isUnlocking = false;
+
+    DESCRIBED(UnlockableElementGrid);
+};
+
+} // namespace trovelle
