@@ -10,6 +10,7 @@
 #include "game/rooms/layout/RoomLayoutConfig.hpp"
 #include "game/rooms/room/EditableRoom.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
+#include "game/house/compacts/CompactZonesManager.hpp"
 #include "game/tasks/NeighborTaskManager.hpp"
 
 namespace trovelle {
@@ -135,8 +136,8 @@ void OpenEditRoom::OnEnter() {
 
 Offer OpenEditRoom::ItemsOffered() const {
     if (IsRestoreDeco) {
-        // TODO(CompactZonesManager): GetRestoreDecosByLevel(compactDataID, roomID).
-        return {};
+        const Offer* offer = MirelGameManager::CompactZonesManager()->GetRestoreDecosByLevel(compactDataID, roomID);
+        return offer ? *offer : Offer();
     }
     if (useTaskBuy) {
         const auto task =
@@ -168,7 +169,9 @@ void OpenEditRoom::OnEndDeco() {
     MirelGameManager::CameraController()->ResetMainConfinder();
     if (IsRestoreDeco) {
         std::ranges::for_each(currentMenuItems, Grant);
-        // TODO(CompactZonesManager): with levelUp, RestoreDecoLevelup(compactDataID, roomID).
+        if (levelUp) {
+ MirelGameManager::CompactZonesManager()->RestoreDecoLevelup(compactDataID, roomID);
+}
     }
     EvaluateAndContinue();
 }

@@ -3,11 +3,20 @@
 #include "engine/Describe.hpp"
 #include "engine/base/Search.hpp"
 #include "game/economy/currency/CurrencyController.hpp"
+#include "game/tasks/NeighborTaskManager.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
 
 namespace trovelle {
 
 namespace {
+
+constexpr double pollSeconds = 0.15;
+
+std::vector<TaskRecord> TasksElsewhere(const CompactData& here) {
+    auto tasks = MirelGameManager::NeighborTaskManager()->TrackedTaskSave().ActiveTask;
+    std::erase_if(tasks, [&](const TaskRecord& task) { return task->NeighborID == here.NeighborID(); });
+    return tasks;
+}
 
 Ref<CompactData> FindBy(const std::vector<Ref<CompactData>>& compacts,
                         const std::string& (CompactData::*key)() const, const std::string& wanted) {
@@ -119,7 +128,26 @@ void CompactZonesManager::OnUpdateLevel() {
 }
 
 void CompactZonesManager::CheckTaskInZone() {
-    // TODO(NeighborTaskManager): the first task of another neighbour raises the hint, or starts CheckingTask.
+    const auto tasks = TasksElsewhere(*currentCompactData);
+    if (tasks.empty()) {
+        return;
+    }
+    if (tasks.front()->IsActiveTask()) {
+        toggleTutorial = true;
+    } else {
+        checkTaskCorutine = StartRoutine(CheckingTask());
+    }
+}
+
+Task<> CompactZonesManager::CheckingTask() {
+    const auto hasRested = [](const TaskRecord& task) {
+        return task->status == StatusTask::Completed && !task->IsOnCooldown();
+    };
+    do {
+        co_await engine::Seconds(pollSeconds);
+    } while (std::ranges::none_of(TasksElsewhere(*currentCompactData), hasRested));
+    toggleTutorial = true;
+    UpdateNotifyTutorial();
 }
 
 void CompactZonesManager::UpdateNotifyTutorial() const {

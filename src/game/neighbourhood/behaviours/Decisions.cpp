@@ -12,6 +12,7 @@
 #include "game/shell/manager/MirelGameManager.hpp"
 #include "game/shell/time/NTimeManager.hpp"
 #include "game/tasks/NeighborTaskManager.hpp"
+#include "game/house/compacts/CompactZonesManager.hpp"
 #include "game/tutorials/steps/TutorialManager.hpp"
 
 namespace trovelle {
@@ -220,6 +221,48 @@ DESCRIBE(TutorialDecision, BaseDecision) {
     type.Field("tutorialsVar", &TutorialDecision::tutorialsVar);
 }
 
-// TODO(CompactZonesManager): gridRestoreLevelDecision and IsUnlockedSpotDecision.
+/// Compares how far an area of a compact has been restored. Here Min means at least, and Max at most.
+struct gridRestoreLevelDecision : BaseDecision {
+    bool Decide(const NeighborData&, const ActivitiesBehaviour&) const override {
+        const int restored = MirelGameManager::CompactZonesManager()->GetGridRestoreLevel(compactDataID, roomID);
+        return Holds(comparation, levelComparation, restored);
+    }
+
+    Compratation comparation = Compratation::Min;
+    int levelComparation = 0;
+    std::string compactDataID;
+    std::string roomID;
+
+    DESCRIBED(gridRestoreLevelDecision);
+};
+
+DESCRIBE(gridRestoreLevelDecision, BaseDecision) {
+    type.Field("comparation", &gridRestoreLevelDecision::comparation);
+    type.Field("levelComparation", &gridRestoreLevelDecision::levelComparation);
+    type.Field("compactDataID", &gridRestoreLevelDecision::compactDataID).Required();
+    type.Field("roomID", &gridRestoreLevelDecision::roomID).Required();
+}
+
+/// Asks whether an area of a compact has been cleared.
+struct IsUnlockedSpotDecision : BaseDecision {
+    NESTED_ENUM(Wanted, IsTrue, IsFalse);
+
+    bool Decide(const NeighborData&, const ActivitiesBehaviour&) const override {
+        const bool isUnlocked = MirelGameManager::CompactZonesManager()->IsGridUnlocked(compactDataID, roomID);
+        return isUnlocked == (levelCompration == Wanted::IsTrue);
+    }
+
+    Wanted levelCompration = Wanted::IsTrue;
+    std::string compactDataID;
+    std::string roomID;
+
+    DESCRIBED(IsUnlockedSpotDecision);
+};
+
+DESCRIBE(IsUnlockedSpotDecision, BaseDecision) {
+    type.Field("levelCompration", &IsUnlockedSpotDecision::levelCompration);
+    type.Field("compactDataID", &IsUnlockedSpotDecision::compactDataID).Required();
+    type.Field("roomID", &IsUnlockedSpotDecision::roomID).Required();
+}
 
 } // namespace trovelle

@@ -9,6 +9,7 @@
 #include "game/shell/manager/MirelGameManager.hpp"
 #include "game/tasks/NeighborTaskManager.hpp"
 #include "game/tasks/notice/TaskNotifyPopup.hpp"
+#include "game/house/compacts/CompactZonesManager.hpp"
 #include "game/tutorials/opening/MirelTutorialController.hpp"
 
 namespace trovelle {
@@ -34,8 +35,8 @@ bool TakesSpotFirst(const SpotWish& wish) {
 } // namespace
 
 bool NeighborInteractionController::HasMovedIn() const {
-    // TODO(CompactZonesManager): and the neighbour's compact HasBeenSeen.
-    return neighborData->NeighborIsReady();
+    const auto compact = MirelGameManager::CompactZonesManager()->GetCompactDataByNeighborID(ID());
+    return neighborData->NeighborIsReady() && compact && compact->HasBeenSeen();
 }
 
 void NeighborInteractionController::GenerateBehaviour() {
