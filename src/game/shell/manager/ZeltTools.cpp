@@ -3,6 +3,7 @@
 #include "game/presentation/camera/narrative/CameraDrag.hpp"
 #include "game/presentation/particles/ParticleController.hpp"
 #include "game/presentation/screens/PopupNavigationController.hpp"
+#include "game/progression/notifications/NotificationManager.hpp"
 #include "game/shell/manager/OneInScene.hpp"
 #include "game/shell/manager/Zelt.hpp"
 #include "game/shell/time/NTimeManager.hpp"
@@ -13,7 +14,9 @@ Ref<Zelt> Zelt::Instance() {
     return OneInScene<Zelt>();
 }
 
-// TODO(NotificationManager): include it and define Zelt::Notifications as OneInScene of it.
+Ref<NotificationManager> Zelt::Notifications() {
+    return OneInScene<NotificationManager>();
+}
 
 // TODO(RateMeManager): include it and define Zelt::RateMe as OneInScene of it.
 

@@ -1,19 +1,18 @@
 #include "game/presentation/widgets/controls/ToggleSlider.hpp"
 
 #include "engine/Describe.hpp"
-#include "engine/device/Preferences.hpp"
 #include "engine/render/Picture.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/widgets/Button.hpp"
 #include "engine/ui/widgets/Slider.hpp"
 #include "game/core/save/PersistentVariable.hpp"
 #include "game/presentation/haptics/VibrationsManager.hpp"
+#include "game/progression/notifications/NotificationManager.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
+#include "game/shell/manager/Zelt.hpp"
 
 namespace trovelle {
 namespace {
-
-constexpr std::string_view notificationsKey = "NotifcationsRegistered";
 
 const PersistentVariable<bool> savedHaptics("User:RegisterHaptics");
 
@@ -65,14 +64,18 @@ void VibrationSlider::OnToggleClick() {
 }
 
 bool NotificationsSlider::StoredState() const {
-    return engine::Preferences::GetInt(notificationsKey, 1) == 1;
+    return NotificationManager::AreWanted();
 }
 
 void NotificationsSlider::OnToggleClick() {
     ToggleSlider::OnToggleClick();
-    // TODO(NotificationManager): RegisterNotificationTypes when on; else UnRegisterFromNotifications and
-    // CancelNotifications.
-    engine::Preferences::SetInt(notificationsKey, IsOn() ? 1 : 0);
+    const auto notifications = Zelt::Notifications();
+    if (IsOn()) {
+        notifications->RegisterNotificationTypes();
+    } else {
+        notifications->UnRegisterFromNotifications();
+        notifications->CancelNotifications();
+    }
 }
 
 } // namespace trovelle

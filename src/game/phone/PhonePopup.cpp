@@ -1,0 +1,115 @@
+#include "game/phone/PhonePopup.hpp"
+
+#include "engine/Describe.hpp"
+#include "engine/input/PointerEvent.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/scene/Instantiate.hpp"
+#include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/text/Text.hpp"
+#include "game/neighbourhood/characters/NeighborInteractionController.hpp"
+#include "game/neighbourhood/roster/NeighborsManager.hpp"
+#include "game/phone/PhoneScreenButton.hpp"
+#include "game/presentation/camera/CameraController.hpp"
+#include "game/presentation/screens/PopupNavigationController.hpp"
+#include "game/shell/manager/MirelGameManager.hpp"
+#include "game/shell/time/NTimeManager.hpp"
+#include "game/tasks/NeighborTaskManager.hpp"
+
+namespace trovelle {
+namespace {
+
+constexpr float visitFocusSeconds = 0.25f;
+
+} // namespace
+
+DESCRIBE(PhonePopup, ModalWithClosePopup) {
+    type.Field("clockText", &PhonePopup::clockText).Required();
+    type.Field("closeButtonPhone", &PhonePopup::closeButtonPhone).Required();
+    type.Field("homeScreen", &PhonePopup::homeScreen).Required();
+    type.Field("safeAreaTransform", &PhonePopup::safeAreaTransform).Required();
+    type.Method("ClosePopupPhone", &PhonePopup::ClosePopupPhone);
+    type.Method("CloseApp", &PhonePopup::ShowHomeScreen);
+}
+
+void PhonePopup::Awake() {
+    ModalWithClosePopup::Awake();
+    for (const auto& button : GetComponentsInChildren<PhoneScreenButton>(engine::Inactive::Include)) {
+        button->Init();
+    }
+    onOpenPhoneApp.Add(this, [this] { closeButtonPhone->SetActive(false); });
+    onClosePhoneApp.Add(this, &PhonePopup::ShowHomeScreen);
+    onLeftStack.Add(this, &PhonePopup::ExitPhone);
+}
+
+void PhonePopup::Update() {
+    const auto now = NTimeManager::CurrentTime();
+    const int hour = now.Hour() % 12;
+    clockText->SetText(fmt::format("{:02}:{:02} ", hour == 0 ? 12 : hour, now.Minute()));
+}
+
+bool PhonePopup::OpenApp(const std::string& name, Ref<Node> original) {
+    homeScreen->SetShown(false);
+    if (ApplicationsTurnOffExcept(name)) {
+        return false;
+    }
+    ApplicationList.push_back(engine::Instantiate(original, safeAreaTransform));
+    ApplicationList.back()->SetName(name);
+    return true;
+}
+
+bool PhonePopup::ApplicationsTurnOffExcept(std::string_view name) {
+    for (const auto& app : ApplicationList) {
+        app->SetActive(app->Name() == name);
+    }
+    return std::ranges::any_of(ApplicationList, [](const auto& app) { return app->ActiveSelf(); });
+}
+
+void PhonePopup::ShowHomeScreen() {
+    ApplicationsTurnOffExcept("");
+    homeScreen->SetShown(true);
+    closeButtonPhone->SetActive(true);
+}
+
+void PhonePopup::OnBackKey() {
+    if (std::ranges::any_of(ApplicationList, [](const auto& app) { return app->ActiveSelf(); })) {
+        onClosePhoneApp.Raise();
+    } else {
+        ClosePopupPhone();
+    }
+}
+
+void PhonePopup::ClosePopupPhone() {
+    if (IsShown()) {
+        OnAcceptButton();
+    }
+}
+
+void PhonePopup::ExitPhone() {
+    MirelGameManager::CameraController()->ZoomOut();
+}
+
+void PhonePopup::DeliverItemToNeighbor(TaskRecord task) {
+    Log::Info("Deliver item to neighbor");
+    ClosePopupPhone();
+    const auto tasks = MirelGameManager::NeighborTaskManager();
+    tasks->ComplateTask(task->ID, task->NeighborID, 0);
+    tasks->SaveProgress();
+}
+
+void PhonePopup::VisitNeighbor(const std::string& neighborID) {
+    ClosePopupPhone();
+    const auto neighbor = MirelGameManager::NeighborsManager()->SearchNeighborByID(neighborID);
+    if (!neighbor) {
+        return;
+    }
+    const Vec2 place = neighbor->GetNode().Position();
+    MirelGameManager::CameraController()->Focus(place, visitFocusSeconds);
+    engine::PointerEvent tap;
+    tap.position = engine::Camera::Main()->WorldToScreen(place);
+    tap.pressPosition = tap.position;
+    neighbor->OnPointerDown(tap);
+    // No finger will lift, and a press that is never released would pick the neighbour up.
+    neighbor->OnPointerUp(tap);
+}
+
+} // namespace trovelle
