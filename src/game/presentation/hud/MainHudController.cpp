@@ -1,8 +1,11 @@
 #include "game/presentation/hud/MainHudController.hpp"
 
 #include "engine/Describe.hpp"
+#include "engine/physics/Collider.hpp"
+#include "engine/scene/Scenes.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Image.hpp"
+#include "game/pickups/gift/MirelGiftActivity.hpp"
 #include "game/presentation/banners/PopUpInfoDialogueController.hpp"
 #include "game/presentation/banners/PopUpInfoTutorialController.hpp"
 #include "game/presentation/screens/PopupNavigationController.hpp"
@@ -128,7 +131,9 @@ void MainHudController::ToggleHud(bool flag) {
     for (const auto& node : otherButtons) {
         node->SetActive(flag);
     }
-    // TODO(MirelGiftActivity): switch the collider of the one that FindInScene gives, if any.
+    if (const auto gift = engine::FindInScene<MirelGiftActivity>()) {
+        gift->BoxCollider()->SetEnabled(flag);
+    }
 }
 
 void MainHudController::TurnOnOverlayScreen() {

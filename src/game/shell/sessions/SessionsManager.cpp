@@ -4,6 +4,8 @@
 #include "engine/device/Clock.hpp"
 #include "game/core/save/SavedRecord.hpp"
 #include "game/marketing/analytics/QoAnalytics.hpp"
+#include "game/pickups/gift/MirelGiftActivity.hpp"
+#include "game/progression/balance/BalanceManager.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
 #include "game/shell/time/NTimeManager.hpp"
 #include "game/tutorials/opening/MirelTutorialController.hpp"
@@ -48,7 +50,7 @@ void SessionsManager::Awake() {
     data.lastSessionDate = now.ToString("o");
     savedSessions.Save(data);
     sessionStart = engine::Clock::UtcNow();
-    // TODO(MirelGiftActivity): while enabled, answer SessionReady with BalanceManager's CheckLevelMGD.
+    MirelGiftActivity::SessionReady->Add(this, [] { MirelGameManager::BalanceManager()->CheckLevelMGD(); });
 }
 
 void SessionsManager::Start() {

@@ -4,6 +4,8 @@
 
 namespace trovelle {
 
+class MirelGiftActivity;
+
 /// Runs the opening tutorial, and tells the rest of the game how far it has come.
 class MirelTutorialController : public Component {
 public:
@@ -20,6 +22,8 @@ public:
     Event<> onFinishTutorial;
     /// Which of a room's tutorial maps is in use until the Buy step is finished.
     int tutorialDecos = 0;
+    /// Registers itself while the tutorial is unfinished.
+    Ref<trovelle::MirelGiftActivity> MirelGiftActivity;
 
 private:
     // Other managers ask about the tutorial as they wake.

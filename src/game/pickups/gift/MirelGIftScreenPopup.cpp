@@ -1,0 +1,90 @@
+#include "game/pickups/gift/MirelGIftScreenPopup.hpp"
+
+#include "engine/Describe.hpp"
+#include "engine/base/Random.hpp"
+#include "engine/device/Preferences.hpp"
+#include "engine/ui/text/Text.hpp"
+#include "engine/ui/widgets/Button.hpp"
+#include "game/economy/currency/CurrencyController.hpp"
+#include "game/economy/popups/UnlockedItemsMirelBFD.hpp"
+#include "game/marketing/analytics/QoAnalytics.hpp"
+#include "game/neighbourhood/avatar/PlayerAvatarDragController.hpp"
+#include "game/neighbourhood/avatar/UserCharactersManager.hpp"
+#include "game/presentation/hud/MainHudController.hpp"
+#include "game/presentation/screens/PopupNavigationController.hpp"
+#include "game/progression/balance/BalanceManager.hpp"
+#include "game/progression/balance/LevelRewards.hpp"
+#include "game/shell/localization/Localization.hpp"
+#include "game/shell/manager/MirelGameManager.hpp"
+#include "game/shell/manager/Zelt.hpp"
+
+namespace trovelle {
+namespace {
+
+constexpr int messageCount = 20;
+
+} // namespace
+
+DESCRIBE(MirelGIftScreenPopup, ModalWithClosePopup) {
+    type.Field("AcceptButton", &MirelGIftScreenPopup::giftButton).Required();
+    type.Field("claimedMirelGiftVariableKey", &MirelGIftScreenPopup::claimedMirelGiftVariableKey).Required();
+}
+
+void MirelGIftScreenPopup::Awake() {
+    ModalWithClosePopup::Awake();
+    giftButton->onClick.Add(this, [this] { OpenBFDPopup(); });
+}
+
+void MirelGIftScreenPopup::OnEnable() {
+    ModalWithClosePopup::OnEnable();
+    const int number = engine::Random::Range(1, messageCount + 1);
+    message->SetText(Localization::Get(fmt::format("MirelGift_MessageRandom_{}", number)));
+}
+
+void MirelGIftScreenPopup::OnBackKey() {
+    giftButton->Click();
+}
+
+void MirelGIftScreenPopup::OpenBFDPopup() {
+    const auto reveal = OpenReveal();
+    if (!reveal) {
+        return;
+    }
+    if (const auto avatar = MirelGameManager::UserCharactersManager()->PlayerAvatar()) {
+        avatar->ToggleInPhone(false);
+    }
+    MirelGameManager::MainHud()->ShowAllButtons();
+
+    const auto balance = MirelGameManager::BalanceManager();
+    if (const auto& pool = balance->MirelGiftData()->itemRewards; !pool.empty()) {
+        reveal->SetItem(engine::Random::Pick(pool));
+    }
+    const auto& row = balance->MirelGiftDataLevel().Clamped(balance->PlayerCurrentLevel());
+    reveal->SetCoins(row.coins);
+    reveal->setGems(row.gems);
+    reveal->setXP(row.xP);
+}
+
+void MirelGIftScreenPopup::OpenBFDPopup(int coins, int gems, const std::string& id) {
+    if (const auto reveal = OpenReveal()) {
+        reveal->SetItem(id);
+        reveal->SetCoins(coins);
+        reveal->setGems(gems);
+    }
+}
+
+Ref<UnlockedItemsMirelBFD> MirelGIftScreenPopup::OpenReveal() {
+    if (!IsShown()) {
+        return nullptr;
+    }
+    const int claimed = engine::Preferences::GetInt(claimedMirelGiftVariableKey);
+    engine::Preferences::SetInt(claimedMirelGiftVariableKey, claimed + 1);
+    QoAnalytics::Send("MirelGif_Claimed", {{"PlayerLavel", MirelGameManager::CurrencyController()->Level()},
+                                           {"TotalClaimed", claimed}});
+    Zelt::PopUp()->CloseAll();
+    return MirelGameManager::MainHud()
+        ->CallModalPopupWithName("UnlockItemsMirelGiftBFP", true)
+        .As<UnlockedItemsMirelBFD>();
+}
+
+} // namespace trovelle

@@ -1,0 +1,57 @@
+#include "game/pickups/litter/Litter.hpp"
+
+#include "engine/Describe.hpp"
+#include "engine/animation/Tween.hpp"
+#include "engine/physics/Collider.hpp"
+#include "engine/render/ParticleSystem.hpp"
+#include "engine/render/Picture.hpp"
+#include "engine/render/SortingGroup.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "game/rooms/DecorationManager.hpp"
+#include "game/rooms/room/EditableRoom.hpp"
+#include "game/shell/manager/MirelGameManager.hpp"
+
+namespace trovelle {
+namespace {
+
+constexpr Color editingTint{0.5f, 0.5f, 0.5f, 1};
+constexpr Vec3 toCellMiddle{0, 0.25f, -0.01f};
+
+} // namespace
+
+DESCRIBE(Litter, Component) {
+    type.Field("trashRenderer", &Litter::trashRenderer).Required();
+    type.Field("trashSprites", &Litter::trashSprites);
+    type.Field("sorting", &Litter::sorting).Required();
+    type.Field("visualsContainer", &Litter::visualsContainer).Required();
+    type.Field("particles", &Litter::particles);
+    type.Field("tapsRequired", &Litter::tapsRequired);
+}
+
+void Litter::Start() {
+    MirelGameManager::DecorationManager()->SwitchEditMode.Add(this, &Litter::SwitchEditMode);
+}
+
+void Litter::ToggleInteraction(bool flag) {
+    GetComponent<engine::Collider>()->SetEnabled(flag);
+}
+
+void Litter::SwitchEditMode(bool editing) {
+    ToggleInteraction(!editing);
+    trashRenderer->SetColor(editing ? editingTint : Color());
+    if (particles) {
+        particles->SetActive(!editing);
+    }
+}
+
+void Litter::StandIn(EditableRoom& room, const CellBox& cell) {
+    room.SetPlaceableParent(GetNode(), PlaceableType::Floor);
+    GetNode().SetPosition(room.CornerOf(cell.origin) + toCellMiddle);
+}
+
+void Litter::ResetPunch() {
+    engine::Tween::CancelAll(visualsContainer);
+    visualsContainer->SetLocalScale(Vec3(1));
+}
+
+} // namespace trovelle

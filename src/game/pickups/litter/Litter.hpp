@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/input/PointerEvent.hpp"
+#include "game/Common.hpp"
+#include "game/rooms/grid/Occupancy.hpp"
+
+namespace engine {
+class ParticleSystem;
+class Picture;
+class SortingGroup;
+class SpriteRenderer;
+} // namespace engine
+
+namespace trovelle {
+
+class EditableRoom;
+
+/// Something that lies about until a few taps clean it up. It greys out while the player decorates.
+class Litter : public Component, public engine::IPointerClickHandler {
+public:
+    /// The room that a piece needs.
+    static CellBox OneCell() { return Footprint(Vec3i(0), Vec2i(1)); }
+
+    void ToggleInteraction(bool flag);
+    void SwitchEditMode(bool editing);
+    Ref<Node> VisualsContainer() const { return visualsContainer; }
+
+protected:
+    void Start() override;
+    /// In the middle of the cell, which stays free for furniture.
+    void StandIn(EditableRoom& room, const CellBox& cell);
+    void ResetPunch();
+
+    Ref<engine::SpriteRenderer> trashRenderer;
+    std::vector<Ref<engine::Picture>> trashSprites;
+    Ref<engine::SortingGroup> sorting;
+    Ref<Node> visualsContainer;
+    int tapsRequired = 3;
+    int tapCount = 0;
+
+private:
+    Ref<engine::ParticleSystem> particles;
+
+    DESCRIBED(Litter);
+};
+
+} // namespace trovelle

@@ -1,0 +1,183 @@
+#include "game/pickups/litter/WorldCollectable.hpp"
+
+#include "engine/Describe.hpp"
+#include "engine/animation/Tween.hpp"
+#include "engine/base/Random.hpp"
+#include "engine/render/Picture.hpp"
+#include "engine/render/SortingGroup.hpp"
+#include "engine/render/SpriteMask.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "engine/scene/Instantiate.hpp"
+#include "engine/scene/Time.hpp"
+#include "game/pickups/litter/RewardTapable.hpp"
+#include "game/pickups/litter/TrashSpotsManager.hpp"
+#include "game/presentation/audio/ToolAudioManager.hpp"
+#include "game/presentation/particles/ParticlesManager.hpp"
+#include "game/rooms/room/EditableRoom.hpp"
+#include "game/shell/manager/MirelGameManager.hpp"
+#include "game/tutorials/opening/MirelTutorialController.hpp"
+
+namespace trovelle {
+namespace {
+
+using engine::Ease;
+using engine::Tween;
+namespace Random = engine::Random;
+
+constexpr float shrinkSeconds = 0.15f;
+constexpr float swellSeconds = 0.16f;
+constexpr float nearestCoin = 0.3f;
+constexpr int orderOverFurniture = 700;
+constexpr float pieceLift = 20;
+
+Vec2 RandomDirection() {
+    const float angle = Random::Range(0.0f, 2 * std::numbers::pi_v<float>);
+    return {std::cos(angle), std::sin(angle)};
+}
+
+} // namespace
+
+DESCRIBE(WorldCollectable, Litter) {
+    type.Field("trashMask", &WorldCollectable::trashMask).Required();
+    type.Field("BigTrashBag", &WorldCollectable::BigTrashBag);
+    type.Field("VFX_Destroy", &WorldCollectable::VFX_Destroy);
+    type.Field("extraDisable", &WorldCollectable::extraDisable);
+    type.Field("minReward", &WorldCollectable::minReward);
+    type.Field("maxReward", &WorldCollectable::maxReward);
+    type.Field("spawnRadius", &WorldCollectable::spawnRadius);
+    type.Field("ignoreSpawnAnim", &WorldCollectable::ignoreSpawnAnim);
+    type.Field("smallPiecesOnBurst", &WorldCollectable::smallPiecesOnBurst);
+    type.Field("burstRadius", &WorldCollectable::burstRadius);
+    type.Field("burstDuration", &WorldCollectable::burstDuration);
+    type.Field("smallPieceLifetime", &WorldCollectable::smallPieceLifetime);
+}
+
+void WorldCollectable::Awake() {
+    if (!ignoreSpawnAnim) {
+        const Vec3 originalScale = GetNode().LocalScale();
+        GetNode().SetLocalScale(Vec3(0));
+        Tween::Scale(GetNode(), originalScale, 1).Eased(Ease::OutQuad);
+    }
+}
+
+void WorldCollectable::SpawnTrash(std::shared_ptr<TrashSpot> spot, Callback<> whenCleaned, bool big) {
+    GetNode().SetPosition(spot->Postion);
+    sorting->SetSortingOrder(spot->Sorting);
+    currentSpot = std::move(spot);
+    onClean = std::move(whenCleaned);
+    ApplySpriteForMode(big);
+}
+
+void WorldCollectable::PlaceTrash(const CellBox& cell, EditableRoom& room, Callback<> whenCleaned, bool big) {
+    StandIn(room, cell);
+    sorting->SetSorting("Furniture", orderOverFurniture);
+    onClean = std::move(whenCleaned);
+    ApplySpriteForMode(big);
+}
+
+void WorldCollectable::ApplySpriteForMode(bool big) {
+    isBigBag = big;
+    if (big && BigTrashBag) {
+        trashRenderer->SetPicture(BigTrashBag);
+    } else if (!trashSprites.empty()) {
+        indexVisual = Random::Index(trashSprites.size());
+        trashRenderer->SetPicture(trashSprites[indexVisual]);
+    }
+    trashMask->SetPicture(trashRenderer->GetPicture());
+}
+
+void WorldCollectable::OnPointerClick(engine::PointerEvent& /*event*/) {
+    if (isDestroying) {
+        return;
+    }
+    PlaySound("SFX_Pop1");
+    ResetPunch();
+    if (++tapCount < tapsRequired) {
+        Tween::PunchScale(visualsContainer, Vec3(0.5f), 0.4f);
+        return;
+    }
+    if (isBigBag) {
+        BurstSmallPieces();
+    }
+    Spawn(DestroyObjectAsync());
+    onClean();
+}
+
+void WorldCollectable::BurstSmallPieces() {
+    if (trashSprites.empty()) {
+        return;
+    }
+    const Vec3 origin = visualsContainer->Position();
+    // The pieces are copies, and grow in their own way.
+    ignoreSpawnAnim = true;
+    for (int i = 0; i < smallPiecesOnBurst; ++i) {
+        const auto piece = engine::Instantiate(Ref(this), GetNode().Parent(), origin);
+        piece->ApplySpriteForMode(false);
+        if (smallPieceLifetime > 0) {
+            piece->Spawn(piece->AutoDespawnAfterDelayAsync(smallPieceLifetime));
+        }
+        const Vec3 end = origin + Vec3(RandomDirection(), -pieceLift) * burstRadius;
+        const float seconds = burstDuration * Random::Range(0.8f, 1.2f);
+        piece->Spawn(piece->MoveInCurve(origin, end, seconds, Random::Range(0.3f, 0.7f)));
+    }
+}
+
+Task<> WorldCollectable::MoveInCurve(Vec3 start, Vec3 end, float duration, float height) {
+    const Ref<Node> node = GetNode();
+    node->SetLocalScale(Vec3(0));
+    Tween::Scale(node, Vec3(1), duration * 0.3f).Eased(Ease::OutBack);
+    co_await Tween::Value(this, 0, 1, duration, [=](float share) {
+        const float lift = std::sin(share * std::numbers::pi_v<float>) * height;
+        node->SetPosition(glm::mix(start, end, share) + Vec3(0, lift, 0));
+    });
+    co_await Tween::Scale(node, Vec3(1.1f), shrinkSeconds).Eased(Ease::OutBack);
+    Tween::Scale(node, Vec3(1), shrinkSeconds).Eased(Ease::InQuad);
+}
+
+Task<> WorldCollectable::AutoDespawnAfterDelayAsync(float delay) {
+    co_await engine::Seconds(delay);
+    if (!std::exchange(isDestroying, true)) {
+        Disappear(visualsContainer);
+        GetNode().DestroyAfter(0.2f);
+    }
+}
+
+Task<> WorldCollectable::DestroyObjectAsync() {
+    isDestroying = true;
+    ToggleInteraction(false);
+    if (currentSpot) {
+        currentSpot->isUsed = false;
+    }
+    if (!VFX_Destroy.empty()) {
+        VFX_Destroy[std::min(indexVisual, VFX_Destroy.size() - 1)]->SetActive(true);
+    }
+    TrashSpotsManager::SpawnCleanParticle(visualsContainer->Position());
+    AppearRewards();
+    co_await Tween::Scale(visualsContainer, Vec3(2), swellSeconds);
+
+    Tween::Scale(visualsContainer, Vec3(0), shrinkSeconds).Eased(Ease::InBack);
+    for (const auto part : extraDisable) {
+        Disappear(part);
+    }
+    GetNode().DestroyAfter(1.5f);
+}
+
+void WorldCollectable::Disappear(Ref<Node> part) {
+    Tween::CancelAll(part);
+    Tween::Scale(part, Vec3(0), shrinkSeconds).Eased(Ease::InBack);
+    TrashSpotsManager::SpawnCleanParticle(part->Position());
+}
+
+void WorldCollectable::AppearRewards() const {
+    if (isBigBag || !MirelTutorialController::AllBlocksFinished()) {
+        return;
+    }
+    for (int left = Random::Range(minReward, maxReward); left > 0; --left) {
+        const auto coin =
+            MirelGameManager::ParticlesManager()->PlaceBDF("CoinsRewards", visualsContainer->Position());
+        const Vec2 away = RandomDirection() * Random::Range(nearestCoin, spawnRadius);
+        coin->GetComponent<RewardTapable>()->JumpToPosition(Vec2(GetNode().Position()) + away);
+    }
+}
+
+} // namespace trovelle
