@@ -1,0 +1,49 @@
+#include <csignal>
+
+#include "engine/base/Log.hpp"
+#include "engine/base/Numbers.hpp"
+#include "services/server/LocalServer.hpp"
+
+namespace {
+
+constexpr int usualPort = 8470;
+constexpr const char* usage = "usage: trovelle-server FOLDER [PORT]";
+
+void PrintLine(const std::string& line) {
+    std::puts(line.c_str());
+    std::fflush(stdout);
+}
+
+void Serve(const std::filesystem::path& folder, int port) {
+    sigset_t endings;
+    sigemptyset(&endings);
+    sigaddset(&endings, SIGINT);
+    sigaddset(&endings, SIGTERM);
+    // Blocked before the server's threads begin, so that they inherit it.
+    pthread_sigmask(SIG_BLOCK, &endings, nullptr);
+
+    const services::LocalServer server(folder, port, PrintLine);
+    PrintLine(server.Origin());
+    int received = 0;
+    sigwait(&endings, &received);
+}
+
+void Run(const std::vector<std::string>& arguments) {
+    const std::optional<int> port = arguments.size() == 2 ? engine::ParseInt(arguments[1]) : usualPort;
+    if (arguments.empty() || arguments.size() > 2 || arguments[0].starts_with('-') || !port) {
+        throw std::runtime_error(usage);
+    }
+    Serve(arguments[0], *port);
+}
+
+} // namespace
+
+int main(int count, char** arguments) {
+    try {
+        Run({arguments + 1, arguments + count});
+        return 0;
+    } catch (const std::exception& error) {
+        engine::Log::Error("{}", error.what());
+        return 1;
+    }
+}

@@ -1,0 +1,59 @@
+#include "game/accounts/http/HttpRequestCore.hpp"
+
+#include "engine/Describe.hpp"
+#include "game/shell/manager/OneInScene.hpp"
+
+namespace trovelle {
+namespace {
+
+using engine::HttpFields;
+using engine::HttpRequest;
+
+Task<> Send(HttpRequest request, HttpRequestCore::Done done) {
+    if (done) {
+        done(co_await engine::Http::Send(std::move(request)));
+    }
+}
+
+HttpRequest AsPatch(HttpRequest request) {
+    request.method = "PATCH";
+    return request;
+}
+
+} // namespace
+
+DESCRIBE(HttpRequestCore, Component) {}
+
+Ref<HttpRequestCore> HttpRequestCore::Instance() {
+    return OneInScene<HttpRequestCore>();
+}
+
+std::string HttpRequestCore::ProcessParameters(const HttpFields& parameters) {
+    return parameters.empty() ? "" : "?" + engine::Http::EncodeFields(parameters);
+}
+
+void HttpRequestCore::HTTPGET(const std::string& url, Done done) {
+    Spawn(Send(HttpRequest::Get(url), std::move(done)));
+}
+
+void HttpRequestCore::HTTPGET(const std::string& url, const HttpFields& parameters, Done done) {
+    HTTPGET(url + ProcessParameters(parameters), std::move(done));
+}
+
+void HttpRequestCore::HTTPPOST(const std::string& url, const HttpFields& form, Done done) {
+    Spawn(Send(HttpRequest::PostForm(url, form), std::move(done)));
+}
+
+void HttpRequestCore::HTTPPOST(const std::string& url, Sections form, Done done) {
+    Spawn(Send(HttpRequest::PostMultipart(url, std::move(form)), std::move(done)));
+}
+
+void HttpRequestCore::HTTPPATCH(const std::string& url, const HttpFields& form, Done done) {
+    Spawn(Send(AsPatch(HttpRequest::PostForm(url, form)), std::move(done)));
+}
+
+void HttpRequestCore::HTTPPATCH(const std::string& url, Sections form, Done done) {
+    Spawn(Send(AsPatch(HttpRequest::PostMultipart(url, std::move(form))), std::move(done)));
+}
+
+} // namespace trovelle

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/device/Http.hpp"
+#include "game/Common.hpp"
+
+namespace trovelle {
+
+/// Sends the web features' requests and hands each finished one, whatever became of it, to its callback.
+/// Without a callback nothing is sent. Addresses come from `services::Hosts`.
+class HttpRequestCore : public Component {
+public:
+    using Done = Callback<const engine::HttpResponse&>;
+    using Sections = std::vector<engine::MultipartSection>;
+
+    /// Empty when the scene has none.
+    static Ref<HttpRequestCore> Instance();
+    /// "?a=1&b=2", or nothing for no parameters.
+    static std::string ProcessParameters(const engine::HttpFields& parameters);
+
+    void HTTPGET(const std::string& url, Done done);
+    void HTTPGET(const std::string& url, const engine::HttpFields& parameters, Done done);
+    void HTTPPOST(const std::string& url, const engine::HttpFields& form, Done done);
+    void HTTPPOST(const std::string& url, Sections form, Done done);
+    void HTTPPATCH(const std::string& url, const engine::HttpFields& form, Done done);
+    void HTTPPATCH(const std::string& url, Sections form, Done done);
+
+private:
+    DESCRIBED(HttpRequestCore);
+};
+
+} // namespace trovelle

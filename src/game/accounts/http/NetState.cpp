@@ -1,0 +1,61 @@
+#include "game/accounts/http/NetState.hpp"
+
+#include "engine/Describe.hpp"
+#include "engine/base/Record.hpp"
+#include "engine/base/Text.hpp"
+#include "services/Hosts.hpp"
+
+namespace trovelle {
+namespace {
+
+Global<Event<const Reward&>> succeeded;
+Global<Event<const std::string&>> failed;
+
+} // namespace
+
+DESCRIBE(RewardBundle) {
+    type.Field("reward_type", &RewardBundle::reward_type);
+    type.Field("quantity", &RewardBundle::quantity);
+}
+
+DESCRIBE(Reward) {
+    type.Field("slug", &Reward::slug);
+    type.Field("game", &Reward::game);
+    type.Field("token", &Reward::token);
+    type.Field("status", &Reward::status);
+    type.Field("created", &Reward::created);
+    type.Field("reply", &Reward::reply);
+    type.Field("bundles", &Reward::bundles);
+}
+
+std::string NetState::REWARD_URL() {
+    return services::Hosts::Url("rewards", "/api/claim-reward");
+}
+
+Event<const Reward&>& NetState::SuccesfullPromoEvent() {
+    return *succeeded;
+}
+
+Event<const std::string&>& NetState::FailedPromoEvent() {
+    return *failed;
+}
+
+void NetState::SuccesfullCall(const std::string& reply) {
+    Log::Info("WWW Succes: {}", reply);
+    if (const auto reward = engine::TryFromJson<Reward>(reply)) {
+        succeeded->Raise(*reward);
+    } else {
+        FailedCall("The reply cannot be read");
+    }
+}
+
+void NetState::FailedCall(const std::string& error) {
+    Log::Info("WWW Error: {}", error);
+    failed->Raise(error);
+}
+
+std::string NetState::SlugKey(std::string_view text) {
+    return engine::Replace(engine::ToLower(text), " ", "");
+}
+
+} // namespace trovelle

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+
+#include "game/Common.hpp"
+
+namespace trovelle {
+
+/// One line of what a claimed code grants.
+struct RewardResponseData {
+    std::string reply;
+    int quantity = 0;
+    std::string reward_type;
+    std::string reward_name;
+
+    DESCRIBED(RewardResponseData);
+};
+
+/// The reward service's reply to a claim.
+struct RewardResponse {
+    int success = 0;
+    std::string reply;
+    std::string message;
+    std::string game;
+    /// Empty when the reply grants nothing.
+    std::vector<RewardResponseData> bundles;
+
+    DESCRIBED(RewardResponse);
+};
+
+using OnRewardResponse = Event<const RewardResponse&>;
+
+namespace RewardResponseParser {
+
+/// None, with a line in the log, for a text that is no such reply.
+std::optional<RewardResponse> ParseData(std::string_view text);
+
+} // namespace RewardResponseParser
+} // namespace trovelle

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// Where the outside services are. A service's host is the first of these that is set: the preference
+/// "ServerHost", the environment's TROVELLE_SERVER, its entry in content/hosts.json. With none, it is the
+/// game's own `LocalServer`, which starts when its address is first asked for.
+namespace services::Hosts {
+
+/// The address of a path such as "/api/game/"; a whole address is left as it is. Never store the result: the
+/// own server's port differs at each start.
+std::string Url(std::string_view service, std::string_view path);
+
+/// False while the service would be the game's own server, and nothing has needed that yet.
+bool IsAwake(std::string_view service);
+
+} // namespace services::Hosts

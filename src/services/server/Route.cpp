@@ -1,0 +1,47 @@
+#include "services/server/Route.hpp"
+
+namespace services {
+namespace {
+
+std::vector<const Route*>& Routes() {
+    static std::vector<const Route*> routes;
+    return routes;
+}
+
+} // namespace
+
+const std::string& ServerRequest::Field(const std::string& name) const {
+    const auto found = fields.find(name);
+    if (found == fields.end()) {
+        throw Refusal(400, "The field " + name + " is missing");
+    }
+    return found->second;
+}
+
+Route::Route(std::string method, std::string path, Handler handler)
+    : method(std::move(method)), path(std::move(path)), handler(std::move(handler)) {
+    Routes().push_back(this);
+}
+
+const Route* Route::Find(std::string_view method, std::string_view path, std::string& rest) {
+    const Route* open = nullptr;
+    for (const Route* route : Routes()) {
+        if (route->method != method) {
+            continue;
+        }
+        if (route->path == path) {
+            return route;
+        }
+        const bool covers =
+            route->path.ends_with('*') && path.starts_with(route->path.substr(0, route->path.size() - 1));
+        if (covers && (!open || route->path.size() > open->path.size())) {
+            open = route;
+        }
+    }
+    if (open) {
+        rest = path.substr(open->path.size() - 1);
+    }
+    return open;
+}
+
+} // namespace services

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <functional>
+#include <map>
+
+#include "services/server/Database.hpp"
+
+namespace services {
+
+/// One request to the server, with all that its route may use.
+struct ServerRequest {
+    /// The field's value. Refuses the request when it is missing.
+    const std::string& Field(const std::string& name) const;
+    /// The body as JSON. Reading it as what it is not refuses the request.
+    engine::Json JsonBody() const { return engine::Json::Parse(body); }
+
+    /// What the route's "*" stood for.
+    std::string rest;
+    /// From the query and from a form of either kind.
+    std::map<std::string, std::string> fields;
+    std::string body;
+    std::string bearerToken;
+    /// Such as "http://127.0.0.1:8470". The port of a game's own server differs at each start.
+    std::string origin;
+    int64_t unixSeconds = 0;
+    const std::filesystem::path& dataFolder;
+    Database& database;
+};
+
+/// What a route answers. A JSON value will do.
+struct ServerReply {
+    ServerReply(const engine::Json& json, int status = 200) : status(status), body(json.Dump()) {}
+    ServerReply(std::string contentType, std::string body)
+        : contentType(std::move(contentType)), body(std::move(body)) {}
+
+    int status = 200;
+    std::string contentType = "application/json";
+    std::string body;
+};
+
+/// Thrown by a route to undo its writes and answer {"errors": [{"message": ...}]}.
+struct Refusal : std::runtime_error {
+    Refusal(int status, const std::string& message) : runtime_error(message), status(status) {}
+
+    int status;
+};
+
+/// One endpoint of the server. Declare it at namespace scope, in any file:
+///
+///     const Route hello("GET", "/hello/*", [](ServerRequest& request) { return Json(request.rest); });
+///
+/// Handlers run one at a time, each in a transaction, on a thread of the server: they must leave the game's
+/// objects, preferences, assets and random source alone.
+struct Route {
+    using Handler = std::function<ServerReply(ServerRequest&)>;
+
+    /// The path may end in "*".
+    Route(std::string method, std::string path, Handler handler);
+    Route(const Route&) = delete;
+
+    /// Null when there is none.
+    static const Route* Find(std::string_view method, std::string_view path, std::string& rest);
+
+    std::string method;
+    std::string path;
+    Handler handler;
+};
+
+} // namespace services
