@@ -28,7 +28,7 @@ public:
         int amount = 0;
         CurrencyType currency = CurrencyType::SoftCurrency01;
         /// An inventory id, or empty.
-        std::string item;
+        std::string item = {};
     };
 
     std::string Key() const { return std::string(engine::EnumName(ID)); }
@@ -86,6 +86,17 @@ protected:
     template <class Data>
     static void WriteValue(NeighborTrackeableTask& task, const Data& data) {
         task.Value = engine::ToJson(data);
+    }
+    /// Makes progress unless a list in the record's Value already has the entry, and adds it there.
+    template <class Data, class Entry>
+    static void CountOnce(const TaskRecord& task, std::vector<Entry> Data::* counted, const Entry& entry,
+                          int amount = 1) {
+        auto data = ReadValue<Data>(*task);
+        if (std::ranges::count(data.*counted, entry) == 0) {
+            (data.*counted).push_back(entry);
+            WriteValue(*task, data);
+            AddProgress(task, amount);
+        }
     }
 
     Reward AuthoredReward() const { return {Xp, RewardAmount, currencyType, RewardInventory}; }

@@ -39,7 +39,7 @@ void NeighborTaskManager::CreateTask(const ActivitiesBehaviour::TaskBehaviour& e
     task->ID = entry.taskID;
     task->NeighborID = neighborID;
     task->ActivityID = activityID;
-    task->Value = entry.Value;
+    task->Value = entry.Value.IsText() ? entry.Value.AsText() : entry.Value.Dump();
     task->Goal = 1;
     task->autoAccept = entry.AutoAccept;
     task->behaviourType = behaviourType;

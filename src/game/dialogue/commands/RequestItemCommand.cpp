@@ -1,7 +1,9 @@
 #include "engine/Describe.hpp"
 #include "engine/flowchart/Condition.hpp"
 #include "game/economy/inventory/InventoryDatabase.hpp"
+#include "game/presentation/hud/MainHudController.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
+#include "game/tasks/selector/ItemSelectorPopup.hpp"
 
 namespace trovelle {
 
@@ -11,9 +13,12 @@ class RequestItemCommand : public engine::Condition {
     static constexpr float secondsForScreenToClose = 0.5f;
 
     void OnEnter() override {
-        // TODO(ItemSelectorPopup): push "itemSelectPopup", FillFurnitureItems, and hear onGiveItem with
-        // GiveItem and onClose with OnClose, in place of this call.
-        OnClose();
+        const auto popup = MirelGameManager::MainHud()
+                               ->CallModalPopupWithName("itemSelectPopup", true)
+                               .As<ItemSelectorPopup>();
+        popup->FillFurnitureItems();
+        popup->onGiveItem = {this, &RequestItemCommand::GiveItem};
+        popup->onClose = {this, &RequestItemCommand::OnClose};
     }
 
     bool EvaluateCondition() override { return givedItem; }

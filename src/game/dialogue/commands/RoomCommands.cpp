@@ -1,4 +1,5 @@
 #include "engine/Describe.hpp"
+#include "engine/base/Numbers.hpp"
 #include "engine/flowchart/Condition.hpp"
 #include "game/economy/inventory/InventoryDatabase.hpp"
 #include "game/house/screens/ChooseFurniturePopup.hpp"
@@ -12,6 +13,7 @@
 #include "game/shell/manager/MirelGameManager.hpp"
 #include "game/house/compacts/CompactZonesManager.hpp"
 #include "game/tasks/NeighborTaskManager.hpp"
+#include "game/tasks/types/NeighborTask_ChooseFurniture.hpp"
 
 namespace trovelle {
 namespace {
@@ -76,9 +78,18 @@ void OpenChooseFurniture::OnEnter() {
 }
 
 Offer OpenChooseFurniture::Options() const {
-    // TODO(NeighborTask_ChooseFurniture): one of each id of GetRandomOptionsByNeighbor(neighbordID), asked of
-    // the task type taskID; none, with an error in the log, when there is no such type.
-    return {};
+    const auto task = MirelGameManager::NeighborTaskManager()
+                          ->GetTaskData(taskID.Value())
+                          .As<NeighborTask_ChooseFurniture>();
+    if (!task) {
+        Log::Error("{} is no task to choose furniture", taskID.Value());
+        return {};
+    }
+    Offer offer;
+    for (const std::string& id : task->GetRandomOptionsByNeighbor(neighbordID.Value())) {
+        offer.push_back({.ID = engine::ParseInt(id).value_or(0), .Count = 1});
+    }
+    return offer;
 }
 
 void OpenChooseFurniture::OnEndDeco(Ref<EditableRoom> room, int selectedOption) {

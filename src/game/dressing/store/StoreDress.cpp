@@ -1,4 +1,5 @@
 #include "game/dressing/store/StoreDress.hpp"
+#include "game/tasks/NeighborTaskManager.hpp"
 
 #include "engine/Describe.hpp"
 #include "engine/ui/widgets/Button.hpp"
@@ -48,7 +49,19 @@ void StoreDress::SetupDeals() {
     LoadSavedDeals();
 }
 
+// What a neighbour has asked the player to buy stays on sale through every restocking.
+void StoreDress::OfferRequestedClothes() {
+    for (const TaskRecord& task : MirelGameManager::NeighborTaskManager()->TrackedTaskSave().ActiveTask) {
+        const int id = task->RequestedItem;
+        if (task->IsAccepted() && Dressing().GetProductByID(id) && std::ranges::count(DealIds(), id) == 0) {
+            Record().items.insert(Record().items.begin(), {.productId = id});
+            SaveRecord();
+        }
+    }
+}
+
 void StoreDress::LoadSavedDeals() {
+    OfferRequestedClothes();
     const auto cells = Cells();
     size_t filled = 0;
     for (const ItemData& deal : Record().items) {

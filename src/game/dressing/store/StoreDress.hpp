@@ -24,6 +24,7 @@ private:
     void Fill(StoreItem& cell, Ref<ProductObject> product, bool sold);
     std::vector<int> DealIds();
     /// Offers a restock only while it could bring something new.
+    void OfferRequestedClothes();
     void CheckAvailableItems();
 
     /// Shows the free item.

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/base/Json.hpp"
 #include "game/Common.hpp"
 #include "game/Runtime/Enums/AceptableMask.hpp"
 #include "game/Runtime/Enums/ActivityTag.hpp"
@@ -42,8 +43,8 @@ struct ActivitiesBehaviour : SpotWish {
         /// The name of a NeighborTaskID.
         std::string taskID;
         std::string FlowchartId;
-        /// The first value of the task's record.
-        std::string Value;
+        /// The first value of the task's record: a text, or an object that is kept as its JSON.
+        engine::Json Value = "";
         bool AutoAccept = false;
 
         DESCRIBED(TaskBehaviour);

@@ -14,6 +14,7 @@
 #include "game/rooms/items/ActivityItemPivot.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
 #include "game/tasks/NeighborTaskManager.hpp"
+#include "game/tasks/types/ChooseItemData.hpp"
 
 namespace trovelle {
 namespace {
@@ -138,7 +139,12 @@ class NeighborLoadCloth : public engine::Command {
         if (!useTaskDecision && inventoryItem) {
             return inventoryItem->ID();
         }
-        // TODO(ChooseItemData): the id at decisionIndex of the task record's OptionsClothes, if it has both.
+        const auto task = MirelGameManager::NeighborTaskManager()->GetTrackerTask(variableTaskID.Value(),
+                                                                                  variableNeighborID.Value());
+        const auto data = task ? engine::TryFromJson<ChooseItemData>(task->Value) : std::nullopt;
+        if (data && decisionIndex >= 0 && decisionIndex < std::ssize(data->OptionsClothes)) {
+            return data->OptionsClothes[decisionIndex];
+        }
         Log::Error("Fail to load task to load new");
         return std::nullopt;
     }
