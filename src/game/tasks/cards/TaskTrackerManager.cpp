@@ -1,0 +1,41 @@
+#include "game/tasks/cards/TaskTrackerManager.hpp"
+
+#include "engine/Describe.hpp"
+#include "engine/scene/Instantiate.hpp"
+#include "game/shell/manager/MirelGameManager.hpp"
+#include "game/tasks/NeighborTaskBase.hpp"
+#include "game/tasks/NeighborTaskManager.hpp"
+#include "game/tasks/cards/TaskCardManager.hpp"
+
+namespace trovelle {
+namespace {
+
+bool GetsCard(const NeighborTrackeableTask& task) {
+    const auto type = MirelGameManager::NeighborTaskManager()->GetTaskData(task.ID);
+    // A pending record is a placeholder, or has been paid already.
+    return type && type->ID != NeighborTaskID::dummy && type->ID != NeighborTaskID::ScavengerHunt &&
+           task.status != StatusTask::Completed && task.status != StatusTask::Pending;
+}
+
+} // namespace
+
+DESCRIBE(TaskTrackerManager, Component) {
+    type.Field("cardTemplate", &TaskTrackerManager::cardTemplate).Required();
+    type.Field("contentCards", &TaskTrackerManager::contentCards).Required();
+    type.Field("noTasks", &TaskTrackerManager::noTasks).Required();
+}
+
+void TaskTrackerManager::GetTasks() {
+    for (const auto card : std::exchange(cards, {})) {
+        card->GetNode().Destroy();
+    }
+    for (const TaskRecord& task : MirelGameManager::NeighborTaskManager()->TrackedTaskSave().ActiveTask) {
+        if (GetsCard(*task)) {
+            cards.push_back(engine::Instantiate(cardTemplate, contentCards));
+            cards.back()->Setup(task, this);
+        }
+    }
+    noTasks->SetActive(cards.empty());
+}
+
+} // namespace trovelle
