@@ -2,6 +2,7 @@
 #include "engine/base/Numbers.hpp"
 #include "engine/flowchart/Condition.hpp"
 #include "game/economy/inventory/InventoryDatabase.hpp"
+#include "game/house/compacts/CompactZonesManager.hpp"
 #include "game/house/screens/ChooseFurniturePopup.hpp"
 #include "game/house/screens/EditRoomPopup.hpp"
 #include "game/presentation/camera/CameraController.hpp"
@@ -11,7 +12,6 @@
 #include "game/rooms/layout/RoomLayoutConfig.hpp"
 #include "game/rooms/room/EditableRoom.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
-#include "game/house/compacts/CompactZonesManager.hpp"
 #include "game/tasks/NeighborTaskManager.hpp"
 #include "game/tasks/types/NeighborTask_ChooseFurniture.hpp"
 
@@ -62,9 +62,8 @@ DESCRIBE(OpenChooseFurniture, engine::Command) {
 
 void OpenChooseFurniture::OnEnter() {
     const auto decoration = DecorationManager::Instance();
-    const auto house = decoration->RoomsInHouse();
-    const std::string id =
-        useCurrentRoom && !house.empty() ? house.front()->LayoutConfig()->RoomID() : roomID;
+    const auto mainRoom = useCurrentRoom ? decoration->PlayerRoom() : nullptr;
+    const std::string id = mainRoom ? mainRoom->LayoutConfig()->RoomID() : roomID;
     currentMenuItems = Options();
     const auto room = currentMenuItems.empty() ? nullptr : decoration->OpenEditLockRoom(id, useHouse);
     if (!room) {
@@ -147,7 +146,8 @@ void OpenEditRoom::OnEnter() {
 
 Offer OpenEditRoom::ItemsOffered() const {
     if (IsRestoreDeco) {
-        const Offer* offer = MirelGameManager::CompactZonesManager()->GetRestoreDecosByLevel(compactDataID, roomID);
+        const Offer* offer =
+            MirelGameManager::CompactZonesManager()->GetRestoreDecosByLevel(compactDataID, roomID);
         return offer ? *offer : Offer();
     }
     if (useTaskBuy) {
@@ -181,8 +181,8 @@ void OpenEditRoom::OnEndDeco() {
     if (IsRestoreDeco) {
         std::ranges::for_each(currentMenuItems, Grant);
         if (levelUp) {
- MirelGameManager::CompactZonesManager()->RestoreDecoLevelup(compactDataID, roomID);
-}
+            MirelGameManager::CompactZonesManager()->RestoreDecoLevelup(compactDataID, roomID);
+        }
     }
     EvaluateAndContinue();
 }
