@@ -3,8 +3,8 @@
 #include "engine/Describe.hpp"
 #include "engine/base/Search.hpp"
 #include "game/economy/currency/CurrencyController.hpp"
-#include "game/tasks/NeighborTaskManager.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
+#include "game/tasks/NeighborTaskManager.hpp"
 
 namespace trovelle {
 

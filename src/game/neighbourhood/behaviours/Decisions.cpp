@@ -5,6 +5,7 @@
 #include "game/NarrativeEngine/rules/NNarrativeActivityExclusions.hpp"
 #include "game/Runtime/Enums/NeighborTaskID.hpp"
 #include "game/economy/inventory/InventoryItemData.hpp"
+#include "game/house/compacts/CompactZonesManager.hpp"
 #include "game/neighbourhood/behaviours/BaseDecision.hpp"
 #include "game/neighbourhood/roster/NeighborData.hpp"
 #include "game/neighbourhood/roster/NeighborsManager.hpp"
@@ -12,7 +13,6 @@
 #include "game/shell/manager/MirelGameManager.hpp"
 #include "game/shell/time/NTimeManager.hpp"
 #include "game/tasks/NeighborTaskManager.hpp"
-#include "game/house/compacts/CompactZonesManager.hpp"
 #include "game/tutorials/steps/TutorialManager.hpp"
 
 namespace trovelle {
@@ -224,7 +224,8 @@ DESCRIBE(TutorialDecision, BaseDecision) {
 /// Compares how far an area of a compact has been restored. Here Min means at least, and Max at most.
 struct gridRestoreLevelDecision : BaseDecision {
     bool Decide(const NeighborData&, const ActivitiesBehaviour&) const override {
-        const int restored = MirelGameManager::CompactZonesManager()->GetGridRestoreLevel(compactDataID, roomID);
+        const int restored =
+            MirelGameManager::CompactZonesManager()->GetGridRestoreLevel(compactDataID, roomID);
         return Holds(comparation, levelComparation, restored);
     }
 
@@ -248,7 +249,8 @@ struct IsUnlockedSpotDecision : BaseDecision {
     NESTED_ENUM(Wanted, IsTrue, IsFalse);
 
     bool Decide(const NeighborData&, const ActivitiesBehaviour&) const override {
-        const bool isUnlocked = MirelGameManager::CompactZonesManager()->IsGridUnlocked(compactDataID, roomID);
+        const bool isUnlocked =
+            MirelGameManager::CompactZonesManager()->IsGridUnlocked(compactDataID, roomID);
         return isUnlocked == (levelCompration == Wanted::IsTrue);
     }
 

@@ -1,6 +1,7 @@
 #include "engine/animation/Tween.hpp"
 #include "engine/base/Random.hpp"
 #include "game/dialogue/ZeltFlowchart.hpp"
+#include "game/house/compacts/CompactZonesManager.hpp"
 #include "game/neighbourhood/characters/IdolOptionsController.hpp"
 #include "game/neighbourhood/characters/NeighborInteractionController.hpp"
 #include "game/neighbourhood/roster/NeighborData.hpp"
@@ -9,7 +10,6 @@
 #include "game/shell/manager/MirelGameManager.hpp"
 #include "game/tasks/NeighborTaskManager.hpp"
 #include "game/tasks/notice/TaskNotifyPopup.hpp"
-#include "game/house/compacts/CompactZonesManager.hpp"
 #include "game/tutorials/opening/MirelTutorialController.hpp"
 
 namespace trovelle {
