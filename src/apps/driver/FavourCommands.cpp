@@ -1,5 +1,6 @@
 #include "apps/driver/Command.hpp"
 #include "apps/driver/Hand.hpp"
+#include "apps/driver/Target.hpp"
 #include "engine/flowchart/Block.hpp"
 #include "engine/flowchart/Flowchart.hpp"
 #include "engine/flowchart/dialog/Say.hpp"
@@ -75,6 +76,17 @@ const Command read("read until CONDITION", [](Simulation& game, Arguments& words
         if (IsLineUp()) {
             Hand(game).Tap(game.ScreenSize() * Vec2(0.5f, 0.14f));
         }
+    }
+});
+
+const Command clear("clear TARGET", [](Simulation& game, Arguments& words) {
+    const Target target(words);
+    for (int taps = 0; const auto point = target.ReachablePoint(); ++taps) {
+        if (taps == mostTaps) {
+            throw Failure("it never goes");
+        }
+        Hand(game).Tap(*point);
+        game.Wait(settleSeconds);
     }
 });
 

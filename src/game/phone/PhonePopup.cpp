@@ -14,6 +14,7 @@
 #include "game/shell/manager/MirelGameManager.hpp"
 #include "game/shell/time/NTimeManager.hpp"
 #include "game/tasks/NeighborTaskManager.hpp"
+#include "game/tasks/cards/TaskConfirmations.hpp"
 
 namespace trovelle {
 namespace {
@@ -27,6 +28,8 @@ DESCRIBE(PhonePopup, ModalWithClosePopup) {
     type.Field("closeButtonPhone", &PhonePopup::closeButtonPhone).Required();
     type.Field("homeScreen", &PhonePopup::homeScreen).Required();
     type.Field("safeAreaTransform", &PhonePopup::safeAreaTransform).Required();
+    type.Field("deliverTaskTrackerPopup", &PhonePopup::deliverTaskTrackerPopup).Required();
+    type.Field("visitNeighborTaskTrackerPopup", &PhonePopup::visitNeighborTaskTrackerPopup).Required();
     type.Method("ClosePopupPhone", &PhonePopup::ClosePopupPhone);
     type.Method("CloseApp", &PhonePopup::ShowHomeScreen);
 }
@@ -71,7 +74,9 @@ void PhonePopup::ShowHomeScreen() {
 }
 
 void PhonePopup::OnBackKey() {
-    if (std::ranges::any_of(ApplicationList, [](const auto& app) { return app->ActiveSelf(); })) {
+    if (const auto question = GetComponentInChildren<TaskConfirmation>()) {
+        question->Cancel();
+    } else if (std::ranges::any_of(ApplicationList, [](const auto& app) { return app->ActiveSelf(); })) {
         onClosePhoneApp.Raise();
     } else {
         ClosePopupPhone();
@@ -86,6 +91,16 @@ void PhonePopup::ClosePopupPhone() {
 
 void PhonePopup::ExitPhone() {
     MirelGameManager::CameraController()->ZoomOut();
+}
+
+void PhonePopup::SetupDeliverItem(const InventoryItemData& item, const std::string& neighborName,
+                                  TaskRecord task) {
+    deliverTaskTrackerPopup->Setup(item, neighborName, {this, [this, task] { DeliverItemToNeighbor(task); }});
+}
+
+void PhonePopup::SetupVisitPopup(const std::string& neighborName, const std::string& neighborID) {
+    visitNeighborTaskTrackerPopup->Setup(neighborName,
+                                         {this, [this, neighborID] { VisitNeighbor(neighborID); }});
 }
 
 void PhonePopup::DeliverItemToNeighbor(TaskRecord task) {

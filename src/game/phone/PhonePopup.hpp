@@ -5,6 +5,10 @@
 
 namespace trovelle {
 
+class DeliverItemPopup;
+class InventoryItemData;
+class VisitNeighborPopup;
+
 /// The player's phone: a clock, a home screen of apps, and the one app that is open.
 class PhonePopup : public ModalWithClosePopup {
 public:
@@ -22,6 +26,10 @@ public:
     /// Leaves the open app before it leaves the phone.
     void OnBackKey() override;
 
+    // The two questions that the task cards put.
+    void SetupDeliverItem(const InventoryItemData& item, const std::string& neighborName, TaskRecord task);
+    void SetupVisitPopup(const std::string& neighborName, const std::string& neighborID);
+
     // What the task cards ask for, once the player has confirmed. Both put the phone away.
     void DeliverItemToNeighbor(TaskRecord task);
     void VisitNeighbor(const std::string& neighborID);
@@ -37,6 +45,8 @@ private:
     Ref<engine::CanvasGroup> homeScreen;
     /// The parent of the apps' screens.
     Ref<Node> safeAreaTransform;
+    Ref<DeliverItemPopup> deliverTaskTrackerPopup;
+    Ref<VisitNeighborPopup> visitNeighborTaskTrackerPopup;
 
     std::vector<Ref<Node>> ApplicationList;
 

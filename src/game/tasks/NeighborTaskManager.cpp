@@ -67,7 +67,7 @@ void NeighborTaskManager::Initilize() {
         ContinueDay();
     }
     for (const TaskRecord& task : trackedTaskSave.ActiveTask) {
-        if (task->status != StatusTask::Completed && task->status != StatusTask::Pending) {
+        if (task->IsOpen()) {
             BeginWatch(task);
         }
     }

@@ -96,7 +96,7 @@ TaskRecord NeighborTaskManager::RequireTask(std::string_view taskID, std::string
 
 void NeighborTaskManager::AcceptTask(std::string_view taskID, std::string_view neighborID) {
     const TaskRecord task = RequireTask(taskID, neighborID);
-    if (!task || task->IsAccepted() || task->status == StatusTask::Completed) {
+    if (!task || task->IsAccepted() || !task->IsOpen()) {
         return;
     }
     task->status = StatusTask::Accepted;
@@ -109,8 +109,7 @@ void NeighborTaskManager::AcceptTask(std::string_view taskID, std::string_view n
 void NeighborTaskManager::ComplateTask(std::string_view taskID, std::string_view neighborID,
                                        float rewardDelay) {
     const TaskRecord task = RequireTask(taskID, neighborID);
-    // A pending record that has a type was completed before its cooldown ran out.
-    if (!task || task->status == StatusTask::Completed || task->status == StatusTask::Pending) {
+    if (!task || !task->IsOpen()) {
         return;
     }
     if (!task->IsAccepted()) {
@@ -135,7 +134,7 @@ void NeighborTaskManager::StartCooldown(NeighborTrackeableTask& task) const {
 
 void NeighborTaskManager::RejectTask(std::string_view taskID, std::string_view neighborID) {
     const TaskRecord task = RequireTask(taskID, neighborID);
-    if (!task || task->status == StatusTask::Completed) {
+    if (!task || !task->IsOpen()) {
         return;
     }
     task->status = StatusTask::Rejected;

@@ -11,6 +11,8 @@
 #include "game/economy/inventory/InventoryItemData.hpp"
 #include "game/neighbourhood/roster/NeighborData.hpp"
 #include "game/neighbourhood/roster/NeighborsManager.hpp"
+#include "game/neighbourhood/roster/PetData.hpp"
+#include "game/phone/PhonePopup.hpp"
 #include "game/progression/level/ItemUnlockDisplay.hpp"
 #include "game/shell/localization/Localization.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
@@ -18,7 +20,6 @@
 #include "game/tasks/NeighborTaskBase.hpp"
 #include "game/tasks/NeighborTaskManager.hpp"
 #include "game/tasks/cards/RewardTaskTracker.hpp"
-#include "game/tasks/cards/TaskTrackerManager.hpp"
 
 namespace trovelle {
 
@@ -54,9 +55,8 @@ std::vector<int> TaskCardManager::GetRequiredItemsIds(const NeighborTrackeableTa
     return ids;
 }
 
-void TaskCardManager::Setup(TaskRecord task, Ref<TaskTrackerManager> owner) {
+void TaskCardManager::Setup(TaskRecord task) {
     taskTracked = task;
-    tracker = owner;
     taskSO = MirelGameManager::NeighborTaskManager()->GetTaskData(task->ID);
     neighborName = CharacterIdsExtensions::GetFirstName(task->NeighborID);
     GetNode().SetName("Card_" + neighborName);
@@ -64,9 +64,7 @@ void TaskCardManager::Setup(TaskRecord task, Ref<TaskTrackerManager> owner) {
     portrait->SetPicture(
         MirelGameManager::NeighborsManager()->GetNeighborData(task->NeighborID)->CharacterIcon());
 
-    const auto ids = GetRequiredItemsIds(*task, taskSO->itemKeyword);
-    const bool isRequested = task->RequestedItem != 0 || ids.empty();
-    requiredItem = InventoryDatabase::GetItemByID(isRequested ? task->RequestedItem : ids.front());
+    FindRequired();
     if (task->IsAccepted()) {
         ShowAccepted();
     } else if (task->status == StatusTask::Received) {
@@ -75,6 +73,22 @@ void TaskCardManager::Setup(TaskRecord task, Ref<TaskTrackerManager> owner) {
         ShowRejected();
     }
     Update();
+}
+
+void TaskCardManager::FindRequired() {
+    const auto ids = GetRequiredItemsIds(*taskTracked, taskSO->itemKeyword);
+    const int id = taskTracked->RequestedItem != 0 || ids.empty() ? taskTracked->RequestedItem : ids.front();
+    requiredItem = InventoryDatabase::GetItemByID(id);
+    if (!requiredItem && id != 0) {
+        requiredPet = MirelGameManager::NeighborsManager()->GetPetByID(std::to_string(id));
+    }
+}
+
+std::string TaskCardManager::RequiredName() const {
+    if (requiredItem) {
+        return Localization::Get(requiredItem->DataName());
+    }
+    return requiredPet ? requiredPet->PetName() : "";
 }
 
 // Counts down to the next day's tasks.
@@ -102,8 +116,10 @@ void TaskCardManager::ShowAccepted() {
     const bool hasSpare = requiredItem && requiredItem->GetAmount() > taskTracked->Goal;
     if (hasSpare && taskSO->tracker == NeighborTrackingTask::Deliver) {
         taskTracked->Current = taskTracked->Goal;
-        MakeButton("TaskTracker_Button_Deliver",
-                   {this, [this] { tracker->onDeliver(requiredItem, neighborName, taskTracked); }});
+        MakeButton("TaskTracker_Button_Deliver", {this, [this] {
+                                                      GetComponentInParent<PhonePopup>()->SetupDeliverItem(
+                                                          *requiredItem, neighborName, taskTracked);
+                                                  }});
     }
     ShowRequiredItem();
     ShowProgress();
@@ -125,7 +141,7 @@ void TaskCardManager::ShowRejected() {
 
 void TaskCardManager::ShowRequiredItem() {
     if (!requiredItem) {
-        itemDisplay->SetKeyItem(taskSO->TaskIcon);
+        itemDisplay->SetKeyItem(requiredPet ? requiredPet->PetIcon() : taskSO->TaskIcon);
     } else if (!itemDisplay->ShowItem(*requiredItem)) {
         itemDisplay->SetKeyItem(requiredItem->Icon());
     }
@@ -135,10 +151,9 @@ void TaskCardManager::ShowProgress() {
     if (taskSO->cardTextKey.empty()) {
         return;
     }
-    const std::string itemName = requiredItem ? Localization::Get(requiredItem->DataName()) : "";
     const int current = std::min(taskTracked->Current, taskTracked->Goal);
-    description->SetText(
-        Localization::GetFormat(taskSO->cardTextKey, itemName, neighborName, current, taskTracked->Goal));
+    description->SetText(Localization::GetFormat(taskSO->cardTextKey, RequiredName(), neighborName, current,
+                                                 taskTracked->Goal));
 }
 
 void TaskCardManager::ShowRewards() {
@@ -148,8 +163,10 @@ void TaskCardManager::ShowRewards() {
 }
 
 void TaskCardManager::MakeVisitButton() {
-    MakeButton("TaskTracker_Button_Visit",
-               {this, [this] { tracker->onVisit(neighborName, taskTracked->NeighborID); }});
+    MakeButton("TaskTracker_Button_Visit", {this, [this] {
+                                                GetComponentInParent<PhonePopup>()->SetupVisitPopup(
+                                                    neighborName, taskTracked->NeighborID);
+                                            }});
 }
 
 void TaskCardManager::MakeButton(std::string_view textKey, Callback<> onPress) {

@@ -14,18 +14,20 @@ namespace trovelle {
 class InventoryItemData;
 class ItemUnlockDisplay;
 class NeighborTaskBase;
+class PetData;
 class RewardTaskTracker;
-class TaskTrackerManager;
 
 /// One task on the phone: who asks, what for, how far it has come, what it pays, and one thing to do next.
 class TaskCardManager : public Component {
 public:
-    void Setup(TaskRecord task, Ref<TaskTrackerManager> owner);
+    void Setup(TaskRecord task);
     /// The ids under that member of the record's Value, be it one or a list.
     static std::vector<int> GetRequiredItemsIds(const NeighborTrackeableTask& task, std::string_view keyword);
 
 private:
     void Update() override;
+    void FindRequired();
+    std::string RequiredName() const;
     void ShowAccepted();
     void ShowInvitation();
     void ShowRejected();
@@ -52,10 +54,10 @@ private:
 
     TaskRecord taskTracked;
     Ref<NeighborTaskBase> taskSO;
-    Ref<TaskTrackerManager> tracker;
     std::string neighborName;
-    /// Empty for a task that is not about a thing.
+    // At most one of these is what the task is about.
     Ref<InventoryItemData> requiredItem;
+    Ref<PetData> requiredPet;
 
     DESCRIBED(TaskCardManager);
 };

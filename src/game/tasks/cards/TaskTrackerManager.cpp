@@ -12,9 +12,8 @@ namespace {
 
 bool GetsCard(const NeighborTrackeableTask& task) {
     const auto type = MirelGameManager::NeighborTaskManager()->GetTaskData(task.ID);
-    // A pending record is a placeholder, or has been paid already.
     return type && type->ID != NeighborTaskID::dummy && type->ID != NeighborTaskID::ScavengerHunt &&
-           task.status != StatusTask::Completed && task.status != StatusTask::Pending;
+           task.IsOpen();
 }
 
 } // namespace
@@ -32,7 +31,7 @@ void TaskTrackerManager::GetTasks() {
     for (const TaskRecord& task : MirelGameManager::NeighborTaskManager()->TrackedTaskSave().ActiveTask) {
         if (GetsCard(*task)) {
             cards.push_back(engine::Instantiate(cardTemplate, contentCards));
-            cards.back()->Setup(task, this);
+            cards.back()->Setup(task);
         }
     }
     noTasks->SetActive(cards.empty());

@@ -19,6 +19,8 @@ struct NeighborTrackeableTask {
     void SetCooldownEndTime(engine::DateTime date);
     bool IsOnCooldown() const;
     bool IsActiveTask() const;
+    /// Whether it can still be done. A pending record is a placeholder, or has been paid already.
+    bool IsOpen() const { return status != StatusTask::Completed && status != StatusTask::Pending; }
     bool IsAccepted() const { return status == StatusTask::Accepted; }
     bool HasReachedGoal() const { return Current >= Goal; }
 

@@ -1,0 +1,120 @@
+#include <gmock/gmock.h>
+
+#include "game/economy/store/StoreFurniture.hpp"
+#include "game/neighbourhood/roster/NeighborsManager.hpp"
+#include "game/shell/manager/MirelGameManager.hpp"
+#include "game/shell/time/NTimeManager.hpp"
+#include "game/tasks/NeighborTaskManager.hpp"
+#include "game/tasks/cards/TaskCardManager.hpp"
+#include "support/Frames.hpp"
+
+namespace trovelle {
+namespace {
+
+using engine::TimeSpan;
+
+class Tasks : public testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* manager : {"Economy", "FurnitureDatabase", "Neighbourhood"}) {
+            support::Build(fmt::format(R"({{ "use": "scenes/game/managers/{}" }})", manager));
+        }
+        support::Build(R"({ "use": "hud/parts/TaskNotice" })");
+        tasks =
+            support::Build(
+                R"({ "use": "scenes/game/managers/Tasks", "NeighborTaskManager": { "maxNumberTask": 3 } })")
+                ->GetComponent<NeighborTaskManager>();
+        tasks->Initilize();
+    }
+
+    /// A story's task shows no reward, and so needs no screens.
+    TaskRecord Give(const std::string& taskID, const std::string& neighbor,
+                    BehaviourType type = BehaviourType::Story, bool isTutorial = false) {
+        tasks->CreateTask({.taskID = taskID}, neighbor, "Behaviour", type, false, isTutorial);
+        return tasks->GetTrackerTask(taskID, neighbor);
+    }
+
+    StatusTask StatusAfter(TimeSpan time, const std::string& neighbor) {
+        engine::Clock::Shift(time);
+        tasks->Initilize();
+        return tasks->GetTrackerTaskFromNeighbor(neighbor)->status;
+    }
+
+    Ref<NeighborTaskManager> tasks;
+};
+
+TEST_F(Tasks, ANewDayKeepsStoriesAndLessonsAndGivesOutOnlyTheFreeTurns) {
+    for (const char* id : {"a", "b", "c", "d", "e"}) {
+        MirelGameManager::NeighborsManager()->GetOrCreateSave(id, id);
+    }
+    Give("Survey", "a");
+    Give("Survey", "b", BehaviourType::Task, true);
+    Give("Survey", "c", BehaviourType::Task);
+    engine::Clock::Shift(TimeSpan::FromDays(1));
+    tasks->Initilize();
+
+    std::vector<std::string> kinds;
+    for (const TaskRecord& task : tasks->TrackedTaskSave().ActiveTask) {
+        kinds.push_back(task->ID);
+    }
+    EXPECT_THAT(kinds, testing::ElementsAre("Survey", "Survey", "None"));
+    EXPECT_FALSE(tasks->GetTrackerTask("Survey", "c"));
+    EXPECT_EQ(tasks->TrackedTaskSave().ReloadDate(), NTimeManager::CurrentTime().Date().AddDays(1));
+}
+
+TEST_F(Tasks, CooldownsGrowWithEachTaskAndStopAtTheLastRow) {
+    for (const int seconds : {20, 90, 300, 900, 3600, 3600}) {
+        Give("Survey", "a");
+        tasks->ComplateTask("Survey", "a", 0);
+        EXPECT_EQ(tasks->GetNextTaskTime(), NTimeManager::CurrentTime().AddSeconds(seconds));
+    }
+}
+
+TEST_F(Tasks, AFinishedTaskIsNeverFinishedAgain) {
+    Give("Survey", "a");
+    tasks->ComplateTask("Survey", "a", 0);
+    tasks->AcceptTask("Survey", "a");
+    tasks->RejectTask("Survey", "a");
+    tasks->ComplateTask("Survey", "a", 0);
+    EXPECT_EQ(StatusAfter(TimeSpan::FromSeconds(19), "a"), StatusTask::Completed);
+    EXPECT_EQ(StatusAfter(TimeSpan::FromSeconds(1), "a"), StatusTask::Pending);
+
+    tasks->AcceptTask("Survey", "a");
+    tasks->RejectTask("Survey", "a");
+    tasks->ComplateTask("Survey", "a", 0);
+    const TaskRecord task = tasks->GetTrackerTask("Survey", "a");
+    EXPECT_EQ(task->status, StatusTask::Pending);
+    EXPECT_EQ(task->cooldownUses, 1);
+}
+
+TEST_F(Tasks, AnEventCountsOnceOnTheLiveRecordHoweverOftenTheZoneChanges) {
+    const int wanted = Give("BuyFurniture", "a")->RequestedItem;
+    Give("BuyMultipleFurnitures", "b");
+    for (int zone = 0; zone < 3; ++zone) {
+        tasks->Initilize();
+        tasks->ResumeTask("BuyFurniture", "a", StatusTask::Accepted);
+    }
+    StoreFurniture::OnItemPurchased->Raise(wanted + 1);
+    StoreFurniture::OnItemPurchased->Raise(wanted);
+    tasks->Initilize();
+    EXPECT_EQ(tasks->returnCurrentStatus("BuyFurniture", "a"), 1);
+    EXPECT_EQ(tasks->returnCurrentStatus("BuyMultipleFurnitures", "b"), 0) << "it was never accepted";
+
+    tasks->ComplateTask("BuyFurniture", "a", 0);
+    StoreFurniture::OnItemPurchased->Raise(wanted);
+    EXPECT_EQ(tasks->returnCurrentStatus("BuyFurniture", "a"), 1);
+}
+
+TEST(TaskCard, ReadsOneItemAsWellAsAList) {
+    const std::pair<const char*, std::vector<int>> cases[] = {{R"({"Item": ["101", 205]})", {101, 205}},
+                                                              {R"({"Item": "7"})", {7}},
+                                                              {R"({"Other": [1]})", {}},
+                                                              {"Park", {}},
+                                                              {"", {}}};
+    for (const auto& [value, ids] : cases) {
+        EXPECT_EQ(TaskCardManager::GetRequiredItemsIds({.Value = value}, "Item"), ids) << value;
+    }
+}
+
+} // namespace
+} // namespace trovelle
