@@ -93,7 +93,7 @@ void TrashSpotsManager::SpawnSingleAtRandomSpot(ZoneTrashSpots& spots, Ref<World
 
 void TrashSpotsManager::SpawnTrashHouse(int count, ActivityZoneType zone, const Callback<>& onClean,
                                         SpotType type) {
-    const auto room = MirelGameManager::DecorationManager()->CurrentRoom();
+    const auto room = MirelGameManager::DecorationManager()->PlayerRoom();
     if (!room || count < 1 || type == SpotType::Apples) {
         return;
     }

@@ -15,7 +15,7 @@ public:
 
     /// Trash or weeds, outdoors.
     void SpawnTrash(int count, ActivityZoneType zone, const Callback<>& onClean, SpotType type);
-    /// Trash or weeds, on the floor of the current room.
+    /// Trash or weeds, on the floor of the zone's main room.
     void SpawnTrashHouse(int count, ActivityZoneType zone, const Callback<>& onClean, SpotType type);
     void SpawnApple(int count, const Callback<>& onClean);
 
