@@ -21,14 +21,14 @@ bool TaskWatch::TakeOverTap(const std::string& neighborID, std::function<void()>
 void TaskWatch::GiveBackTap(const std::string& neighborID) {
     const auto neighbor = MirelGameManager::NeighborsManager()->GetNeighborController(neighborID);
     if (neighbor && std::erase(takenOver, neighbor) > 0) {
-        neighbor->ResetInteractionEvent();
+        neighbor->ResetInteractionOf(this);
     }
 }
 
 void TaskWatch::GiveBackAllTaps() {
     for (const auto neighbor : std::exchange(takenOver, {})) {
         if (neighbor) {
-            neighbor->ResetInteractionEvent();
+            neighbor->ResetInteractionOf(this);
         }
     }
 }

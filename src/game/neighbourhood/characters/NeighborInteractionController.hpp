@@ -71,6 +71,8 @@ public:
     void OverrideInteraction(Callback<> interaction, bool showBubble);
     /// Takes out the tap that is in force, for an earlier one or the neighbour's own.
     void ResetInteractionEvent();
+    /// Takes out this owner's taps, in force or not, and nobody else's.
+    void ResetInteractionOf(Ref<engine::Object> owner);
     void SetUpBubbleInfomration();
     bool UseBubble() const { return useBubble; }
     /// Zooms in on the neighbour, as a conversation does.
@@ -101,6 +103,7 @@ private:
     Task<> GeneratingNewTask();
 
     void Talk();
+    void FallBackToLatestInteraction();
     void NeighborInteraction();
     bool ExecuteTaskFlowchart();
     void RunTaskBlock(std::string_view block);

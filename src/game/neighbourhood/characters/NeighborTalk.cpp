@@ -150,6 +150,16 @@ void NeighborInteractionController::ResetInteractionEvent() {
         interactionList.erase(inForce != interactionList.end() ? inForce : interactionList.end() - 1);
         Log::Info("[NeighborInteraction] {} interaction remove in list", Name());
     }
+    FallBackToLatestInteraction();
+}
+
+void NeighborInteractionController::ResetInteractionOf(Ref<engine::Object> owner) {
+    std::erase_if(interactionList,
+                  [owner](const Callback<>& each) { return each.Owner().Key() == owner.Key(); });
+    FallBackToLatestInteraction();
+}
+
+void NeighborInteractionController::FallBackToLatestInteraction() {
     std::erase_if(interactionList, [](const Callback<>& each) { return !each; });
     neighborInteraction = interactionList.empty() ? nullptr : interactionList.back();
     SetUpBubbleInfomration();
