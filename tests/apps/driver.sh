@@ -13,7 +13,7 @@ drive() {
         "$driver" --content tests/content --size 640x360 --shots "$scratch/$name" "$@" >"$scratch/$name/answers"
 }
 
-wander='scene samples/Widgets\nmonkey 20\nshot end\nprint prefs\nprint calls\n'
+wander='include steps/home.play\nmonkey 20\nshot end\nprint prefs\nprint calls\n'
 drive first "$wander" --seed 7
 drive second "$wander" --seed 7
 drive other "$wander" --seed 8
