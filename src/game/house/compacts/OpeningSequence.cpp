@@ -184,9 +184,10 @@ void OpeningSequence::JumpIn() {
 
 void OpeningSequence::MoveIn() {
     Avatar().ClearRoomArea();
-    Avatar().GetNode().SetPosition(editableRoom->RoomCenterPos());
-    PlayerAvatarDragController::AvatarData().SetPosition(editableRoom->RoomCenterPos());
-    Avatar().PlaceWhenReady();
+    Avatar().SetCurrentRoom(editableRoom);
+    // A placeholder may be holding the very centre.
+    Avatar().Place(editableRoom->RoomCenterPos());
+    PlayerAvatarDragController::AvatarData().SetPosition(Avatar().GetNode().Position());
     MirelGameManager::NeighborsManager()->ReloadNeighborsBehaviours();
     Hud().TurnOffBlockScreen();
     Hud().ShowAllButtons();

@@ -1,6 +1,7 @@
 #include "game/dressing/wardrobe/DressingPopUp.hpp"
 #include "game/economy/popups/MirelConfirmationPopup.hpp"
 #include "game/economy/store/StorePopup.hpp"
+#include "game/house/neighborhoods/MapProgressionPopup.hpp"
 #include "game/house/screens/ChooseFurniturePopup.hpp"
 #include "game/house/screens/DecorationPopup.hpp"
 #include "game/house/screens/EditRoomPopup.hpp"
@@ -67,8 +68,9 @@ void MainHudController::OpenDressingPopUp() {
 }
 
 void MainHudController::OpenLocation() {
-    // TODO(MapProgressionPopup): SwitchContent(0), if the screen has one.
-    Push("MapProgression_Popup");
+    if (const auto screen = Push("MapProgression_Popup").As<MapProgressionPopup>()) {
+        screen->SwitchContent(0);
+    }
 }
 
 void MainHudController::OpenFurnitureStorePopup() {

@@ -5,6 +5,7 @@
 #include "engine/scene/Scenes.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Image.hpp"
+#include "game/house/neighborhoods/NeighborhoodsManager.hpp"
 #include "game/pickups/gift/MirelGiftActivity.hpp"
 #include "game/presentation/banners/PopUpInfoDialogueController.hpp"
 #include "game/presentation/banners/PopUpInfoTutorialController.hpp"
@@ -52,6 +53,7 @@ DESCRIBE(MainHudController, Component) {
     type.Field("otherButtons", &Hud::otherButtons);
     type.Field("pinkScreen", &Hud::pinkScreen).Required();
     type.Field("semiTransparent", &Hud::semiTransparent);
+    type.Field("mapScene", &MainHudController::mapScene).Required();
     type.Field("notificationPhone", &Hud::notificationPhone).Required();
     type.Field("nextReloadGift", &Hud::nextReloadGift);
     type.Method("OpenScreen", &OpenScreen);
@@ -164,7 +166,7 @@ void MainHudController::SetTransitionState(bool opened, bool loading) {
 }
 
 void MainHudController::OpenMapScene() {
-    // TODO(NeighborhoodsManager): OpenMap with the map's NeighborhoodData, a field mapScene.
+    MirelGameManager::NeighborhoodManager()->OpenMap(mapScene);
 }
 
 void MainHudController::OpenDecorationClosetRoom() {

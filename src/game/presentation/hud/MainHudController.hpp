@@ -15,6 +15,7 @@ class DecorationPopup;
 class DressingPopUp;
 class EditRoomPopup;
 class MirelConfirmationPopup;
+class NeighborhoodData;
 class PopUpInfoController;
 class PopUpInfoDialogueController;
 class PopUpInfoTutorialController;
@@ -127,6 +128,7 @@ private:
     std::vector<Ref<Node>> otherButtons;
     Ref<engine::Image> pinkScreen;
     Color semiTransparent;
+    Ref<NeighborhoodData> mapScene;
     Ref<Node> notificationPhone;
     PersistentVariable<engine::DateTime> nextReloadGift;
 

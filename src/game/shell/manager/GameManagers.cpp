@@ -3,6 +3,7 @@
 #include "game/economy/currency/CurrencyController.hpp"
 #include "game/economy/currency/StoreManager.hpp"
 #include "game/house/compacts/CompactZonesManager.hpp"
+#include "game/house/neighborhoods/NeighborhoodsManager.hpp"
 #include "game/presentation/camera/CameraController.hpp"
 #include "game/presentation/haptics/VibrationsManager.hpp"
 #include "game/presentation/particles/ParticlesManager.hpp"
@@ -61,8 +62,9 @@ Ref<DressingDatabaseManager> MirelGameManager::DressingDatabaseManager() {
 
 // TODO(MailBoxManager): include it and define MirelGameManager::MailboxManager as OneInScene of it.
 
-// TODO(NeighborhoodsManager): include it and define MirelGameManager::NeighborhoodManager as OneInScene of
-// it.
+Ref<NeighborhoodsManager> MirelGameManager::NeighborhoodManager() {
+    return OneInScene<NeighborhoodsManager>();
+}
 
 Ref<ParticlesManager> MirelGameManager::ParticlesManager() {
     return OneInScene<trovelle::ParticlesManager>();

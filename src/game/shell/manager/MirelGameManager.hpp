@@ -102,6 +102,8 @@ public:
     /// Whether the house's furniture has been placed since the game started.
     bool FurnitureLoaded() const { return furnitureLoaded; }
 
+    /// Destroys what the zone has spawned, and has the managers forget it.
+    void ClearZone();
     static void DestroyActivities();
     Task<> LoadSceneAndWait(int sceneId);
     void InitializeMainManagers();
@@ -130,7 +132,6 @@ private:
     Task<> StartFirstPlay();
     Task<> LoadPlayerRoom();
     Task<> ChangingZone(int zone);
-    void ClearZone();
     void SendZoneEvent(int zone);
     Task<> ChangingMusic(std::string name, engine::CancellationToken token);
 

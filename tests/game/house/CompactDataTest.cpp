@@ -1,0 +1,71 @@
+#include "engine/assets/Assets.hpp"
+#include "game/house/compacts/CompactZonesManager.hpp"
+#include "support/Frames.hpp"
+#include "support/Tutorial.hpp"
+
+namespace trovelle {
+namespace {
+
+using testing::HasSubstr;
+
+class CompactDataTest : public testing::Test {
+protected:
+    static VariableBase& Saved() { return *SaveManager::GetPersistentVariableBase("Compacts:Brenn"); }
+
+    Ref<CompactData> bakery = engine::Assets::Require<CompactData>("compacts/brenn");
+    Ref<CompactZonesManager> zones =
+        engine::Assets::Require<CompactZonesManager>("scenes/game/managers/CompactZones");
+    const std::string terrace = "Compacts:BrennWest";
+};
+
+TEST_F(CompactDataTest, ProgressWaitsInMemoryForTheTutorial) {
+    bakery->Initilize();
+    bakery->UnlockableDatas().front().status->isUnlocked = true;
+    bakery->SaveProgress();
+    EXPECT_EQ(Saved().Value(), "");
+
+    support::FinishTutorial();
+    bakery->SaveProgress();
+    EXPECT_THAT(Saved().Value(), testing::StartsWith(R"({"saveStatus":[{"Id":1,"isUnlocked":true},)"));
+    EXPECT_THAT(Saved().Value(),
+                testing::EndsWith(R"({"Id":"Compacts:BrennEast","isUnlocked":false,"restorationLevel":0}],)"
+                                  R"("isUnlocked":false,"hasBeenSeen":false,"SaveVersion":1})"));
+}
+
+TEST_F(CompactDataTest, AnOlderRecordGainsNewElementsAndKeepsRemovedOnes) {
+    support::FinishTutorial();
+    Saved().SetValueText(
+        R"({"saveStatus":[{"Id":99,"isUnlocked":true},{"Id":2,"isUnlocked":true}],"isUnlocked":true})");
+    bakery->Initilize();
+    EXPECT_TRUE(bakery->IsUnlocked());
+    EXPECT_FALSE(bakery->IsCompactComplated());
+
+    bakery->SaveProgress();
+    EXPECT_THAT(
+        Saved().Value(),
+        HasSubstr(R"([{"Id":99,"isUnlocked":true},{"Id":2,"isUnlocked":true},{"Id":1,"isUnlocked":false},)"));
+}
+
+TEST_F(CompactDataTest, AnAreaOffersSomethingAtEachLevelButItsLast) {
+    support::FinishTutorial();
+    bakery->Initilize();
+    for (const auto& level : bakery->FindArea(terrace)->decorRestoration) {
+        EXPECT_EQ(zones->GetRestoreDecosByLevel("Brenn", terrace), &level.menuItems);
+        zones->RestoreDecoLevelup("Brenn", terrace);
+    }
+    EXPECT_EQ(zones->GetRestoreDecosByLevel("Brenn", terrace), nullptr);
+
+    zones->RestoreDecoLevelup("Brenn", terrace);
+    EXPECT_EQ(zones->GetGridRestoreLevel("Brenn", terrace), 2);
+    EXPECT_THAT(Saved().Value(), HasSubstr(R"("restorationLevel":2)"));
+}
+
+TEST_F(CompactDataTest, UnknownIdsFindNothing) {
+    bakery->Initilize();
+    EXPECT_FALSE(zones->IsGridUnlocked("Nobody", terrace));
+    EXPECT_EQ(zones->GetRestoreDecosByLevel("Brenn", "Nowhere"), nullptr);
+    EXPECT_EQ(zones->GetCompactZoneByID(9), zones->CompactDatas().front());
+}
+
+} // namespace
+} // namespace trovelle
