@@ -5,6 +5,7 @@
 #include "engine/base/Numbers.hpp"
 #include "engine/render/Picture.hpp"
 #include "game/dialogue/ZeltFlowchart.hpp"
+#include "game/dialogue/commands/EndConversation.hpp"
 #include "game/economy/inventory/InventoryDatabase.hpp"
 #include "game/economy/inventory/InventoryItemData.hpp"
 #include "game/economy/popups/UnlockedItemsMirelBFD.hpp"
@@ -70,6 +71,26 @@ void NeighborTaskBase::TalkTo(const std::string& neighborID, const TaskRecord& t
                               std::string_view block) const {
     MirelGameManager::NeighborsManager()->GetNeighborController(neighborID)->FocusCamera();
     RunBlock(task, block);
+}
+
+void NeighborTaskBase::BeginConversation(const TaskRecord& task, std::string_view block) const {
+    const auto talk = MirelGameManager::NeighborTaskManager()->PrepareFlowchart(*task);
+    if (!talk) {
+        return;
+    }
+    *NeighborInteractionController::isInteraction = true;
+    MirelGameManager::MainHud()->HideAllButtons();
+    MirelGameManager::MainHud()->DisableInteraction();
+    const auto end = [talk] {
+        EndConversation::onEndConversation->RemoveAll(talk);
+        *NeighborInteractionController::isInteraction = false;
+        MirelGameManager::MainHud()->ShowAllButtons();
+        MirelGameManager::MainHud()->EnableInteraction();
+    };
+    EndConversation::onEndConversation->Add(talk, end);
+    if (!talk->ExecuteBlock(block)) {
+        end();
+    }
 }
 
 void NeighborTaskBase::NameItem(ZeltFlowchart& talk, int inventoryID) {

@@ -74,6 +74,8 @@ protected:
     bool RunBlock(const TaskRecord& task, std::string_view block) const;
     /// The same, with the camera on the neighbour who was tapped.
     void TalkTo(const std::string& neighborID, const TaskRecord& task, std::string_view block) const;
+    /// The same, when no neighbour was tapped: it puts the HUD away until the conversation ends.
+    void BeginConversation(const TaskRecord& task, std::string_view block) const;
     /// Writes "ItemID", and the item's name into "NameVar".
     static void NameItem(ZeltFlowchart& talk, int inventoryID);
     /// Saves, and tells the notice.

@@ -186,6 +186,7 @@ void NeighborTaskManager::BeginWatch(const TaskRecord& task) {
 void NeighborTaskManager::EndWatch(const std::string& neighborID) {
     if (const auto ended = watches.extract(neighborID)) {
         ended.mapped()->GiveBackAllTaps();
+        ended.mapped()->onEnd.Raise();
     }
 }
 

@@ -17,6 +17,9 @@ public:
     void GiveBackTap(const std::string& neighborID);
     void GiveBackAllTaps();
 
+    /// For what the task has put into the world, to go with it.
+    Event<> onEnd;
+
 private:
     std::vector<Ref<NeighborInteractionController>> takenOver;
 };
