@@ -93,6 +93,39 @@ object { Round_Cone_Union(<0, 0, 0>, .42, y * .7, .28, .04) Peach() }
 object { Drum(<0, 0, 0>, .18, .46, .05) Coral() }
 cylinder { 0, y * .705, .06 Cocoa() }
 
+//= lost/collar outline ppu=320
+torus { .24, .04 scale <1, 1.9, 1> translate y * .1 Cherry() }
+object { Beads(.1, .28, 10, .025) Silver() }
+object { Egg(<0, .08, -.34>, <.1, .1, .03>) FaceCamera() Gold() }
+
+//= lost/chest outline ppu=256 reach=.7
+union {
+  union { Slab(<-.4, 0, -.26>, <.4, .34, .26>, .03) cylinder { <-.39, .36, 0>, <.39, .36, 0>, .25 } Walnut() }
+  #for (Side, -1, 1, 2) union { Slab(<Side * .28 - .05, 0, -.275>, <Side * .28 + .05, .36, .275>, .01) cylinder { <Side * .28 - .05, .36, 0>, <Side * .28 + .05, .36, 0>, .275 } Gold() } #end
+  object { Slab(<-.08, .24, -.3>, <.08, .42, -.2>, .03) Gold() }
+  sphere { <0, .33, -.29>, .03 Ink() }
+  rotate y * 15
+}
+
+//= lost/clue outline ppu=256 reach=.7
+object { Egg(<0, 0, 0>, <.42, .13, .42>) Walnut() }
+#for (I, 0, 1) object { Capsule(<-.24, .13, 0>, <.24, .13, 0>, .045) rotate y * I * 90 Cherry() } #end
+
+//= decoys/boot outline ppu=320
+union { Drum(<.1, 0, 0>, .55, .14, .03) Capsule(<.08, .13, 0>, <-.2, .13, 0>, .13) Amber() Gloss() rotate y * 20 }
+cylinder { <.1, .5, 0>, <.1, .555, 0>, .11 Cocoa() rotate y * 20 }
+
+//= decoys/mug outline ppu=320
+union { Drum(<0, 0, 0>, .36, .19, .04) object { Hoop(.11, .03) translate <.21, .19, 0> } Sky() Gloss() FaceCamera() }
+cylinder { y * .3, y * .365, .155 Cocoa() }
+
+//= decoys/umbrella outline ppu=320
+union {
+  #for (I, 0, 5) cone { <-.16, .07, 0>, .07, <.42, 0, 0>, .012 rotate x * I * 60 #if (mod(I, 2)) Cream() #else Lilac() #end } #end
+  union { Capsule(<-.4, 0, 0>, <.47, 0, 0>, .02) Capsule(<-.4, 0, 0>, <-.4, .11, 0>, .028) Walnut() }
+  rotate z * -8 translate y * .13 rotate y * 30
+}
+
 //= lost/teddy outline ppu=320
 union {
   Egg(y * .2, <.18, .21, .16>) sphere { y * .52, .18 }

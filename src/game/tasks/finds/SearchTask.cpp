@@ -63,7 +63,7 @@ std::vector<Vec3i> SearchTask::RandomFloorCells(const EditableRoom& room, int co
     const CellBox oneCell{Vec3i(0), Vec3i(1)};
     std::vector<Vec3i> cells;
     for (const CellBox& area : room.GetRandomPositionsForPlaceables(oneCell, PlaceableType::Floor, count)) {
-        cells.push_back(area.position);
+        cells.push_back(area.origin);
     }
     return cells;
 }

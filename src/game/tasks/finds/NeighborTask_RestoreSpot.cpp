@@ -1,0 +1,101 @@
+#include "engine/Describe.hpp"
+#include "engine/input/Input.hpp"
+#include "game/house/compacts/areas/CompactGridUnlockable.hpp"
+#include "game/presentation/camera/CameraController.hpp"
+#include "game/presentation/hud/MainHudController.hpp"
+#include "game/rooms/DecorationManager.hpp"
+#include "game/rooms/room/EditableRoom.hpp"
+#include "game/shell/manager/MirelGameManager.hpp"
+#include "game/tasks/NeighborTaskBase.hpp"
+
+namespace trovelle {
+namespace {
+
+constexpr double pauseSeconds = 0.15;
+constexpr double hudSeconds = 0.4;
+constexpr float focusSeconds = 0.5f;
+
+Task<> ClearRoom(Ref<EditableRoom> room) {
+    co_await engine::EndOfFrame();
+    co_await engine::Until([room] { return room->FurnitureLoaded(); });
+    co_await engine::EndOfFrame();
+    room->CleanRoom();
+}
+
+} // namespace
+
+/// Leads the player through clearing and furnishing an overgrown area. Nothing of that is saved before the
+/// task is completed, so an accepted task starts over each time that the player comes to the area's zone.
+class NeighborTask_RestoreSpot : public NeighborTaskBase {
+    void OnCreateTask(TaskRecord /*task*/) override {
+        if (const auto area = FindArea()) {
+            area->Spawn(ClearRoom(area->EditableRoom()));
+        }
+    }
+
+    void OnAcceptTask(TaskRecord task) override {
+        if (const auto area = FindArea()) {
+            Watch(task)->Spawn(StartTutorialWaiting(task, area));
+        }
+    }
+
+    void OnResumeTask(TaskRecord task) override {
+        OnCreateTask(task);
+        if (task->IsAccepted()) {
+            OnAcceptTask(task);
+        }
+    }
+
+    void OnCompleteTask(TaskRecord task, float rewardDelay) override {
+        NeighborTaskBase::OnCompleteTask(task, rewardDelay);
+        if (const auto area = FindArea()) {
+            area->SaveRestoreProgress();
+        }
+    }
+
+    /// Empty in another zone.
+    Ref<CompactGridUnlockable> FindArea() const {
+        const auto room = DecorationManager::Instance()->GetRoomInWorld(roomID);
+        if (!room) {
+            Log::Error("Fail to obtain room TO DECORATE");
+            return nullptr;
+        }
+        return room->GetNode().GetComponentInParent<CompactGridUnlockable>();
+    }
+
+    Task<> StartTutorialWaiting(TaskRecord task, Ref<CompactGridUnlockable> area) const {
+        const auto hud = MirelGameManager::MainHud();
+        co_await engine::Seconds(pauseSeconds);
+        hud->TurnOnBlockScreen();
+        hud->HideAllButtons();
+        co_await engine::Seconds(hudSeconds);
+        MirelGameManager::CameraController()->Focus(area->UnlockedIcon()->Position(), focusSeconds);
+        if (area->AlreadyUnlocked()) {
+            hud->TurnOffBlockScreen();
+            FinishUnlock(task);
+            co_return;
+        }
+        area->UnlockedIcon()->SetActive(true);
+        co_await engine::Seconds(focusSeconds);
+
+        // TODO(MirelTutorialBlock): SetHand, pointing down at the area's UnlockSing, until the press.
+        co_await engine::Until(engine::Input::Pressed);
+        hud->TurnOffBlockScreen();
+        area->onFinishUnlock.Add(Watch(task), [this, task] { FinishUnlock(task); });
+        area->ForceUnlocked();
+        area->UnlockGrid();
+    }
+
+    void FinishUnlock(const TaskRecord& task) const { BeginConversation(task, "FinishUnlock"); }
+
+    /// The name of the variable that holds the layout of the area's room.
+    std::string roomID;
+
+    DESCRIBED(NeighborTask_RestoreSpot);
+};
+
+DESCRIBE(NeighborTask_RestoreSpot, NeighborTaskBase) {
+    type.Field("roomID", &NeighborTask_RestoreSpot::roomID).Required();
+}
+
+} // namespace trovelle
