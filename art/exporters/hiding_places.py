@@ -19,17 +19,19 @@ SPOTS = {
     "station": {"West": (-9, -4.5, -2.5, 3), "Square": (-2.5, -4.5, 2.5, 2), "East": (2.5, -4.5, 9, 5)},
 }
 GARDEN_SPOTS = {"West": (-11, -5.5, -3.2, 4.5), "Square": (-3.2, -5.5, 3.2, 0.6), "East": (3.2, -5.5, 11, 4.5)}
-HUD_MARGIN = 1.1
+HUD_MARGIN = 1.4
+MOST_POINTS = 24  # More would scatter the decoys of one search too far apart.
 STEP = 0.2
 APART = (1.1, 0.7)  # So that one touch never fits two things.
 REACH = 0.36  # Half the width of a decoy.
-LOW_PROP = 0.6  # Flowers and grass hide nothing.
+LOW_PROPS = {"town/plants/grass", "town/props/starfish"}  # These hide nothing.
+GAP = 0.25
 BUILDING = [(0, -0.5), (4.6, 1.7), (4.6, 6.2), (0, 7.3), (-4.6, 6.2), (-4.6, 1.7)]
 PLOT = [(0, -0.7), (2.8, 0.9), (0, 2.5), (-2.8, 0.9)]
 LANDMARKS = {"gazebo", "fountain", "well", "windmill", "lighthouse", "beach_hut", "swing", "sandcastle", "signpost",
              "fruit_stall", "flower_stall", "washing", "picnic", "logs", "bunting", "mailbox", "parasol", "bench", "lamp",
              "reeds", "clock", "luggage"}
-FARTHEST_FROM_LANDMARK = 1.7
+FARTHEST_FROM_LANDMARK = 1.2
 
 
 def inside(polygon, x, y):
@@ -39,11 +41,11 @@ def inside(polygon, x, y):
 
 @cache
 def extent(picture):
-    """Half the width and the height above the pivot, in world units."""
+    """Half the width, and the heights below and above the pivot, in world units."""
     path = CONTENT / "pictures" / f"{picture}.png"
     sidecar = json.loads(path.with_suffix(".json").read_text())
     width, height = (side / sidecar["pixelsPerUnit"] for side in Image.open(path).size)
-    return width * 0.4, height * (1 - sidecar["pivot"][1])
+    return width * 0.42, height * sidecar["pivot"][1], height * (1 - sidecar["pivot"][1])
 
 
 def open_points(scenery, standing):
@@ -52,12 +54,12 @@ def open_points(scenery, standing):
     for name, (x, y) in anchors.items():
         outline = PLOT if name.endswith("plot") else BUILDING if re.match("room|compact", name) else []
         areas.append([(x + dx, y + dy) for dx, dy in outline])
-    things = [(*prop["at"], *extent(prop["picture"])) for prop in scenery["props"]]
-    things = [thing for thing in things if thing[3] > LOW_PROP]
-    things += [(x, y, 0.3, 1.2) for x, y in standing + [anchors[name] for name in ("player", "gift") if name in anchors]]
+    things = [(*prop["at"], *extent(prop["picture"])) for prop in scenery["props"] if prop["picture"] not in LOW_PROPS]
+    things += [(x, y, 0.3, 0.2, 1.2) for x, y in standing + [anchors[name] for name in ("player", "gift") if name in anchors]]
 
     def is_open(x, y):
-        covered = any(abs(x - tx) < reach + REACH and ty - 0.45 < y < ty + height - 0.1 for tx, ty, reach, height in things)
+        covered = any(abs(x - tx) < reach + REACH and ty - below - GAP < y < ty + above
+                      for tx, ty, reach, below, above in things)
         return not covered and not any(inside(area, x, y) for area in areas)
 
     left, bottom, right, top = scenery["limits"]
@@ -80,7 +82,7 @@ def beside_landmarks(scenery, points):
     found = []
     for prop in scenery["props"]:
         if prop["picture"].split("/")[-1] in LANDMARKS:
-            foot = (prop["at"][0], prop["at"][1] - 0.5)
+            foot = (prop["at"][0], prop["at"][1] - extent(prop["picture"])[1] - GAP)
             nearest = min(points, key=partial(math.dist, foot))
             if math.dist(foot, nearest) < FARTHEST_FROM_LANDMARK and all(math.dist(nearest, other) > 2.5 for other in found):
                 found.append(nearest)
@@ -100,7 +102,9 @@ def export(zone, sources):
     taken = list(hunt)
     spots = []
     for name, (left, bottom, right, top) in SPOTS.get(zone, GARDEN_SPOTS).items():
+        middle = ((left + right) / 2, (bottom + top) / 2)
         own = spread([(x, y) for x, y in points if left <= x < right and bottom <= y < top], taken)
+        own = sorted(own, key=partial(math.dist, middle))[:MOST_POINTS]
         taken += own
         spots.append(f'    {{ "ID": "{name}", "RandomPoints": {listed(own)} }}')
     treasures = hunt[::3]

@@ -77,7 +77,13 @@ void TaskCardManager::Setup(TaskRecord task) {
 
 void TaskCardManager::FindRequired() {
     const auto ids = GetRequiredItemsIds(*taskTracked, taskSO->itemKeyword);
-    const int id = taskTracked->RequestedItem != 0 || ids.empty() ? taskTracked->RequestedItem : ids.front();
+    // Of several things to look for, the first that is still missing.
+    const auto found = GetRequiredItemsIds(*taskTracked, "Found");
+    int next = 0;
+    while (next + 1 < std::ssize(ids) && std::ranges::count(found, next) > 0) {
+        ++next;
+    }
+    const int id = taskTracked->RequestedItem != 0 || ids.empty() ? taskTracked->RequestedItem : ids[next];
     requiredItem = InventoryDatabase::GetItemByID(id);
     if (!requiredItem && id != 0) {
         requiredPet = MirelGameManager::NeighborsManager()->GetPetByID(std::to_string(id));

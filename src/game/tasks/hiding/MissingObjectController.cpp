@@ -208,7 +208,7 @@ Task<> MissingObjectController::MoveToCameraCenterAsync() {
     co_await Tween::Move(node, start + Vec3(0, jumpHeight, 0), flightSeconds).Eased(Ease::OutQuad);
 
     const Vec2 middle = engine::Camera::Main()->ViewportToWorld(Vec2(0.5f));
-    Tween::Move(node, {middle.x, middle.y - 0.5f, start.z}, flightSeconds);
+    Tween::Move(node, {middle, start.z}, flightSeconds);
     co_await Seconds(flightSeconds - landingSeconds);
 
     co_await Tween::Scale(node, {2.3f, 1.7f, 1}, landingSeconds);
