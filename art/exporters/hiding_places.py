@@ -14,10 +14,7 @@ from PIL import Image
 from pipeline import ART, CONTENT, Job
 
 # The left, bottom, right and top of each hiding spot.
-SPOTS = {
-    "home": {"West": (-15, -7.5, -4.5, -1), "Square": (-3.5, -7, 7, -1), "East": (8, -6.5, 17, 3)},
-    "station": {"West": (-9, -4.5, -2.5, 3), "Square": (-2.5, -4.5, 2.5, 2), "East": (2.5, -4.5, 9, 5)},
-}
+HOME_SPOTS = {"West": (-15, -7.5, -4.5, -1), "Square": (-3.5, -7, 7, -1), "East": (8, -6.5, 17, 3)}
 GARDEN_SPOTS = {"West": (-11, -5.5, -3.2, 4.5), "Square": (-3.2, -5.5, 3.2, 0.6), "East": (3.2, -5.5, 11, 4.5)}
 HUD_MARGIN = 1.4
 MOST_POINTS = 24  # More would scatter the decoys of one search too far apart.
@@ -30,7 +27,7 @@ BUILDING = [(0, -0.5), (4.6, 1.7), (4.6, 6.2), (0, 7.3), (-4.6, 6.2), (-4.6, 1.7
 PLOT = [(0, -0.7), (2.8, 0.9), (0, 2.5), (-2.8, 0.9)]
 LANDMARKS = {"gazebo", "fountain", "well", "windmill", "lighthouse", "beach_hut", "swing", "sandcastle", "signpost",
              "fruit_stall", "flower_stall", "washing", "picnic", "logs", "bunting", "mailbox", "parasol", "bench", "lamp",
-             "reeds", "clock", "luggage"}
+             "reeds"}
 FARTHEST_FROM_LANDMARK = 1.2
 
 
@@ -93,15 +90,14 @@ def listed(points):
     return json.dumps([[x, y, 0] for x, y in points])
 
 
-def export(zone, sources):
-    scenery, *spot_files = (path.read_text() for path in sources)
-    scenery = json.loads(scenery)
-    standing = [tuple(json.loads(at)) for text in spot_files for at in re.findall(r'"position": (\[.*?\])', text)]
+def export(zone, scenery_file, spots_file):
+    scenery = json.loads(scenery_file.read_text())
+    standing = [json.loads(at) for at in re.findall(r'"position": (\[.*?\])', spots_file.read_text())]
     points = open_points(scenery, standing)
     hunt = beside_landmarks(scenery, points)
     taken = list(hunt)
     spots = []
-    for name, (left, bottom, right, top) in SPOTS.get(zone, GARDEN_SPOTS).items():
+    for name, (left, bottom, right, top) in (HOME_SPOTS if zone == "home" else GARDEN_SPOTS).items():
         middle = ((left + right) / 2, (bottom + top) / 2)
         own = spread([(x, y) for x, y in points if left <= x < right and bottom <= y < top], taken)
         own = sorted(own, key=partial(math.dist, middle))[:MOST_POINTS]
@@ -120,6 +116,8 @@ def export(zone, sources):
 
 
 def jobs():
-    for scenery in sorted((CONTENT / "scenery").glob("*.json")):
-        sources = [scenery, *(CONTENT / "zones" / scenery.stem).glob("Spots.jsonc")]
-        yield Job(scenery.stem, [*sources, ART / "exporters" / "hiding_places.py"], partial(export, scenery.stem, sources))
+    """One for each zone in which neighbours stand."""
+    for spots in sorted((CONTENT / "zones").glob("*/Spots.jsonc")):
+        zone = spots.parent.name
+        scenery = CONTENT / "scenery" / f"{zone}.json"
+        yield Job(zone, [scenery, spots, ART / "exporters" / "hiding_places.py"], partial(export, zone, scenery, spots))
