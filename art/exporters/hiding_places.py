@@ -15,7 +15,7 @@ from pipeline import ART, CONTENT, Job
 
 # The left, bottom, right and top of each hiding spot.
 HOME_SPOTS = {"West": (-15, -7.5, -4.5, -1), "Square": (-3.5, -7, 7, -1), "East": (8, -6.5, 17, 3)}
-GARDEN_SPOTS = {"West": (-11, -5.5, -3.2, 4.5), "Square": (-3.2, -5.5, 3.2, 0.6), "East": (3.2, -5.5, 11, 4.5)}
+GARDEN_SPOTS = {"West": (-11, -5.5, -3.9, 4.5), "Square": (-3.9, -5.5, 3.9, 0.6), "East": (3.9, -5.5, 11, 4.5)}
 HUD_MARGIN = 1.4
 MOST_POINTS = 24  # More would scatter the decoys of one search too far apart.
 STEP = 0.2
@@ -57,7 +57,7 @@ def open_points(scenery, standing):
     def is_open(x, y):
         covered = any(abs(x - tx) < reach + REACH and ty - below - GAP < y < ty + above
                       for tx, ty, reach, below, above in things)
-        return not covered and not any(inside(area, x, y) for area in areas)
+        return not covered and not any(inside(area, x, y + rise) for area in areas for rise in (-0.4, 0, 0.25))
 
     left, bottom, right, top = scenery["limits"]
     xs, ys = ([round(low + HUD_MARGIN + index * STEP, 2) for index in range(int((high - low - 2 * HUD_MARGIN) / STEP) + 1)]
