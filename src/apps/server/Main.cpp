@@ -2,12 +2,16 @@
 
 #include "engine/base/Log.hpp"
 #include "engine/base/Numbers.hpp"
+#include "services/devices/DeviceRoutes.hpp"
 #include "services/server/LocalServer.hpp"
 
 namespace {
 
 constexpr int usualPort = 8470;
-constexpr const char* usage = "usage: trovelle-server FOLDER [PORT]";
+constexpr const char* usage =
+    "usage: trovelle-server FOLDER [PORT]\n"
+    "       trovelle-server FOLDER push TOKEN_OR_TOPIC JSON\n"
+    "       trovelle-server FOLDER node Users/DEVICE_ID JSON";
 
 void PrintLine(const std::string& line) {
     std::puts(line.c_str());
@@ -29,6 +33,13 @@ void Serve(const std::filesystem::path& folder, int port) {
 }
 
 void Run(const std::vector<std::string>& arguments) {
+    if (arguments.size() == 4 && (arguments[1] == "push" || arguments[1] == "node")) {
+        services::Database database(std::filesystem::path(arguments[0]) /
+                                    services::LocalServer::databaseName);
+        const auto change = arguments[1] == "push" ? services::SendPush : services::SetDeviceNode;
+        change(database, arguments[2], engine::Json::Parse(arguments[3]));
+        return;
+    }
     const std::optional<int> port = arguments.size() == 2 ? engine::ParseInt(arguments[1]) : usualPort;
     if (arguments.empty() || arguments.size() > 2 || arguments[0].starts_with('-') || !port) {
         throw std::runtime_error(usage);

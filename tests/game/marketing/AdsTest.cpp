@@ -3,7 +3,7 @@
 #include "engine/ui/widgets/Button.hpp"
 #include "game/marketing/ads/AdsManager.hpp"
 #include "game/marketing/ads/ToolAdsManager.hpp"
-#include "services/analytics/AnalyticsLog.hpp"
+#include "support/Analytics.hpp"
 #include "support/Frames.hpp"
 
 namespace trovelle {
@@ -31,7 +31,7 @@ protected:
     services::AdMediation& Provider() { return ads->AdsManager()->Mediation(); }
     static float Volume() { return engine::AudioMixer::Volume(engine::AudioMixer::master); }
 
-    static std::string Sent() { return engine::Join(services::AnalyticsLog::Events(), "\n"); }
+    static std::string Sent() { return engine::Join(support::SentEvents(), "\n"); }
 
     Ref<ToolAdsManager> ads;
     std::vector<bool> answers;

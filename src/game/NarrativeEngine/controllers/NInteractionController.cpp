@@ -5,9 +5,9 @@
 #include "engine/device/Clock.hpp"
 #include "game/NarrativeEngine/catalogue/NActivityData.hpp"
 #include "game/NarrativeEngine/controllers/NActivityController.hpp"
+#include "game/accounts/backend/FirebaseManager.hpp"
 #include "game/dialogue/NarrativeAssets.hpp"
 #include "game/dialogue/ZeltFlowchart.hpp"
-#include "game/marketing/analytics/QoAnalytics.hpp"
 
 namespace trovelle {
 namespace {
@@ -25,8 +25,9 @@ DESCRIBE(NInteractionController, NInteractionControllerBase) {}
 
 void NInteractionController::OnPointerClick(engine::PointerEvent& event) {
     const int id = ActivityController()->Id();
-    QoAnalytics::SendTyped("ActivityInteraction",
-                           {{"Name", Name()}, {"ActivityID", id}, {"Scene", NActivityData::SceneIdOf(id)}});
+    FirebaseManager::SendEvents(
+        "ActivityInteraction",
+        {{"Name", Name()}, {"ActivityID", id}, {"Scene", NActivityData::SceneIdOf(id)}});
     if (flowchart && event.pointerPress == &GetNode() && !BlockHasJustStarted()) {
         CheckForPriorityRemove();
         CallFlowChartWithInitBlock();

@@ -7,9 +7,9 @@
 #include "game/NarrativeEngine/scenes/SceneFade.hpp"
 #include "game/NarrativeEngine/state/ActivitySeed.hpp"
 #include "game/NarrativeEngine/state/OverwrittenWaitActivity.hpp"
+#include "game/accounts/backend/FirebaseManager.hpp"
 #include "game/core/save/PersistentVariable.hpp"
 #include "game/core/utilities/NamedDates.hpp"
-#include "game/marketing/analytics/QoAnalytics.hpp"
 #include "game/presentation/camera/narrative/CameraDrag.hpp"
 #include "game/shell/manager/Zelt.hpp"
 #include "game/shell/time/NTimeManager.hpp"
@@ -97,9 +97,9 @@ void DoChangeToScene(Change change) {
 }
 
 void LeaveFor(const Change& change) {
-    QoAnalytics::SendTyped("SceneLoad", {{"IDScene", change.scene->Id()},
-                                         {"Region", static_cast<int>(change.scene->OwnerRegion())},
-                                         {"Automatic", "False"}});
+    FirebaseManager::SendEvents("SceneLoad", {{"IDScene", change.scene->Id()},
+                                              {"Region", static_cast<int>(change.scene->OwnerRegion())},
+                                              {"Automatic", "False"}});
     if (change.scene == loaded->controller->SceneData() && !change.isReload) {
         Log::Warning(
             "For load a scene with the same id of the current scene, use ReloadCurrentScene instead.");

@@ -10,6 +10,7 @@ namespace {
 
 /// The real time at which the list is to be written; none while nothing has changed.
 Global<std::optional<double>> writeTime;
+Global<bool> sealed;
 
 const engine::FrameHook delayedWrite(engine::Phase::Begin, [] {
     if (*writeTime && engine::Time::RealNow() >= **writeTime) {
@@ -91,6 +92,14 @@ void SaveController::Store(UserVariableBase entry) {
 
 bool SaveController::Dirty() {
     return writeTime->has_value();
+}
+
+void SaveController::SetSealed(bool value) {
+    *sealed = value;
+}
+
+bool SaveController::IsSealed() {
+    return *sealed;
 }
 
 void SaveController::StopSaveTimer() {

@@ -37,6 +37,9 @@ public:
     /// Whether changes are waiting for the delayed write.
     static bool Dirty();
     static void StopSaveTimer();
+    /// While sealed, the stored list stays as it is. A restart breaks the seal.
+    static void SetSealed(bool value);
+    static bool IsSealed();
 
 private:
     void Store(UserVariableBase entry);

@@ -118,6 +118,9 @@ std::vector<std::string> SaveManager::GetPersistentVariableMatchWith(std::string
 }
 
 void SaveManager::Serialize() {
+    if (SaveController::IsSealed()) {
+        return;
+    }
     Preferences::SetString(listKey, WriteSaveList(SaveScritableFile().UserValuesCollection()));
     SaveController::StopSaveTimer();
 }

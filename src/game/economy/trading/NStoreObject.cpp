@@ -2,6 +2,7 @@
 
 #include "engine/Describe.hpp"
 #include "engine/assets/Validation.hpp"
+#include "game/accounts/backend/FirebaseManager.hpp"
 #include "game/economy/trading/TradingManager.hpp"
 #include "game/marketing/analytics/ZMAnalyticsAdapter.hpp"
 #include "game/shell/time/NTimeManager.hpp"
@@ -40,7 +41,7 @@ void Pay(const GenericObject& entry, const std::vector<double>& price, int quant
 }
 
 void ReportToBackend(const std::string& event, const GenericObject& entry, const std::vector<double>& price) {
-    QoAnalytics::SendTyped(
+    FirebaseManager::SendEvents(
         event, {{event, entry.name()}, {"Price", price.front()}, {"Money", entry.CurrencyValues().front()}});
 }
 

@@ -4,6 +4,7 @@
 #include "engine/audio/AudioMixer.hpp"
 #include "engine/scene/Time.hpp"
 #include "engine/ui/dialogs/Dialogs.hpp"
+#include "game/accounts/backend/FirebaseManager.hpp"
 #include "game/core/save/SaveManager.hpp"
 #include "game/marketing/analytics/ZMAnalyticsAdapter.hpp"
 #include "game/marketing/keys/KeysFile.hpp"
@@ -115,7 +116,7 @@ Task<> AdsManager::RewardUser() {
     co_await engine::RealSeconds(rewardDelaySeconds);
     const services::AdPlacement earned = *reward;
     EndVideo({.placementInfo = earned, .completed = true, .placementName = placementName});
-    QoAnalytics::SendTyped("AdRevenue", {{"Micros", earned.rewardAmount}});
+    FirebaseManager::SendEvents("AdRevenue", {{"Micros", earned.rewardAmount}});
 }
 
 void AdsManager::EndVideo(const VideoAdResult& result) {

@@ -1,6 +1,7 @@
 #include "game/marketing/ads/ToolAdsManager.hpp"
 
 #include "engine/Describe.hpp"
+#include "game/accounts/backend/FirebaseManager.hpp"
 #include "game/core/save/SaveManager.hpp"
 #include "game/marketing/ads/AdsManager.hpp"
 #include "game/marketing/analytics/ZMAnalyticsAdapter.hpp"
@@ -14,14 +15,14 @@ namespace {
 
 void ReportVideo(const std::string& placement, const VideoAdResult& result) {
     const bool failed = !result.error.empty();
-    QoAnalytics::SendTyped("AdPlacement_Video", {{"PlacementName", placement},
-                                                 {"Error", failed ? result.error : "0"},
-                                                 {"Status", failed             ? "Error"
-                                                            : result.completed ? "Completed"
-                                                                               : "Cancelled"},
-                                                 {"StatusID", failed             ? "-1"
-                                                              : result.completed ? "1"
-                                                                                 : "0"}});
+    FirebaseManager::SendEvents("AdPlacement_Video", {{"PlacementName", placement},
+                                                      {"Error", failed ? result.error : "0"},
+                                                      {"Status", failed             ? "Error"
+                                                                 : result.completed ? "Completed"
+                                                                                    : "Cancelled"},
+                                                      {"StatusID", failed             ? "-1"
+                                                                   : result.completed ? "1"
+                                                                                      : "0"}});
 }
 
 } // namespace

@@ -11,10 +11,6 @@ void QoAnalytics::Send(const std::string& eventName, const AnalyticsParameters& 
     }
 }
 
-void QoAnalytics::SendTyped(const std::string& eventName, const AnalyticsParameters& parameters) {
-    ZMAnalyticsAdapter::SendToBackend(eventName, parameters);
-}
-
 void QoAnalytics::SendTutorialEvent(const std::string& eventName) {
     Log::Info("--------> {}", eventName);
     if (!engine::Preferences::HasKey(eventName)) {

@@ -11,10 +11,8 @@ using services::AnalyticsParameters;
 ///     QoAnalytics::Send("Level_Up", {{"Level", level}});
 namespace QoAnalytics {
 
-/// Every value arrives as text.
+/// Every value arrives as text; `FirebaseManager::SendEvents` keeps their kinds.
 void Send(const std::string& eventName, const AnalyticsParameters& parameters = {});
-/// The values keep their kinds, so numbers arrive as numbers.
-void SendTyped(const std::string& eventName, const AnalyticsParameters& parameters);
 /// Once for each installation.
 void SendTutorialEvent(const std::string& eventName);
 

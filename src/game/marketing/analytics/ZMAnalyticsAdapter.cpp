@@ -3,6 +3,7 @@
 #include "engine/Describe.hpp"
 #include "engine/device/Clock.hpp"
 #include "engine/device/Preferences.hpp"
+#include "game/accounts/backend/FirebaseManager.hpp"
 #include "game/marketing/consent/CCPA.hpp"
 
 namespace trovelle {
@@ -68,15 +69,7 @@ void ZMAnalyticsAdapter::SendFirebase(const std::string& eventName, const Analyt
         }
     }
     if (UsesBackend()) {
-        SendToBackend(eventName, texts);
-    }
-}
-
-void ZMAnalyticsAdapter::SendToBackend(const std::string& eventName, const AnalyticsParameters& parameters) {
-    // TODO(FirebaseManager): go through SendEvents, which drops a minor's events and adds the common
-    // parameters.
-    if (IsEnabled()) {
-        services::AnalyticsLog::LogEvent({eventName, parameters});
+        FirebaseManager::SendEvents(eventName, texts);
     }
 }
 
@@ -108,8 +101,7 @@ void ZMAnalyticsAdapter::SetUserProperty(const std::string& name, const std::str
     }
     Log::Info("Analytics. SetUserProperty: '{}', value: {}", name, value);
     if (UsesBackend()) {
-        // TODO(FirebaseManager): go through its SetUserProperty.
-        services::AnalyticsLog::SetUserProperty(name, value);
+        FirebaseManager::SetUserProperty(name, value);
     }
 }
 
@@ -155,7 +147,7 @@ void ZMAnalyticsAdapter::Track(const services::AnalyticsEvent& event) {
     }
     Log::Info("Analytics. Event: '{}', Params: {{ {} }}", event.name, engine::Join(listed, ", "));
     if (UsesBackend()) {
-        SendToBackend(event.name, event.parameters);
+        FirebaseManager::SendEvents(event.name, event.parameters);
     }
 }
 

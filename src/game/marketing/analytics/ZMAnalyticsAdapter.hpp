@@ -19,7 +19,6 @@ public:
 
     /// Parameters without a name are left out, and the others become texts.
     static void SendEvent(const std::string& eventName, const AnalyticsParameters& parameters = {});
-    static void SendToBackend(const std::string& eventName, const AnalyticsParameters& parameters);
     static void SendEventTo(const std::string& eventName, const AnalyticsParameters& parameters,
                             const std::vector<AnalyticProviders>& providers);
     /// Warns of the providers that take no events, and throws for a number that is none.

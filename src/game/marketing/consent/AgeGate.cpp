@@ -45,7 +45,6 @@ void AgeGate::SetAgeText() {
 void AgeGate::SetAge() {
     const int age = std::clamp(currentAge, 1, oldestOnSlider);
     engine::Preferences::SetInt(CCPA::playerAgeKey, age);
-    // TODO(FirebaseManager): switch its analytics collection on when the age is at least CCPA::adultAge.
     ZMAnalyticsAdapter::SendEvent("AgeGate_Set", {{"age", age}});
 }
 

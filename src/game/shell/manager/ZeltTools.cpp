@@ -1,3 +1,4 @@
+#include "game/accounts/backend/FirebaseManager.hpp"
 #include "game/marketing/ads/ToolAdsManager.hpp"
 #include "game/presentation/audio/ToolAudioManager.hpp"
 #include "game/presentation/camera/narrative/CameraDrag.hpp"
@@ -36,7 +37,9 @@ Ref<PopupNavigationController> Zelt::PopUp() {
     return OneInScene<PopupNavigationController>();
 }
 
-// TODO(FirebaseManager): include it and define Zelt::Firebase as OneInScene of it.
+Ref<FirebaseManager> Zelt::Firebase() {
+    return OneInScene<FirebaseManager>();
+}
 
 Ref<ParticleController> Zelt::ParticleController() {
     return OneInScene<trovelle::ParticleController>();

@@ -1,0 +1,200 @@
+#include "game/accounts/cloud/CloudManager.hpp"
+
+#include "engine/Describe.hpp"
+#include "engine/device/Preferences.hpp"
+#include "engine/scene/Runtime.hpp"
+#include "game/accounts/backend/FirebaseManager.hpp"
+#include "game/accounts/cloud/CloudUtils.hpp"
+#include "game/accounts/providers/EmailAuthenticationManager.hpp"
+#include "game/accounts/providers/GoogleAuthenticationManager.hpp"
+#include "game/accounts/providers/ZeltAuthenticationManager.hpp"
+#include "game/core/save/SaveController.hpp"
+#include "game/core/save/SaveManager.hpp"
+#include "services/accounts/AuthTypes.hpp"
+
+namespace trovelle {
+
+namespace Preferences = engine::Preferences;
+namespace ProviderId = services::ProviderId;
+
+DESCRIBE(CloudManager, Component) {}
+
+bool CloudManager::IsAvailable() {
+    return FirebaseManager::IsEnabled() && Existing() && Existing()->IsActiveAndEnabled();
+}
+
+void CloudManager::OnEnable() {
+    if (!FirebaseManager::IsEnabled()) {
+        SetActive(false);
+        return;
+    }
+    const auto backend = FirebaseManager::Instance();
+    backend->OnLoginSuccess.RemoveAll(this);
+    backend->OnLoginSuccess.Add(this, &CloudManager::OnLoginSuccess);
+    if (backend->IsWaitingCloud()) {
+        backend->CallSignInCloud();
+    }
+}
+
+void CloudManager::OnApplicationPause(bool paused) {
+    // Another device may have uploaded meanwhile. A conflict stays one until the player chooses.
+    if (!paused && !HasConflict()) {
+        saveChecked = false;
+    }
+}
+
+void CloudManager::OnLoginSuccess() {
+    ForgetUser();
+    for (const std::string& providerId : FirebaseManager::Instance()->User()->providerIds) {
+        if (providerId == ProviderId::google || providerId == ProviderId::password) {
+            Preferences::SetString(CloudUtils::authProviderKey, providerId);
+            return;
+        }
+        Log::Error("FirebaseManager.firebase User.ProviderId:  {}", providerId);
+    }
+}
+
+void CloudManager::ForgetUser() {
+    ++userChanges;
+    currentUser.reset();
+    cloudData = {};
+    canUpload = false;
+    saveChecked = false;
+}
+
+Callback<> CloudManager::ForThisUser(std::function<void()> action) {
+    return {this, [this, action, asked = userChanges] {
+                if (asked == userChanges) {
+                    action();
+                }
+            }};
+}
+
+Ref<ICloudSave> CloudManager::AuthClass() {
+    // The preference may be left over from somebody else.
+    const services::Account* user = FirebaseManager::Instance()->User();
+    if (!user || user->IsGuest()) {
+        return nullptr;
+    }
+    const std::string providerId = Preferences::GetString(CloudUtils::authProviderKey);
+    if (providerId == ProviderId::google) {
+        authClass = ZeltAuthenticationManager::Instance()->GoogleAuthenticationManager();
+    } else if (providerId == ProviderId::password) {
+        authClass = ZeltAuthenticationManager::Instance()->EmailAuthenticationManager();
+    } else if (providerId != ProviderId::apple) {
+        Log::Error("{} is not a valid AuthProvider", providerId);
+    }
+    return authClass;
+}
+
+void CloudManager::SetCurrentUser(User user) {
+    cloudIsEmpty = user.raw.empty();
+    currentUser = std::move(user);
+}
+
+void CloudManager::DownloadDataFromCloud() {
+    if (const auto provider = AuthClass()) {
+        cloudIsEmpty = false;
+        provider->DownloadData(ForThisUser([this] { CheckSave(); }),
+                               ForThisUser([this] { OnNothingDownloaded(); }));
+    }
+}
+
+void CloudManager::OnNothingDownloaded() {
+    if (!std::exchange(cloudIsEmpty, false)) {
+        OnDownloadFailed->Raise();
+        return;
+    }
+    canUpload = true;
+    OnDownloadSuccess->Raise();
+}
+
+void CloudManager::CheckSave() {
+    Log::Info("CheckSave");
+    if (saveChecked) {
+        Log::Info("Save: Equal");
+        OnDownloadSuccess->Raise();
+        return;
+    }
+    canUpload = false;
+    if (!SetDownloadedDataToLocal(currentUser->raw)) {
+        OnDownloadFailed->Raise();
+        return;
+    }
+    if (!currentUser->uid.empty() && currentUser->uid != CloudData::SavedCloudID()) {
+        Log::Info(" - savedUID != currentUser.uid");
+        OnDownloadCloudInfo->Raise();
+    }
+    saveChecked = true;
+    canUpload = cloudData.CompareSaves() == CloudData::Comparison::Local;
+    if (canUpload) {
+        Log::Info("CloudManager, Data match. CAN UPLOAD");
+    } else {
+        Log::Error("CloudManager, Data does not match. Show Popup ERROR of SYNC");
+        OnConflictResolver->Raise(cloudData);
+    }
+    OnCloudManagerSignIn->Raise();
+    OnDownloadSuccess->Raise();
+}
+
+bool CloudManager::SetDownloadedDataToLocal(const std::string& payload) {
+    try {
+        CloudDictionary::FromJson(payload, DataClouds());
+        return true;
+    } catch (const engine::JsonError& error) {
+        Log::Error("The cloud save cannot be read: {}", error.what());
+        return false;
+    }
+}
+
+void CloudManager::UploadLocalSave() {
+    Log::Info(" - UploadLocalSave, CanUpload: {}", canUpload ? "True" : "False");
+    if (canUpload && AuthClass()) {
+        UploadDataToCloud();
+    } else {
+        OnUploadDenied->Raise();
+    }
+}
+
+void CloudManager::UploadDataToCloud() {
+    cloudData.UploadLocalDataToCloud(currentUser->uid);
+    cloudAvatarData.GetAvatar();
+    const auto reportFailure = [] {
+        OnUploadFailed->Raise();
+        Log::Error("Error Saving");
+    };
+    authClass->UploadData(CloudDictionary::ToJson(DataClouds()),
+                          ForThisUser([] { OnUploadSuccess->Raise(); }), ForThisUser(reportFailure));
+}
+
+void CloudManager::KeepLocalData() {
+    canUpload = canUpload || HasConflict();
+    UploadLocalSave();
+}
+
+bool CloudManager::KeepCloudData() {
+    Log::Info(" - KeepCloudData");
+    // The managers still hold the old progress, and some write it as they end.
+    SaveController::SetSealed(true);
+    if (!SaveManager::RestoreBackup(cloudData.saveManagerData)) {
+        SaveController::SetSealed(false);
+        return false;
+    }
+    engine::Runtime::RequestRestart();
+    return true;
+}
+
+void CloudManager::DeleteUser() {
+    if (const auto provider = AuthClass()) {
+        provider->DeleteData(ForThisUser([] { FirebaseManager::Instance()->DeleteAccount(); }),
+                             ForThisUser([] { OnDeleteFailed->Raise(); }));
+    }
+}
+
+void CloudManager::AfterUserRemoved() {
+    Preferences::DeleteKey(CloudUtils::deviceIdKey);
+    Log::Info("{} - User deleted successfully", Name());
+    ForgetUser();
+}
+
+} // namespace trovelle

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "game/accounts/cloud/CloudData.hpp"
+#include "game/accounts/cloud/ICloudSave.hpp"
+#include "game/accounts/cloud/User.hpp"
+
+namespace trovelle {
+
+/// Keeps a signed-in player's save in the cloud. It uploads only when asked, and only once it knows that the
+/// cloud holds nothing that the player would miss.
+class CloudManager : public Singleton<CloudManager> {
+public:
+    static inline Global<Event<>> OnUploadSuccess;
+    static inline Global<Event<>> OnUploadFailed;
+    static inline Global<Event<>> OnUploadDenied;
+    /// The downloaded copy belongs to another account than the last upload went to.
+    static inline Global<Event<>> OnDownloadCloudInfo;
+    /// The copies have been compared.
+    static inline Global<Event<>> OnCloudManagerSignIn;
+    /// Also when the cloud turned out to be empty.
+    static inline Global<Event<>> OnDownloadSuccess;
+    static inline Global<Event<>> OnDownloadFailed;
+    static inline Global<Event<const trovelle::CloudData&>> OnConflictResolver;
+    static inline Global<Event<>> OnDeleteFailed;
+
+    /// False for someone who is a minor, or was one when the game started.
+    static bool IsAvailable();
+
+    /// Chooses the provider by the preference "AuthProvider". Empty for a guest.
+    Ref<ICloudSave> AuthClass();
+    const std::optional<User>& CurrentUser() const { return currentUser; }
+    void SetCurrentUser(User user);
+    const trovelle::CloudData& CloudData() const { return cloudData; }
+    const trovelle::CloudAvatarData& CloudAvatarData() const { return cloudAvatarData; }
+    bool CanUpload() const { return canUpload; }
+    /// The copies differ, and the player has not chosen yet.
+    bool HasConflict() const { return saveChecked && !canUpload; }
+
+    void DownloadDataFromCloud();
+    void UploadLocalSave();
+    /// Ends a conflict by uploading.
+    void KeepLocalData();
+    /// Ends a conflict by restarting the game with the cloud's copy. False, with nothing changed, if that
+    /// copy is damaged.
+    bool KeepCloudData();
+    /// Deletes the cloud's copy, and then the account. Without a provider it does nothing.
+    void DeleteUser();
+    void AfterUserRemoved();
+    /// The player has signed out.
+    void ForgetUser();
+
+private:
+    void OnEnable() override;
+    void OnApplicationPause(bool paused) override;
+
+    void OnLoginSuccess();
+    /// A callback that does nothing once another player has signed in or this one has signed out.
+    Callback<> ForThisUser(std::function<void()> action);
+    std::array<IDataCloud*, 2> DataClouds() { return {&cloudData, &cloudAvatarData}; }
+    void OnNothingDownloaded();
+    void CheckSave();
+    bool SetDownloadedDataToLocal(const std::string& payload);
+    void UploadDataToCloud();
+
+    trovelle::CloudData cloudData;
+    trovelle::CloudAvatarData cloudAvatarData;
+    Ref<ICloudSave> authClass;
+    std::optional<User> currentUser;
+    bool canUpload = false;
+    bool saveChecked = false;
+    /// The download in progress has brought a record without a save.
+    bool cloudIsEmpty = false;
+    int userChanges = 0;
+
+    DESCRIBED(CloudManager);
+};
+
+} // namespace trovelle

@@ -1,0 +1,124 @@
+#include "game/accounts/providers/GraphqlServices.hpp"
+
+#include "engine/Describe.hpp"
+#include "engine/assets/Assets.hpp"
+#include "engine/base/Encoding.hpp"
+#include "engine/base/Record.hpp"
+#include "engine/device/Clock.hpp"
+#include "engine/device/Preferences.hpp"
+#include "game/accounts/backend/FirebaseManager.hpp"
+#include "game/accounts/cloud/CloudUtils.hpp"
+#include "services/JsonCall.hpp"
+#include "services/accounts/Auth.hpp"
+
+namespace trovelle {
+namespace {
+
+namespace Auth = services::Auth;
+using engine::Json;
+
+Task<services::JsonReply> Post(const Json& request) {
+    return services::JsonCall("users", "/users/graphql", request, *GraphqlServices::AuthToken);
+}
+
+std::string NameOrGuest(const std::string& name) {
+    const engine::TimeSpan sinceEpoch = engine::Clock::UtcNow() - engine::DateTime::UnixEpoch();
+    return name.empty() ? fmt::format("guest{}", static_cast<int64_t>(sinceEpoch.TotalSeconds())) : name;
+}
+
+Json Payload(const std::string& name, const std::string& email) {
+    return Json::Object(
+        {{"name", NameOrGuest(name)}, {"email", email}, {"deviceId", GraphqlServices::GetCloudDeviceId()}});
+}
+
+/// None for anything but a user's record.
+std::optional<User> ReadUser(const Json& me) {
+    // Without its "raw", a record would pass for an empty cloud.
+    return me["uid"].IsText() && me["raw"].IsText() ? engine::TryFromJson<User>(me.Dump()) : std::nullopt;
+}
+
+} // namespace
+
+DESCRIBE(GraphqlServices, Component) {}
+
+std::string GraphqlServices::GetCloudDeviceId() {
+    std::string id = engine::Preferences::GetString(CloudUtils::deviceIdKey);
+    if (id.empty()) {
+        id = engine::ToBase64(engine::Guid::NewGuid().Bytes());
+        std::erase_if(id, [](char c) { return c == '=' || c == '+'; });
+        engine::Preferences::SetString(CloudUtils::deviceIdKey, id);
+    }
+    return id;
+}
+
+void GraphqlServices::Send(const std::string& operation, Json variables,
+                           std::function<void(const Json&)> onData) {
+    Log::Info("graphql: User.{}", operation);
+    const Json& query = engine::Assets::Document("accounts/User")[operation];
+    Spawn(Sending(Json::Object({{"operationName", operation}, {"query", query}, {"variables", variables}}),
+                  std::move(onData)));
+}
+
+Task<> GraphqlServices::Sending(Json request, std::function<void(const Json&)> onData) {
+    const auto user = Auth::CurrentUser();
+    services::JsonReply reply = co_await Post(request);
+    // The token may simply have expired.
+    if (reply.IsUnauthorized() && co_await Auth::FetchIdToken(true) == services::AuthError::None &&
+        user == Auth::CurrentUser()) {
+        *AuthToken = Auth::IdToken();
+        reply = co_await Post(request);
+    }
+    if (!reply.Succeeded()) {
+        Log::Error("graphql: User.{} failed: {}", request["operationName"].AsText(), reply.error);
+    }
+    onData(reply.Succeeded() && user == Auth::CurrentUser() ? reply.body["data"] : Json());
+}
+
+void GraphqlServices::CurrentUserQuery(Callback<const User&> onUser, Callback<> onNoUser,
+                                       Callback<> onFailure) {
+    if (AuthToken->empty()) {
+        FirebaseManager::Instance()->GetToken();
+        return;
+    }
+    Send("CurrentUser", {}, [=](const Json& data) {
+        if (const auto user = ReadUser(data["me"])) {
+            onUser(*user);
+        } else if (data.Find("me") && data["me"].IsNull()) {
+            onNoUser();
+        } else {
+            onFailure();
+        }
+    });
+}
+
+void GraphqlServices::ChangeUser(User changed, Callback<> onSuccess, Callback<> onFailure) {
+    const auto update = [=, this](const User& stored) {
+        Log::Info("loaded user with uid: {}", stored.uid);
+        Json payload = Payload(changed.name, changed.email);
+        payload.Set("avatar", changed.avatar);
+        payload.Set("raw", changed.raw);
+        Send("UpdateUser", Json::Object({{"payload", payload}}), [=](const Json& data) {
+            const auto user = ReadUser(data["me"]);
+            (user && user->raw == changed.raw ? onSuccess : onFailure)();
+        });
+    };
+    CurrentUserQuery({this, update}, onFailure, onFailure);
+}
+
+void GraphqlServices::CreateUserMutation(const std::string& name, const std::string& email,
+                                         Callback<> onSuccess, Callback<> onFailure) {
+    Send("CreateUser", Json::Object({{"payload", Payload(name, email)}}),
+         [=](const Json& data) { (data["createUser"] == Json(true) ? onSuccess : onFailure)(); });
+}
+
+void GraphqlServices::ScheduleUserDelete(Callback<bool> onDone) {
+    Send("ScheduleUserDelete", Json::Object({{"days", 0}}), [=](const Json& data) {
+        const bool deleted = data["scheduleUserDelete"] == Json(true);
+        if (!deleted) {
+            Log::Error("there were an issue with deleting user");
+        }
+        onDone(deleted);
+    });
+}
+
+} // namespace trovelle

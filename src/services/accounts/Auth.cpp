@@ -1,0 +1,177 @@
+#include "services/accounts/Auth.hpp"
+
+#include "engine/base/Global.hpp"
+#include "services/JsonCall.hpp"
+#include "services/accounts/PrivateFile.hpp"
+
+namespace services {
+namespace {
+
+using namespace engine;
+using Auth::Outcome;
+
+constexpr const char* sessionFile = "session.json";
+
+std::optional<Account> ReadAccount(const Json& json) {
+    try {
+        Account account{json["uid"].AsText(), json["email"].AsText(), json["displayName"].AsText()};
+        for (const Json& providerId : json["providerIds"].Items()) {
+            account.providerIds.push_back(providerId.AsText());
+        }
+        return account;
+    } catch (const JsonError&) {
+        return std::nullopt;
+    }
+}
+
+/// Who is signed in on this device.
+struct Session {
+    Session() { Take(PrivateFile::Read(sessionFile)); }
+
+    /// False, with nothing changed, for what is not a session.
+    bool Take(const Json& json) {
+        const std::optional<Account> account = ReadAccount(json["account"]);
+        if (!account || !json["session"].IsText()) {
+            return false;
+        }
+        user = std::make_shared<Account>(*account);
+        token = json["session"].AsText();
+        idToken.clear();
+        return true;
+    }
+
+    std::shared_ptr<Account> user;
+    std::string token;
+    std::string idToken;
+};
+
+Global<Session> session;
+Global<Event<>> stateChanged;
+
+AuthError ErrorOf(const JsonReply& reply) {
+    if (reply.Succeeded()) {
+        return AuthError::None;
+    }
+    const auto named = ParseEnum<AuthError>(reply.error);
+    if (named && named != AuthError::None) {
+        return *named;
+    }
+    return reply.status == 0 ? AuthError::NetworkRequestFailed : AuthError::Failure;
+}
+
+Json Wire(const Credential& credential) {
+    return Json::Object(
+        {{"providerId", credential.providerId}, {"secret", credential.secret}, {"email", credential.email}});
+}
+
+Outcome BeginSession(std::string path, Json body) {
+    const JsonReply reply = co_await JsonCall("auth", path, body);
+    if (!reply.Succeeded()) {
+        co_return ErrorOf(reply);
+    }
+    if (!session->Take(reply.body)) {
+        co_return AuthError::Failure;
+    }
+    PrivateFile::Write(sessionFile, reply.body);
+    stateChanged->Raise();
+    co_return AuthError::None;
+}
+
+/// Every reply to a signed-in user repeats the account as it now is, which also shows that it is no junk.
+Outcome AsCurrentUser(std::string path, Json body = Json::Object()) {
+    const std::shared_ptr<Account> user = session->user;
+    if (!user) {
+        co_return AuthError::UserNotFound;
+    }
+    const JsonReply reply = co_await JsonCall("auth", path, body, session->token);
+    if (user != session->user) {
+        co_return AuthError::Cancelled;
+    }
+    if (!reply.Succeeded()) {
+        if (ErrorOf(reply) == AuthError::InvalidToken) {
+            Auth::SignOut();
+        }
+        co_return ErrorOf(reply);
+    }
+    const std::optional<Account> account = ReadAccount(reply.body["account"]);
+    if (!account) {
+        co_return AuthError::Failure;
+    }
+    *user = *account;
+    session->idToken = reply.Text("idToken");
+    PrivateFile::Write(sessionFile,
+                       Json::Object({{"account", reply.body["account"]}, {"session", session->token}}));
+    co_return AuthError::None;
+}
+
+} // namespace
+
+std::shared_ptr<const Account> Auth::CurrentUser() {
+    return session->user;
+}
+
+Event<>& Auth::StateChanged() {
+    return *stateChanged;
+}
+
+Outcome Auth::SignInAnonymously() {
+    return BeginSession("/auth/guest", Json::Object());
+}
+
+Outcome Auth::SignIn(Credential credential) {
+    return BeginSession("/auth/sign-in", Wire(credential));
+}
+
+Outcome Auth::CreateUser(std::string email, std::string password, std::string displayName) {
+    Json body = Wire({ProviderId::password, password, email});
+    body.Set("displayName", displayName);
+    return BeginSession("/auth/register", body);
+}
+
+void Auth::SignOut() {
+    PrivateFile::Remove(sessionFile);
+    session->user.reset();
+    session->token.clear();
+    session->idToken.clear();
+    stateChanged->Raise();
+}
+
+Outcome Auth::SendPasswordReset(std::string email) {
+    const JsonReply reply = co_await JsonCall("auth", "/auth/send-reset", Json::Object({{"email", email}}));
+    co_return reply.Succeeded() && reply.body["sent"] != Json(true) ? AuthError::Failure : ErrorOf(reply);
+}
+
+Outcome Auth::Link(Credential credential) {
+    return AsCurrentUser("/auth/link", Wire(credential));
+}
+
+Outcome Auth::Unlink(std::string providerId) {
+    return AsCurrentUser("/auth/unlink", Json::Object({{"providerId", providerId}}));
+}
+
+Outcome Auth::Reauthenticate(Credential credential) {
+    return AsCurrentUser("/auth/reauthenticate", Wire(credential));
+}
+
+Outcome Auth::DeleteUser() {
+    const AuthError error = co_await AsCurrentUser("/auth/delete");
+    if (error == AuthError::None) {
+        SignOut();
+    }
+    co_return error;
+}
+
+Outcome Auth::FetchIdToken(bool forced) {
+    if (!forced && !session->idToken.empty()) {
+        co_await NextFrame();
+        co_return session->idToken.empty() ? AuthError::Cancelled : AuthError::None;
+    }
+    const AuthError error = co_await AsCurrentUser("/auth/token");
+    co_return error == AuthError::None && session->idToken.empty() ? AuthError::Failure : error;
+}
+
+const std::string& Auth::IdToken() {
+    return session->idToken;
+}
+
+} // namespace services

@@ -1,0 +1,202 @@
+// The server's side of `Auth`.
+#include <sodium.h>
+
+#include "engine/base/Files.hpp"
+#include "engine/base/Text.hpp"
+#include "services/accounts/AuthTypes.hpp"
+#include "services/server/Tokens.hpp"
+
+namespace services {
+namespace {
+
+using engine::Json;
+
+constexpr size_t shortestPassword = 6;
+
+const Table accounts("accounts (uid TEXT PRIMARY KEY, displayName TEXT NOT NULL)");
+// A login's name is an e-mail address or a game-services player's id.
+const Table logins(
+    "logins (providerId TEXT, name TEXT, passwordHash TEXT, "
+    "uid TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE, PRIMARY KEY (providerId, name))");
+
+void RefuseIf(bool wrong, AuthError error) {
+    if (wrong) {
+        throw Refusal(400, engine::EnumName(error));
+    }
+}
+
+std::string CheckedEmail(const Json& body) {
+    const std::string& email = body["email"].AsText();
+    RefuseIf(email.empty(), AuthError::MissingEmail);
+    RefuseIf(!IsEmailAddress(email), AuthError::InvalidEmail);
+    return engine::ToLower(email);
+}
+
+std::string HashPassword(const std::string& password) {
+    RefuseIf(password.empty(), AuthError::MissingPassword);
+    RefuseIf(engine::CountCodePoints(password) < shortestPassword, AuthError::WeakPassword);
+    char hash[crypto_pwhash_STRBYTES];
+    if (sodium_init() < 0 ||
+        crypto_pwhash_str(hash, password.data(), password.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                          crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0) {
+        throw std::runtime_error("A password could not be hashed");
+    }
+    return hash;
+}
+
+bool IsPassword(const std::string& password, const std::string& hash) {
+    return sodium_init() >= 0 &&
+           crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0;
+}
+
+/// The login that a request's credential names, whether or not an account has it.
+struct Login {
+    explicit Login(ServerRequest& request) : database(request.database) {
+        const Json body = request.JsonBody();
+        providerId = body["providerId"].AsText();
+        secret = body["secret"].AsText();
+        RefuseIf(!UsesPassword() && providerId != ProviderId::google, AuthError::Failure);
+        name = UsesPassword() ? CheckedEmail(body) : Tokens::authCode.SubjectOf(request, secret);
+        stored = database.First("SELECT * FROM logins WHERE providerId = ? AND name = ?", {providerId, name});
+    }
+
+    bool UsesPassword() const { return providerId == ProviderId::password; }
+
+    std::string ProvenUid() const {
+        RefuseIf(stored.IsNull(), AuthError::UserNotFound);
+        RefuseIf(UsesPassword() && !IsPassword(secret, stored["passwordHash"].AsText()),
+                 AuthError::WrongPassword);
+        return stored["uid"].AsText();
+    }
+
+    void AddTo(const std::string& uid) const {
+        RefuseIf(!stored.IsNull(), UsesPassword() ? AuthError::EmailAlreadyInUse
+                                                  : AuthError::AccountExistsWithDifferentCredentials);
+        database.Run("INSERT INTO logins VALUES (?, ?, ?, ?)",
+                     {providerId, name, UsesPassword() ? HashPassword(secret) : "", uid});
+    }
+
+    Database& database;
+    std::string providerId;
+    std::string secret;
+    std::string name;
+    Json stored;
+};
+
+std::string NewAccount(ServerRequest& request, const std::string& displayName) {
+    const std::string uid = Tokens::NewId();
+    request.database.Run("INSERT INTO accounts VALUES (?, ?)", {uid, displayName});
+    return uid;
+}
+
+Json AccountOf(ServerRequest& request, const std::string& uid) {
+    Json account = request.database.First("SELECT *, '' AS email FROM accounts WHERE uid = ?", {uid});
+    Json providerIds = Json::Array();
+    for (const Json& login :
+         request.database.Run("SELECT * FROM logins WHERE uid = ? ORDER BY rowid", {uid})) {
+        providerIds.Append(login["providerId"]);
+        if (login["providerId"].AsText() == ProviderId::password) {
+            account.Set("email", login["name"]);
+        }
+    }
+    account.Set("providerIds", providerIds);
+    return account;
+}
+
+Json NewSession(ServerRequest& request, const std::string& uid) {
+    return Json::Object(
+        {{"account", AccountOf(request, uid)}, {"session", Tokens::session.Issue(request, uid)}});
+}
+
+Json Refreshed(ServerRequest& request, const std::string& uid) {
+    return Json::Object({{"account", AccountOf(request, uid)}, {"idToken", Tokens::id.Issue(request, uid)}});
+}
+
+const Route guest("POST", "/auth/guest",
+                  [](ServerRequest& request) { return NewSession(request, NewAccount(request, "")); });
+
+const Route signUp("POST", "/auth/register", [](ServerRequest& request) {
+    const std::string uid = NewAccount(request, request.JsonBody()["displayName"].AsText());
+    Login(request).AddTo(uid);
+    return NewSession(request, uid);
+});
+
+const Route signIn("POST", "/auth/sign-in", [](ServerRequest& request) {
+    const Login login(request);
+    if (login.UsesPassword() || !login.stored.IsNull()) {
+        return NewSession(request, login.ProvenUid());
+    }
+    const Json player = request.database.First("SELECT name FROM players WHERE id = ?", {login.name});
+    const std::string uid = NewAccount(request, player["name"].AsText());
+    login.AddTo(uid);
+    return NewSession(request, uid);
+});
+
+const Route token("POST", "/auth/token", [](ServerRequest& request) {
+    return Refreshed(request, Tokens::session.BearerOf(request));
+});
+
+const Route link("POST", "/auth/link", [](ServerRequest& request) {
+    const std::string uid = Tokens::session.BearerOf(request);
+    const Login login(request);
+    const Json same = request.database.First("SELECT 1 FROM logins WHERE uid = ? AND providerId = ?",
+                                             {uid, login.providerId});
+    RefuseIf(!same.IsNull(), AuthError::ProviderAlreadyLinked);
+    login.AddTo(uid);
+    return Refreshed(request, uid);
+});
+
+const Route unlink("POST", "/auth/unlink", [](ServerRequest& request) {
+    const std::string uid = Tokens::session.BearerOf(request);
+    request.database.Run("DELETE FROM logins WHERE uid = ? AND providerId = ?",
+                         {uid, request.JsonBody()["providerId"].AsText()});
+    return Refreshed(request, uid);
+});
+
+const Route reauthenticate("POST", "/auth/reauthenticate", [](ServerRequest& request) {
+    const std::string uid = Tokens::session.BearerOf(request);
+    RefuseIf(Login(request).ProvenUid() != uid, AuthError::Failure);
+    return Refreshed(request, uid);
+});
+
+const Route deletion("POST", "/auth/delete", [](ServerRequest& request) {
+    const std::string uid = Tokens::session.BearerOf(request);
+    const Json reply = Json::Object({{"account", AccountOf(request, uid)}});
+    request.database.Run("DELETE FROM accounts WHERE uid = ?", {uid});
+    Tokens::RevokeAll(request, uid);
+    return reply;
+});
+
+// No mail leaves this machine: it is put into the folder "outbox".
+const Route sendReset("POST", "/auth/send-reset", [](ServerRequest& request) {
+    const std::string email = CheckedEmail(request.JsonBody());
+    const Json login = request.database.First("SELECT uid FROM logins WHERE providerId = ? AND name = ?",
+                                              {ProviderId::password, email});
+    RefuseIf(login.IsNull(), AuthError::UserNotFound);
+    const std::string& uid = login["uid"].AsText();
+    const std::string mail = fmt::format("To: {}\nSubject: Choose a new password\n\n{}/auth/reset?code={}\n",
+                                         email, request.origin, Tokens::passwordReset.Issue(request, uid));
+    const std::filesystem::path outbox = request.dataFolder / "outbox";
+    std::filesystem::create_directories(outbox);
+    std::filesystem::permissions(outbox, std::filesystem::perms::owner_all);
+    return Json::Object({{"sent", engine::WriteFile(outbox / (uid + ".eml"), mail)}});
+});
+
+const Route resetForm("GET", "/auth/reset", [](ServerRequest& request) {
+    Tokens::passwordReset.SubjectOf(request, request.Field("code"));
+    return ServerReply("text/html",
+                       "<!doctype html><title>Trovelle</title><form method=post><label>New password "
+                       "<input name=password type=password></label> <button>Change</button></form>");
+});
+
+const Route reset("POST", "/auth/reset", [](ServerRequest& request) {
+    const std::string uid = Tokens::passwordReset.SubjectOf(request, request.Field("code"));
+    request.database.Run("UPDATE logins SET passwordHash = ? WHERE uid = ? AND providerId = ?",
+                         {HashPassword(request.Field("password")), uid, ProviderId::password});
+    // Whoever knew the old password is signed out, and the link works only once.
+    Tokens::RevokeAll(request, uid);
+    return ServerReply("text/plain", "Your password has been changed.");
+});
+
+} // namespace
+} // namespace services

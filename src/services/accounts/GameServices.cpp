@@ -1,0 +1,79 @@
+#include "services/accounts/GameServices.hpp"
+
+#include "engine/base/Encoding.hpp"
+#include "engine/base/Global.hpp"
+#include "engine/device/Device.hpp"
+#include "services/JsonCall.hpp"
+#include "services/accounts/PrivateFile.hpp"
+
+namespace services {
+namespace {
+
+using namespace engine;
+
+constexpr const char* service = "gameServices";
+constexpr const char* playerFile = "player.json";
+constexpr size_t keyBytes = 32;
+
+Global<std::optional<GameServices::Player>> localPlayer;
+Global<std::string> accessToken;
+
+Task<JsonReply> AsPlayer(std::string path, Json body) {
+    JsonReply reply = co_await JsonCall(service, path, body, *accessToken);
+    if (reply.IsUnauthorized() && co_await GameServices::Authenticate(false)) {
+        reply = co_await JsonCall(service, path, body, *accessToken);
+    }
+    co_return reply;
+}
+
+Task<bool> Change(std::string path, Json body) {
+    const JsonReply reply = co_await AsPlayer(path, body);
+    co_return reply.Succeeded() && reply.body["done"] == Json(true);
+}
+
+} // namespace
+
+const std::optional<GameServices::Player>& GameServices::LocalPlayer() {
+    return *localPlayer;
+}
+
+Task<bool> GameServices::Authenticate(bool interactive) {
+    Json profile = PrivateFile::Read(playerFile);
+    if (profile.IsNull()) {
+        if (!interactive) {
+            co_return false;
+        }
+        profile = Json::Object({{"key", ToHex(SecureRandomBytes(keyBytes))}, {"name", Device::Facts().name}});
+        PrivateFile::Write(playerFile, profile);
+    }
+    const JsonReply reply = co_await JsonCall(service, "/games/sign-in", profile);
+    if (!reply.Succeeded() || reply.Text("id").empty()) {
+        co_return false;
+    }
+    *localPlayer = Player{reply.Text("id"), reply.Text("name")};
+    *accessToken = reply.Text("token");
+    co_return true;
+}
+
+Task<std::string> GameServices::RequestServerAuthCode() {
+    co_return (co_await AsPlayer("/games/auth-code", Json::Object())).Text("code");
+}
+
+Task<std::optional<std::string>> GameServices::ReadSavedGame(std::string name) {
+    const JsonReply reply = co_await AsPlayer("/games/read", Json::Object({{"name", name}}));
+    if (!reply.Succeeded() || !reply.body["data"].IsText()) {
+        co_return std::nullopt;
+    }
+    co_return reply.Text("data");
+}
+
+Task<bool> GameServices::WriteSavedGame(std::string name, std::string data, std::string description) {
+    return Change("/games/write",
+                  Json::Object({{"name", name}, {"data", data}, {"description", description}}));
+}
+
+Task<bool> GameServices::DeleteSavedGame(std::string name) {
+    return Change("/games/delete", Json::Object({{"name", name}}));
+}
+
+} // namespace services

@@ -1,0 +1,65 @@
+// The user service. It knows its four GraphQL operations by their names and does not read the documents.
+#include "services/server/Tokens.hpp"
+
+namespace services {
+namespace {
+
+using engine::Json;
+
+const Table users(
+    "users (uid TEXT PRIMARY KEY REFERENCES accounts ON DELETE CASCADE, name TEXT, email TEXT, "
+    "deviceId TEXT, raw TEXT DEFAULT '', avatar TEXT DEFAULT '', export TEXT DEFAULT '')");
+
+Json CurrentUser(Database& database, const std::string& uid) {
+    return Json::Object({{"me", database.First("SELECT * FROM users WHERE uid = ?", {uid})}});
+}
+
+Json CreateUser(Database& database, const std::string& uid, const Json& payload) {
+    const Json created = database.First(
+        "INSERT OR IGNORE INTO users (uid, name, email, deviceId) VALUES (?, ?, ?, ?) RETURNING uid",
+        {uid, payload["name"].AsText(), payload["email"].AsText(), payload["deviceId"].AsText()});
+    return Json::Object({{"createUser", !created.IsNull()}});
+}
+
+Json UpdateUser(Database& database, const std::string& uid, const Json& payload) {
+    database.Run("UPDATE users SET name = ?, email = ?, deviceId = ?, avatar = ?, raw = ? WHERE uid = ?",
+                 {payload["name"].AsText(), payload["email"].AsText(), payload["deviceId"].AsText(),
+                  payload["avatar"].AsText(), payload["raw"].AsText(), uid});
+    return CurrentUser(database, uid);
+}
+
+Json ScheduleUserDelete(Database& database, const std::string& uid, int days) {
+    if (days != 0) {
+        throw Refusal(400, "A record can only be deleted at once");
+    }
+    database.Run("DELETE FROM users WHERE uid = ?", {uid});
+    return Json::Object({{"scheduleUserDelete", true}});
+}
+
+Json Execute(Database& database, const std::string& uid, const std::string& operation,
+             const Json& variables) {
+    if (operation == "CurrentUser") {
+        return CurrentUser(database, uid);
+    }
+    if (operation == "CreateUser") {
+        return CreateUser(database, uid, variables["payload"]);
+    }
+    if (operation == "UpdateUser") {
+        return UpdateUser(database, uid, variables["payload"]);
+    }
+    if (operation == "ScheduleUserDelete") {
+        return ScheduleUserDelete(database, uid, variables["days"].AsInt());
+    }
+    throw Refusal(400, "There is no such operation");
+}
+
+const Route graphql("POST", "/users/graphql", [](ServerRequest& request) {
+    // The token alone says whose record it is.
+    const std::string uid = Tokens::id.BearerOf(request);
+    const Json body = request.JsonBody();
+    return Json::Object(
+        {{"data", Execute(request.database, uid, body["operationName"].AsText(), body["variables"])}});
+});
+
+} // namespace
+} // namespace services

@@ -1,0 +1,73 @@
+#include "services/devices/DeviceService.hpp"
+
+#include "engine/base/Encoding.hpp"
+#include "engine/base/Log.hpp"
+#include "engine/base/Text.hpp"
+#include "engine/device/Device.hpp"
+#include "engine/device/Preferences.hpp"
+#include "services/Hosts.hpp"
+#include "services/JsonCall.hpp"
+
+namespace services {
+namespace {
+
+using namespace engine;
+
+constexpr const char* service = "devices";
+constexpr std::string_view topicsKey = "PushTopics";
+
+std::vector<std::string> Topics() {
+    return Split(Preferences::GetString(topicsKey), ',', EmptyParts::Remove);
+}
+
+std::string TextOf(const Json& json) {
+    return json.IsText() ? json.AsText() : json.IsNull() ? "" : json.Dump();
+}
+
+PushMessage ReadMessage(const Json& json) {
+    PushMessage message{TextOf(json["title"]), TextOf(json["body"]), TextOf(json["from"]),
+                        TextOf(json["link"])};
+    if (json["data"].IsObject()) {
+        for (const auto& [key, value] : json["data"].Members()) {
+            message.data[key] = TextOf(value);
+        }
+    }
+    return message;
+}
+
+} // namespace
+
+std::string DeviceService::PushToken() {
+    return ToHex(Sha256("push " + Device::Facts().uniqueId));
+}
+
+void DeviceService::SetSubscribed(const std::string& topic, bool subscribed) {
+    std::vector<std::string> topics = Topics();
+    std::erase(topics, topic);
+    if (subscribed) {
+        topics.push_back(topic);
+    }
+    Preferences::SetString(topicsKey, Join(topics, ","));
+}
+
+Task<std::optional<DeviceService::News>> DeviceService::FetchNews() {
+    if (!Hosts::IsAwake(service) || Device::IsInAirplaneMode()) {
+        co_return std::nullopt;
+    }
+    Json topics = Json::Array();
+    for (const std::string& topic : Topics()) {
+        topics.Append(topic);
+    }
+    const Json device =
+        Json::Object({{"deviceId", Device::Facts().uniqueId}, {"token", PushToken()}, {"topics", topics}});
+    const JsonReply reply = co_await JsonCall(service, "/devices/news", device);
+    if (!reply.Succeeded() || !reply.body["messages"].IsArray()) {
+        Log::Error("No news for this device: {}", reply.error);
+        co_return std::nullopt;
+    }
+    News news{.node = reply.body["node"]};
+    std::ranges::transform(reply.body["messages"].Items(), std::back_inserter(news.messages), ReadMessage);
+    co_return news;
+}
+
+} // namespace services

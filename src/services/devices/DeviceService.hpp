@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/base/Json.hpp"
+#include "engine/base/OrderedMap.hpp"
+#include "engine/scene/Task.hpp"
+
+namespace services {
+
+/// A message that was pushed to this device.
+struct PushMessage {
+    std::string title;
+    std::string body;
+    std::string from;
+    std::string link;
+    engine::OrderedMap<std::string, std::string> data;
+};
+
+/// Push messages and the device's node. A desktop is not reached from outside, so it asks for its news.
+namespace DeviceService {
+
+struct News {
+    /// Null when it has no value.
+    engine::Json node;
+    std::vector<PushMessage> messages;
+};
+
+/// The address at which this device takes messages.
+std::string PushToken();
+/// It lasts over restarts. The service learns of it with the next `FetchNews`.
+void SetSubscribed(const std::string& topic, bool subscribed);
+
+/// None when the service fails, and when it is the game's own server and that has not been started.
+engine::Task<std::optional<News>> FetchNews();
+
+} // namespace DeviceService
+} // namespace services

@@ -1,0 +1,47 @@
+#include "services/server/Tokens.hpp"
+
+#include "engine/base/Encoding.hpp"
+
+namespace services {
+namespace {
+
+constexpr size_t tokenBytes = 32;
+constexpr size_t idBytes = 14;
+constexpr int64_t secondsPerHour = 3600;
+
+const Table tokens("tokens (digest TEXT PRIMARY KEY, kind TEXT, subject TEXT, expires INTEGER)");
+
+} // namespace
+
+std::string TokenKind::Issue(ServerRequest& request, const std::string& subject) const {
+    const std::string token = engine::ToHex(engine::SecureRandomBytes(tokenBytes));
+    request.database.Run("DELETE FROM tokens WHERE expires <= ?", {request.unixSeconds});
+    request.database.Run(
+        "INSERT INTO tokens VALUES (?, ?, ?, ?)",
+        {Tokens::Digest(token), name, subject, request.unixSeconds + lifeHours * secondsPerHour});
+    return token;
+}
+
+std::string TokenKind::SubjectOf(ServerRequest& request, const std::string& token) const {
+    const engine::Json row =
+        request.database.First("SELECT subject FROM tokens WHERE digest = ? AND kind = ? AND expires > ?",
+                               {Tokens::Digest(token), name, request.unixSeconds});
+    if (row.IsNull()) {
+        throw Refusal(401, "InvalidToken");
+    }
+    return row["subject"].AsText();
+}
+
+void Tokens::RevokeAll(ServerRequest& request, const std::string& subject) {
+    request.database.Run("DELETE FROM tokens WHERE subject = ?", {subject});
+}
+
+std::string Tokens::NewId() {
+    return engine::ToHex(engine::SecureRandomBytes(idBytes));
+}
+
+std::string Tokens::Digest(const std::string& secret) {
+    return engine::ToHex(engine::Sha256(secret));
+}
+
+} // namespace services
