@@ -18,3 +18,7 @@ endforeach()
 add_test(NAME apps/driver WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
          COMMAND tests/apps/driver.sh $<TARGET_FILE:trovelle-drive>)
 set_tests_properties(apps/driver PROPERTIES LABELS play)
+
+add_test(NAME apps/cloud WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+         COMMAND tests/apps/cloud.py $<TARGET_FILE:trovelle-drive> $<TARGET_FILE:trovelle-server>)
+set_tests_properties(apps/cloud PROPERTIES LABELS play)

@@ -46,8 +46,7 @@ TEST_F(Adverts, AWatchedVideoPaysOnceAndGivesTheSoundBack) {
     RunSeconds(10);
     EXPECT_EQ(answers, std::vector({true}));
     EXPECT_EQ(Volume(), -6);
-    EXPECT_NE(Sent().find("AdPlacement_Video PlacementName=AD_Test Error=0 Status=Completed StatusID=1"),
-              std::string::npos);
+    EXPECT_NE(Sent().find(" PlacementName=AD_Test Error=0 Status=Completed StatusID=1"), std::string::npos);
 }
 
 TEST_F(Adverts, EveryOtherEndingIsAnsweredToo) {

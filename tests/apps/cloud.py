@@ -1,0 +1,212 @@
+#!/usr/bin/python3
+"""What no single play script can show: installs that share a server, and servers that misbehave.
+
+Takes the driver, the server and, optionally, the names of some tests. Everything stays on loopback.
+"""
+
+import http.server
+import json
+import pathlib
+import re
+import sqlite3
+import subprocess
+import sys
+import tempfile
+import threading
+import unittest
+import urllib.error
+import urllib.request
+
+DRIVER, SERVER = sys.argv[1:3]
+PATIENCE_SECONDS = 240
+COINS = "Inventory_Currency:Inventory_Currency_soft_currency01"
+HOUSE = '{"placeables":[{"id":1001,"position":{"x":-2.0,"y":0.5}},{"id":2005,"position":{"x":-5.0,"y":1.0}}]}'
+OPEN = "include accounts/steps/open.play"
+SIGN_IN = "include accounts/steps/sign_in.play"
+UPLOADED = 'until visible "Your home is safe in the cloud!"'
+CONFLICT = 'until visible "These two saves differ.*"'
+UNREACHABLE = 'until visible "The cloud is not answering.*"'
+LOADED = "include steps/loaded.play"
+loopback = urllib.request.build_opener(urllib.request.ProxyHandler({}))
+
+
+def request(url, body, token=""):
+    """The status and the text of the answer to a POST."""
+    data = body if isinstance(body, bytes) else json.dumps(body).encode()
+    kind = "application/x-www-form-urlencoded" if "/reset" in url else "application/json"
+    headers = {"Authorization": f"Bearer {token}", "Content-Type": kind}
+    try:
+        with loopback.open(urllib.request.Request(url, data, headers), timeout=30) as reply:
+            return reply.status, reply.read().decode()
+    except urllib.error.HTTPError as refusal:
+        return refusal.code, refusal.read().decode()
+
+
+class Cloud(unittest.TestCase):
+    def setUp(self):
+        self.folder = pathlib.Path(self.enterContext(tempfile.TemporaryDirectory()))
+        command = [SERVER, self.folder / "server", "0"]
+        self.server = self.enterContext(subprocess.Popen(command, stdout=subprocess.PIPE, text=True))
+        self.addCleanup(self.server.terminate)
+        self.host = self.server.stdout.readline().strip()
+        self.logs = ""
+
+    def play(self, install, *lines, host=None):
+        script = "\n".join([f"set pref ServerHost {host or self.host}", *lines, ""])
+        command = [DRIVER, "--data", self.folder / install, "--shots", self.folder]
+        run = subprocess.run(command, input=script, capture_output=True, text=True, timeout=PATIENCE_SECONDS)
+        self.assertEqual(run.returncode, 0, run.stderr[-3000:])
+        self.logs += run.stderr
+        return run.stdout
+
+    def upload_a_house(self):
+        return self.play("first", "include steps/home.play", f"set var House:Cottage {HOUSE}", f"set var {COINS} 4321",
+                         "restart", LOADED, OPEN, "include accounts/steps/register.play",
+                         'until visible "Nothing is saved*"', "tap CloudData/Upload", UPLOADED,
+                         "print placed peach_sofa", "print placed gingham_table")
+
+    def stored(self, query):
+        database = sqlite3.connect(self.folder / "server/server.db")
+        self.addCleanup(database.close)
+        return database.execute(query).fetchall()
+
+    def requests_served(self):
+        self.server.terminate()
+        return self.server.stdout.read()
+
+    def misbehaving_host(self, answer):
+        """A host that passes requests on to the server, unless answer(operation) gives (status, text) or hangs."""
+        real = self.host
+
+        class Handler(http.server.BaseHTTPRequestHandler):
+            def do_POST(self):
+                body = self.rfile.read(int(self.headers["Content-Length"]))
+                named = re.search(rb'"operationName":"(\w+)"', body)
+                token = self.headers.get("Authorization", "").removeprefix("Bearer ")
+                operation = named[1].decode() if named else self.path
+                status, text = answer(operation) or request(real + self.path, body, token)
+                self.send_response(status)
+                self.end_headers()
+                self.wfile.write(text.encode())
+
+            def log_message(self, *_):
+                pass
+
+        proxy = self.enterContext(http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler))
+        threading.Thread(target=proxy.serve_forever).start()
+        self.addCleanup(proxy.shutdown)
+        return f"http://127.0.0.1:{proxy.server_port}"
+
+    def test_a_second_install_finds_the_same_house(self):
+        house = self.upload_a_house()
+        self.assertNotIn("nowhere", house)
+        found = self.play("second", "include steps/home.play", "expect placed peach_sofa = nowhere", OPEN, SIGN_IN,
+                          CONFLICT, 'expect visible "x4321 Coins"', "tap Conflict/Cloud/Keep", "wait 1", LOADED,
+                          f"expect var {COINS} = 4321", "kill", LOADED, OPEN, 'until visible "You have a copy*"',
+                          "print placed peach_sofa", "print placed gingham_table")
+        self.assertEqual(found, house)
+        session = json.loads((self.folder / "first/private/session.json").read_text())["session"]
+        everything = self.logs + self.requests_served() + (self.folder / "server/server.db").read_text("latin-1")
+        for secret in ["marmalade", session]:
+            self.assertFalse(secret in everything)
+
+    def test_a_bad_server_harms_neither_save(self):
+        self.upload_a_house()
+        uploaded = self.stored("SELECT * FROM users")
+        self.play("first", LOADED, f"set var {COINS} 5")
+        ended = threading.Event()
+        self.addCleanup(ended.set)
+        junk = [(500, "Oops"), (200, "<html>"), (200, "{}"), (200, '{"data":{"me":{"uid":"x"}}}'),
+                (200, '{"data":{"me":null},"errors":[{}]}')]
+        unreadable = (200, json.dumps({"data": {"me": {"uid": "x", "raw": "{broken"}}}))
+
+        def spoil(spoilt, answers):
+            left = list(answers)
+            return self.misbehaving_host(lambda operation: left.pop(0) if operation == spoilt and left else None)
+
+        look_again = ["tap Account_Popup/Close", "tap Tabs/More", "tap 1_CloudSave"]
+        refused = [UNREACHABLE, "tap CloudData/Upload", "wait 1", UNREACHABLE.replace("until", "expect")]
+        with self.subTest("down"):
+            self.play("first", LOADED, OPEN, *refused, "tap CloudData/SignOut", SIGN_IN,
+                      'until visible "We could not sign you in*"', host="http://127.0.0.1:1")
+        self.play("first", LOADED, OPEN, SIGN_IN, 'until visible "You have a copy*"')
+        with self.subTest("junk in place of the download"):
+            self.play("first", LOADED, OPEN, *(refused + look_again) * (len(junk) + 1),
+                      'until visible "You have a copy*"', host=spoil("CurrentUser", junk + [unreadable]))
+        with self.subTest("junk in place of the upload"):
+            self.play("first", LOADED, OPEN, 'until visible "You have a copy*"',
+                      *["tap CloudData/Upload", 'until visible "The upload failed*"'] * len(junk),
+                      host=spoil("UpdateUser", junk))
+        with self.subTest("too slow"):
+            slow = self.misbehaving_host(lambda operation: operation == "CurrentUser" and ended.wait(20) and None)
+            self.play("first", LOADED, OPEN, *refused, host=slow)
+        with self.subTest("a damaged copy"):
+            part = json.dumps({"saveManagerData": "[{", "date": "1"})
+            raw = json.dumps({"keyValueList": [{"Key": "CloudData", "Value": part}]})
+            self.play("first", LOADED, OPEN, CONFLICT, "tap Conflict/Cloud/Keep",
+                      'until visible "The cloud save is damaged*"',
+                      host=spoil("CurrentUser", [(200, json.dumps({"data": {"me": {"uid": "x", "raw": raw}}}))]))
+        self.play("first", LOADED, f"expect var {COINS} = 5", "expect not placed peach_sofa = nowhere")
+        self.assertEqual(self.stored("SELECT * FROM users"), uploaded)
+
+    def test_a_minor_sends_nothing(self):
+        self.play("child", "include shell/minor.play", "tap Hud/Settings", "tap Tabs/More", "wait 1",
+                  "expect hidden 1_CloudSave", "back", "monkey 20", "pause", "resume", "restart", "wait 40")
+        self.assertFalse((self.folder / "child/analytics.log").exists())
+        self.assertNotRegex(self.requests_served(), "/auth|/users|/games|/devices")
+
+    def test_push_messages_and_the_node_reach_an_adult(self):
+        self.play("adult", "include steps/home.play", "expect event OnOpenApp", "expect event EU_ShowGDPR")
+        [(device,)] = self.stored("SELECT DISTINCT deviceId FROM pushAddresses")
+        for change in [["node", f"Users/{device}", '{"Firebase":{"Group":"B"},"Other":{"Ignored":"x"}}'],
+                       ["push", "TestTopic", '{"title":"Market day"}']]:
+            subprocess.run([SERVER, self.folder / "server", *change], check=True)
+        self.play("adult", LOADED, "until pref Group = B", "expect not pref Ignored = x", "wait 40")
+        self.assertEqual(self.logs.count("title: Market day"), 1)
+
+    def test_the_server_refuses_what_is_not_yours(self):
+        def call(path, body, token=""):
+            status, text = request(self.host + path, body, token)
+            reply = json.loads(text)
+            return reply if status == 200 else (status, reply["errors"][0]["message"])
+
+        def credential(email, password="marmalade"):
+            return {"providerId": "password", "email": email, "secret": password, "displayName": "x"}
+
+        def graphql(token, operation, **variables):
+            return call("/users/graphql", {"operationName": operation, "variables": variables}, token)
+
+        wren, robin = (call("/auth/register", credential(f"{name}@example.com")) for name in ["wren", "o'robin"])
+        wrens, robins = (call("/auth/token", {}, each["session"])["idToken"] for each in [wren, robin])
+        record = {"name": "Wren", "email": "", "deviceId": "", "avatar": "", "raw": "mine"}
+        graphql(wrens, "CreateUser", payload=record)
+        graphql(wrens, "UpdateUser", payload=record)
+
+        theft = record | {"uid": wren["account"]["uid"], "raw": "stolen"}
+        self.assertEqual(graphql(robins, "UpdateUser", payload=theft), {"data": {"me": None}})
+        graphql(robins, "ScheduleUserDelete", days=0)
+        self.assertEqual(graphql(wrens, "CurrentUser")["data"]["me"]["raw"], "mine")
+        for answer, refusal in [
+            (graphql("", "CurrentUser"), (401, "InvalidToken")),
+            (graphql(wren["session"], "CurrentUser"), (401, "InvalidToken")),
+            (call("/games/read", {"name": "x"}, wrens), (401, "InvalidToken")),
+            (graphql(wrens, "UpdateUser", payload={"raw": 1}), (400, "The request is malformed")),
+            (graphql(wrens, "DropEverything"), (400, "There is no such operation")),
+            (call("/auth/sign-in", b"[" * 100000), (400, "The request is malformed")),
+            (call("/auth/register", credential("WREN@example.com")), (400, "EmailAlreadyInUse")),
+            (call("/auth/register", credential("Wren <a@example.com>")), (400, "InvalidEmail")),
+            (call("/auth/register", credential("new@example.com", "short")), (400, "WeakPassword")),
+            (call("/auth/sign-in", credential("wren@example.com", "porridge")), (400, "WrongPassword")),
+        ]:
+            self.assertEqual(answer, refusal)
+        self.assertEqual(len(self.stored("SELECT * FROM accounts")), 2)
+
+        call("/auth/send-reset", {"email": "wren@example.com"})
+        [mail] = (self.folder / "server/outbox").iterdir()
+        link = mail.read_text().split()[-1]
+        self.assertEqual([request(link, b"password=porridge")[0] for _ in range(2)], [200, 401])
+        self.assertIn("session", call("/auth/sign-in", credential("wren@example.com", "porridge")))
+        self.assertEqual(call("/auth/token", {}, wren["session"]), (401, "InvalidToken"))
+
+
+unittest.main(argv=sys.argv[:1] + sys.argv[3:])
