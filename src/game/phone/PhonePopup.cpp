@@ -31,7 +31,6 @@ DESCRIBE(PhonePopup, ModalWithClosePopup) {
     type.Field("deliverTaskTrackerPopup", &PhonePopup::deliverTaskTrackerPopup).Required();
     type.Field("visitNeighborTaskTrackerPopup", &PhonePopup::visitNeighborTaskTrackerPopup).Required();
     type.Method("ClosePopupPhone", &PhonePopup::ClosePopupPhone);
-    type.Method("CloseApp", &PhonePopup::ShowHomeScreen);
 }
 
 void PhonePopup::Awake() {

@@ -2,6 +2,7 @@
 #include "engine/scene/Instantiate.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/text/Text.hpp"
+#include "game/phone/PhonePopup.hpp"
 #include "game/phone/feed/FacePlacePostBase.hpp"
 #include "game/phone/feed/FacePlacePostData.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
@@ -36,9 +37,12 @@ private:
     // Anew at each showing, since the language may have changed in another app.
     void OnEnable() override { GeneratePost(); }
 
+    void OnClosePopup() { GetComponentInParent<PhonePopup>()->onClosePhoneApp.Raise(); }
+
     void GeneratePost() {
         contentParent->DestroyChildren();
-        for (const auto& saved : MirelGameManager::NeighborTaskManager()->TrackerFacePlaceSave().currentPost) {
+        for (const auto& saved :
+             MirelGameManager::NeighborTaskManager()->TrackerFacePlaceSave().currentPost) {
             const auto asset = saved->PostData().As<FacePlacePostAsset>();
             if (!asset) {
                 continue;
@@ -73,6 +77,7 @@ DESCRIBE(FacePlacePopup::PostTemplate) {
 DESCRIBE(FacePlacePopup, Component) {
     type.Field("surveyPost", &FacePlacePopup::surveyPost).Required();
     type.Field("contentParent", &FacePlacePopup::contentParent).Required();
+    type.Method("OnClosePopup", &FacePlacePopup::OnClosePopup);
 }
 
 } // namespace trovelle

@@ -26,7 +26,8 @@ DESCRIBE(FacePlaceBasePostData) {
 
 DESCRIBE(FacePlaceSurveyPostData::OptionsInfo) {
     type.Field("optionIcon", &FacePlaceSurveyPostData::OptionsInfo::optionIcon);
-    type.Field("optionTextKey", &FacePlaceSurveyPostData::OptionsInfo::optionTextKey).Names(engine::AssetKind::Text);
+    type.Field("optionTextKey", &FacePlaceSurveyPostData::OptionsInfo::optionTextKey)
+        .Names(engine::AssetKind::Text);
     type.Field("typeIcon", &FacePlaceSurveyPostData::OptionsInfo::typeIcon);
     type.Field("inventoryID", &FacePlaceSurveyPostData::OptionsInfo::inventoryID);
 }
@@ -59,7 +60,8 @@ void FacePlacePostAsset::ComplatePost() {
 void FacePlacePostAsset::Pay() const {
     const auto hud = MirelGameManager::MainHud();
     hud->TurnOffBlockScreen();
-    const auto popup = hud->CallModalPopupWithName("UnlockItemsMirelGiftBFP", false).As<UnlockedItemsMirelBFD>();
+    const auto popup =
+        hud->CallModalPopupWithName("UnlockItemsMirelGiftBFP", false).As<UnlockedItemsMirelBFD>();
     if (Xp > 0) {
         const Vec2 middleOfView = MirelGameManager::CameraController()->Position();
         MirelGameManager::CurrencyController()->AddTo(CurrencyType::Exp, Xp, middleOfView, "WorldUI");

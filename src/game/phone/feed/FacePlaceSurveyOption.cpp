@@ -24,7 +24,8 @@ DESCRIBE(FacePlaceSurveyOption, Component) {
     type.Field("button", &FacePlaceSurveyOption::button).Required();
 }
 
-void FacePlaceSurveyOption::SetOptionInfo(const std::string& textKey, Ref<engine::Picture> icon, Callback<> select) {
+void FacePlaceSurveyOption::SetOptionInfo(const std::string& textKey, Ref<engine::Picture> icon,
+                                          Callback<> select) {
     for (const auto& text : textElements) {
         text->SetText(Localization::Get(textKey));
     }

@@ -102,7 +102,8 @@ void FacePlaceSurveyPost::LoadOrDrawAnswers(const FacePlaceSurveyPostData& surve
     if (currentSave->status == StatusTask::Accepted || IsAnswered()) {
         saveSurvey = engine::FromJson<SurveySave>(currentSave->jsonInfo).value_or(SurveySave());
         // An update of the game may have made the pool smaller.
-        std::erase_if(saveSurvey.indexOptions, [&](size_t index) { return index >= survey.optionsInfo.size(); });
+        std::erase_if(saveSurvey.indexOptions,
+                      [&](size_t index) { return index >= survey.optionsInfo.size(); });
         return;
     }
     saveSurvey.indexOptions = survey.GetOptionsIndex();
@@ -114,7 +115,8 @@ void FacePlaceSurveyPost::LoadOrDrawAnswers(const FacePlaceSurveyPostData& surve
 void FacePlaceSurveyPost::AddAnswer(const FacePlaceSurveyPostData::OptionsInfo& info) {
     const int position = static_cast<int>(currentOptions.size());
     const auto option = engine::Instantiate(optionTemplate, contentParent);
-    option->SetOptionInfo(info.optionTextKey, info.optionIcon, {this, [this, position] { OnSelectOption(position); }});
+    option->SetOptionInfo(info.optionTextKey, info.optionIcon,
+                          {this, [this, position] { OnSelectOption(position); }});
     if (info.typeIcon == TypeIcon::Deco || info.typeIcon == TypeIcon::Cloth) {
         option->SetItemIcon(info.inventoryID, info.typeIcon == TypeIcon::Deco);
     }

@@ -9,7 +9,8 @@ namespace trovelle {
 
 /// The phone's mailbox: a card for each letter, the unread ones first, and the letter that is open.
 ///
-/// Card i stands for letter i of the save. Every change reads the save first, and new letters join at its end.
+/// Card i stands for letter i of the save. Every change reads the save first, and new letters join at its
+/// end.
 class MailboxPopup : public Component {
     void OnEnable() override {
         auto letters = MailBoxManager::LoadAllMessages();
@@ -45,12 +46,13 @@ class MailboxPopup : public Component {
     void OpenLetter(size_t index) {
         selected = index;
         const auto letter = Mark(&MailBoxMessageSaveData::messageSeen);
-        messagesController->DisplayMessages(letter, {this, [this] { Mark(&MailBoxMessageSaveData::rewardClaimed); }},
+        messagesController->DisplayMessages(letter,
+                                            {this, [this] { Mark(&MailBoxMessageSaveData::rewardClaimed); }},
                                             {this, &MailboxPopup::OpenConfirmationPopup});
     }
 
     /// Sets one flag of the selected letter.
-    MailBoxMessageSaveData Mark(bool MailBoxMessageSaveData::*flag) const {
+    MailBoxMessageSaveData Mark(bool MailBoxMessageSaveData::* flag) const {
         auto letters = MailBoxManager::LoadAllMessages();
         letters.at(*selected).*flag = true;
         MailBoxManager::SaveAllMessages(letters);

@@ -107,7 +107,9 @@ void MessageListItem::ClaimGift() {
         return;
     }
     Log::Info("CLaim GIFT");
-    const auto popup = MirelGameManager::MainHud()->CallModalPopupWithName("UnlockItemsMirelGiftBFP", false).As<UnlockedItemsMirelBFD>();
+    const auto popup = MirelGameManager::MainHud()
+                           ->CallModalPopupWithName("UnlockItemsMirelGiftBFP", false)
+                           .As<UnlockedItemsMirelBFD>();
     for (const MessageRewardData& reward : std::exchange(rewards, {})) {
         if (reward.rewardType == DailyRewardType::Coins) {
             popup->SetCoins(reward.rewardAmount);
@@ -128,9 +130,11 @@ DESCRIBE(CharacterMessagesController, Component) {
     type.Field("messagesContainer", &CharacterMessagesController::messagesContainer).Required();
 }
 
-void CharacterMessagesController::DisplayMessages(const MailBoxMessageSaveData& letter, Callback<> claim, Callback<> remove) {
+void CharacterMessagesController::DisplayMessages(const MailBoxMessageSaveData& letter, Callback<> claim,
+                                                  Callback<> remove) {
     Clear();
-    engine::Instantiate(messageTemplate, messagesContainer)->Init(letter, std::move(claim), std::move(remove));
+    engine::Instantiate(messageTemplate, messagesContainer)
+        ->Init(letter, std::move(claim), std::move(remove));
 }
 
 } // namespace trovelle

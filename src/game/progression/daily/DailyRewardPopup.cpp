@@ -6,20 +6,38 @@
 #include "engine/ui/text/Text.hpp"
 #include "engine/ui/widgets/Button.hpp"
 #include "game/dressing/DressingDatabaseManager.hpp"
+#include "game/dressing/data/DressDatabase.hpp"
+#include "game/dressing/display/DressDisplay.hpp"
 #include "game/economy/currency/CurrencyController.hpp"
 #include "game/economy/inventory/InventoryItemData.hpp"
 #include "game/economy/store/FurnitureDatabaseManager.hpp"
 #include "game/economy/trading/ProductObject.hpp"
 #include "game/marketing/ads/ToolAdsManager.hpp"
 #include "game/presentation/camera/WorldPoint.hpp"
-#include "game/presentation/hud/MainHudController.hpp"
-#include "game/presentation/banners/PopUpInfoController.hpp"
+#include "game/presentation/particles/ParticlesManager.hpp"
 #include "game/progression/daily/DailyRewardsManager.hpp"
+#include "game/rooms/catalogue/DecorationItemDisplay.hpp"
+#include "game/rooms/catalogue/DecorationItemsDatabase.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
 #include "game/shell/manager/Zelt.hpp"
 
 namespace trovelle {
 namespace {
+
+constexpr float gainedGapUnits = 2;
+
+void ShowGained(int inventoryId, Vec2 place) {
+    const auto effects = MirelGameManager::ParticlesManager();
+    if (const auto piece = DecorationItemsDatabase::GetItemByInventoryID(inventoryId)) {
+        effects->PlaceBDF("GiveFurnitureBFD", place)
+            ->GetComponentInChildren<DecorationItemDisplay>()
+            ->LoadItemIcon(piece);
+    } else if (const auto dress = DressDatabase::GetDressByInventoryID(inventoryId)) {
+        effects->PlaceBDF("GiveDressingBFD", place)
+            ->GetComponentInChildren<DressDisplay>()
+            ->ApplyDressing(dress);
+    }
+}
 
 /// One each of that many different products, or of as many as the player still has room for.
 void GiveRandom(std::vector<Ref<ProductObject>> pool, int count, Vec2 place) {
@@ -28,7 +46,8 @@ void GiveRandom(std::vector<Ref<ProductObject>> pool, int count, Vec2 place) {
     pool.resize(std::min<size_t>(count, pool.size()));
     for (const auto& product : pool) {
         product->GetInventoryItem()->AddAmount(1);
-        //SHOW
+        ShowGained(product->inventoryId(), place);
+        place.x += gainedGapUnits;
     }
 }
 
@@ -126,7 +145,8 @@ void DailyRewardPopup::Pay(Vec2 from) const {
         case DailyRewardType::Furniture:
             return GiveRandom(MirelGameManager::FurnitureDatabaseManager()->GetPoolFurniture(), times, from);
         case DailyRewardType::Outfit:
-            return GiveRandom(MirelGameManager::DressingDatabaseManager()->GetLeftPoolDressing(), times, from);
+            return GiveRandom(MirelGameManager::DressingDatabaseManager()->GetLeftPoolDressing(), times,
+                              from);
         case DailyRewardType::Food:
             return;
     }

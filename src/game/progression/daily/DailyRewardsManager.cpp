@@ -22,7 +22,8 @@ engine::DateTime Today() {
 }
 
 bool PlayerIsBusy() {
-    return Zelt::PopUp()->IsAnyPopupOpen() || *NeighborInteractionController::isInteraction || !*MirelGameManager::ReadyInitialized;
+    return Zelt::PopUp()->IsAnyPopupOpen() || *NeighborInteractionController::isInteraction ||
+           !*MirelGameManager::ReadyInitialized;
 }
 
 } // namespace

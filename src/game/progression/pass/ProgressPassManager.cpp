@@ -3,6 +3,7 @@
 #include "engine/Describe.hpp"
 #include "engine/assets/Assets.hpp"
 #include "engine/base/Numbers.hpp"
+#include "engine/render/Camera.hpp"
 #include "game/core/utilities/Enumeration.hpp"
 #include "game/dressing/DressingDatabaseManager.hpp"
 #include "game/economy/currency/CurrencyController.hpp"
@@ -26,14 +27,18 @@ namespace {
 constexpr float refillSeconds = 0.5f;
 constexpr int firstDailyQuestCount = 4;
 /// The counters that start from 0 again with each stage.
-constexpr Quest stageCounters[] = {Quest::PerformConcerts, Quest::IdolLevel, Quest::RoomsUnlocked, Quest::IdolsUnlocked, Quest::EvolvedIdols, Quest::PurchaseFurnitures, Quest::PurchaseLocation, Quest::FinishUpgradingConcert, Quest::ComplateQuest};
+constexpr Quest stageCounters[] = {
+    Quest::PerformConcerts, Quest::IdolLevel,          Quest::RoomsUnlocked,    Quest::IdolsUnlocked,
+    Quest::EvolvedIdols,    Quest::PurchaseFurnitures, Quest::PurchaseLocation, Quest::FinishUpgradingConcert,
+    Quest::ComplateQuest};
 
 Ref<QuestManager> Quests() {
     return MirelGameManager::QuestManager();
 }
 
 void ReportMissions(int missions) {
-    QoAnalytics::Send("Road_to_PlayerLevel", {{"Value", ProgressPassManager::PassLevel}, {"Missions", missions}});
+    QoAnalytics::Send("Road_to_PlayerLevel",
+                      {{"Value", ProgressPassManager::PassLevel}, {"Missions", missions}});
 }
 
 void Give(Ref<InventoryItemData> item) {
@@ -171,7 +176,10 @@ void ProgressPassManager::ShowBFDItems(const ProgressPassLevelData& progressData
             shown.push_back(item);
         }
     }
-    MirelGameManager::MainHud()->CallModalPopupWithName("ProgressPass_BFD", false).As<ProgressPass_BFD>()->SetData(shown, PassLevel + 1);
+    MirelGameManager::MainHud()
+        ->CallModalPopupWithName("ProgressPass_BFD", false)
+        .As<ProgressPass_BFD>()
+        ->SetData(shown, PassLevel + 1);
 }
 
 void ProgressPassManager::ReportRedeemed(Quest quest) {
@@ -188,7 +196,8 @@ void ProgressPassManager::MissionFinished(Quest quest) const {
 }
 
 int ProgressPassManager::GetMissionsCompleted() {
-    return static_cast<int>(std::ranges::count_if(Quests()->GetMilestoneActiveQuests(), &ActiveQuest::isRedeemed));
+    return static_cast<int>(
+        std::ranges::count_if(Quests()->GetMilestoneActiveQuests(), &ActiveQuest::isRedeemed));
 }
 
 float ProgressPassManager::GetProgressionStage(Ref<ProgressPassLevelData> levelData) const {

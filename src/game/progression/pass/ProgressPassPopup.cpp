@@ -29,7 +29,8 @@ public:
         }
         const float target = tab <= 0 ? 0 : static_cast<float>(tab) / last;
         const auto scroll = [this](float share) { scrollRect->SetHorizontalNormalizedPosition(share); };
-        scrolling = engine::Tween::Value(this, std::exchange(position, target), target, switchSeconds, scroll).Eased(engine::Ease::InOutQuint);
+        scrolling = engine::Tween::Value(this, std::exchange(position, target), target, switchSeconds, scroll)
+                        .Eased(engine::Ease::InOutQuint);
     }
 
 private:

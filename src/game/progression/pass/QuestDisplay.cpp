@@ -72,7 +72,9 @@ void QuestDisplay::Setup(const ActiveQuest& activeQuest, bool milestone, int cur
     assignedActiveQuest = activeQuest;
     isMilestone = milestone;
     const Quest kind = activeQuest.questId;
-    questTitle->SetText(kind == Quest::ComplateQuest ? Localization::GetFormat("Stage_Title", currentLevel + 1) : Localization::Get(engine::EnumName(kind)));
+    questTitle->SetText(kind == Quest::ComplateQuest
+                            ? Localization::GetFormat("Stage_Title", currentLevel + 1)
+                            : Localization::Get(engine::EnumName(kind)));
     ShowProgress();
     ShowReward(QuestDatabase::GetQuestById(kind));
     ShowState();
@@ -80,7 +82,8 @@ void QuestDisplay::Setup(const ActiveQuest& activeQuest, bool milestone, int cur
 
 void QuestDisplay::ShowProgress() const {
     const int goal = std::max(assignedActiveQuest.goal, 0);
-    const int done = std::clamp(MirelGameManager::QuestManager()->TrackedQuestsData().Progress(assignedActiveQuest), 0, goal);
+    const int done = std::clamp(
+        MirelGameManager::QuestManager()->TrackedQuestsData().Progress(assignedActiveQuest), 0, goal);
     questProgress->SetText(fmt::format("{}/{}", done, goal));
     progressSlider->SetFillAmount(goal > 0 ? static_cast<float>(done) / goal : 1);
 }
@@ -126,7 +129,8 @@ void QuestDisplay::ShowState() const {
 bool QuestDisplay::IsRedeemable() const {
     const auto quests = MirelGameManager::QuestManager();
     const Quest kind = assignedActiveQuest.questId;
-    return !assignedActiveQuest.isRedeemed && (isMilestone ? quests->IsMilestoneActiveQuestRedeemable(kind) : quests->IsRepeatableActiveQuestRedeemable(kind));
+    return !assignedActiveQuest.isRedeemed && (isMilestone ? quests->IsMilestoneActiveQuestRedeemable(kind)
+                                                           : quests->IsRepeatableActiveQuestRedeemable(kind));
 }
 
 void QuestDisplay::OnClick() {
@@ -155,8 +159,10 @@ void QuestDisplay::OnClick() {
 void QuestDisplay::GiveReward() const {
     const auto data = QuestDatabase::GetQuestById(assignedActiveQuest.questId);
     if (data && data->reward != QuestReward::Other) {
-        const auto currency = data->reward == QuestReward::HardCurrency ? CurrencyType::HardCurrency01 : CurrencyType::SoftCurrency01;
-        MirelGameManager::CurrencyController()->AddTo(currency, data->rewardAmount, WorldPointOf(rewardImage->GetNode()));
+        const auto currency = data->reward == QuestReward::HardCurrency ? CurrencyType::HardCurrency01
+                                                                        : CurrencyType::SoftCurrency01;
+        MirelGameManager::CurrencyController()->AddTo(currency, data->rewardAmount,
+                                                      WorldPointOf(rewardImage->GetNode()));
     }
 }
 

@@ -42,7 +42,8 @@ DESCRIBE(ProgressPreviewDisplay, Component) {
     type.Method("OnClick", &ProgressPreviewDisplay::OnClick);
 }
 
-void ProgressPreviewDisplay::SetupLevelPreview(const ProgressStageData& stageData, Ref<ProgressQuests> section, bool readyToRedeem) {
+void ProgressPreviewDisplay::SetupLevelPreview(const ProgressStageData& stageData,
+                                               Ref<ProgressQuests> section, bool readyToRedeem) {
     owner = section;
     nextPreviewTitle->SetText(stageData.stageTitle());
     nextPreviewTitle->SetColor(stageData.titleColor);
@@ -78,12 +79,14 @@ DESCRIBE(ProgressPassClaim, Component) {
     type.Method("OnClick", &ProgressPassClaim::OnClick);
 }
 
-void ProgressPassClaim::Setup(Ref<ProgressQuests> section, Ref<ProgressPassLevelData> levelData, const std::vector<ActiveQuest>& activeQuests) {
+void ProgressPassClaim::Setup(Ref<ProgressQuests> section, Ref<ProgressPassLevelData> levelData,
+                              const std::vector<ActiveQuest>& activeQuests) {
     owner = section;
     const auto claimed = std::ranges::count_if(activeQuests, &ActiveQuest::isRedeemed);
     questTitle->SetText(Localization::Get("Complete_Quest"));
     questProgress->SetText(fmt::format("{}/{}", claimed, activeQuests.size()));
-    progressSlider->SetFillAmount(activeQuests.empty() ? 0 : static_cast<float>(claimed) / activeQuests.size());
+    progressSlider->SetFillAmount(activeQuests.empty() ? 0
+                                                       : static_cast<float>(claimed) / activeQuests.size());
 
     const bool isCurrent = levelData == MirelGameManager::ProgressPassManager()->CurrentLevelData();
     rewardImage->SetActive(isCurrent);

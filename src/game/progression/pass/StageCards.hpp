@@ -34,7 +34,8 @@ struct ProgressStageData : DataAsset {
 /// A card that previews a stage, and finishes it at a tap once it is ready.
 class ProgressPreviewDisplay : public Component {
 public:
-    void SetupLevelPreview(const ProgressStageData& stageData, Ref<ProgressQuests> section, bool readyToRedeem);
+    void SetupLevelPreview(const ProgressStageData& stageData, Ref<ProgressQuests> section,
+                           bool readyToRedeem);
     void SetReadyRedeem(bool readyToRedeem);
     void OnClick();
 
@@ -56,7 +57,8 @@ private:
 /// A card that counts a stage's claimed quests. That of any stage but the current one can be tapped.
 class ProgressPassClaim : public Component {
 public:
-    void Setup(Ref<ProgressQuests> section, Ref<ProgressPassLevelData> levelData, const std::vector<ActiveQuest>& activeQuests);
+    void Setup(Ref<ProgressQuests> section, Ref<ProgressPassLevelData> levelData,
+               const std::vector<ActiveQuest>& activeQuests);
     void OnClick();
 
 private:

@@ -107,7 +107,8 @@ void TaskAlert::HideAlert() {
 void TaskAlert::CheckQuestsCompleted() {
     const auto quests = MirelGameManager::QuestManager();
     const auto data = quests->TrackedQuestsData();
-    SetWaiting(dailyBundle, quests->AreAllRepeatableActiveQuestsCompleted() && !quests->AreAllRepeatableActiveQuestsRedeemed());
+    SetWaiting(dailyBundle, quests->AreAllRepeatableActiveQuestsCompleted() &&
+                                !quests->AreAllRepeatableActiveQuestsRedeemed());
     for (const ActiveQuest& quest : data.milestoneQuests) {
         SetWaiting(quest.questId, data.IsRedeemable(quest));
     }
@@ -153,7 +154,8 @@ void TaskAlert::ShowNextTask() {
 }
 
 void TaskAlert::ShowQuest(Quest quest) const {
-    description->GetComponent<Localized>()->SetKey(quest == Quest::ComplateQuest ? "Pass_StageDone" : engine::EnumName(quest));
+    description->GetComponent<Localized>()->SetKey(quest == Quest::ComplateQuest ? "Pass_StageDone"
+                                                                                 : engine::EnumName(quest));
     ShowReward(iconsSprites.front(), RewardOf(quest));
 }
 
@@ -191,7 +193,8 @@ void TaskAlert::ClaimDailyQuests() {
         MirelGameManager::QuestManager()->FinishRepeatableActiveQuest(quest);
         ProgressPassManager::ReportRedeemed(quest);
     }
-    MirelGameManager::CurrencyController()->AddTo(CurrencyType::SoftCurrency01, coins, WorldPointOf(iconReward->GetNode()));
+    MirelGameManager::CurrencyController()->AddTo(CurrencyType::SoftCurrency01, coins,
+                                                  WorldPointOf(iconReward->GetNode()));
 }
 
 void TaskAlert::ClaimPassQuest(Quest quest) {
@@ -204,7 +207,8 @@ void TaskAlert::ClaimPassQuest(Quest quest) {
         pass->FinishProgressStage();
         return;
     }
-    MirelGameManager::CurrencyController()->AddTo(CurrencyType::HardCurrency01, RewardOf(quest), WorldPointOf(iconReward->GetNode()));
+    MirelGameManager::CurrencyController()->AddTo(CurrencyType::HardCurrency01, RewardOf(quest),
+                                                  WorldPointOf(iconReward->GetNode()));
     quests->UpdateQuestProgress(Quest::ComplateQuest);
     pass->MissionFinished(quest);
 }

@@ -4,10 +4,13 @@
 #include "game/economy/currency/StoreManager.hpp"
 #include "game/house/compacts/CompactZonesManager.hpp"
 #include "game/house/neighborhoods/NeighborhoodsManager.hpp"
+#include "game/phone/mailbox/MailBoxManager.hpp"
 #include "game/presentation/camera/CameraController.hpp"
 #include "game/presentation/haptics/VibrationsManager.hpp"
 #include "game/presentation/particles/ParticlesManager.hpp"
 #include "game/progression/balance/BalanceManager.hpp"
+#include "game/progression/daily/DailyRewardsManager.hpp"
+#include "game/progression/pass/ProgressPassManager.hpp"
 #include "game/progression/quests/QuestManager.hpp"
 #include "game/rooms/DecorationManager.hpp"
 #include "game/rooms/grid/TileBaseManager.hpp"
@@ -46,7 +49,9 @@ Ref<CurrencyController> MirelGameManager::CurrencyController() {
     return OneInScene<trovelle::CurrencyController>();
 }
 
-// TODO(DailyRewardsManager): include it and define MirelGameManager::DailyRewardManager as OneInScene of it.
+Ref<DailyRewardsManager> MirelGameManager::DailyRewardManager() {
+    return OneInScene<DailyRewardsManager>();
+}
 
 Ref<DayNightCycleManager> MirelGameManager::DayNightCycleManager() {
     return OneInScene<trovelle::DayNightCycleManager>();
@@ -60,7 +65,9 @@ Ref<DressingDatabaseManager> MirelGameManager::DressingDatabaseManager() {
     return OneInScene<trovelle::DressingDatabaseManager>();
 }
 
-// TODO(MailBoxManager): include it and define MirelGameManager::MailboxManager as OneInScene of it.
+Ref<MailBoxManager> MirelGameManager::MailboxManager() {
+    return OneInScene<MailBoxManager>();
+}
 
 Ref<NeighborhoodsManager> MirelGameManager::NeighborhoodManager() {
     return OneInScene<NeighborhoodsManager>();
@@ -70,7 +77,9 @@ Ref<ParticlesManager> MirelGameManager::ParticlesManager() {
     return OneInScene<trovelle::ParticlesManager>();
 }
 
-// TODO(ProgressPassManager): include it and define MirelGameManager::ProgressPassManager as OneInScene of it.
+Ref<ProgressPassManager> MirelGameManager::ProgressPassManager() {
+    return OneInScene<trovelle::ProgressPassManager>();
+}
 
 Ref<QuestManager> MirelGameManager::QuestManager() {
     return OneInScene<trovelle::QuestManager>();
