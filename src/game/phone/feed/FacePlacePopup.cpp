@@ -54,7 +54,7 @@ private:
         }
     }
 
-    Ref<FacePlacePostBase> GetPost(const std::string& type) const {
+    Ref<FacePlacePostBase> GetPost(std::string_view type) const {
         const auto found = std::ranges::find(surveyPost, type, &PostTemplate::type);
         if (found == surveyPost.end()) {
             Log::Error("FAIL TO FIND POST BY TYPE {}", type);

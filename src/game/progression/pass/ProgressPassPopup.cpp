@@ -28,6 +28,9 @@ public:
             selectedTabs[i]->SetActive(i == tab);
         }
         const float target = tab <= 0 ? 0 : static_cast<float>(tab) / last;
+        if (target == position) {
+            return;
+        }
         const auto scroll = [this](float share) { scrollRect->SetHorizontalNormalizedPosition(share); };
         scrolling = engine::Tween::Value(this, std::exchange(position, target), target, switchSeconds, scroll)
                         .Eased(engine::Ease::InOutQuint);
