@@ -57,13 +57,12 @@ TEST_F(Quests, ARefillKeepsProgressAndWritesOnlyAChange) {
     std::vector<Quest> kinds;
     std::ranges::transform(data.repeatableQuests, std::back_inserter(kinds), &ActiveQuest::questId);
     EXPECT_TRUE(std::ranges::is_permutation(
-        kinds,
-        std::vector({Quest::CleanTrash, Quest::CleanRoom, Quest::PurchaseFurniture, Quest::PurchaseItems})));
+        kinds, std::vector({Quest::CleanTrash, Quest::CleanRoom, Quest::PurchaseFurniture})));
 
     SaveManager::GetPersistentVariableBase("Quests:TrackedQuests")->ChangeVariableEvent.Add(quests, [] {
         ADD_FAILURE();
     });
-    quests->GenerateNewRepeatableQuests(4, kinds);
+    quests->GenerateNewRepeatableQuests(3, kinds);
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "game/presentation/camera/WorldPoint.hpp"
 #include "game/presentation/particles/ParticlesManager.hpp"
 #include "game/progression/balance/LevelRewards.hpp"
+#include "game/progression/pass/ProgressPassManager.hpp"
 #include "game/progression/quests/QuestManager.hpp"
 #include "game/shell/localization/Localization.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
@@ -24,8 +25,7 @@ namespace {
 constexpr double celebrationSeconds = 0.8;
 
 bool IsRewardOfThePass(const NeighborhoodData& neighborhood) {
-    // TODO(ProgressPassManager): the stage is its CurrentLevelData.
-    const Ref<ProgressPassLevelData> stage;
+    const auto stage = MirelGameManager::ProgressPassManager()->CurrentLevelData();
     return stage && neighborhood.academyInventory &&
            std::ranges::count(stage->itemsReward, std::to_string(neighborhood.academyInventory->ID())) > 0;
 }

@@ -25,7 +25,6 @@ namespace trovelle {
 namespace {
 
 constexpr float refillSeconds = 0.5f;
-constexpr int firstDailyQuestCount = 4;
 /// The counters that start from 0 again with each stage.
 constexpr Quest stageCounters[] = {
     Quest::PerformConcerts, Quest::IdolLevel,          Quest::RoomsUnlocked,    Quest::IdolsUnlocked,
@@ -64,6 +63,9 @@ void ProgressPassManager::Awake() {
     passLevelDatas = engine::Assets::LoadAll<ProgressPassLevelData>("ProgressPassLevels");
     std::ranges::stable_sort(passLevelDatas, {}, [](const auto& stage) { return stage->level; });
     LoadProgressPass();
+    if (Quests()->GetAllRepeatableActiveQuests().empty()) {
+        AssignFirstDailyQuests();
+    }
 }
 
 void ProgressPassManager::OnEnable() {
@@ -212,7 +214,7 @@ float ProgressPassManager::GetProgressionStage(Ref<ProgressPassLevelData> levelD
 }
 
 void ProgressPassManager::AssignFirstDailyQuests() const {
-    Quests()->GenerateNewRepeatableQuests(firstDailyQuestCount, initialQuests);
+    Quests()->StartCustomActiveQuests(initialQuests);
 }
 
 void ProgressPassManager::RefillDailyQuests(int count) const {

@@ -37,6 +37,7 @@ public:
     /// The claimed quests as a share of those of all stages up to this one; 0 for an unknown stage.
     float GetProgressionStage(Ref<ProgressPassLevelData> levelData) const;
 
+    /// A new player begins with the authored list.
     void AssignFirstDailyQuests() const;
     /// Replaces the claimed daily quests, and fills the list up to this length.
     void RefillDailyQuests(int count) const;
