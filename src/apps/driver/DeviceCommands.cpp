@@ -2,6 +2,7 @@
 #include "engine/base/Text.hpp"
 #include "engine/device/Clock.hpp"
 #include "engine/device/Device.hpp"
+#include "engine/device/Notifications.hpp"
 
 #include <fmt/format.h>
 
@@ -53,6 +54,15 @@ const Command printCalls("print calls", [](Simulation&, Arguments&) {
     for (const std::string& call : Device::RecordedCalls()) {
         fmt::print("{}\n", call);
     }
+});
+
+const Condition reminders("reminders", [](Arguments&) -> Condition::Check {
+    return []() -> std::optional<std::string> {
+        if (!Notifications::Scheduled().empty()) {
+            return std::nullopt;
+        }
+        return "no notification is scheduled";
+    };
 });
 
 const Condition call("call BEGINNING", [](Arguments& words) -> Condition::Check {
