@@ -46,6 +46,9 @@ def _export(piece, model, header):
     key = f"furniture/{piece['name']}"
     shadow = SHADOWS[piece["kind"]]
     written = _view(piece, model, header, 90, shadow).trimmed().save(key, outline=True)
+    if piece.get("drawn"):
+        drawn = _view(piece, model, f"{header}\n#declare Drawn = 1;", 90, shadow)
+        written += drawn.trimmed().save(f"{key}_drawn", outline=True)
     if piece.get("back"):
         back = _view(piece, model, header, 270, shadow)
         written += back.trimmed().save(f"{key}_back", outline=True)

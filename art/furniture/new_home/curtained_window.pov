@@ -8,6 +8,10 @@ object { Capsule(<-.6, 1.05, -.05>, <.6, 1.05, -.05>, .03) Snow() }
 object { Block(<0, .3, -.1>, <1.5, .08, .22>, .03) Snow() }
 object { Capsule(<-.92, 1.8, -.16>, <.92, 1.8, -.16>, .03) Walnut() }
 #for (Side, -1, 1, 2)
-  object { Drape(<Side * .56, 1.74, -.17>, .56, 1.55, Side * .16) Rose() }
+  #ifdef (Drawn)
+    object { Curtain(<Side * .43, 1.72, -.19>, .82, 1.5) Rose() }
+  #else
+    object { Drape(<Side * .56, 1.74, -.17>, .56, 1.55, Side * .16) Rose() }
+  #end
   object { Ball(<Side * .94, 1.8, -.16>, .065) Wood() }
 #end

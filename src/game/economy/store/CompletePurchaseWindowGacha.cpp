@@ -30,9 +30,12 @@ void CompletePurchaseWindowGacha::SetIconImage(Ref<engine::Picture> picture) {
 void CompletePurchaseWindowGacha::SetDecoItemDisplayInstead(Ref<DecorationItemData> item) {
     decoMainIcon->LoadItemIcon(item);
     decoLilIcon->LoadItemIcon(item);
-    nameText->SetText(Localization::Get(item->DataName()));
-    const auto owned = item->InventoryItemData();
-    stockText->SetText(fmt::format("{}/{}", owned->GetAmount(), owned->TopAmount()));
+    ShowNameAndStock(*item->InventoryItemData());
+}
+
+void CompletePurchaseWindowGacha::ShowNameAndStock(const InventoryItemData& item) {
+    nameText->SetText(Localization::Get(item.DataName()));
+    stockText->SetText(fmt::format("{}/{}", item.GetAmount(), item.TopAmount()));
 }
 
 } // namespace trovelle

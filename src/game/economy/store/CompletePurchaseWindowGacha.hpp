@@ -12,6 +12,7 @@ namespace trovelle {
 
 class DecorationItemData;
 class DecorationItemDisplay;
+class InventoryItemData;
 
 /// The window in which the player confirms the purchase of a single thing. Its screen writes the price and
 /// answers the button.
@@ -21,6 +22,7 @@ public:
     void SetIconImage(Ref<engine::Picture> picture);
     /// Shows the decoration, its name, and how many the player has.
     void SetDecoItemDisplayInstead(Ref<DecorationItemData> item);
+    void ShowNameAndStock(const InventoryItemData& item);
     Ref<DecorationItemDisplay> DecoMainIcon() const { return decoMainIcon; }
 
 private:

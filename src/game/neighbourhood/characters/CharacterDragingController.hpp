@@ -87,6 +87,7 @@ protected:
     void OnDestroy() override;
 
     virtual void OnTap();
+    virtual void CheckForHeldIdol();
     virtual void LiftIdol();
     virtual void OnPlace(Vec2 point);
     virtual bool CanInteractFurniture(const ActivityBasePlacer& /*placer*/) const { return true; }
@@ -120,7 +121,6 @@ protected:
 
 private:
     void Update() override;
-    void CheckForHeldIdol();
     void HoldIdol(float amount);
     void CancelHold();
     void HideRing();

@@ -89,7 +89,7 @@ void MainHudController::OpenSetsStorePopup() {
 }
 
 void MainHudController::OpenGachaStorePopup() {
-    currentStorePopup = Push("GachaShopPopup").As<StorePopup>();
+    Push("GachaShopPopup");
 }
 
 void MainHudController::OpenPhoneScreen() {

@@ -12,6 +12,8 @@ namespace {
 using engine::Json;
 
 constexpr float worldUnitsPerHeight = 0.6124f;
+/// As the last two digits of a colour.
+constexpr const char* glowOpacity = "c0";
 
 Json Pair(Vec2 point) {
     return Json::Array({point.x, point.y});
@@ -51,6 +53,7 @@ public:
         AddSpots();
         AddLight();
         AddSurface();
+        AddInteraction();
         AddControls();
         root.Set("PlaceableDecorationItemController", controller);
         root.Set("children", children);
@@ -78,10 +81,18 @@ private:
             parts.Append(SpotAnchors(back));
         }
         if (fields.Find("light")) {
-            parts.Append(Named("Bulb")).Set("position", Pair(PointIn(fields["light"]["at"], back)));
+            parts.Append(Bulb(back));
         }
         view.Set("children", parts);
         AddToViews(view);
+    }
+
+    Json Bulb(bool back) const {
+        const Json tint = Json::Object({{"color", fields["light"]["colour"].AsText() + glowOpacity}});
+        const Json glow = Json::Object({{"name", "Glow"}, {"use", "rooms/Glow"}, {"SpriteRenderer", tint}});
+        return Json::Object({{"name", "Bulb"},
+                             {"position", Pair(PointIn(fields["light"]["at"], back))},
+                             {"children", Json::Array({glow})}});
     }
 
     Json Sprites(const std::string& picture) const {
@@ -157,11 +168,14 @@ private:
 
     void AddLight() {
         if (const Json* light = fields.Find("light")) {
-            AddToViews(Json::Object({{"name", "Lamp"},
-                                     {"use", "rooms/Lamp"},
-                                     {"position", Pair(PointIn((*light)["at"], false))},
-                                     {"Light", Json::Object({{"color", (*light)["colour"]}})}}));
-            controller.Set("lighting", "@Views/Lamp");
+            const Json lamp = Json::Object({{"name", "Lamp"},
+                                            {"use", "rooms/Lamp"},
+                                            {"position", Pair(PointIn((*light)["at"], false))},
+                                            {"Light", Json::Object({{"color", (*light)["colour"]}})}});
+            // The player works the switch, and the room, which allows only so many lights, the lamp below it.
+            AddToViews(
+                Json::Object({{"name", "Switch"}, {"active", false}, {"children", Json::Array({lamp})}}));
+            controller.Set("lighting", "@Views/Switch/Lamp");
             controller.Set("priority", fields["tier"]);
         }
     }
@@ -182,6 +196,27 @@ private:
                                  {"PolygonCollider", Json::Object({{"points", outline}})},
                                  {"children", Json::Array({map})}}));
         controller.Set("stackManager", "@Views/Top");
+    }
+
+    /// Lamps, curtains and beds answer a tap.
+    void AddInteraction() {
+        Json interaction = Json::Object({{"viewController", "@Views"}});
+        if (fields.Find("light")) {
+            interaction.Set("isLighting", true);
+            Json& lit =
+                interaction.Set("activedOpened", Json::Array({"@Views/Switch", "@Views/Front/Bulb/Glow"}));
+            if (HasBack()) {
+                lit.Append("@Views/Back/Bulb/Glow");
+            }
+        } else if (IsSet(fields["drawn"])) {
+            interaction.Set("visualRef", Json::Array({"@Views/Front/Picture"}));
+            interaction.Set("replaceSprite", Json::Array({PictureKey("_drawn")}));
+        } else if (fields["type"] == Json("Beds") && fields.Find("spots")) {
+            interaction.Set("activityPlacer", "@");
+        } else {
+            return;
+        }
+        root.Set("PlaceableDecorationInteractive", interaction);
     }
 
     void AddControls() {

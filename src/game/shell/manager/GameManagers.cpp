@@ -5,6 +5,7 @@
 #include "game/house/compacts/CompactZonesManager.hpp"
 #include "game/house/neighborhoods/NeighborhoodsManager.hpp"
 #include "game/phone/mailbox/MailBoxManager.hpp"
+#include "game/neighbourhood/visitors/AdCharactersManager.hpp"
 #include "game/presentation/camera/CameraController.hpp"
 #include "game/presentation/haptics/VibrationsManager.hpp"
 #include "game/presentation/particles/ParticlesManager.hpp"
@@ -31,7 +32,9 @@ Ref<engine::Canvas> MirelGameManager::MainCanvas() {
     return node ? node->GetComponent<engine::Canvas>() : nullptr;
 }
 
-// TODO(AdCharactersManager): include it and define MirelGameManager::AdCharactersManager as OneInScene of it.
+Ref<AdCharactersManager> MirelGameManager::AdCharactersManager() {
+    return OneInScene<trovelle::AdCharactersManager>();
+}
 
 Ref<BalanceManager> MirelGameManager::BalanceManager() {
     return OneInScene<trovelle::BalanceManager>();

@@ -1,0 +1,35 @@
+#include "game/economy/gacha/GachaSetInventory.hpp"
+
+#include "engine/Describe.hpp"
+#include "engine/assets/Validation.hpp"
+#include "engine/render/Picture.hpp"
+#include "game/economy/gacha/GachaStoreTab.hpp"
+#include "game/economy/trading/NStoreObject.hpp"
+#include "game/rooms/catalogue/DecorationInventoryData.hpp"
+
+namespace trovelle {
+
+DESCRIBE(GachaSetInventory, DataAsset) {
+    type.Field("id", &GachaSetInventory::id);
+    type.Field("setImage", &GachaSetInventory::setImage).Required();
+    type.Field("setNameKey", &GachaSetInventory::setNameKey).Names(engine::AssetKind::Text);
+    type.Field("setTimerDays", &GachaSetInventory::setTimerDays);
+    type.Field("setDescription", &GachaSetInventory::setDescription).Names(engine::AssetKind::Text);
+    type.Field("setData", &GachaSetInventory::setData).Required();
+    type.Field("itemsIds", &GachaSetInventory::itemsIds);
+    type.Field("Cost", &GachaSetInventory::Cost);
+}
+
+void GachaSetInventory::Validate(engine::Problems& problems) const {
+    // With fewer, the saved choice never suffices, and the prizes change places at every visit.
+    if (itemsIds.size() < GachaStoreTab::prizesShown) {
+        problems.Add(fmt::format("A gacha set needs {} pieces or more", GachaStoreTab::prizesShown));
+    }
+    for (const int productId : itemsIds) {
+        if (!NStoreObject::GetProduct(productId)) {
+            problems.Add(fmt::format("There is no product {}", productId));
+        }
+    }
+}
+
+} // namespace trovelle

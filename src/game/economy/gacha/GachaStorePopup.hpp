@@ -1,0 +1,15 @@
+#pragma once
+
+#include "game/presentation/screens/ModalWithClosePopup.hpp"
+
+namespace trovelle {
+
+/// The screen around the gacha.
+class GachaStorePopup : public ModalWithClosePopup {
+public:
+    void OnBackKey() override;
+
+    DESCRIBED(GachaStorePopup);
+};
+
+} // namespace trovelle
