@@ -28,7 +28,7 @@ struct Ranking {
             // What takes touches of its own, such as a vase on a table, must not lend the table its place.
             const bool isSeparate =
                 child->GetComponent<Collider>() && EventSystem::FindTouchHandler(child) == child;
-            if (child->ActiveSelf() && !isSeparate) {
+            if (child->ActiveSelf() && !isSeparate && child->Layer() != "Intangible") {
                 rank = std::max(rank, Of(*child));
             }
         }

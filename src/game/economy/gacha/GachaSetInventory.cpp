@@ -23,11 +23,11 @@ DESCRIBE(GachaSetInventory, DataAsset) {
 void GachaSetInventory::Validate(engine::Problems& problems) const {
     // With fewer, the saved choice never suffices, and the prizes change places at every visit.
     if (itemsIds.size() < GachaStoreTab::prizesShown) {
-        problems.Add(fmt::format("A gacha set needs {} pieces or more", GachaStoreTab::prizesShown));
+        problems.Add("A gacha set needs {} pieces or more", GachaStoreTab::prizesShown);
     }
     for (const int productId : itemsIds) {
         if (!NStoreObject::GetProduct(productId)) {
-            problems.Add(fmt::format("There is no product {}", productId));
+            problems.Add("There is no product {}", productId);
         }
     }
 }

@@ -2,7 +2,11 @@
 
 #include "engine/Describe.hpp"
 #include "engine/input/Input.hpp"
+#include "engine/scene/Scenes.hpp"
 #include "game/neighbourhood/characters/CharacterDragingController.hpp"
+#include "game/neighbourhood/idols/IdolFurnitureActivityController.hpp"
+#include "game/neighbourhood/idols/IdolInteractionController.hpp"
+#include "game/neighbourhood/idols/InteractionFurniture.hpp"
 
 namespace trovelle {
 namespace {
@@ -17,6 +21,8 @@ DESCRIBE(IdolOptionsController, Component) {
     type.Method("CloseMoveMenu", &IdolOptionsController::CloseMoveMenu);
     type.Method("OpenOptions", &IdolOptionsController::OpenOptions);
     type.Method("RotateIdol", &IdolOptionsController::RotateIdol);
+    type.Method("GoToStation", &IdolOptionsController::GoToStation);
+    type.Method("MoveToFurniture", &IdolOptionsController::MoveToFurniture);
 }
 
 void IdolOptionsController::Awake() {
@@ -62,6 +68,40 @@ void IdolOptionsController::OpenOptions() {
 
 void IdolOptionsController::RotateIdol() {
     GetComponentInParent<CharacterDragingController>()->CycleRotation();
+}
+
+bool IdolOptionsController::GoToStation(StationType type) {
+    OnMoveToStation.Raise();
+    return !isMovigToStation && SendIdol([type](const auto& furniture) { return furniture.Type() == type; });
+}
+
+Ref<InteractionFurniture> IdolOptionsController::MoveToFurniture(ActivityTag tag) {
+    return SendIdol([tag](const auto& furniture) {
+        return furniture.Type() == StationType::None && furniture.Offers(tag);
+    });
+}
+
+Ref<InteractionFurniture> IdolOptionsController::SendIdol(
+    const std::function<bool(const InteractionFurniture&)>& suits) {
+    const auto idol = GetComponentInParent<IdolInteractionController>();
+    const auto pose = idol->IdolActivityController();
+    if (const auto current = pose ? pose->CurrentFurniture() : nullptr; current && suits(*current)) {
+        pose->RestCurrentFurniture();
+        return current;
+    }
+    auto candidates = engine::FindAllInScene<InteractionFurniture>();
+    std::erase_if(candidates,
+                  [&](auto furniture) { return !furniture->IsAvailable() || !suits(*furniture); });
+    if (candidates.empty()) {
+        return nullptr;
+    }
+    const auto nearest = std::ranges::min(candidates, {}, [&](auto furniture) {
+        return glm::distance(furniture->GetNode().Position(), idol->GetNode().Position());
+    });
+    Log::Info("Selected furniture {}", nearest->Name());
+    idol->MoveToFurniture(nearest);
+    isMovigToStation = true;
+    return nearest;
 }
 
 } // namespace trovelle

@@ -1,8 +1,10 @@
 #pragma once
 
-#include "game/Common.hpp"
+#include "game/neighbourhood/spots/ActivityBasePlacer.hpp"
 
 namespace trovelle {
+
+class InteractionFurniture;
 
 /// The small menu over a character. While its move panel is open, the next press lifts the character at once.
 class IdolOptionsController : public Component {
@@ -16,20 +18,28 @@ public:
     Ref<Node> OptionsMenu() const { return optionsMenu; }
     void DisableCloseOptions(bool disable) { disableCloseOptions = disable; }
     void RotateIdol();
-    // TODO(IdolInteractionController): GoToStation and MoveToFurniture, with OnMoveToStation.
+    // These two send an idol to the nearest available furniture, or start it anew on the one that it is on.
+    /// False when there is no such station, or this menu has sent its idol somewhere before.
+    bool GoToStation(StationType type);
+    /// Only to furniture that is no station; empty when there is none.
+    Ref<InteractionFurniture> MoveToFurniture(ActivityTag tag);
 
     Event<bool> onToggleMoveOptions;
     Event<> OnOpenOptions;
+    /// Raised by every GoToStation.
+    Event<> OnMoveToStation;
 
 private:
     void Awake() override;
     void Update() override;
+    Ref<InteractionFurniture> SendIdol(const std::function<bool(const InteractionFurniture&)>& suits);
 
     Ref<Node> optionsMenu;
     Ref<Node> movementMenu;
 
     bool areOptionsOpen = false;
     bool disableCloseOptions = false;
+    bool isMovigToStation = false;
 
     DESCRIBED(IdolOptionsController);
 };

@@ -1,6 +1,7 @@
 #include "engine/base/Random.hpp"
 #include "engine/physics/Physics.hpp"
 #include "engine/render/Tilemap.hpp"
+#include "game/neighbourhood/idols/InteractionFurniture.hpp"
 #include "game/rooms/DecorationManager.hpp"
 #include "game/rooms/grid/Spiral.hpp"
 #include "game/rooms/items/PlaceableDecorationItemController.hpp"
@@ -71,8 +72,13 @@ std::optional<CellBox> EditableRoom::GetClosestWallArea(Vec2i itemSize, Vec2 pos
 
 std::optional<CellBox> EditableRoom::GetRandomPositionForPlaceable(const CellBox& placeable,
                                                                    PlaceableType type) const {
-    // TODO(InteractionFurniture): pass over cells where FurnitureAt finds a station.
-    return GetAvailablePositionForPlaceable(placeable, type);
+    for (const Vec3i cell : SearchCells(CellAt(RoomCenterPos()), type)) {
+        const CellBox area = Footprint(cell, placeable.size);
+        if (CanTakeArea(area, type) && !InteractionFurniture::At(CornerOf(cell, type))) {
+            return area;
+        }
+    }
+    return std::nullopt;
 }
 
 std::vector<CellBox> EditableRoom::GetRandomPositionsForPlaceables(const CellBox& placeable,

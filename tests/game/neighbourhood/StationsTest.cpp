@@ -1,0 +1,103 @@
+#include "game/neighbourhood/idols/IdolFurnitureActivityController.hpp"
+#include "game/neighbourhood/idols/IdolInteractionController.hpp"
+#include "game/neighbourhood/idols/InteractionFurniture.hpp"
+#include "game/rooms/House.hpp"
+#include "game/rooms/items/ActivityItemPivot.hpp"
+#include "game/shell/time/NTimeManager.hpp"
+
+namespace trovelle {
+namespace {
+
+/// A sofa, which has two spots, as a work station.
+class Stations : public House {
+protected:
+    void SetUp() override {
+        House::SetUp();
+        sofa = Put(piece::sofa, {3, 3});
+        station = sofa->GetNode().AddComponent<InteractionFurniture>();
+        station->ChangeType(StationType::Work);
+    }
+
+    Ref<IdolFurnitureActivityController> Seat(Vec3 from, bool isRequest = true) {
+        const auto pose = support::Build(R"({ "use": "characters/Character", "NActivityController": null,
+            "IdolFurnitureActivityController": { "useAutoSorting": false, "anim": "@Doll" },
+            "IdolInteractionController": { "fillImage": "@Hold/Fill", "mainActivity": "@" } })")
+                              ->GetComponent<IdolFurnitureActivityController>();
+        pose->GetNode().SetPosition(from);
+        pose->Init(std::make_shared<IdolData>(), "ActivitySit", station, false, isRequest);
+        return pose;
+    }
+
+    Ref<Item> sofa;
+    Ref<InteractionFurniture> station;
+};
+
+TEST_F(Stations, IdolsTakeTheNearestFreeSpotsAndGiveThemBack) {
+    const auto spots = sofa->Pivots();
+    ASSERT_EQ(spots.size(), 2u);
+    const auto first = Seat(spots[1]->Pivot()->Position());
+    first->RestCurrentFurniture();
+    EXPECT_EQ(first->CurrentPivot(), spots[1]);
+    EXPECT_TRUE(station->IsAvailable()) << "starting anew takes no second spot";
+
+    EXPECT_EQ(Seat(spots[1]->Pivot()->Position())->CurrentPivot(), spots[0]);
+    EXPECT_FALSE(station->IsAvailable());
+    first->GetNode().Destroy();
+    support::RunFrames();
+    EXPECT_TRUE(station->IsAvailable());
+    EXPECT_EQ(station->CurrentIdolsActivity().size(), 1u);
+    station->TakePlace();
+    EXPECT_FALSE(station->IsAvailable());
+}
+
+TEST_F(Stations, IdolsTurnWithTheFurnitureAndADragDropsThemFromItsList) {
+    const auto pose = Seat(Vec3(0));
+    sofa->Rotate();
+    sofa->Rotate();
+    EXPECT_FALSE(station->IsFront());
+    EXPECT_EQ(pose->GetNode().Parent(), pose->CurrentPivot()->backPivot);
+    EXPECT_TRUE(station->IsBussy());
+    sofa->onDrag.Raise();
+    EXPECT_FALSE(station->IsBussy());
+}
+
+TEST_F(Stations, FinishingFreesEveryIdolAndTellsOfTheFirstOnly) {
+    const auto first = Seat(Vec3(0));
+    const auto second = Seat(Vec3(0));
+    const auto due = NTimeManager::CurrentTime().AddHours(2);
+    station->UpdateBussyTime(due);
+    EXPECT_EQ(second->IdolData().DateBussy(), due);
+
+    std::vector<Ref<IdolInteractionController>> caredFor;
+    station->OnFinishCare.Add(station,
+                              [&](Ref<IdolInteractionController> idol) { caredFor.push_back(idol); });
+    station->FinishInteractionNoneType();
+    EXPECT_EQ(caredFor, std::vector{first->IdolController()});
+    EXPECT_FALSE(station->IsBussy());
+    EXPECT_EQ(second->IdolData().DateBussy(), NTimeManager::CurrentTime());
+}
+
+TEST_F(Stations, AnIdolWhoWasNotSentDoesNotWork) {
+    EXPECT_FALSE(Seat(Vec3(0), false)->IdolData().isAtStation);
+}
+
+TEST(IdolData, FavouritesAreDiscoveredAndFriendsAddUp) {
+    IdolData idol;
+    idol.AddFavoriteFurniture(4);
+    idol.AddFavoriteFurniture(4);
+    EXPECT_FALSE(idol.GiveFurniture(5));
+    EXPECT_TRUE(idol.GiveFurniture(4));
+    ASSERT_EQ(idol.favoriteFurnitures.size(), 1u);
+    EXPECT_TRUE(idol.favoriteFurnitures[0].isDiscovered);
+
+    idol.BffCounter(1, 2);
+    idol.BffCounter(2, 3);
+    idol.BffCounter(1, 2);
+    idol.SortFriends();
+    EXPECT_EQ(idol.friends.back().id, 1);
+    EXPECT_EQ(idol.DateBussy(), engine::DateTime::MinValue());
+}
+
+} // namespace
+
+} // namespace trovelle
