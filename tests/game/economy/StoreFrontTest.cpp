@@ -27,7 +27,8 @@ Ref<NStoreController> Front(int products, std::string_view modifier = "") {
                                      n, 15 * (n + 1), n % 2 == 1, modifier));
         ids += fmt::format("{}{}", n ? "," : "", firstId + n);
     }
-    support::Provide("Stores/Stall", fmt::format(R"({{ "type": "NStoreObject", "itemIds": [{}] }})", ids));
+    support::Provide("Stores/Stall",
+                     fmt::format(R"({{ "type": "NStoreObject", "idStore": 1, "itemIds": [{}] }})", ids));
     return support::Build(
                R"({ "NStoreController": { "store": "Stores/Stall", "storeName": 7, "itemsHolder": "@" } })")
         ->GetComponent<NStoreController>();

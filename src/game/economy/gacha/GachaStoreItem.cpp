@@ -52,8 +52,19 @@ bool GachaStoreItem::Purchase() {
         Log::Info("DID not bought the items!");
         return false;
     }
-    item->AddAmount(1);
+    Grant();
     return true;
+}
+
+void GachaStoreItem::Grant() const {
+    const auto item = product->GetInventoryItem();
+    item->AddAmount(1);
+    // The store never offers a set again, so its furniture has to come with it here too.
+    if (const auto set = item.As<SetInventoryData>()) {
+        for (const auto& furniture : set->UnloackeablesInv()) {
+            furniture->AddAmount(1);
+        }
+    }
 }
 
 Ref<DecorationItemData> GachaStoreItem::ItemData() const {

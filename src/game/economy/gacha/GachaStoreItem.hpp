@@ -21,6 +21,8 @@ public:
     void SetDataFromProduct(Ref<ProductObject> shown, bool isSet);
     /// False, and nothing is paid, when the player cannot afford one more or has no room for it.
     bool Purchase();
+    /// Gives the player one, for nothing.
+    void Grant() const;
 
     Ref<ProductObject> Product() const { return product; }
     bool IsASet() const { return isASet; }

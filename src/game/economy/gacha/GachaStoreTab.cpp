@@ -208,7 +208,7 @@ void GachaStoreTab::Award(const GachaStoreItem& winner) {
         popup->SetItem(std::to_string(product->inventoryId()));
         return;
     }
-    product->GetInventoryItem()->AddAmount(1);
+    winner.Grant();
     popup->SetSprite(product->sprite());
     UpdateSetDisplay();
 }

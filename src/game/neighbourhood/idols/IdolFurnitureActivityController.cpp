@@ -1,6 +1,7 @@
 #include "game/neighbourhood/idols/IdolFurnitureActivityController.hpp"
 
 #include "engine/Describe.hpp"
+#include "game/dressing/character/DressCharacter.hpp"
 #include "game/neighbourhood/idols/IdolInteractionController.hpp"
 #include "game/neighbourhood/idols/InteractionFurniture.hpp"
 #include "game/rooms/items/ActivityItemPivot.hpp"
@@ -81,6 +82,7 @@ void IdolFurnitureActivityController::SetCurrentPivot(Ref<ActivityItemPivot> spo
     }
     spot->TakePivot(this, GetNode(), false);
     GetNode().SetLocalPosition(poseOffset);
+    CharacterDress()->GetNode().SetLocalPosition(Vec2(0));
     SetOrientation(spot->Orientation());
     // It now sorts within the furniture: over the seat, and under a backrest.
     IdolController()->SetSorting("Default", 1);

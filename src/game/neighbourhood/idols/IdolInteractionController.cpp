@@ -7,6 +7,7 @@
 #include "engine/scene/Scenes.hpp"
 #include "engine/scene/Time.hpp"
 #include "game/dressing/character/DressCharacter.hpp"
+#include "game/dressing/data/DressVisualData.hpp"
 #include "game/neighbourhood/characters/IdolOptionsController.hpp"
 #include "game/neighbourhood/idols/IdolFurnitureActivityController.hpp"
 #include "game/neighbourhood/idols/InteractionFurniture.hpp"
@@ -37,6 +38,7 @@ Vec3 Deformed(Vec3 scale, float wider, float taller) {
 
 DESCRIBE(IdolInteractionController, CharacterDragingController) {
     type.Field("idolData", &IdolInteractionController::idolData);
+    type.Field("look", &IdolInteractionController::look);
     type.Method("ChangeInteraction", &IdolInteractionController::ChangeInteraction);
     type.Method("JumpToFreeSpace", &IdolInteractionController::JumpToFreeSpace);
     type.Method("SetAnimation", &IdolInteractionController::SetAnimation);
@@ -50,6 +52,9 @@ void IdolInteractionController::Awake() {
     // Every copy of a template needs a record of its own.
     idolData = std::make_shared<trovelle::IdolData>(idolData ? *idolData : trovelle::IdolData());
     CharacterDragingController::Awake();
+    if (look) {
+        mainActivity->LoadVisualConfiguration(look);
+    }
 }
 
 void IdolInteractionController::Start() {
@@ -194,6 +199,8 @@ void IdolInteractionController::GetOffFurniture() {
     if (const auto pose = IdolActivityController()) {
         pose->LeaveFurniture();
         pose->CharacterDress()->SetPosse(CharacterPose::Stand);
+        pose->CharacterDress()->GetNode().SetLocalPosition(toFeet);
+        pose->SetOrientation(CharacterOrientation::FrontRight);
         SetAnimation("Idle-neutral");
         Detach();
     }

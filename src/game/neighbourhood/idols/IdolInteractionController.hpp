@@ -7,6 +7,7 @@
 
 namespace trovelle {
 
+class DressVisualData;
 class IdolFurnitureActivityController;
 class InteractionFurniture;
 
@@ -63,6 +64,7 @@ private:
     void GetOffFurniture();
 
     std::shared_ptr<trovelle::IdolData> idolData;
+    Ref<DressVisualData> look;
     bool canDrag = true;
     bool isJumping = false;
 
