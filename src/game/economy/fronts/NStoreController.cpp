@@ -3,11 +3,11 @@
 #include "engine/Describe.hpp"
 #include "engine/base/Record.hpp"
 #include "engine/device/Preferences.hpp"
+#include "game/accounts/backend/FirebaseManager.hpp"
 #include "game/core/utilities/ListExtensionMethods.hpp"
 #include "game/economy/TimeUtils.hpp"
 #include "game/economy/fronts/NItemStoreController.hpp"
 #include "game/economy/trading/NStoreObject.hpp"
-#include "game/marketing/analytics/QoAnalytics.hpp"
 
 namespace trovelle {
 namespace {
@@ -187,12 +187,12 @@ void NStoreControllerBase::ReportMissing(int itemId) const {
 }
 
 NStoreControllerBase::Slot NStoreControllerBase::OnBuyItem(Slot slot) {
-    QoAnalytics::SendTyped("ItemPurchase", {{"Store", store->StoreName()},
-                                            {"ItemID", slot->Index()},
-                                            {"AmountOnInventory", slot->InventoryItem()->GetAmount()},
-                                            {"Cost", slot->Cost()},
-                                            {"Currency", "No premium"},
-                                            {"Status", "Purchased"}});
+    FirebaseManager::SendEvents("ItemPurchase", {{"Store", store->StoreName()},
+                                                 {"ItemID", slot->Index()},
+                                                 {"AmountOnInventory", slot->InventoryItem()->GetAmount()},
+                                                 {"Cost", slot->Cost()},
+                                                 {"Currency", "No premium"},
+                                                 {"Status", "Purchased"}});
     NStoreItemSerializable record = slot->SerializedData();
     record.tierUnlocked = true;
     SaveSlot(*slot, record);

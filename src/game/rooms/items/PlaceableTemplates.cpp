@@ -13,7 +13,7 @@ using engine::Json;
 
 constexpr float worldUnitsPerHeight = 0.6124f;
 /// As the last two digits of a colour.
-constexpr const char* glowOpacity = "c0";
+constexpr const char* glowOpacity = "e6";
 
 Json Pair(Vec2 point) {
     return Json::Array({point.x, point.y});
