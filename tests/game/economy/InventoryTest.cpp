@@ -34,7 +34,7 @@ TEST(Inventory, KeepsAmountsWithinBoundsAndStampsTheFirstChange) {
 
 TEST(Inventory, AnItemJoinsByBeingAnAsset) {
     support::Provide("Items/Ticket",
-                     R"({ "type": "ConsumableInventoryData", "id": 300001, "dataName": "Ticket",
+                     R"({ "type": "ConsumableInventoryData", "id": 399001, "dataName": "Ticket",
         "parentInventory": "Inventory/KeyItems", "defaultValue": 5, "hasUnlimitedAmount": true })");
     const auto ticket = InventoryDatabase::GetItemByName("Ticket");
     EXPECT_EQ(std::ranges::count(InventoryDatabase::GetInventoryByID(3)->Items(), ticket), 1);

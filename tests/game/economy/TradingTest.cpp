@@ -29,7 +29,7 @@ DESCRIBE(GiveShard, OnTrade) {}
 /// A store with one ticket, of which the player may own four, at 10 coins and 2 shards.
 Ref<NStoreObject> TicketStore(std::string_view own = "", std::string_view store = "",
                               std::string_view slot = "") {
-    support::Provide("Items/Ticket", R"({ "type": "InventoryItemData", "id": 300001, "dataName": "Ticket",
+    support::Provide("Items/Ticket", R"({ "type": "InventoryItemData", "id": 399001, "dataName": "Ticket",
         "parentInventory": "Inventory/KeyItems", "topAmount": 4 })");
     support::Provide("Products/Ticket", fmt::format(R"({{ "type": "ProductObject", "item": "Items/Ticket",
         "costAmmounts": [10, 2], "modifiers": [{}], "costCurrencies": [
@@ -40,25 +40,25 @@ Ref<NStoreObject> TicketStore(std::string_view own = "", std::string_view store 
         "costAmmounts": [7], "classToExcecute": { "type": "GiveShard" } })");
     support::Provide("Stores/Test",
                      fmt::format(R"({{ "type": "NStoreObject", "idStore": 1, "storeName": "Test",
-        "itemIds": [300001], "servicesIds": [1], "storeModifier": [{}], "modifiers": [[{}]] }})",
+        "itemIds": [399001], "servicesIds": [1], "storeModifier": [{}], "modifiers": [[{}]] }})",
                                  store, slot));
     return TradingManager::GetStore("Test");
 }
 
 TEST(Trading, APurchaseNeedsEveryCurrencyAndRoomForTheItem) {
     const auto store = TicketStore();
-    const auto ticket = InventoryDatabase::GetItemByID(300001);
+    const auto ticket = InventoryDatabase::GetItemByID(399001);
     const auto state = [&] { return std::vector({coins.Value(), shards.Value(), ticket->GetAmount()}); };
     coins.SetValue(50);
     shards.SetValue(5);
-    EXPECT_FALSE(store->buyProduct(300001, 3));
-    EXPECT_FALSE(store->buyProduct(300001, -1));
+    EXPECT_FALSE(store->buyProduct(399001, 3));
+    EXPECT_FALSE(store->buyProduct(399001, -1));
     EXPECT_FALSE(store->buyProduct(10101002));
     EXPECT_EQ(state(), std::vector({50, 5, 0}));
 
     shards.SetValue(10);
-    EXPECT_TRUE(store->buyProduct(300001, 3));
-    EXPECT_FALSE(store->buyProduct(300001, 2));
+    EXPECT_TRUE(store->buyProduct(399001, 3));
+    EXPECT_FALSE(store->buyProduct(399001, 2));
     EXPECT_EQ(state(), std::vector({20, 4, 3}));
     EXPECT_TRUE(store->GetAvailableProducts(mondayNoon).empty());
 
@@ -84,8 +84,8 @@ TEST(Trading, RulesGoFromSlotToStoreToEntry) {
     for (const auto& each : cases) {
         SCOPED_TRACE(each.own + " | " + each.store + " | " + each.slot);
         const auto store = TicketStore(each.own, each.store, each.slot);
-        EXPECT_EQ(store->GetPrice(store->GetProduct(300001), mondayNoon), each.price);
-        EXPECT_EQ(store->IsAvailable(store->GetProduct(300001), mondayNoon), each.available);
+        EXPECT_EQ(store->GetPrice(store->GetProduct(399001), mondayNoon), each.price);
+        EXPECT_EQ(store->IsAvailable(store->GetProduct(399001), mondayNoon), each.available);
         engine::GlobalBase::ResetAll();
     }
 }

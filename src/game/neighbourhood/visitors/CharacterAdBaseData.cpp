@@ -12,6 +12,7 @@
 #include "game/economy/popups/GiveCurrencyBFD.hpp"
 #include "game/neighbourhood/visitors/AdCharactersManager.hpp"
 #include "game/presentation/particles/ParticlesManager.hpp"
+#include "game/progression/pass/ProgressPassManager.hpp"
 #include "game/rooms/catalogue/DecorationItemDisplay.hpp"
 #include "game/rooms/catalogue/DecorationItemsDatabase.hpp"
 #include "game/shell/localization/Localization.hpp"
@@ -73,8 +74,7 @@ DESCRIBE(InventoryAdCharacter, CharacterAdBaseData) {
 
 bool CharacterAdBaseData::IsAvailable() const {
     const bool isSpent = uses > 0 && currentUses >= uses;
-    // TODO(ProgressPassManager): compare minStageLv with its PassLevel.
-    return !isSpent && minStageLv <= 0 && IsWithinWindow() && IsAvailableToday();
+    return !isSpent && minStageLv <= ProgressPassManager::PassLevel && IsWithinWindow() && IsAvailableToday();
 }
 
 bool CharacterAdBaseData::IsAvailableToday() const {

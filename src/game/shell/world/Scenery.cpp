@@ -19,6 +19,15 @@ Ref<engine::Picture> PictureOf(const Json& entry) {
     return engine::Assets::Require<engine::Picture>(entry["picture"].AsText());
 }
 
+// The camera clears to the same colour, but that is not lit, and would stay as bright as day all night.
+void AddGrass(Color colour, Node& parent) {
+    constexpr float reach = 100;
+    const auto grass = Node::Create("Grass", parent)->AddComponent<engine::PolygonRenderer>();
+    grass->SetSorting("Background", -2);
+    grass->SetPoints({{-reach, -reach}, {reach, -reach}, {reach, reach}, {-reach, reach}});
+    grass->SetColor(colour);
+}
+
 void AddGround(const Json& entry, Node& parent) {
     const auto ground = Node::Create("Ground", parent)->AddComponent<engine::PolygonRenderer>();
     ground->SetSorting("Background", -1);
@@ -73,6 +82,7 @@ const Json& Scenery::Layout() const {
 
 void Scenery::Awake() {
     const auto holder = Node::Create("Scenery", GetNode());
+    AddGrass(ReadJson<Color>(Layout()["background"]), *holder);
     for (const Json& ground : Layout()["ground"].Items()) {
         AddGround(ground, *holder);
     }
