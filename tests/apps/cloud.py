@@ -26,6 +26,7 @@ SIGN_IN = "include accounts/steps/sign_in.play"
 UPLOADED = 'until visible "Your home is safe in the cloud!"'
 CONFLICT = 'until visible "These two saves differ.*"'
 UNREACHABLE = 'until visible "The cloud is not answering.*"'
+SILENCE = (None, "")
 LOADED = "include steps/loaded.play"
 loopback = urllib.request.build_opener(urllib.request.ProxyHandler({}))
 
@@ -75,16 +76,21 @@ class Cloud(unittest.TestCase):
         return self.server.stdout.read()
 
     def misbehaving_host(self, answer):
-        """A host that passes requests on to the server, unless answer(operation) gives (status, text) or hangs."""
+        """A host that passes requests on to the server, unless answer(operation) gives (status, text)."""
         real = self.host
 
         class Handler(http.server.BaseHTTPRequestHandler):
+            timeout = 30
+
             def do_POST(self):
                 body = self.rfile.read(int(self.headers["Content-Length"]))
                 named = re.search(rb'"operationName":"(\w+)"', body)
                 token = self.headers.get("Authorization", "").removeprefix("Bearer ")
                 operation = named[1].decode() if named else self.path
                 status, text = answer(operation) or request(real + self.path, body, token)
+                if status is None:
+                    self.rfile.read(1)  # Until the game gives up.
+                    return
                 self.send_response(status)
                 self.end_headers()
                 self.wfile.write(text.encode())
@@ -114,8 +120,6 @@ class Cloud(unittest.TestCase):
         self.upload_a_house()
         uploaded = self.stored("SELECT * FROM users")
         self.play("first", LOADED, f"set var {COINS} 5")
-        ended = threading.Event()
-        self.addCleanup(ended.set)
         junk = [(500, "Oops"), (200, "<html>"), (200, "{}"), (200, '{"data":{"me":{"uid":"x"}}}'),
                 (200, '{"data":{"me":null},"errors":[{}]}')]
         unreadable = (200, json.dumps({"data": {"me": {"uid": "x", "raw": "{broken"}}}))
@@ -138,8 +142,7 @@ class Cloud(unittest.TestCase):
                       *["tap CloudData/Upload", 'until visible "The upload failed*"'] * len(junk),
                       host=spoil("UpdateUser", junk))
         with self.subTest("too slow"):
-            slow = self.misbehaving_host(lambda operation: operation == "CurrentUser" and ended.wait(20) and None)
-            self.play("first", LOADED, OPEN, *refused, host=slow)
+            self.play("first", LOADED, OPEN, *refused, host=spoil("CurrentUser", [SILENCE]))
         with self.subTest("a damaged copy"):
             part = json.dumps({"saveManagerData": "[{", "date": "1"})
             raw = json.dumps({"keyValueList": [{"Key": "CloudData", "Value": part}]})
@@ -150,13 +153,15 @@ class Cloud(unittest.TestCase):
         self.assertEqual(self.stored("SELECT * FROM users"), uploaded)
 
     def test_a_minor_sends_nothing(self):
-        self.play("child", "include shell/minor.play", "tap Hud/Settings", "tap Tabs/More", "wait 1",
-                  "expect hidden 1_CloudSave", "back", "monkey 20", "pause", "resume", "restart", "wait 40")
-        self.assertFalse((self.folder / "child/analytics.log").exists())
+        calls = self.play("child", "include shell/minor.play", "tap Hud/Settings", "tap Tabs/More", "wait 1",
+                          "expect hidden 1_CloudSave", "back", "monkey 20", "pause", "resume", "restart", "wait 40",
+                          "print calls")
+        self.assertEqual(list(self.folder.glob("child/*.log")), [])
+        self.assertNotRegex(calls, "(?i)interstitial|offerwall")
         self.assertNotRegex(self.requests_served(), "/auth|/users|/games|/devices")
 
     def test_push_messages_and_the_node_reach_an_adult(self):
-        self.play("adult", "include steps/home.play", "expect event OnOpenApp", "expect event EU_ShowGDPR")
+        self.play("adult", "include steps/home.play", "expect event OnOpenApp", "expect event Session_Started")
         [(device,)] = self.stored("SELECT DISTINCT deviceId FROM pushAddresses")
         for change in [["node", f"Users/{device}", '{"Firebase":{"Group":"B"},"Other":{"Ignored":"x"}}'],
                        ["push", "TestTopic", '{"title":"Market day"}']]:

@@ -3,6 +3,7 @@
 #include "engine/Describe.hpp"
 #include "game/accounts/backend/FirebaseManager.hpp"
 #include "game/accounts/cloud/CloudManager.hpp"
+#include "game/accounts/screens/CloudDataView.hpp"
 #include "game/presentation/screens/PopupNavigationController.hpp"
 #include "game/shell/manager/Zelt.hpp"
 
@@ -18,13 +19,22 @@ DESCRIBE(AuthViewController, ModalWithClosePopup) {
 
 void AuthViewController::Awake() {
     ModalWithClosePopup::Awake();
-    FirebaseManager::AuthOnSignIn->Add(this, &AuthViewController::CheckLogged);
+    FirebaseManager::AuthOnSignIn->Add(this, &AuthViewController::OnSignIn);
     FirebaseManager::AuthOnSignOut->Add(this, &AuthViewController::CheckLogged);
 }
 
 void AuthViewController::OnEnable() {
     ModalWithClosePopup::OnEnable();
     CheckLogged();
+}
+
+void AuthViewController::OnSignIn() {
+    if (cloudDataView->ActiveSelf()) {
+        // It has been waiting for the token.
+        cloudDataView->GetComponent<CloudDataView>()->Download();
+    } else {
+        SwitchToCloudDataView();
+    }
 }
 
 void AuthViewController::CheckLogged() {

@@ -16,6 +16,7 @@ public:
 private:
     void Awake() override;
     void OnEnable() override;
+    void OnSignIn();
     void SwitchTo(Ref<Node> view);
 
     Ref<Node> signInView;

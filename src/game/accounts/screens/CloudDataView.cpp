@@ -59,11 +59,6 @@ void CloudDataView::Awake() {
         const bool empty = CloudManager::Instance()->CurrentUser()->raw.empty();
         ShowStatus(empty ? "Account_CloudEmpty" : "Account_CloudReady", false);
     });
-    FirebaseManager::AuthOnSignIn->Add(this, [this] {
-        if (IsActiveAndEnabled()) {
-            Download();
-        }
-    });
 }
 
 void CloudDataView::OnEnable() {

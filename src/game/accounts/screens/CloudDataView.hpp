@@ -18,6 +18,7 @@ class Localized;
 /// the cloud whenever it is shown.
 class CloudDataView : public Component {
 public:
+    void Download();
     void UploadSave();
     void SignOut();
     /// Asks first.
@@ -27,7 +28,6 @@ private:
     void Awake() override;
     void OnEnable() override;
 
-    void Download();
     void DeleteAccount();
     void UpdateInfo();
     void ShowStatus(std::string key, bool busy);

@@ -1,0 +1,124 @@
+#include <gmock/gmock.h>
+
+#include <future>
+
+#include "engine/device/Preferences.hpp"
+#include "game/accounts/http/HttpRequestCore.hpp"
+#include "game/accounts/http/RewardResponse.hpp"
+#include "game/core/save/SaveManager.hpp"
+#include "services/Hosts.hpp"
+#include "services/server/Route.hpp"
+#include "support/Analytics.hpp"
+#include "support/Frames.hpp"
+
+namespace trovelle {
+namespace {
+
+namespace AnalyticsLog = services::AnalyticsLog;
+namespace Preferences = engine::Preferences;
+using engine::HttpResponse;
+using engine::Json;
+using services::Route;
+using services::ServerRequest;
+
+Json Echo(ServerRequest& request) {
+    return fmt::format("{} {} of {}", request.rest, request.Field("a"), request.fields.size());
+}
+
+std::promise<void> mayAnswer;
+
+const Route get("GET", "/test/echo/*", Echo);
+const Route patch("PATCH", "/test/echo/*", Echo);
+const Route slow("GET", "/test/slow", [](ServerRequest&) {
+    return Json(mayAnswer.get_future().wait_for(std::chrono::seconds(10)) == std::future_status::ready);
+});
+
+class Requests : public testing::Test {
+protected:
+    static std::string Url(std::string_view path) { return services::Hosts::Url("test", path); }
+
+    const Ref<HttpRequestCore> core = Node::Create("Core")->AddComponent<HttpRequestCore>();
+    std::vector<std::string> answers;
+    const HttpRequestCore::Done note{core,
+                                     [this](const HttpResponse& reply) { answers.push_back(reply.body); }};
+};
+
+TEST_F(Requests, ValuesArriveAsTheyWere) {
+    const engine::HttpFields fields = {{"a", "1&b=2"}};
+    core->HTTPGET(Url("/test/echo/query"), fields, note);
+    core->HTTPPATCH(Url("/test/echo/form"), fields, note);
+    core->HTTPPATCH(Url("/test/echo/parts"), HttpRequestCore::Sections{{"a", "1&b=2"}}, note);
+    core->HTTPGET(Url("/test/echo/bare"), note);
+    support::RunFrames(2);
+    EXPECT_THAT(answers,
+                testing::ElementsAre(R"("query 1&b=2 of 1")", R"("form 1&b=2 of 1")", R"("parts 1&b=2 of 1")",
+                                     testing::HasSubstr("The field a is missing")));
+}
+
+TEST_F(Requests, FramesGoOnWhileTheServerIsSlow) {
+    engine::Clock::UseSystem();
+    mayAnswer = {};
+    core->HTTPGET(Url("/test/slow"), note);
+    for (int frame = 0; frame < 10000 && answers.empty(); ++frame) {
+        if (frame == 30) {
+            mayAnswer.set_value();
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        engine::Runtime::Step();
+    }
+    EXPECT_THAT(answers, testing::ElementsAre("true"));
+}
+
+TEST(RewardResponseParser, TakesAReplyThatGrantsNothing) {
+    for (const char* text : {R"({"success": 1})", R"({"success": 1, "bundles": null, "message": null})"}) {
+        const auto reply = RewardResponseParser::ParseData(text);
+        ASSERT_TRUE(reply) << text;
+        EXPECT_TRUE(reply->success == 1 && reply->bundles.empty());
+    }
+    EXPECT_FALSE(RewardResponseParser::ParseData("<html>"));
+}
+
+TEST(FirebaseManager, WhatWaitedIsSentOnceWithItsOwnTime) {
+    FirebaseManager::SendEvents("Early", {{"Count", 2}});
+    FirebaseManager::SetUserProperty("Colour", "rose");
+    FirebaseManager::SetUserProperty("Colour", "mint");
+    EXPECT_TRUE(AnalyticsLog::Events().empty());
+
+    engine::Clock::Shift(engine::TimeSpan::FromMinutes(1));
+    support::Build(R"({ "FirebaseManager": { "usesMessaging": true, "usesDatabase": true } })");
+    support::RunSeconds(20);
+    EXPECT_EQ(engine::Join(AnalyticsLog::Events(), "|"),
+              "AppStart|OnOpenApp timeStamp=03/02/2026 10:01:00 Level=0 userID=|"
+              "Early timeStamp=03/02/2026 10:00:00 Level=0 userID= Count=2");
+    EXPECT_EQ(AnalyticsLog::UserProperties().at("Colour"), "mint");
+    EXPECT_FALSE(services::Hosts::IsAwake("devices")) << "nothing has needed the server";
+}
+
+TEST(FirebaseManager, WhatWaitedForTheAgeIsNeverSentForAMinor) {
+    FirebaseManager::SendEvents("Early");
+    Preferences::SetInt("PlayerAge", 15);
+    support::Build(R"({ "FirebaseManager": {} })");
+    support::RunFrames(2);
+    Preferences::SetInt("PlayerAge", 30);
+    FirebaseManager::SendEvents("Late");
+    EXPECT_TRUE(AnalyticsLog::Events().empty());
+}
+
+TEST(FirebaseManager, ReportsTheTutorialsEndOnce) {
+    FirebaseAnalyticsManager::InitializeAnalytics();
+    for (const bool finished : {false, true, true}) {
+        SaveManager::SetPersistentVariable(FirebaseManager::FinishedTuto(), finished);
+    }
+    ASSERT_EQ(support::SentEvents().size(), 1u);
+    EXPECT_THAT(support::SentEvents()[0].ToString(), testing::MatchesRegex("FTUE .* complete=true .*"));
+}
+
+TEST(FirebaseManager, AppliesOnlyANodeOfTextGroups) {
+    FirebaseManager::HandleValueChanged(Json::Parse(R"({"Firebase": {"A": "x", "B": 1}})"));
+    FirebaseManager::HandleValueChanged(Json::Parse(R"({"Firebase": {"Blank": " ", "C": "y"}})"));
+    EXPECT_THAT(AnalyticsLog::UserProperties(), testing::ElementsAre(testing::Pair("C", "y")));
+    EXPECT_FALSE(Preferences::HasKey("A") || Preferences::HasKey("Blank"));
+}
+
+} // namespace
+} // namespace trovelle
