@@ -81,11 +81,14 @@ const Command read("read until CONDITION", [](Simulation& game, Arguments& words
 
 const Command clear("clear TARGET", [](Simulation& game, Arguments& words) {
     const Target target(words);
-    for (int taps = 0; const auto point = target.ReachablePoint(); ++taps) {
+    // What flies out of one piece may cover the next for a moment.
+    constexpr float patienceSeconds = 3;
+    const auto isInReach = [&] { return target.ReachablePoint().has_value(); };
+    for (int taps = 0; game.WaitUntil(patienceSeconds, isInReach); ++taps) {
         if (taps == mostTaps) {
             throw Failure("it never goes");
         }
-        Hand(game).Tap(*point);
+        Hand(game).Tap(*target.ReachablePoint());
         game.Wait(settleSeconds);
     }
 });
