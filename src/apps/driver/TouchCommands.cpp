@@ -98,16 +98,30 @@ void MakeRandomGesture(Simulation& game) {
     }
 }
 
-const Command monkey("monkey SECONDS", [](Simulation& game, Arguments& words) {
+/// False when the time ran out first.
+bool PlayAtRandom(Simulation& game, double seconds, const std::function<bool()>& isDone) {
     constexpr float longestPauseSeconds = 0.6f;
-    const double end = Clock::MonotonicSeconds() + words.Number("seconds");
-    while (Clock::MonotonicSeconds() < end) {
-        // It may have found the way out of the game.
-        game.Boot();
+    const double end = Clock::MonotonicSeconds() + seconds;
+    while (Clock::MonotonicSeconds() < end && !isDone()) {
         MakeRandomGesture(game);
         game.Wait(game.Dice().Range(0.f, longestPauseSeconds));
+        // It may have found the way out of the game.
+        game.Boot();
     }
+    return isDone();
+}
+
+const Command monkey("monkey SECONDS", [](Simulation& game, Arguments& words) {
     game.Boot();
+    PlayAtRandom(game, words.Number("seconds"), [] { return false; });
+});
+
+const Command fumble("fumble until CONDITION", [](Simulation& game, Arguments& words) {
+    constexpr double longestSeconds = 900;
+    const Condition::Check obstacle = Condition::Read(words);
+    if (!PlayAtRandom(game, longestSeconds, [&] { return !obstacle(); })) {
+        throw Failure("after a quarter of an hour, " + obstacle().value_or(""));
+    }
 });
 
 } // namespace

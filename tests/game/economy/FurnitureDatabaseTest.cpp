@@ -8,6 +8,7 @@
 #include "game/rooms/catalogue/DecorationInventoryData.hpp"
 #include "game/rooms/catalogue/DecorationItemsDatabase.hpp"
 #include "support/Frames.hpp"
+#include "support/Tutorial.hpp"
 
 namespace trovelle {
 namespace {
@@ -15,7 +16,7 @@ namespace {
 using testing::ElementsAre;
 
 Ref<FurnitureDatabaseManager> NewDatabase() {
-    support::Build(R"({"use": "scenes/game/managers/Tutorial"})");
+    support::FinishTutorial();
     return support::Build(R"({"use": "scenes/game/managers/FurnitureDatabase"})")
         ->GetComponent<FurnitureDatabaseManager>();
 }

@@ -180,7 +180,7 @@ void DressingPopUp::ListDresses(const SubCategoryDressing& category) {
 }
 
 void DressingPopUp::AddCell(Ref<DressData> dress, bool isColor, bool canRemove) {
-    const Ref<DressingItem> cell = GetDressingItem(isColor);
+    const Ref<DressingItem> cell = TakeCell(isColor);
     cell->SetDressing(dress, characterDisplay, canRemove);
     cell->SetSFX(SFX_ChangeCloth);
     // The two kinds of cell were made at different times, so their old order says nothing.
@@ -188,7 +188,7 @@ void DressingPopUp::AddCell(Ref<DressData> dress, bool isColor, bool canRemove) 
     Log::Info("Added : {}", dress->DataName());
 }
 
-Ref<DressingItem> DressingPopUp::GetDressingItem(bool isColor) {
+Ref<DressingItem> DressingPopUp::TakeCell(bool isColor) {
     auto& cache = isColor ? cacheItemsColor : cacheItems;
     const auto free = std::ranges::find_if(cache, [](Ref<DressingItem> cell) { return !cell->IsActive(); });
     if (free != cache.end()) {

@@ -56,7 +56,7 @@ private:
     void ShowSubTabs(const SubCategoryDressing& category);
     void ListDresses(const SubCategoryDressing& category);
     void AddCell(Ref<DressData> dress, bool isColor, bool canRemove);
-    Ref<DressingItem> GetDressingItem(bool isColor);
+    Ref<DressingItem> TakeCell(bool isColor);
     void DesactiveAllDressing();
     void DisableButtons();
     void onSelectItem(int mask);

@@ -19,6 +19,8 @@ public:
     /// The cost in each of them before any modifier.
     const std::vector<double>& CostAmmounts() const { return costAmmounts; }
     int costAmmount() const { return static_cast<int>(costAmmounts.front()); }
+    /// For this run of the game only.
+    void SetCostAmmount(int amount) { costAmmounts.front() = amount; }
 
     /// Whether it may be offered at all, whatever the modifiers say.
     bool Available() const { return available; }

@@ -5,6 +5,7 @@
 #include "game/economy/currency/CurrencyController.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
 #include "game/tasks/NeighborTaskManager.hpp"
+#include "game/tutorials/badges/PassiveTutorialManager.hpp"
 
 namespace trovelle {
 
@@ -151,8 +152,7 @@ Task<> CompactZonesManager::CheckingTask() {
 }
 
 void CompactZonesManager::UpdateNotifyTutorial() const {
-    // TODO(PassiveTutorialManager): TogglePassiveSeen(PassiveTutorialID, !toggleTutorial), and raise
-    // onSeenBandage with it while the hint is raised.
+    PassiveTutorialManager::MarkSeen(PassiveTutorialID, !toggleTutorial);
 }
 
 } // namespace trovelle

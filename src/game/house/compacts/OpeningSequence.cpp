@@ -16,6 +16,7 @@
 #include "game/rooms/layout/RoomLayoutConfig.hpp"
 #include "game/rooms/room/EditableRoom.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
+#include "game/tutorials/opening/MirelTutorialController.hpp"
 
 namespace trovelle {
 
@@ -53,6 +54,7 @@ constexpr float startDelaySeconds = 0.05f;
 constexpr float focusSeconds = 0.25f;
 constexpr int frontOrder = 200;
 constexpr Vec3 tapOffset{-0.25f, 1.7f, 0};
+constexpr Vec2 tapWindow{760, 700};
 constexpr float jumpHeight = 2;
 constexpr float jumpSeconds = 0.5f;
 // From the room's front corner.
@@ -161,13 +163,14 @@ void OpeningSequence::GatherAtTheDoor() {
 
 Task<> OpeningSequence::AskForTap() {
     const Vec3 point = centerPoint->Position() + tapOffset;
-    // TODO(MirelTutorialBlock): show the tutorial canvas, and SetHand Down at the point in a hole of 300.
+    const auto hints = MirelGameManager::TutorialController();
+    hints->PointAt(MirelTutorialController::HandsType::Down, centerPoint, tapOffset, tapWindow);
     particleTap->GetNode().SetPosition(point);
     particleTap->Play();
     co_await engine::Seconds(0.5);
     co_await engine::Until([] { return engine::Input::Held(); });
 
-    // TODO(MirelTutorialBlock): TurnOffHand, and hide the tutorial canvas.
+    hints->ShowCanvas(false);
     particleTap->SetActive(false);
     PlaySound(SFX_TapSet);
     editableRoom->ClosedTap();

@@ -7,6 +7,7 @@
 #include "game/rooms/room/EditableRoom.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
 #include "game/tasks/NeighborTaskBase.hpp"
+#include "game/tutorials/opening/MirelTutorialController.hpp"
 
 namespace trovelle {
 namespace {
@@ -14,6 +15,8 @@ namespace {
 constexpr double pauseSeconds = 0.15;
 constexpr double hudSeconds = 0.4;
 constexpr float focusSeconds = 0.5f;
+constexpr Vec2 overSign{0, 0.6f};
+constexpr Vec2 signWindow{520, 460};
 
 Task<> ClearRoom(Ref<EditableRoom> room) {
     co_await engine::EndOfFrame();
@@ -78,8 +81,10 @@ class NeighborTask_RestoreSpot : public NeighborTaskBase {
         area->UnlockedIcon()->SetActive(true);
         co_await engine::Seconds(focusSeconds);
 
-        // TODO(MirelTutorialBlock): SetHand, pointing down at the area's UnlockSing, until the press.
+        const auto hints = MirelGameManager::TutorialController();
+        hints->PointAt(MirelTutorialController::HandsType::Down, area->UnlockSing(), overSign, signWindow);
         co_await engine::Until(engine::Input::Pressed);
+        hints->ShowCanvas(false);
         hud->TurnOffBlockScreen();
         area->onFinishUnlock.Add(Watch(task), [this, task] { FinishUnlock(task); });
         area->ForceUnlocked();

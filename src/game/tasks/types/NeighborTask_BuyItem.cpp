@@ -6,6 +6,7 @@
 #include "game/economy/store/FurnitureDatabaseManager.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
 #include "game/tasks/NeighborTaskBase.hpp"
+#include "game/tutorials/badges/PassiveTutorialManager.hpp"
 
 namespace trovelle {
 
@@ -62,8 +63,7 @@ class NeighborTask_BuyItem : public NeighborTaskBase {
         if (inventroyTaskType == InventoryTaskType::Furniture && !task.HasReachedGoal()) {
             Furniture()->TryAddQuestFurniture(task.RequestedItem);
         }
-        // TODO(PassiveTutorialManager): TogglePassiveSeen("BuyFurniture", task.HasReachedGoal()), then raise
-        // onSeenBandage.
+        PassiveTutorialManager::MarkSeen("BuyFurniture", task.HasReachedGoal());
     }
 
     static Ref<FurnitureDatabaseManager> Furniture() { return MirelGameManager::FurnitureDatabaseManager(); }

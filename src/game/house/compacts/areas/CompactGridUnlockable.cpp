@@ -200,7 +200,6 @@ void CompactGridUnlockable::OpenPlaceFurnitures() {
         return;
     }
     roomLayout->ToggleLockSave(true);
-    // TODO(MirelTutorialBlock): until AllBlocksFinished, show the tutorial canvas and ResizeBackground(0, 0).
     if (!notChangeArea) {
         room->ToggleTemporalTile(true, false);
         room->ForceSetTilesCellsType(CellsOf(tileReference), RoomTileType::Available, false);

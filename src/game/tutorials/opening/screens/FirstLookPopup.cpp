@@ -1,0 +1,42 @@
+#include "game/tutorials/opening/screens/FirstLookPopup.hpp"
+
+#include "engine/Describe.hpp"
+#include "engine/animation/Tween.hpp"
+#include "engine/ui/widgets/TextField.hpp"
+#include "game/dressing/character/DressCharacter.hpp"
+#include "game/neighbourhood/avatar/PlayerAvatarDragController.hpp"
+#include "game/neighbourhood/avatar/UserCharactersManager.hpp"
+#include "game/presentation/audio/ToolAudioManager.hpp"
+#include "game/shell/manager/MirelGameManager.hpp"
+
+namespace trovelle {
+
+DESCRIBE(FirstLookPopup, ModalWithClosePopup) {
+    type.Field("characterDisplay", &FirstLookPopup::characterDisplay).Required();
+    type.Field("InputName", &FirstLookPopup::InputName).Required();
+    type.Field("SFX_Accept", &FirstLookPopup::SFX_Accept).Names(engine::AssetKind::Sound);
+    type.Field("SFX_Error", &FirstLookPopup::SFX_Error).Names(engine::AssetKind::Sound);
+}
+
+void FirstLookPopup::OnAcceptButton() {
+    if (InputName->GetText().empty()) {
+        PlaySound(SFX_Error);
+        engine::Tween::Shake(InputName->GetNode(), Vec3(16, 0, 0), 0.3f);
+        return;
+    }
+    ModalWithClosePopup::OnAcceptButton();
+    PlaySound(SFX_Accept);
+    SaveName();
+    characterDisplay->SavePersonalization();
+    MirelGameManager::UserCharactersManager()->PlayerAvatar()->LoadPersonalization();
+    onAccept.Raise();
+}
+
+void FirstLookPopup::SaveName() const {
+    PlayerAvatarData& avatar = PlayerAvatarDragController::AvatarData();
+    if (const std::string& name = InputName->GetText(); !name.empty() && name != avatar.MyName()) {
+        avatar.ChangeName(name);
+    }
+}
+
+} // namespace trovelle

@@ -1,0 +1,59 @@
+#include "engine/Describe.hpp"
+#include "engine/ui/widgets/TextField.hpp"
+#include "game/dressing/DressingDatabaseManager.hpp"
+#include "game/dressing/character/DressCharacter.hpp"
+#include "game/dressing/wardrobe/DressingItem.hpp"
+#include "game/shell/localization/Localization.hpp"
+#include "game/shell/manager/MirelGameManager.hpp"
+#include "game/tutorials/opening/screens/FirstLookPopup.hpp"
+
+namespace trovelle {
+
+/// A row of cells for the player's clothes of one kind.
+struct DisplayTutorialDress {
+    Ref<Node> dresssingsItems;
+    int mask = 0;
+
+    DESCRIBED(DisplayTutorialDress);
+};
+
+DESCRIBE(DisplayTutorialDress) {
+    type.Field("dresssingsItems", &DisplayTutorialDress::dresssingsItems).Required();
+    type.Field("mask", &DisplayTutorialDress::mask);
+}
+
+/// A one-page screen for the avatar's name and first clothes.
+class TutorialDressingPopUp : public FirstLookPopup {
+    void Start() override {
+        FirstLookPopup::Start();
+        const auto wardrobe = MirelGameManager::DressingDatabaseManager();
+        wardrobe->UpdateMyInventory();
+        wardrobe->WearSavedLook(*characterDisplay);
+        InputName->SetText(Localization::Get(LocalizedNameKey));
+        for (const DisplayTutorialDress& group : displaysDress) {
+            SetContent(group.dresssingsItems->GetComponentsInChildren<DressingItem>(), group.mask);
+        }
+    }
+
+    void SetContent(const std::vector<Ref<DressingItem>>& cells, int mask) const {
+        const auto owned = MirelGameManager::DressingDatabaseManager()->GetMyDressings(mask);
+        for (size_t i = 0; i < std::min(cells.size(), owned.size()); ++i) {
+            cells[i]->SetDressing(owned[i], characterDisplay, false);
+            cells[i]->SetSFX(SFX_ChangeCloth);
+        }
+    }
+
+    std::string SFX_ChangeCloth;
+    std::string LocalizedNameKey;
+    std::vector<DisplayTutorialDress> displaysDress;
+
+    DESCRIBED(TutorialDressingPopUp);
+};
+
+DESCRIBE(TutorialDressingPopUp, FirstLookPopup) {
+    type.Field("SFX_ChangeCloth", &TutorialDressingPopUp::SFX_ChangeCloth).Names(engine::AssetKind::Sound);
+    type.Field("LocalizedNameKey", &TutorialDressingPopUp::LocalizedNameKey).Names(engine::AssetKind::Text);
+    type.Field("displaysDress", &TutorialDressingPopUp::displaysDress);
+}
+
+} // namespace trovelle

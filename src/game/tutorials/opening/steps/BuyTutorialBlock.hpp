@@ -1,0 +1,43 @@
+#pragma once
+
+#include "game/tutorials/opening/MirelTutorialBlock.hpp"
+
+namespace trovelle {
+
+class DecorationItem;
+class EditableWallFloor;
+class InventoryItemData;
+
+/// The fourth step. The player buys a piece of furniture for nothing, is given two materials, puts all three
+/// into the first room, and reaches level 1. The room is saved only when all that is done.
+class BuyTutorialBlock : public MirelTutorialBlock {
+    Task<> Play() override;
+    void SetStartingAmounts() const;
+    static void TidyRooms();
+    Task<> Buy();
+    Task<> GiveMaterials();
+    Task<> Decorate();
+    Task<> AskToCover(Ref<InventoryItemData> material, Ref<EditableWallFloor> surface, Ref<Node> target);
+    Task<> AskToFurnish(Ref<Node> target);
+    Task<> AskToDrag(Ref<DecorationItem> card, Ref<Node> target, std::function<bool()> isDone);
+    Task<> ShowingHandAnimation(Ref<Node> card, Ref<Node> target);
+    Task<> LevelUp();
+    void EndTutorial();
+
+    Ref<InventoryItemData> tutorialBuyItems;
+    Ref<InventoryItemData> FloorID;
+    Ref<InventoryItemData> ShelveID;
+    /// Where the camera looks while the player decorates.
+    Ref<Node> tutorialCenterDeco;
+    /// Where the hand takes the floor material, the shelf material and the furniture.
+    std::vector<Ref<Node>> decosPosition;
+    /// Lights up the cells on which the furniture fits.
+    Ref<Node> sofaPlace;
+    int initialCoins = 0;
+    int initialXP = 0;
+    int initialShards = 0;
+
+    DESCRIBED(BuyTutorialBlock);
+};
+
+} // namespace trovelle
