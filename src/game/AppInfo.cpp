@@ -6,6 +6,10 @@ std::string Name() {
     return "Trovelle";
 }
 
+std::string PackageId() {
+    return "example.trovelle";
+}
+
 std::string Version() {
     return "0.12.0";
 }

@@ -6,6 +6,7 @@
 namespace trovelle::AppInfo {
 
 std::string Name();
+std::string PackageId();
 std::string Version();
 
 } // namespace trovelle::AppInfo

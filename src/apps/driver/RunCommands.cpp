@@ -3,6 +3,7 @@
 #include "apps/driver/Command.hpp"
 #include "apps/driver/Sight.hpp"
 #include "engine/base/Text.hpp"
+#include "engine/device/Preferences.hpp"
 
 #include <fmt/format.h>
 
@@ -41,6 +42,12 @@ const Command look("look", [](Simulation&, Arguments&) { fmt::print("{}", Sight:
 
 const Command shot("shot NAME", [](Simulation& game, Arguments& words) {
     fmt::print(stderr, "picture: {}\n", game.Shoot(words.Word("a name")).string());
+});
+
+const Command reinstall("reinstall", [](Simulation& game, Arguments&) {
+    game.Quit();
+    engine::Preferences::DeleteAll();
+    game.Boot();
 });
 
 const Command restart("restart", [](Simulation& game, Arguments&) {

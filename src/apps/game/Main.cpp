@@ -50,8 +50,13 @@ void Run(Window& window, Renderer& renderer, Application& game) {
             Sleep(backgroundNapSeconds);
             continue;
         }
-        Screen::SetSize(window.Size());
+        const Vec2i size = window.Size();
+        Screen::SetSize(size);
         game.Step(seconds);
+        // A replayed macro may ask for the screen on which it was recorded.
+        if (Screen::Size() != size) {
+            window.Resize(Screen::Size());
+        }
         renderer.DrawFrame();
         window.Present();
     }

@@ -146,6 +146,11 @@ glm::ivec2 Window::Size() const {
     return size;
 }
 
+void Window::Resize(glm::ivec2 size) {
+    SDL_RestoreWindow(window);
+    SDL_SetWindowSize(window, size.x, size.y);
+}
+
 std::optional<WindowEvent> Window::Poll() {
     for (SDL_Event event; SDL_PollEvent(&event);) {
         if (auto translated = Translate(window, event)) {

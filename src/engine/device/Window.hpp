@@ -54,6 +54,7 @@ public:
 
     /// In pixels.
     glm::ivec2 Size() const;
+    void Resize(glm::ivec2 size);
     /// The next event that is waiting.
     std::optional<WindowEvent> Poll();
     /// Shows what was drawn.

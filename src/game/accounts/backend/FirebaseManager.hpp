@@ -34,6 +34,7 @@ public:
     /// Reports that the opening tutorial is complete.
     static void FTUE();
 
+    bool UsesMessaging() const { return usesMessaging; }
     /// The address for push messages; empty until there is one. It is never logged or shown.
     static const std::string& TokenCM();
     void GetCMToken(bool showToast);

@@ -2,6 +2,7 @@
 #include "engine/device/Preferences.hpp"
 #include "engine/ui/dialogs/Dialogs.hpp"
 #include "game/accounts/backend/FirebaseManager.hpp"
+#include "game/devtools/cheats/CheatsManager.hpp"
 #include "services/devices/DeviceService.hpp"
 
 namespace trovelle {
@@ -87,8 +88,9 @@ void FirebaseManager::OnMessageReceived(const services::PushMessage& message) {
         Log::Info("data:");
     }
     for (const auto& [key, value] : message.data) {
-        if (key == "cheats" && Preferences::GetInt("dUIToServer") == 1) {
-            // TODO(CheatsManager): RedeemJSONCheats(value, the data's "cheatCounter" if it has one).
+        if (key == "cheats" && CheatsManager::IsDeviceRegistered()) {
+            const auto counter = message.data.find("cheatCounter");
+            CheatsManager::RedeemJSONCheats(value, counter == message.data.end() ? "" : counter->second);
         }
         Log::Info("  {}: {}", key, value);
     }

@@ -2,7 +2,6 @@
 
 #include "engine/Describe.hpp"
 #include "engine/device/Preferences.hpp"
-#include "engine/scene/Runtime.hpp"
 #include "game/accounts/backend/FirebaseManager.hpp"
 #include "game/accounts/cloud/CloudUtils.hpp"
 #include "game/accounts/providers/EmailAuthenticationManager.hpp"
@@ -10,6 +9,7 @@
 #include "game/accounts/providers/ZeltAuthenticationManager.hpp"
 #include "game/core/save/SaveController.hpp"
 #include "game/core/save/SaveManager.hpp"
+#include "game/core/save/SaveRestart.hpp"
 #include "services/accounts/AuthTypes.hpp"
 
 namespace trovelle {
@@ -174,14 +174,7 @@ void CloudManager::KeepLocalData() {
 
 bool CloudManager::KeepCloudData() {
     Log::Info(" - KeepCloudData");
-    // The managers still hold the old progress, and some write it as they end.
-    SaveController::SetSealed(true);
-    if (!SaveManager::RestoreBackup(cloudData.saveManagerData)) {
-        SaveController::SetSealed(false);
-        return false;
-    }
-    engine::Runtime::RequestRestart();
-    return true;
+    return RestoreAndRestart(cloudData.saveManagerData);
 }
 
 void CloudManager::DeleteUser() {

@@ -82,6 +82,8 @@ DerivedVariables::DerivedVariables(VarOwner owner, std::vector<VariableRev> (*de
 }
 
 void SaveController::DeclareAll() {
+    // The variable editor hides the first collection, so that one stays empty.
+    collections.GetOrAddCollection(std::string(Collection::idToDelete));
     for (const std::string& path : engine::Assets::ListDocuments("variables")) {
         engine::Guarded(path, [&] { DeclareFile(*this, path); });
     }

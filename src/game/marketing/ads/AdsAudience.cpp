@@ -3,6 +3,8 @@
 #include "engine/base/Random.hpp"
 #include "engine/base/Text.hpp"
 #include "engine/device/Preferences.hpp"
+#include "game/core/save/SaveManager.hpp"
+#include "game/devtools/cheats/CheatsManager.hpp"
 #include "game/marketing/ads/AdsManager.hpp"
 #include "game/marketing/consent/CCPA.hpp"
 #include "game/marketing/consent/ConsentForm.hpp"
@@ -71,8 +73,10 @@ std::string NewUserId() {
 
 void AdsManager::DescribeAudience() {
     services::AdAudience& audience = mediation->audience;
-    // TODO(CheatsManager): for a registered tester, set the global "is_test_suite" and that metadata to
-    // "enable".
+    if (CheatsManager::CheckRegisteredTester()) {
+        SaveManager::SetGlobalVar("is_test_suite", true);
+        audience.metadata["is_test_suite"] = "enable";
+    }
     const bool minor = CCPA::isMinor();
     for (const char* flag : childFlags) {
         audience.metadata[flag] = minor ? "true" : "false";

@@ -6,6 +6,7 @@
 #include "engine/ui/dialogs/Dialogs.hpp"
 #include "game/accounts/backend/FirebaseManager.hpp"
 #include "game/core/save/SaveManager.hpp"
+#include "game/devtools/cheats/CheatsManager.hpp"
 #include "game/marketing/analytics/ZMAnalyticsAdapter.hpp"
 #include "game/marketing/keys/KeysFile.hpp"
 
@@ -66,7 +67,9 @@ Task<> AdsManager::PollAvailability() {
 void AdsManager::OpenTestSuite() const {
     if (!SaveManager::GetGlobalVar<bool>("is_test_suite")) {
         engine::Dialogs::Toast("The advert provider is not in debug mode");
-        // TODO(CheatsManager): log each redeemed cheat and its count.
+        for (const auto& [cheat, count] : CheatsManager::Cheats()) {
+            Log::Info("{}: {}", cheat, count);
+        }
     } else if (!mediation->IsInitialized()) {
         engine::Dialogs::Toast("The advert provider is not initialised");
     } else {

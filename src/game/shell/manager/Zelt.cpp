@@ -4,6 +4,7 @@
 #include "game/AppInfo.hpp"
 #include "game/core/save/SaveController.hpp"
 #include "game/core/save/SaveManager.hpp"
+#include "game/devtools/cheats/CheatsManager.hpp"
 #include "game/marketing/ads/ToolAdsManager.hpp"
 #include "game/presentation/audio/ToolAudioManager.hpp"
 #include "game/presentation/screens/PopupNavigationController.hpp"
@@ -31,7 +32,9 @@ void Zelt::Start() {
     if (const auto audio = AudioManager()) {
         audio->Init();
     }
-    // TODO(CheatsManager): Init.
+    if (const auto cheats = CheatsManager()) {
+        cheats->Init();
+    }
     if (const auto ads = Ads()) {
         ads->Init();
     }

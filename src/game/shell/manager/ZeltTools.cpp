@@ -1,4 +1,5 @@
 #include "game/accounts/backend/FirebaseManager.hpp"
+#include "game/devtools/cheats/CheatsManager.hpp"
 #include "game/marketing/ads/ToolAdsManager.hpp"
 #include "game/presentation/audio/ToolAudioManager.hpp"
 #include "game/presentation/camera/narrative/CameraDrag.hpp"
@@ -23,7 +24,9 @@ Ref<NotificationManager> Zelt::Notifications() {
 
 // TODO(ShareManager): include it and define Zelt::Share as OneInScene of it.
 
-// TODO(CheatsManager): include it and define Zelt::CheatsManager as OneInScene of it.
+Ref<CheatsManager> Zelt::CheatsManager() {
+    return OneInScene<trovelle::CheatsManager>();
+}
 
 Ref<ToolAudioManager> Zelt::AudioManager() {
     return OneInScene<ToolAudioManager>();

@@ -1,0 +1,86 @@
+#include "game/devtools/cheats/CheatText.hpp"
+
+#include "engine/Describe.hpp"
+#include "game/devtools/cheats/CheatMethodInvoker.hpp"
+
+namespace trovelle {
+namespace {
+
+VariableBase* TargetOf(const SaveManager::OperationOnVariable& operation) {
+    const auto id = engine::Guid::Parse(operation.idVariable);
+    if (!id) {
+        throw std::invalid_argument(fmt::format("\"{}\" is not a GUID", operation.idVariable));
+    }
+    return SaveManager::GetPersistentVariableBase(*id);
+}
+
+} // namespace
+
+DESCRIBE(CheatText) {
+    type.Field("Variables", &CheatText::Variables);
+    type.Field("Methods", &CheatText::Methods);
+}
+
+void CheatText::Apply() const {
+    std::ranges::for_each(Methods, CheatMethodInvoker::CheckArguments);
+
+    std::map<VariableBase*, std::string> before;
+    for (const auto& operation : Variables) {
+        VariableBase* variable = TargetOf(operation);
+        if (!variable) {
+            continue;
+        }
+        if (operation.operation == VarOperations::Assign && !SuitsVariable(operation.value, *variable)) {
+            throw std::invalid_argument(
+                fmt::format("\"{}\" does not suit {}", operation.value, variable->FullPath()));
+        }
+        before.emplace(variable, variable->Value());
+    }
+
+    try {
+        SaveManager::VariablesAssimilation(Variables);
+    } catch (const std::exception&) {
+        // Whether arithmetic gives a number can depend on the operations before it.
+        for (const auto& [variable, text] : before) {
+            variable->SetValueText(text);
+        }
+        throw;
+    }
+    std::ranges::for_each(Methods, CheatMethodInvoker::Invoke);
+}
+
+std::vector<std::string> PlaceholdersIn(std::string_view text) {
+    constexpr size_t length = 5;
+    std::vector<std::string> found;
+    while (text.size() >= length) {
+        const bool isMark =
+            text.starts_with("%%") && text[2] >= '0' && text[2] <= '9' && text.substr(3, 2) == "%%";
+        if (isMark) {
+            found.emplace_back(text.substr(0, length));
+        }
+        text.remove_prefix(isMark ? length : 1);
+    }
+    return found;
+}
+
+bool SuitsVariable(const std::string& text, const VariableBase& variable) {
+    switch (variable.IdType()) {
+        case VariableType::Int:
+            return engine::ParseInt(text).has_value();
+        case VariableType::Float:
+            return engine::ParseFloat(text).has_value();
+        case VariableType::Double:
+            return engine::ParseDouble(text).has_value();
+        case VariableType::Bool:
+            return engine::ParseBool(text).has_value();
+        case VariableType::DateTime:
+            return engine::DateTime::Parse(text).has_value();
+        case VariableType::Null:
+            return text.empty() || engine::Json::TryParse(text);
+        case VariableType::String:
+            break;
+    }
+    return true;
+}
+
+} // namespace trovelle

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "game/core/save/SaveManager.hpp"
+#include "game/devtools/cheats/CheatMethodInfo.hpp"
+
+namespace trovelle {
+
+/// What a cheat does: operations on saved variables, then calls of cheat methods.
+struct CheatText {
+    /// Throws, with the save as it was, when any of it is unsound.
+    void Apply() const;
+
+    std::vector<SaveManager::OperationOnVariable> Variables;
+    std::vector<CheatMethodInvokeInfo> Methods;
+
+    DESCRIBED(CheatText);
+};
+
+/// The marks such as "%%1%%" that stand where the sender should have filled in a parameter.
+std::vector<std::string> PlaceholdersIn(std::string_view text);
+
+/// Whether the game could read this text as the variable's value.
+bool SuitsVariable(const std::string& text, const VariableBase& variable);
+
+} // namespace trovelle

@@ -1,0 +1,122 @@
+#include "game/devtools/cheats/CheatsManager.hpp"
+
+#include "engine/Describe.hpp"
+#include "engine/device/Device.hpp"
+#include "engine/device/Preferences.hpp"
+#include "engine/scene/Instantiate.hpp"
+#include "engine/ui/dialogs/Dialogs.hpp"
+#include "engine/ui/widgets/Button.hpp"
+#include "game/core/loading/CsvReader.hpp"
+#include "game/devtools/cheats/CheatText.hpp"
+#include "game/devtools/snapshots/SnapShotDB.hpp"
+#include "game/presentation/hud/MainHudController.hpp"
+#include "game/shell/manager/MirelGameManager.hpp"
+#include "game/shell/manager/Zelt.hpp"
+
+namespace trovelle {
+namespace {
+
+namespace Preferences = engine::Preferences;
+
+constexpr std::string_view countsKey = "CEMS";
+
+/// None when the stored text cannot be read.
+std::optional<CheatsManager::Counts> StoredCounts() {
+    return engine::TryFromJson<CheatsManager::Counts>(Preferences::GetString(countsKey, "{}"));
+}
+
+} // namespace
+
+DESCRIBE(CheatsManager, ZeltToolManager) {
+    type.Field("MenuToShow", &CheatsManager::MenuToShow);
+    type.Field("buttonTemplate", &CheatsManager::buttonTemplate).Required();
+}
+
+void CheatsManager::Init() {
+    if (Preferences::GetString(qaMenuKey) == engine::Device::Facts().uniqueId) {
+        ShowButtonInMenu();
+    }
+    // Counts that cannot be read are no reason to delete what may be the only copy of someone's progress.
+    if (const auto counts = StoredCounts(); counts && counts->contains(unlockCheat)) {
+        UnlockSnapshots();
+    } else if (counts) {
+        SnapShotDB::DeleteFiles();
+    }
+}
+
+void CheatsManager::ShowButtonInMenu() {
+    if (!menu) {
+        menu = engine::Instantiate(buttonTemplate, MenuToShow);
+        menu->onClick.Add(this, &CheatsManager::OpenQaMenu);
+    }
+}
+
+void CheatsManager::HideButtonMenu() {
+    if (menu) {
+        std::exchange(menu, {})->GetNode().Destroy();
+    }
+}
+
+void CheatsManager::OpenQaMenu() {
+    MirelGameManager::MainHud()->CallModalPopupWithName("CheatsPopup", true);
+}
+
+void CheatsManager::RedeemJSONCheats(const std::string& text, const std::string& cheatName) {
+    if (const auto missing = PlaceholdersIn(text); !missing.empty()) {
+        return Complain(
+            fmt::format("Missing parameters: {} in the cheat {}", engine::Join(missing, ","), cheatName));
+    }
+    try {
+        const engine::Json json = engine::Json::Parse(text);
+        if (!json.IsObject()) {
+            throw engine::JsonError("it is not an object");
+        }
+        engine::ReadJson<CheatText>(json).Apply();
+    } catch (const std::exception& error) {
+        return Complain(fmt::format("The cheat {} cannot be applied: {}", cheatName, error.what()));
+    }
+    Log::Info("Success");
+    if (const auto manager = Zelt::CheatsManager(); manager && !cheatName.empty()) {
+        manager->AddCheatUses(cheatName);
+    }
+}
+
+void CheatsManager::AddCheatUses(const std::string& name) {
+    Counts counts = Cheats();
+    ++counts[name];
+    Preferences::SetString(countsKey, engine::ToJson(counts));
+    if (counts.contains(unlockCheat)) {
+        UnlockSnapshots();
+    }
+}
+
+int CheatsManager::GetCheatUses(const std::string& name) {
+    return Cheats()[name];
+}
+
+CheatsManager::Counts CheatsManager::Cheats() {
+    return StoredCounts().value_or(Counts());
+}
+
+std::string CheatsManager::CleanParameters(std::string_view parameters) {
+    auto rows = CsvReader::Parse(parameters);
+    if (rows.empty()) {
+        return {};
+    }
+    for (std::string& field : rows.front()) {
+        field = engine::Trim(field);
+    }
+    return engine::Join(rows.front(), ",");
+}
+
+void CheatsManager::TriggerResultNotification(const std::string& message) {
+    OnResultNotifyCheatSystem->Raise(message);
+}
+
+void CheatsManager::Complain(const std::string& message) {
+    Log::Error("{}", message);
+    engine::Dialogs::Toast(message, engine::Dialogs::ToastLength::Long);
+    TriggerResultNotification(message);
+}
+
+} // namespace trovelle

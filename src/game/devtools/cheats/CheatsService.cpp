@@ -1,0 +1,187 @@
+#include "game/devtools/cheats/CheatsService.hpp"
+
+#include "engine/device/Device.hpp"
+#include "engine/device/Preferences.hpp"
+#include "engine/render/Screen.hpp"
+#include "engine/scene/Runtime.hpp"
+#include "engine/ui/dialogs/Dialogs.hpp"
+#include "game/AppInfo.hpp"
+#include "game/accounts/backend/FirebaseManager.hpp"
+#include "game/accounts/http/HttpRequestCore.hpp"
+#include "game/devtools/cheats/CheatsManager.hpp"
+#include "services/Hosts.hpp"
+
+namespace trovelle {
+namespace {
+
+using CheatsService::SuccessOf;
+using CheatsService::TextOf;
+using engine::Json;
+
+constexpr std::string_view registeredKey = "dUIToServer";
+
+HttpRequestCore::Done Reading(CheatsService::Reader read, Callback<> onUnusable) {
+    return HttpRequestCore::Done::Unowned([read, onUnusable](const engine::HttpResponse& response) {
+        if (response.result == engine::HttpResult::ConnectionError) {
+            Log::Error("Error: {}", response.error);
+            CheatsManager::Complain("The server cannot be reached");
+            return onUnusable();
+        }
+        try {
+            const Json answer = Json::Parse(response.body);
+            if (!answer.IsObject()) {
+                throw engine::JsonError("it is not an object");
+            }
+            read(answer);
+        } catch (const engine::JsonError& error) {
+            Log::Error("ZeltCheats server response invalid ({}): {}", error.what(), response.body);
+            CheatsManager::Complain("The server's answer cannot be read");
+            onUnusable();
+        }
+    });
+}
+
+void Announce(const std::string& message) {
+    Log::Info("{}", message);
+    engine::Dialogs::Toast(message);
+    CheatsManager::TriggerResultNotification(message);
+}
+
+void AskAboutMissingToken(const std::string& userName) {
+    Log::Info("Invalid Firebase cloud messaging token");
+    const auto onAnswer = Callback<int>::Unowned([userName](int button) {
+        if (button == 0) {
+            CheatsManager::RegisterTester(userName, true);
+        } else {
+            FirebaseManager::Instance()->GetCMToken(true);
+        }
+    });
+    engine::Dialogs::Show("Invalid Firebase Cloud Messaging Token",
+                          "Tap 'Cancel' to request a new token or 'Continue' to no use the remote cheats "
+                          "feature for this device",
+                          {"Continue", "Cancel"}, onAnswer);
+}
+
+void OnSusbcribedSuccess(const Json& answer) {
+    const std::string message = TextOf(answer["message"]);
+    if (SuccessOf(answer) == 0) {
+        return CheatsManager::Complain(fmt::format("RegisterTester: Not subscribed ({})", message));
+    }
+    Announce("RegisterTester: " + message);
+    FirebaseManager::SubscribeNotification("TestCheats");
+    engine::Preferences::SetInt(registeredKey, 1);
+}
+
+} // namespace
+
+void CheatsService::Get(const std::string& path, const engine::HttpFields& query, Reader read,
+                        Callback<> onUnusable) {
+    if (const auto http = HttpRequestCore::Instance()) {
+        http->HTTPGET(CheatsManager::Domain() + path, query, Reading(std::move(read), std::move(onUnusable)));
+    }
+}
+
+void CheatsService::Post(const std::string& path, const engine::HttpFields& form, Reader read,
+                         Callback<> onUnusable) {
+    if (const auto http = HttpRequestCore::Instance()) {
+        http->HTTPPOST(CheatsManager::Domain() + path, form, Reading(std::move(read), std::move(onUnusable)));
+    }
+}
+
+std::string CheatsService::TextOf(const Json& member) {
+    return member.IsNull() ? "" : member.AsText();
+}
+
+int CheatsService::SuccessOf(const Json& answer) {
+    return answer["success"].IsNull() ? 0 : answer["success"].AsInt();
+}
+
+std::string CheatsManager::Domain() {
+    return services::Hosts::Url("cheats", "/api/v2/cheats");
+}
+
+bool CheatsManager::IsDeviceRegistered() {
+    return engine::Preferences::GetInt(registeredKey) == 1;
+}
+
+void CheatsManager::RegisterTester(const std::string& userName, bool skipTokenCheck) {
+    const bool usesMessaging = FirebaseManager::Instance()->UsesMessaging();
+    const std::string token = usesMessaging ? FirebaseManager::TokenCM() : "";
+    if (!skipTokenCheck && !usesMessaging) {
+        engine::Dialogs::Toast(
+            "Firebase messaging: not initialized (cheats over push notification not available for this "
+            "device)");
+    } else if (!skipTokenCheck && token.empty()) {
+        return AskAboutMissingToken(userName);
+    }
+    const engine::DeviceFacts& device = engine::Device::Facts();
+    const std::string description = fmt::format("{} ({})", device.model, device.name);
+    Log::Info("DUI: {}", device.uniqueId);
+    Log::Info("Device Description: {}", description);
+    CheatsService::Post("/game/devices",
+                        {{"deviceUniqueIdentifier", device.uniqueId},
+                         {"deviceDescription", description},
+                         {"OS", "Android"},
+                         {"mailAddress", userName},
+                         {"tokenCM", token},
+                         {"bundleName", AppInfo::PackageId()},
+                         {"resH", std::to_string(engine::Screen::Height())},
+                         {"resW", std::to_string(engine::Screen::Width())},
+                         {"framerate", std::to_string(engine::Runtime::TargetFrameRate())}},
+                        OnSusbcribedSuccess);
+}
+
+void CheatsManager::VerifyMe(const std::string& key, Callback<> onSuccess, Callback<> onError) {
+    const auto read = [onSuccess, onError](const Json& answer) {
+        if (SuccessOf(answer) == 0) {
+            Complain(fmt::format("VerifyMeError: Not subscribed ({})", TextOf(answer["message"])));
+            return onError();
+        }
+        Announce("Verified");
+        onSuccess();
+    };
+    CheatsService::Post("/game/verifyDevice",
+                        {{"deviceUniqueIdentifier", engine::Device::Facts().uniqueId},
+                         {"bundleName", AppInfo::PackageId()},
+                         {"key", key}},
+                        read, onError);
+}
+
+void CheatsManager::UploadMacro(const std::string& name, const std::string& description,
+                                const std::string& macro, engine::DateTime creationTime,
+                                Callback<int> onSuccess) {
+    const auto read = [onSuccess](const Json& answer) {
+        if (SuccessOf(answer) != 1) {
+            return Complain("Error uploading macro: " + TextOf(answer["message"]));
+        }
+        const int id = answer["insertId"].AsInt();
+        onSuccess(id);
+        Log::Info("Macro uploaded: {}", id);
+    };
+    CheatsService::Post("/game/macros",
+                        {{"macro", macro},
+                         {"name", name},
+                         {"description", description},
+                         {"deviceUniqueIdentifier", engine::Device::Facts().uniqueId},
+                         {"bundleName", AppInfo::PackageId()},
+                         {"version", AppInfo::Version()},
+                         {"creationTime", creationTime.ToString()}},
+                        read);
+}
+
+void CheatsManager::DownloadMacro(int id, Callback<const std::string&> onSuccess) {
+    const auto read = [id, onSuccess](const Json& answer) {
+        if (SuccessOf(answer) != 1) {
+            return Complain(fmt::format("Error downloading macro: {}", id));
+        }
+        onSuccess(answer["message"]["macro"].AsText());
+        Log::Info("Definitions: {} for {} version", answer["message"].Dump(), AppInfo::Version());
+    };
+    CheatsService::Get(fmt::format("/game/macros/{}", id),
+                       {{"bundleName", AppInfo::PackageId()},
+                        {"version", AppInfo::Version()},
+                        {"deviceUniqueIdentifier", engine::Device::Facts().uniqueId}},
+                       read);
+}
+
+} // namespace trovelle

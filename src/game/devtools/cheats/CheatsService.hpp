@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/base/Json.hpp"
+#include "engine/device/Http.hpp"
+#include "game/Common.hpp"
+
+/// Requests to the cheats service, by their path below its root. Without an HTTP core they do nothing.
+namespace trovelle::CheatsService {
+
+/// Reads an answer, and throws JsonError before it changes anything if that is not what it should be.
+using Reader = std::function<void(const engine::Json& answer)>;
+
+// An answer that does not come, or cannot be read, gets a message and then `onUnusable`.
+void Get(const std::string& path, const engine::HttpFields& query, Reader read, Callback<> onUnusable = {});
+void Post(const std::string& path, const engine::HttpFields& form, Reader read, Callback<> onUnusable = {});
+
+/// An absent member is empty, or 0.
+std::string TextOf(const engine::Json& member);
+int SuccessOf(const engine::Json& answer);
+
+} // namespace trovelle::CheatsService

@@ -1,0 +1,112 @@
+#include "game/devtools/codes/HttpPasswordRequest.hpp"
+
+#include "engine/Describe.hpp"
+#include "engine/base/Encoding.hpp"
+#include "engine/base/Text.hpp"
+#include "engine/device/Device.hpp"
+#include "engine/ui/widgets/Button.hpp"
+#include "engine/ui/widgets/TextField.hpp"
+#include "game/AppInfo.hpp"
+#include "game/accounts/http/HttpRequestCore.hpp"
+#include "game/devtools/cheats/CheatsManager.hpp"
+#include "game/devtools/cheats/CheatsService.hpp"
+#include "services/Hosts.hpp"
+
+namespace trovelle {
+namespace {
+
+bool IsCodeCharacter(char32_t character) {
+    return (character < 128 && std::isalnum(static_cast<int>(character))) ||
+           std::u32string_view(U"ñÑ-_@").find(character) != std::u32string_view::npos;
+}
+
+/// Dots are encoded too, since ".." would lead up the path.
+std::string AsPathSegment(const std::string& text) {
+    return engine::Replace(engine::UrlEncode(text), ".", "%2E");
+}
+
+void OnClaimed(const engine::HttpResponse& response, const std::string& code, const std::string& parameters) {
+    if (response.result == engine::HttpResult::ConnectionError) {
+        CheatsManager::Complain("The server cannot be reached");
+        return HttpPasswordRequest::OnFailCheat->Raise();
+    }
+    const auto reward = RewardResponseParser::ParseData(response.body);
+    if (reward && !reward->bundles.empty()) {
+        Log::Info("Success");
+        return HttpPasswordRequest::OnSuccessCheat->Raise(*reward, code);
+    }
+    if (!reward) {
+        Log::Error("Cheats server response invalid: {}", response.body);
+    }
+    HttpPasswordRequest::CallZeltCheat(code, parameters);
+}
+
+} // namespace
+
+TypedCode TypedCode::Split(const std::string& text) {
+    const size_t gap = text.find_first_of(engine::whiteSpace);
+    if (gap == text.npos || !std::ranges::all_of(engine::DecodeUtf8(text.substr(0, gap)), IsCodeCharacter)) {
+        return {text, {}};
+    }
+    return {text.substr(0, gap), engine::TrimStart(text.substr(gap))};
+}
+
+DESCRIBE(HttpPasswordRequest, Component) {
+    type.Field("acceptButton", &HttpPasswordRequest::acceptButton).Required();
+    type.Field("inputField", &HttpPasswordRequest::inputField).Required();
+}
+
+std::string HttpPasswordRequest::RewardsURL() {
+    return services::Hosts::Url("rewards", "/api/claimV2/");
+}
+
+void HttpPasswordRequest::Awake() {
+    acceptButton->onClick.Add(this, &HttpPasswordRequest::OnAccept);
+    inputField->onSubmit.Add(this, [this](const std::string&) { OnAccept(); });
+}
+
+void HttpPasswordRequest::OnButtonClick() {
+    if (!inputField->GetText().empty()) {
+        RedeemCheat(inputField->GetText());
+    }
+}
+
+void HttpPasswordRequest::RedeemCheat(const std::string& text) {
+    const auto http = HttpRequestCore::Instance();
+    if (!http) {
+        return;
+    }
+    const TypedCode typed = TypedCode::Split(text);
+    const std::string code = engine::ToLower(typed.code);
+    const std::string parameters = CheatsManager::CleanParameters(typed.parameter);
+    const engine::HttpFields form{{"uuid", engine::Device::Facts().uniqueId},
+                                  {"reward", engine::UrlEncode(code)}};
+    http->HTTPPOST(RewardsURL(), form, {http, [code, parameters](const auto& response) {
+                                            OnClaimed(response, code, parameters);
+                                        }});
+}
+
+void HttpPasswordRequest::CallZeltCheat(const std::string& cheatName, const std::string& parameters) {
+    engine::HttpFields query;
+    if (CheatsManager::IsDeviceRegistered()) {
+        query["dui"] = engine::Device::Facts().uniqueId;
+    }
+    query["bundleName"] = AppInfo::PackageId();
+    query["version"] = AppInfo::Version();
+    query["lrc"] = std::to_string(CheatsManager::GetCheatUses(cheatName));
+    if (!parameters.empty()) {
+        query["params"] = parameters;
+    }
+
+    const auto fail = Callback<>::Unowned([] { OnFailCheat->Raise(); });
+    const auto read = [cheatName, fail](const engine::Json& answer) {
+        if (CheatsService::SuccessOf(answer) == 1) {
+            return CheatsManager::RedeemJSONCheats(answer["bundle"]["json"].AsText(), cheatName);
+        }
+        Log::Info("Error : {}", answer.Dump());
+        fail();
+    };
+    CheatsService::Get("/game/redeem/" + AsPathSegment(cheatName), query, read, fail);
+}
+
+} // namespace trovelle

@@ -1,0 +1,116 @@
+#include "game/devtools/codes/PasswordController.hpp"
+
+#include <regex>
+
+#include "engine/Describe.hpp"
+#include "engine/base/Text.hpp"
+#include "engine/device/Clock.hpp"
+#include "engine/device/Preferences.hpp"
+#include "engine/ui/widgets/TextField.hpp"
+#include "game/devtools/overlays/PointerInput.hpp"
+#include "game/marketing/ads/ToolAdsManager.hpp"
+#include "game/marketing/analytics/ZMAnalyticsAdapter.hpp"
+#include "game/marketing/consent/CCPA.hpp"
+#include "game/marketing/keys/KeysFile.hpp"
+#include "game/shell/manager/Zelt.hpp"
+
+namespace trovelle {
+namespace {
+
+constexpr double pressGuardSeconds = 0.5;
+constexpr double timeoutSeconds = 2;
+constexpr int youngestAge = 1;
+constexpr int oldestAge = 65;
+constexpr std::string_view usedCodesKey = "CodesUsed";
+
+/// False when it was marked before.
+bool MarkAsUsed(const std::string& code) {
+    const std::string used = engine::Preferences::GetString(usedCodesKey);
+    if (engine::Contains("," + used, "," + code + ",")) {
+        return false;
+    }
+    engine::Preferences::SetString(usedCodesKey, used + code + ",");
+    return true;
+}
+
+} // namespace
+
+DESCRIBE(PasswordsControllerBase, HttpPasswordRequest) {
+    type.Field("cheats", &PasswordsControllerBase::cheats);
+}
+
+DESCRIBE(PasswordController, PasswordsControllerBase) {}
+
+bool PasswordController::IsValidEmail(const std::string& text) {
+    // The limit of mail systems also keeps the matcher's recursion shallow.
+    constexpr size_t longestAddress = 254;
+    static const std::regex address(
+        R"(("([^"\r\\]|\\["\r\\])*"|[-a-z0-9!#$%&'*+/=?^_`{|}~]+(\.[-a-z0-9!#$%&'*+/=?^_`{|}~]+)*))"
+        R"(@[a-z0-9][-\w.]*[a-z0-9]\.[a-z][a-z.]*[a-z])",
+        std::regex::icase);
+    return text.size() <= longestAddress && std::regex_match(text, address);
+}
+
+void PasswordController::Awake() {
+    PasswordsControllerBase::Awake();
+    OnSuccessCheat->Add(this, &PasswordController::OnRewardSuccess);
+    OnFailCheat->Add(this, &PasswordController::OnRewardFail);
+}
+
+void PasswordController::SendReward() {
+    const double now = engine::Clock::MonotonicSeconds();
+    if (lastPress && now - *lastPress < pressGuardSeconds) {
+        return;
+    }
+    lastPress = now;
+    if (processingSince && now - *processingSince < timeoutSeconds) {
+        return;
+    }
+    processingSince = now;
+
+    const std::string code = TypedCode::Split(inputField->GetText()).code;
+    if (!IsCheat(code)) {
+        return OnButtonClick();
+    }
+    Log::Info("CheckLocalCheats");
+    ZMAnalyticsAdapter::SendEvent("Cheater", {{"Code", code}});
+    CheckLocalCheats(cheats.at(code));
+}
+
+void PasswordController::CheckLocalCheats(LocalCheat cheat) {
+    if (cheat == LocalCheat::Pointers || cheat == LocalCheat::OnlyPointers) {
+        PointerInput::SetActive(!PointerInput::IsShown(), cheat == LocalCheat::OnlyPointers);
+    } else if (cheat == LocalCheat::Video) {
+        Zelt::Ads()->ShowVideoAd({}, "");
+    }
+}
+
+void PasswordController::OnRewardSuccess(const RewardResponse& reward, const std::string& code) {
+    if (reward.game != RaveRuvuvuraz::KeysFile::ProjectName.Value() || !MarkAsUsed(code)) {
+        return inputField->SetText("u.u");
+    }
+    inputField->SetText(reward.reply);
+    CheckExistingRewardBundlesAndDo(reward);
+    processingSince.reset();
+}
+
+void PasswordController::OnRewardFail() {
+    inputField->SetText("WRONG CODE!");
+    processingSince.reset();
+}
+
+void PasswordController::CheckExistingRewardBundlesAndDo(const RewardResponse& reward) {
+    for (const RewardResponseData& bundle : reward.bundles) {
+        const std::string kind = engine::ToUpper(bundle.reward_type);
+        if (kind == "AGEGATE") {
+            engine::Preferences::SetInt(CCPA::playerAgeKey,
+                                        std::clamp(bundle.quantity, youngestAge, oldestAge));
+        } else if (kind == "GEMS" && bundle.quantity > 0) {
+            GiveGems(bundle);
+        } else if (kind == "COINS" && bundle.quantity > 0) {
+            GiveCoins(bundle);
+        }
+    }
+}
+
+} // namespace trovelle

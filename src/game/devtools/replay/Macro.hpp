@@ -1,0 +1,61 @@
+#pragma once
+
+#include <optional>
+
+#include "game/Common.hpp"
+
+namespace trovelle {
+
+/// One line of a touch macro: a command word, and the words after it.
+class MacroLine {
+public:
+    explicit MacroLine(std::string_view text);
+
+    const std::string& Command() const { return words.front(); }
+    /// Everything after the command, with "\n" turned into a line feed.
+    std::string FieldText() const;
+    // The command is word 0. These throw unless the word is such a number; a comma may be its point.
+    int Integer(size_t word) const;
+    float Number(size_t word) const;
+    Vec2 Point(size_t firstWord) const { return {Number(firstWord), Number(firstWord + 1)}; }
+    /// The count of a "While"; 0 when it has none.
+    int Repeats() const { return words.size() > 1 ? Integer(1) : 0; }
+
+private:
+    std::string Word(size_t index) const { return index < words.size() ? words[index] : ""; }
+
+    std::vector<std::string> words;
+};
+
+/// Goes through a macro's lines in the order in which they play. A "While n" plays its block n + 1 times.
+class MacroCursor {
+public:
+    explicit MacroCursor(std::vector<MacroLine> lines = {}) : lines(std::move(lines)) {}
+
+    /// None once the macro has ended, which it also does at an empty line.
+    std::optional<MacroLine> Next();
+
+private:
+    /// The lines between one "While" or "End" and the next.
+    struct LoopChunk {
+        std::vector<MacroLine> actions;
+        int loops = 0;
+        int maxLoops = 0;
+        bool isLoop = false;
+        /// Its end leads back to the first block.
+        bool getBack = false;
+    };
+
+    void FindWhile();
+    void ReadLoop();
+
+    std::vector<MacroLine> lines;
+    size_t index = 0;
+    /// Empty until the first "While".
+    std::vector<LoopChunk> blocks;
+    size_t block = 0;
+    size_t lineInBlock = 0;
+    bool enteredNestedLoop = false;
+};
+
+} // namespace trovelle

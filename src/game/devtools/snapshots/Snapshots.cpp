@@ -1,0 +1,279 @@
+// The part of CheatsManager that takes, restores and transfers snapshots.
+
+#include "engine/base/Files.hpp"
+#include "engine/device/Clock.hpp"
+#include "engine/device/Device.hpp"
+#include "engine/device/Preferences.hpp"
+#include "engine/scene/Runtime.hpp"
+#include "engine/ui/dialogs/Dialogs.hpp"
+#include "game/AppInfo.hpp"
+#include "game/core/save/SaveManager.hpp"
+#include "game/core/save/SaveRestart.hpp"
+#include "game/devtools/cheats/CheatsManager.hpp"
+#include "game/devtools/cheats/CheatsService.hpp"
+#include "game/devtools/snapshots/SnapShotDB.hpp"
+#include "game/shell/time/NTimeManager.hpp"
+#include "game/shell/time/ZiziveTime.hpp"
+
+namespace trovelle {
+namespace {
+
+namespace Preferences = engine::Preferences;
+using CheatsService::SuccessOf;
+using CheatsService::TextOf;
+using engine::Json;
+
+constexpr std::string_view intervalKey = "timeToSnapshot";
+constexpr int idleTimerSeconds = 30;
+
+/// Tells the tester when the tools are locked.
+SnapShotDB* UnlockedList() {
+    if (!SnapShotDB::Instance()) {
+        CheatsManager::Complain("Usa ñRegisterYou y ñUnlockMenu para acceder a las snapshots");
+    }
+    return SnapShotDB::Instance();
+}
+
+SnapShotPtr Take(SnapShotDB& list, TypeSH kind, SnapShotPtr keep) {
+    Log::Info("Snapshot {}", engine::EnumName(kind));
+    // A backup lacks the changes that still wait for the delayed write.
+    SaveManager::Serialize();
+    const SnapShotPtr taken = list.AddSnapshot(SaveManager::MakeBackup(), kind, std::move(keep));
+    list.Save();
+    CheatsManager::OnSnapshotCreated->Raise();
+    return taken;
+}
+
+bool KeepPresent(SnapShotDB& list, SnapShotPtr toRestore) {
+    if (Preferences::HasKey(SnapShotDB::presentKey)) {
+        return true;
+    }
+    const SnapShotPtr present = Take(list, TypeSH::trigger, std::move(toRestore));
+    if (present) {
+        present->name = "Present";
+        list.Save();
+        Preferences::SetString(SnapShotDB::presentKey, present->file);
+    }
+    return present != nullptr;
+}
+
+void TravelTo(const SnapShot& snapshot) {
+    if (SnapShotDB::IsPresent(snapshot)) {
+        for (const auto key : {SnapShotDB::presentKey, SnapShotDB::restoredKey, NTimeManager::snapshotDateKey,
+                               NTimeManager::snapshotRealTimeKey}) {
+            Preferences::DeleteKey(key);
+        }
+    } else {
+        Preferences::SetString(SnapShotDB::restoredKey, snapshot.file);
+        Preferences::SetString(NTimeManager::snapshotDateKey, snapshot.Timestamp().ToString());
+        Preferences::SetString(NTimeManager::snapshotRealTimeKey, ZiziveTime::Now().ToString());
+    }
+    SnapShotDB::BranchFrom(snapshot);
+}
+
+SnapShot RecordOfDownload(const Json& bundle) {
+    const auto date = engine::DateTime::Parse(bundle["creationTime"].AsText());
+    if (!date || !IsSaveText(bundle["json"].AsText())) {
+        throw engine::JsonError("it holds no snapshot");
+    }
+    SnapShot record;
+    record.idServer = bundle["idSnapshot"].AsInt();
+    record.timestamp = date->Ticks();
+    record.file = SnapShot::FileFor(*date);
+    record.type = TypeSH::online;
+    record.author = TextOf(bundle["device"]["description"]);
+    record.name = TextOf(bundle["name"]);
+    record.description = TextOf(bundle["description"]);
+    record.important = true;
+    record.version = TextOf(bundle["version"]);
+    record.os = TextOf(bundle["device"]["OS"]);
+    return record;
+}
+
+void OnDownloadSuccess(const Json& answer) {
+    if (SuccessOf(answer) != 1) {
+        return CheatsManager::OnDownloadSetFail->Raise();
+    }
+    const SnapShot record = RecordOfDownload(answer["bundle"]);
+    const std::string save = answer["bundle"]["json"].AsText();
+    if (SnapShotDB* list = UnlockedList()) {
+        list->AddExternalSnapshot(save, record);
+        list->Save();
+    }
+    const auto onAnswer = Callback<int>::Unowned([save](int button) {
+        if (button == 1) {
+            RestoreAndRestart(save);
+        }
+    });
+    engine::Dialogs::Show("Snapshot download",
+                          fmt::format("Snapshot {} downloaded successfully", record.idServer),
+                          {"Ok", "Apply snapshot"}, onAnswer);
+    CheatsManager::OnDownloadSetSuccess->Raise();
+}
+
+void OnUploadSuccess(const Json& answer, SnapShot& snapshot) {
+    const bool succeeded = SuccessOf(answer) != 0;
+    if (engine::Contains(answer.Dump(), "Update")) {
+        (succeeded ? CheatsManager::OnUpdateSetSuccess : CheatsManager::OnUpdateSetFail)->Raise();
+    } else if (succeeded) {
+        snapshot.idServer = answer["insertId"].AsInt();
+        snapshot.important = true;
+        CheatsManager::SaveDB();
+        CheatsManager::OnUploadSetSuccess->Raise(snapshot.idServer);
+    } else {
+        CheatsManager::OnUploadSetFail->Raise();
+    }
+}
+
+SnapShot RecordOfBackup(const std::filesystem::directory_entry& file) {
+    const auto age = std::filesystem::file_time_type::clock::now() - file.last_write_time();
+    const engine::DateTime date =
+        engine::Clock::Now().AddSeconds(-std::chrono::duration<double>(age).count());
+    SnapShot record;
+    record.timestamp = date.Ticks();
+    record.file = file.path().filename().string();
+    record.type = TypeSH::backup;
+    record.author = "manual backup";
+    record.name = record.file;
+    record.description = "backup " + date.ToString();
+    record.important = true;
+    record.version = AppInfo::Version();
+    record.os = "???";
+    return record;
+}
+
+} // namespace
+
+void CheatsManager::UnlockSnapshots() {
+    if (!SnapShotDB::Instance()) {
+        SnapShotDB::Open();
+        Spawn(SaveSnapshot(TypeSH::time));
+    }
+}
+
+Task<> CheatsManager::SaveSnapshot(TypeSH kind) {
+    while (!engine::Runtime::RestartRequested()) {
+        const int seconds = TimeToSnapshot();
+        if (seconds > 0 && !*disableSnapShotsTimer) {
+            MakeSnapshot(kind);
+        }
+        co_await engine::Seconds(seconds > 0 ? seconds : idleTimerSeconds);
+    }
+}
+
+int CheatsManager::TimeToSnapshot() {
+    return Preferences::GetInt(intervalKey);
+}
+
+void CheatsManager::SetTimeToSnapshot(int seconds) {
+    Preferences::SetInt(intervalKey, seconds);
+}
+
+SnapShotPtr CheatsManager::MakeSnapshot(TypeSH kind) {
+    SnapShotDB* list = UnlockedList();
+    return list ? Take(*list, kind, nullptr) : nullptr;
+}
+
+void CheatsManager::SaveDB() {
+    if (const SnapShotDB* list = SnapShotDB::Instance()) {
+        list->Save();
+    }
+}
+
+int CheatsManager::GetSnapshotsCount() {
+    return SnapShotDB::Instance() ? SnapShotDB::Instance()->UnimportantCount() : 0;
+}
+
+std::vector<SnapShotPtr> CheatsManager::GetAllSnapShots() {
+    return SnapShotDB::Instance() ? SnapShotDB::Instance()->All() : std::vector<SnapShotPtr>();
+}
+
+void CheatsManager::RestoreSnapshot(SnapShotPtr snapshot) {
+    SnapShotDB* list = UnlockedList();
+    if (!list) {
+        return;
+    }
+    const auto save = snapshot->GetJSON();
+    if (!save) {
+        Complain(fmt::format("The file of {} is missing or damaged", snapshot->name));
+        if (std::error_code ignored; !std::filesystem::exists(snapshot->Path(), ignored)) {
+            list->RemoveSnapshot(snapshot);
+        }
+        return;
+    }
+    const bool returnsToPresent = SnapShotDB::IsPresent(*snapshot);
+    if (!KeepPresent(*list, snapshot)) {
+        return;
+    }
+    Log::Info("Restore to {}", snapshot->nextFile);
+    TravelTo(*snapshot);
+    if (RestoreAndRestart(*save) && returnsToPresent) {
+        list->RemoveSnapshot(snapshot);
+    }
+}
+
+void CheatsManager::RestoreSnapshot(const std::string& file) {
+    const SnapShotDB* list = UnlockedList();
+    if (const SnapShotPtr snapshot = list ? list->Find(file) : nullptr) {
+        RestoreSnapshot(snapshot);
+    }
+}
+
+void CheatsManager::RemoveSnapshot(SnapShotPtr snapshot) {
+    if (SnapShotDB::IsPresent(*snapshot)) {
+        Complain(fmt::format("{} is the only copy of the real progress, so it stays", snapshot->name));
+    } else if (SnapShotDB* list = UnlockedList()) {
+        list->RemoveSnapshot(snapshot);
+    }
+}
+
+void CheatsManager::UploadSnapshot(SnapShotPtr snapshot) {
+    if (snapshot->idServer != SnapShot::notOnServer) {
+        return;
+    }
+    const auto fail = Callback<>::Unowned([] { OnUploadSetFail->Raise(); });
+    const auto save = snapshot->GetJSON();
+    if (!save) {
+        Complain(fmt::format("The file of {} is missing or damaged", snapshot->name));
+        return fail();
+    }
+    CheatsService::Post(
+        "/game/snapshots",
+        {{"json", *save},
+         {"name", snapshot->name},
+         {"description", snapshot->description},
+         {"deviceUniqueIdentifier", engine::Device::Facts().uniqueId},
+         {"version", AppInfo::Version()},
+         {"bundleName", AppInfo::PackageId()},
+         {"creationTime", snapshot->Timestamp().ToString()}},
+        [snapshot](const Json& answer) { OnUploadSuccess(answer, *snapshot); }, fail);
+}
+
+void CheatsManager::DownloadSnapshot(const std::string& id) {
+    if (const auto number = engine::ParseInt(id)) {
+        CheatsService::Get(fmt::format("/game/snapshots/{}", *number),
+                           {{"bundleName", AppInfo::PackageId()},
+                            {"version", AppInfo::Version()},
+                            {"dui", engine::Device::Facts().uniqueId}},
+                           OnDownloadSuccess, Callback<>::Unowned([] { OnDownloadSetFail->Raise(); }));
+    }
+}
+
+void CheatsManager::AnalizePublicSnapshotsFolder() {
+    SnapShotDB* list = UnlockedList();
+    if (!list) {
+        return;
+    }
+    std::error_code ignored;
+    for (const auto& file : std::filesystem::directory_iterator(SnapShotDB::DropFolder(), ignored)) {
+        const auto save = file.is_regular_file(ignored) ? engine::ReadFile(file.path()) : std::nullopt;
+        if (!save || !IsSaveText(*save)) {
+            Complain(fmt::format("{} holds no save", file.path().filename().string()));
+        } else if (list->AddExternalSnapshot(*save, RecordOfBackup(file))) {
+            list->Save();
+            std::filesystem::remove(file.path(), ignored);
+        }
+    }
+}
+
+} // namespace trovelle

@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include "engine/Describe.hpp"
+#include "engine/base/Files.hpp"
+#include "engine/device/Device.hpp"
+#include "engine/device/Preferences.hpp"
+#include "engine/scene/Scenes.hpp"
+#include "engine/ui/widgets/Button.hpp"
+#include "game/core/save/PersistentVariable.hpp"
+#include "game/core/save/SaveController.hpp"
+#include "game/devtools/cheats/CheatMethodInvoker.hpp"
+#include "game/devtools/cheats/CheatsManager.hpp"
+#include "game/devtools/codes/PasswordController.hpp"
+#include "game/devtools/snapshots/SnapShotDB.hpp"
+#include "support/Frames.hpp"
+
+namespace trovelle {
+namespace {
+
+using engine::DateTime;
+
+const PersistentVariable<int> days("User:Days");
+Global<std::vector<std::string>> calls;
+
+class RecordingCheats : public CheatDefinition {
+    static void Note(int number, DateTime date) {
+        calls->push_back(engine::Format("{0} {1:s}", number, date));
+    }
+
+    CheatClassAttribute Attribute() const override { return {"AA", ""}; }
+    std::vector<CheatMethod> Methods() const override {
+        return {{"Note", Note, {"BB", ""}, {{{"number"}, {"date"}}}}};
+    }
+
+    DESCRIBED(RecordingCheats);
+};
+
+DESCRIBE(RecordingCheats, CheatDefinition) {}
+
+std::string Operation(int operation, const std::string& value) {
+    return fmt::format(R"({{"idVariable": "{}", "operation": {}, "value": "{}"}})",
+                       days.Body()->StringIdVariable(), operation, value);
+}
+
+std::string Call(const std::string& type, const std::string& value) {
+    return fmt::format(
+        R"({{"classGUID": "aa", "methodGUID": "bb", "parameters": [{{"type": "System.{}", "value": "{}"}},
+        {{"type": "System.DateTime", "value": "2024-5-3 7:5:9.12"}}]}})",
+        type, value);
+}
+
+/// Every cheat begins by assigning 7, which must not stay if the rest is unsound.
+std::string Cheat(const std::string& operation, const std::string& call) {
+    return fmt::format(R"({{"Variables": [{}, {}], "Methods": [{}]}})", Operation(0, "7"), operation, call);
+}
+
+class Cheats : public testing::Test {
+protected:
+    void SetUp() override {
+        manager = support::Build(R"({"CheatsManager": {"buttonTemplate": "devtools/menu/QaButton"}})")
+                      ->GetComponent<CheatsManager>();
+        CheatsManager::OnResultNotifyCheatSystem->Add(manager,
+                                                      [this](const std::string& text) { message = text; });
+    }
+
+    Ref<CheatsManager> manager;
+    std::string message;
+};
+
+TEST_F(Cheats, ATextChangesVariablesCallsMethodsAndIsCounted) {
+    CheatsManager::RedeemJSONCheats(Cheat(Operation(2, "3"), Call("Int32", "130")), "plenty");
+    EXPECT_EQ(days.Value(), 10);
+    EXPECT_EQ(*calls, std::vector<std::string>{"130 2024-05-03T07:05:09"});
+    EXPECT_EQ(engine::Preferences::GetString("CEMS"), R"({"plenty":1})");
+}
+
+TEST_F(Cheats, JunkGetsAMessageAndChangesNothing) {
+    const std::string add = Operation(2, "1");
+    const std::string call = Call("Int32", "1");
+    for (const std::string& text :
+         std::vector<std::string>{"", "<html>", "[]", R"({"Methods": 4})", Cheat(Operation(0, "many"), call),
+                                  Cheat(Operation(5, "0"), call), Cheat(R"({"idVariable": "x"})", call),
+                                  Cheat(add, Call("Int32", "x")), Cheat(add, Call("String", "1")),
+                                  Cheat(add, R"({"classGUID": "AA", "methodGUID": "BB"})"),
+                                  Cheat(Operation(0, "%%1%%"), Call("Int32", "%%2%% %%12%%"))}) {
+        SCOPED_TRACE(text);
+        message.clear();
+        CheatsManager::RedeemJSONCheats(text, "junk");
+        EXPECT_NE(message, "");
+        EXPECT_EQ(days.Value(), 0);
+        EXPECT_TRUE(calls->empty());
+    }
+    EXPECT_EQ(message, "Missing parameters: %%1%%,%%2%% in the cheat junk");
+    EXPECT_EQ(CheatsManager::GetCheatUses("junk"), 0);
+}
+
+TEST_F(Cheats, StartingLockedDeletesSnapshotsAndInitCanBeRepeated) {
+    const auto file = SnapShotDB::Folder() / "old.txt";
+    ASSERT_TRUE(engine::WriteFile(file, "[]"));
+    engine::Preferences::SetString("CEMS", "damaged");
+    manager->Init();
+    EXPECT_TRUE(std::filesystem::exists(file));
+    engine::Preferences::DeleteKey("CEMS");
+    manager->Init();
+    EXPECT_FALSE(std::filesystem::exists(file));
+
+    engine::Preferences::SetString("QA_MENU", engine::Device::Facts().uniqueId);
+    CheatsManager::SetTimeToSnapshot(2);
+    manager->AddCheatUses(CheatsManager::unlockCheat);
+    manager->Init();
+    manager->Init();
+    support::RunSeconds(3);
+    EXPECT_EQ(CheatsManager::GetSnapshotsCount(), 2);
+    EXPECT_EQ(engine::FindAllInScene<engine::Button>().size(), 1u);
+}
+
+TEST(Codes, TextSplitsIntoACodeAndCleanParameters) {
+    EXPECT_EQ(TypedCode::Split("ñCode  1, 2").code, "ñCode");
+    EXPECT_EQ(CheatsManager::CleanParameters(TypedCode::Split("ñCode  1, 2").parameter), "1,2");
+    EXPECT_EQ(TypedCode::Split("a/b c").code, "a/b c");
+}
+
+TEST(Codes, MailAddressesAreChecked) {
+    for (const char* address : {"a.b+c@mail.example", "\"a b\"@Mail.co.UK"}) {
+        EXPECT_TRUE(PasswordController::IsValidEmail(address)) << address;
+    }
+    for (const char* address : {".a@mail.example", "a..b@mail.example", "a.@mail.example", "a@m.example",
+                                "a@mail.e", "a b@mail.example"}) {
+        EXPECT_FALSE(PasswordController::IsValidEmail(address)) << address;
+    }
+}
+
+TEST(VariableEditor, TheCollectionThatItHidesIsEmpty) {
+    EXPECT_TRUE(SaveManager::SaveScritableFile().Collections().Collections().front().GetVariables().empty());
+}
+
+} // namespace
+
+} // namespace trovelle

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include "engine/base/Text.hpp"
+#include "engine/input/EventSystem.hpp"
+#include "engine/render/Camera.hpp"
+#include "game/devtools/drawing/AdvancedDebug.hpp"
+#include "game/devtools/replay/ReadReplayInputs.hpp"
+#include "game/devtools/replay/WriteReplayInputs.hpp"
+#include "support/Fingers.hpp"
+
+namespace trovelle {
+namespace {
+
+class Replay : public testing::Test {
+protected:
+    void SetUp() override {
+        tools = support::Build(
+            R"({"ReadReplayInputs": {}, "WriteReplayInputs": {}, "SaveReplayInputs": {}, "Camera": {}, "PanZoom": {}})");
+        engine::EventSystem::OnAnyPress().Add(
+            tools, [this](engine::PointerEvent& event) { taps += engine::ToText(event.position.x); });
+    }
+
+    /// Lines are separated by "/", and a digit alone taps at that x. Gives the taps in their order.
+    std::string Play(const std::string& macro, double seconds = 0.2) {
+        auto lines = engine::Split(macro, '/');
+        for (std::string& line : lines) {
+            line = engine::ParseInt(line) ? "Tap " + line + " 0" : line;
+        }
+        taps.clear();
+        ReadReplayInputs::Instance()->StartReadingFile(engine::Join(lines, "\n"));
+        support::RunSeconds(seconds);
+        return taps;
+    }
+
+    Ref<Node> tools;
+    std::string taps;
+};
+
+TEST_F(Replay, LinesPlayInTheirOrderAndJunkNotAtAll) {
+    const std::pair<const char*, const char*> cases[] = {{"1/2/", "12"},
+                                                         {"1/2", "12"},
+                                                         {"", ""},
+                                                         {"9/While 2/1/End/2/", "9111"},
+                                                         {"9/While 2/1/End/2", "91112"},
+                                                         {"While 0/1/End/", "1"},
+                                                         {"While 1/1/End/While 2/2/End/", "11222"},
+                                                         {"While 1/1/While 2/2/End/3/End/", "12223"},
+                                                         {"While 1/End/1/", ""},
+                                                         {"9/End/1/", "91"},
+                                                         {"While 1/Field The End/1/End/", "11"},
+                                                         {"Tap 1,5 0", "1.5"},
+                                                         {"Resolution 2560 x 1440 @ 60Hz/8", "4"},
+                                                         {"8", "8"},
+                                                         {"1/Jump", ""},
+                                                         {"1/Tap 2", ""},
+                                                         {"1/Wait soon", ""},
+                                                         {"1/While 2/2", ""},
+                                                         {"1/Resolution 0 x 0", ""}};
+    for (const auto& [macro, expected] : cases) {
+        EXPECT_EQ(Play(macro), expected) << macro;
+        EXPECT_FALSE(ReadReplayInputs::Instance()->IsReading()) << macro;
+    }
+}
+
+TEST_F(Replay, AnEndlessLoopLetsFramesPassAndANewReplayStartsClean) {
+    EXPECT_NE(Play("While 2000000000/1/End"), "");
+    EXPECT_EQ(Play("2/3"), "23");
+}
+
+TEST_F(Replay, APinchZoomsByWhatTheFingersSpread) {
+    EXPECT_EQ(Play("Pinch 500 300 450 300 600 300 650 300/1", 1.5), "5006001");
+    EXPECT_NEAR(engine::Camera::Main()->OrthographicSize(), 4, 0.01);
+}
+
+TEST_F(Replay, TheRecorderWritesTapsAndSwipes) {
+    WriteReplayInputs::Instance()->StartRecording();
+    support::RunSeconds(1.5);
+    support::Tap({100, 50});
+    support::Press({100, 100});
+    support::MoveTo({300, 300}, 4);
+    support::Release();
+    const auto lines = engine::Split(*SaveReplayInputs::Instance()->GetCurrentMacro(), '\n');
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_TRUE(lines[0].starts_with("Resolution 1280 x 720 @ "));
+    EXPECT_NEAR(MacroLine(lines[1]).Number(1), 0.5, 0.1);
+    EXPECT_EQ(lines[2], "Tap 100 50");
+    EXPECT_EQ(lines[4], "Swipe 100 100 300 300");
+}
+
+TEST(DebugShapes, AShortCapsuleIsABallAndLinesExpire) {
+    AdvancedDebug::Capsule({0, 0, 0}, {0, 1, 0}, {}, 2);
+    for (const DebugLine& line : DebugLines::All()) {
+        EXPECT_NEAR(glm::distance(line.to, Vec3(0, 0.5f, 0)), 2, 0.001);
+    }
+    AdvancedDebug::Point({}, Color::Clear(), 1, 0.5f);
+    support::RunFrames(2);
+    ASSERT_EQ(DebugLines::All().size(), 3u);
+    EXPECT_EQ(DebugLines::All()[0].color, Color::White());
+    support::RunSeconds(0.5);
+    EXPECT_TRUE(DebugLines::All().empty());
+}
+
+} // namespace
+
+} // namespace trovelle

@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include "engine/base/Files.hpp"
+#include "engine/device/Device.hpp"
+#include "engine/device/Preferences.hpp"
+#include "game/accounts/http/HttpRequestCore.hpp"
+#include "game/core/save/PersistentVariable.hpp"
+#include "game/core/save/SaveController.hpp"
+#include "game/devtools/cheats/CheatsManager.hpp"
+#include "game/devtools/snapshots/SnapComparison.hpp"
+#include "game/devtools/snapshots/SnapShotDB.hpp"
+#include "game/shell/time/NTimeManager.hpp"
+#include "services/Hosts.hpp"
+#include "services/server/Route.hpp"
+#include "support/Frames.hpp"
+
+namespace trovelle {
+namespace {
+
+const PersistentVariable<int> days("User:Days");
+
+const services::Route junk("GET", "/junk/*", [](services::ServerRequest& request) {
+    const std::string bundle = R"({"idSnapshot": 1, "creationTime": "2024-05-01", "json": "no save"})";
+    return services::ServerReply(
+        "text/plain", request.rest.ends_with("1") ? "<html>" : R"({"success": 1, "bundle": )" + bundle + "}");
+});
+
+class Snapshots : public testing::Test {
+protected:
+    void SetUp() override { SnapShotDB::Open(); }
+
+    static SnapShotPtr TakeAt(int day) {
+        days.SetValue(day);
+        const SnapShotPtr taken = CheatsManager::MakeSnapshot(TypeSH::demand);
+        engine::Clock::Shift(engine::TimeSpan::FromDays(1));
+        return taken;
+    }
+
+    static void Restore(SnapShotPtr snapshot) {
+        CheatsManager::RestoreSnapshot(snapshot);
+        // In place of the restart.
+        SaveController::SetSealed(false);
+    }
+
+    static SnapShotPtr Present() {
+        return SnapShotDB::Instance()->Find(engine::Preferences::GetString(SnapShotDB::presentKey));
+    }
+};
+
+TEST_F(Snapshots, RestoringBranchesAndThePresentComesBack) {
+    const auto a = TakeAt(1);
+    const auto b = TakeAt(2);
+    EXPECT_EQ(b->name, "Snapshot-0-1");
+    EXPECT_EQ(a->nextFile, b->file);
+    days.SetValue(3);
+
+    Restore(a);
+    EXPECT_EQ(days.Value(), 1);
+    EXPECT_EQ(NTimeManager::CurrentTime(), a->Timestamp());
+    const auto branched = TakeAt(9);
+    EXPECT_EQ(branched->branch, 1);
+    EXPECT_EQ(branched->prevFile, a->file);
+    EXPECT_NE(branched->file, a->file) << "It has the same date";
+
+    Restore(Present());
+    EXPECT_EQ(days.Value(), 3);
+    EXPECT_EQ(NTimeManager::CurrentTime(), engine::Clock::Now());
+    EXPECT_EQ(SnapShotDB::currentBranchId(), 0);
+    SnapShotDB::Open();
+    EXPECT_EQ(CheatsManager::GetSnapshotsCount(), 3);
+}
+
+TEST_F(Snapshots, EvictionSparesThePresentAndTheOneBeingRestored) {
+    SnapShotDB::SetMaxSnapShots(1);
+    const auto evicted = TakeAt(1);
+    const auto kept = TakeAt(2);
+    EXPECT_FALSE(evicted->GetJSON());
+    days.SetValue(3);
+    Restore(kept);
+    EXPECT_EQ(days.Value(), 2);
+
+    for (int day = 10; day < 14; ++day) {
+        TakeAt(day);
+    }
+    CheatsManager::RemoveSnapshot(Present());
+    ASSERT_TRUE(Present());
+    Restore(Present());
+    EXPECT_EQ(days.Value(), 3);
+}
+
+TEST_F(Snapshots, ADamagedOrMissingFileChangesNothing) {
+    const auto snapshot = TakeAt(1);
+    days.SetValue(2);
+    const auto preferences = engine::Preferences::All();
+    ASSERT_TRUE(engine::WriteFile(snapshot->Path(), "[4]"));
+    Restore(snapshot);
+    std::filesystem::remove(snapshot->Path());
+    Restore(snapshot);
+    EXPECT_EQ(days.Value(), 2);
+    EXPECT_TRUE(engine::Preferences::All() == preferences);
+    EXPECT_EQ(CheatsManager::GetSnapshotsCount(), 0);
+}
+
+TEST_F(Snapshots, AJunkDownloadFails) {
+    const auto http = Node::Create("Http")->AddComponent<HttpRequestCore>();
+    engine::Preferences::SetString("ServerHost", services::Hosts::Url("cheats", "/junk"));
+    int failures = 0;
+    CheatsManager::OnDownloadSetFail->Add(http, [&] { ++failures; });
+    CheatsManager::DownloadSnapshot("1");
+    CheatsManager::DownloadSnapshot("2");
+    support::RunFrames(5);
+    EXPECT_EQ(failures, 2);
+    EXPECT_TRUE(CheatsManager::GetAllSnapShots().empty());
+}
+
+TEST_F(Snapshots, ComparingListsWhatDiffers) {
+    const auto before = CheatsManager::MakeSnapshot(TypeSH::demand);
+    const auto groups = CompareSaves(*before->GetJSON(), *TakeAt(4)->GetJSON());
+    EXPECT_EQ(
+        ComparisonText(groups),
+        R"([{"collection":"User","variables":[{"idVar":")" + days.Body()->StringIdVariable() +
+            R"(","name":"Days","val1":"0","val2":"4","overValue":null,"included":true}],"GroupIncluded":true}])");
+}
+
+} // namespace
+
+} // namespace trovelle
