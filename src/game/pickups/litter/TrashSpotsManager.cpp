@@ -18,15 +18,15 @@ namespace {
 
 constexpr Vec3 towardsCamera{0, 0, -15};
 
-/// A zone that lacks the anchor has its spots on the anchors whose names begin with `otherwise`.
-void LayOut(ZoneTrashSpots& spots, const Scenery& scenery, std::string_view otherwise) {
+/// A zone that lacks the anchor has its spots on its free anchors.
+void LayOut(ZoneTrashSpots& spots, const Scenery& scenery) {
     std::vector<Vec2> points;
     if (scenery.HasAnchor(spots.anchor)) {
         for (const Vec2 offset : spots.offsets) {
             points.push_back(scenery.Anchor(spots.anchor) + offset);
         }
     } else {
-        points = scenery.Anchors(scenery.Anchors(otherwise).empty() ? "free" : otherwise);
+        points = scenery.Anchors("free");
     }
     for (const Vec2 point : points) {
         const TrashSpot spot{.Postion = Vec3(point, 0), .Sorting = Scenery::SortingOrderAt(point.y)};
@@ -38,6 +38,7 @@ void LayOut(ZoneTrashSpots& spots, const Scenery& scenery, std::string_view othe
 
 DESCRIBE(TrashSpotsManager, Component) {
     type.Field("trashSpots", &TrashSpotsManager::trashSpots);
+    type.Field("treeSpot", &TrashSpotsManager::treeSpot);
     type.Field("trashTemplate", &TrashSpotsManager::trashTemplate).Required();
     type.Field("weedsTemplate", &TrashSpotsManager::weedsTemplate).Required();
     type.Field("appleTemplate", &TrashSpotsManager::appleTemplate).Required();
@@ -53,9 +54,9 @@ Ref<TrashSpotsManager> TrashSpotsManager::Instance() {
 void TrashSpotsManager::Awake() {
     const auto scenery = GetComponentInParent<Scenery>();
     for (ZoneTrashSpots& spots : trashSpots) {
-        LayOut(spots, *scenery, "free");
+        LayOut(spots, *scenery);
     }
-    LayOut(treeSpot, *scenery, "apple");
+    LayOut(treeSpot, *scenery);
 }
 
 void TrashSpotsManager::SpawnTrash(int count, ActivityZoneType zone, const Callback<>& onClean,

@@ -66,6 +66,7 @@ DESCRIBE(MainHudController, Component) {
     type.Method("OpenProgressPassPopup", &OnHud<&Hud::OpenProgressPassPopup>);
     type.Method("OpenDressingPopUp", &OnHud<&Hud::OpenDressingPopUp>);
     type.Method("OpenPhoneScreen", &OnHud<&Hud::OpenPhoneScreen>);
+    type.Method("OpenTutorialDressing", &OnHud<&Hud::OpenTutorialDressing>);
     type.Method("OpenFurnitureStorePopup", &OnHud<&Hud::OpenFurnitureStorePopup>);
     type.Method("OpenDressingStorePopup", &OnHud<&Hud::OpenDressingStorePopup>);
     type.Method("OpenSetsStorePopup", &OnHud<&Hud::OpenSetsStorePopup>);

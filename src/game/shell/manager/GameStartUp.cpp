@@ -107,7 +107,10 @@ Task<> MirelGameManager::LoadPlayerRoom() {
     if (!room) {
         co_return;
     }
-    CameraController()->Focus(room->RoomCenterPos() + aboveTheFloor, focusSeconds);
+    // At home the view opens on the room in which the player left the avatar.
+    const Vec3 avatar = UserCharactersManager()->PlayerAvatarData().Position();
+    const auto shown = ZoneInt() == homeZone ? DecorationManager()->GetClosetRoom(avatar) : nullptr;
+    CameraController()->Focus((shown ? shown : room)->RoomCenterPos() + aboveTheFloor, focusSeconds);
     co_await engine::EndOfFrame();
     co_await room->LayoutConfig()->LoadRoom(true);
 }

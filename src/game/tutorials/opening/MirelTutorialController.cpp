@@ -37,6 +37,10 @@ DESCRIBE(MirelTutorialController, Component) {
     type.Method("TurnOffHand", &Controller::TurnOffHand);
     type.Method("SetButtonFront", &Controller::SetButtonFront);
     type.Method("SetButtonBack", &Controller::SetButtonBack);
+    type.Method("SetHandSecundary", &Controller::SetHandSecundary);
+    type.Method("TurnOffAllBG", &Controller::TurnOffAllBG);
+    type.Method("TurnOnSemiTransparentBG", &Controller::TurnOnSemiTransparentBG);
+    type.Method("SetBackgroundColor", &Controller::SetBackgroundColor);
     type.Method("SetFullBackgroundColor", &Controller::SetFullBackgroundColor);
     type.Method("StartTapHandDialogs", &Controller::StartTapHandDialogs);
 }

@@ -47,7 +47,7 @@ class StartTutorialBlock : public MirelTutorialBlock {
         screen->onShowNameStep.Add(this, [=, this] { OnShowNameStep(*field); });
         screen->onBackNameStep.Add(this, [=, this] { StopHint(*field); });
         field->onSelect.Add(this, [=, this](const std::string&) { StopHint(*field); });
-        co_await AskToTap(Hand::Down, screen->MainButton());
+        co_await AskToTap(Hand::Select, screen->MainButton());
         QoAnalytics::SendTutorialEvent("Tutorial_Passport_Tap");
 
         co_await engine::While([screen] { return screen && screen->IsShown(); });
