@@ -11,6 +11,7 @@
 #include "engine/ui/dialogs/Dialogs.hpp"
 #include "engine/ui/text/Text.hpp"
 #include "engine/ui/widgets/ScrollView.hpp"
+#include "game/house/panel/RoomFraming.hpp"
 #include "game/house/screens/DecorationScreen.hpp"
 #include "game/presentation/audio/ToolAudioManager.hpp"
 #include "game/presentation/camera/CameraController.hpp"
@@ -41,7 +42,6 @@ constexpr float scrollPixels = 100;
 /// A pull this long ends a scroll, so that the item can still be taken out.
 constexpr float unscrollPixels = 130;
 constexpr double undecidedSeconds = 0.05;
-constexpr float focusSeconds = 0.25f;
 constexpr float swatchFadeSeconds = 0.2f;
 constexpr Vec2 swatchOffset{-0.05f, 0.25f};
 
@@ -215,7 +215,7 @@ bool DecorationCard::TapPlaceable() {
         return false;
     }
     if (MirelTutorialController::AllBlocksFinished()) {
-        MirelGameManager::CameraController()->Focus(placeableController->GetNode().Position(), focusSeconds);
+        owner->GetComponent<RoomFraming>()->ShowItem(*placeableController);
     }
     placeableController->PlaceFeedback();
     return true;

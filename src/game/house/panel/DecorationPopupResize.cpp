@@ -5,12 +5,11 @@
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Rect.hpp"
+#include "game/house/panel/RoomFraming.hpp"
 #include "game/house/screens/DecorationPopup.hpp"
-#include "game/presentation/camera/CameraController.hpp"
 #include "game/rooms/DecorationManager.hpp"
 #include "game/rooms/items/PlaceableDecorationItemController.hpp"
 #include "game/rooms/surfaces/EditableWallFloor.hpp"
-#include "game/shell/manager/MirelGameManager.hpp"
 #include "game/tutorials/opening/MirelTutorialController.hpp"
 
 namespace trovelle {
@@ -19,8 +18,6 @@ namespace {
 
 using engine::Ease;
 using engine::Tween;
-
-constexpr float focusSeconds = 0.4f;
 
 } // namespace
 
@@ -74,6 +71,12 @@ Task<> DecorationPopupResize::Resize() {
     }).Eased(Ease::OutQuad);
     popup->ShowAllItems();
     canvasGroup->SetInteractable(true);
+    ReportPlace();
+}
+
+void DecorationPopupResize::ReportPlace() const {
+    GetComponent<RoomFraming>()->SetTrayAside(isHiddenByPlayer ||
+                                              (isMini && panel->At().y > defaultPosition.y));
 }
 
 void DecorationPopupResize::SetAlphaInContainer(float alpha) {
@@ -91,8 +94,8 @@ void DecorationPopupResize::HidePrefabPopup() {
 void DecorationPopupResize::OnEndDrag(Ref<Node> item) {
     SetDragging(false);
     // The panel must not come back over what was just put down.
-    if (!isHiddenByPlayer && item && !item->IsBeingDestroyed()) {
-        MirelGameManager::CameraController()->Focus(item->Position(), focusSeconds);
+    if (item && !item->IsBeingDestroyed()) {
+        GetComponent<RoomFraming>()->ShowItem(*item->GetComponent<PlaceableDecorationItemController>());
     }
 }
 
@@ -102,6 +105,7 @@ void DecorationPopupResize::SetDragging(bool dragging) {
 }
 
 void DecorationPopupResize::Slide() {
+    ReportPlace();
     const bool hidden = isHiddenByPlayer || isDragging;
     if (const auto manager = DecorationManager::Instance(); manager && manager->IsEditingModeOn()) {
         manager->SetMenuOpen(!hidden);

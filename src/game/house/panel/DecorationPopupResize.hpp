@@ -28,6 +28,8 @@ private:
     void OnEndDrag(Ref<Node> item);
     void SetDragging(bool dragging);
     void Slide();
+    /// Tells the framing whether the panel rests at the foot of the screen.
+    void ReportPlace() const;
     /// How far down the panel has to go to be out of sight.
     float HiddenDepth() const;
     Task<> Resize();

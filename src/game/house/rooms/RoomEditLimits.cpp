@@ -2,6 +2,8 @@
 
 #include "engine/Describe.hpp"
 #include "engine/physics/Collider.hpp"
+#include "engine/scene/Scenes.hpp"
+#include "game/house/panel/RoomFraming.hpp"
 #include "game/presentation/camera/CameraController.hpp"
 #include "game/presentation/hud/MainHudController.hpp"
 #include "game/rooms/DecorationManager.hpp"
@@ -46,10 +48,8 @@ void RoomEditLimits::OpenEditRoom(bool focus, bool cameraLock) {
     }
     manager->SetCurrentRoom(Room());
     MirelGameManager::MainHud()->OpenDecorationPopup();
-    if (focus) {
-        // Far enough out for the whole room to show above the panel.
-        WorldCamera().SmoothZoomTo((cameraLimit.minZoom + cameraLimit.maxZoom) / 2, focusSeconds);
-        WorldCamera().Focus(CenterPosition(), focusSeconds);
+    if (const auto framing = engine::FindInScene<RoomFraming>(); framing && focus) {
+        framing->ShowRoom(*Room());
     }
     if (cameraLock) {
         WorldCamera().SetCameraLimit(cameraLimit);
@@ -74,7 +74,11 @@ void RoomEditLimits::ChangeDecoRoom() {
 }
 
 void RoomEditLimits::FocusToRoom() {
-    WorldCamera().Focus(CenterPosition(), slowFocusSeconds);
+    if (const auto framing = engine::FindInScene<RoomFraming>()) {
+        framing->ShowRoom(*Room());
+    } else {
+        WorldCamera().Focus(CenterPosition(), slowFocusSeconds);
+    }
 }
 
 void RoomEditLimits::CameraLimitConfinderOn() {

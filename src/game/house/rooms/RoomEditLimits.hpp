@@ -10,6 +10,7 @@ class EditableRoom;
 class RoomEditLimits : public Component {
 public:
     Vec3 CenterPosition() const;
+    const CameraLimit& Limit() const { return cameraLimit; }
 
     // These two do nothing while edit mode is on.
     void OpenEditRoom(bool focus, bool cameraLock);

@@ -11,6 +11,7 @@
 #include "game/house/cards/DecorationSetSelector.hpp"
 #include "game/house/panel/DecorationPopupResize.hpp"
 #include "game/house/panel/DynamicGridLayout.hpp"
+#include "game/house/panel/RoomFraming.hpp"
 #include "game/house/rooms/PlayerRoomsController.hpp"
 #include "game/rooms/DecorationManager.hpp"
 #include "game/rooms/catalogue/DecorationInventoryData.hpp"
@@ -152,6 +153,7 @@ void DecorationPopup::UpdatePage() {
                                 : FillDecoTab(currentMenu == MenuOption::FloorDeco ? floorDecos : wallDecos);
     emptyNote->SetActive(shown == 0);
     gridLayout->UpdateGridLayout(shown, !filterWindow->ActiveSelf(), decoPopupResize->IsMini());
+    GetComponent<RoomFraming>()->OnTrayResized();
 }
 
 void DecorationPopup::UpdateTab() {

@@ -37,9 +37,6 @@ DESCRIBE(EditableRoom, Component) {
 }
 
 void EditableRoom::Awake() {
-    if (closeSet) {
-        closeSet->GetComponent<engine::Sortable>()->SetSortingOrder(SortingOrderOf(CellAt(RoomCenterPos())));
-    }
     if (isWorldGrid) {
         DecorationManager::Instance()->AddRoomInWorld(this);
     } else {
