@@ -5,6 +5,8 @@
 #include <set>
 
 #include "engine/base/Global.hpp"
+#include "engine/base/Log.hpp"
+#include "engine/input/BackKey.hpp"
 #include "engine/scene/Runtime.hpp"
 
 namespace engine {
@@ -35,6 +37,7 @@ struct State {
     FrameInput coming;
     KeySet heldKeys;
     KeySet comingHeldKeys;
+    std::vector<Callback<>> backKeyClaims;
 };
 
 Global<State> state;
@@ -94,15 +97,32 @@ void AdvanceTouches() {
     }
 }
 
+void ServeBackKeyClaim() {
+    std::erase_if(state->backKeyClaims, [](const auto& claim) { return !claim; });
+    if (!state->backKeyClaims.empty() && state->current.pressedKeys.erase("Escape") > 0) {
+        // A copy, since it may release itself.
+        Guarded("The back key", [claim = state->backKeyClaims.back()] { claim(); });
+    }
+}
+
 void BeginFrame() {
     AdvanceTouches();
     state->current = std::exchange(state->coming, {});
     state->heldKeys = state->comingHeldKeys;
+    ServeBackKeyClaim();
 }
 
 const FrameHook hook(Phase::Input, BeginFrame, -100);
 
 } // namespace
+
+void BackKey::Claim(Callback<> onPressed) {
+    state->backKeyClaims.push_back(std::move(onPressed));
+}
+
+void BackKey::Release(const Callback<>& onPressed) {
+    std::erase(state->backKeyClaims, onPressed);
+}
 
 const std::vector<Touch>& Input::Touches() {
     return state->touches;

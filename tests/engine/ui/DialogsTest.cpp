@@ -1,5 +1,6 @@
 #include "engine/ui/dialogs/Dialogs.hpp"
 
+#include "engine/input/Input.hpp"
 #include "engine/scene/Scenes.hpp"
 #include "engine/ui/text/Text.hpp"
 #include "engine/ui/widgets/Button.hpp"
@@ -37,4 +38,27 @@ TEST(Dialogs, ADatePickerKeepsTheTimeAndRefusesNonsense) {
     RunFrames();
     EXPECT_EQ(picked, DateTime(2027, 1, 5, 10, 20, 30));
     EXPECT_FALSE(field);
+}
+
+TEST(Dialogs, TheBackKeyPeelsOffOneThingAtATimeBeforeTheGameSeesIt) {
+    const auto gameSeesBack = [] {
+        Input::FeedKeyDown("Escape");
+        Input::FeedKeyUp("Escape");
+        RunFrames();
+        return Input::BackPressed();
+    };
+    Dialogs::Show("", "Answer me", {"OK"}, {}, Dialogs::Answer::Required);
+    Dialogs::PickTime(DateTime(2026, 3, 2), Callback<DateTime>::Unowned([](DateTime) { FAIL(); }));
+    const auto field = FindInScene<TextField>();
+
+    EXPECT_FALSE(gameSeesBack());
+    ASSERT_TRUE(field) << "the first press only ends the typing";
+    EXPECT_FALSE(gameSeesBack());
+    EXPECT_FALSE(field);
+    EXPECT_FALSE(gameSeesBack());
+    ASSERT_TRUE(FindInScene<Button>());
+
+    FindInScene<Button>()->onClick.Raise();
+    RunFrames();
+    EXPECT_TRUE(gameSeesBack());
 }

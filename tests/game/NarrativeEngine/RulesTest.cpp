@@ -3,6 +3,7 @@
 #include "engine/Describe.hpp"
 #include "engine/base/Record.hpp"
 #include "engine/device/Preferences.hpp"
+#include "game/NarrativeEngine/catalogue/KindRegistries.hpp"
 #include "game/NarrativeEngine/catalogue/NActivityDatabase.hpp"
 #include "game/NarrativeEngine/dates/NDateModifierReference.hpp"
 #include "game/NarrativeEngine/state/ZeltRandom.hpp"
@@ -145,6 +146,16 @@ TEST(NActivityDatabase, ReadsIdsFromNamesAndFindsFreeNames) {
     EXPECT_EQ(NSceneData::GetIdFromSceneName("Park_12"), -1);
     EXPECT_EQ(NActivityDatabase::ValidateName("Shelf", {"Shelf", "Shelf (3)"}), "Shelf (4)");
     EXPECT_EQ(NActivityDatabase::ValidateName("Shelf", {"Sofa (2)"}), "Shelf");
+}
+
+TEST(KindRegistries, EveryKindHasAClassOfItsOwn) {
+    for (const NActivityType kind : engine::EnumValues<NActivityType>()) {
+        const auto* dataClass = NActivityUtility::GetRequiredActivityInfoByType(kind).SystemType;
+        EXPECT_EQ(NActivityUtility::GetActivityTypeFromSystemType(dataClass->Id()), kind);
+    }
+    EXPECT_FALSE(NActivityUtility::GetActivityTypeFromSystemType(typeid(NActivityData)));
+    EXPECT_EQ(NSceneUtility::GetRequiredSceneInfoByType(NSceneType::Basic).SystemType->Name(),
+              "NBasicSceneData");
 }
 
 } // namespace

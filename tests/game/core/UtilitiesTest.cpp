@@ -2,6 +2,8 @@
 
 #include "engine/base/Record.hpp"
 #include "engine/device/Preferences.hpp"
+#include "engine/render/SortingGroup.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "game/Runtime/Enums/CharacterIds.hpp"
 #include "game/core/events/GameEvent.hpp"
 #include "game/core/loading/AssetCreationArgs.hpp"
@@ -9,8 +11,10 @@
 #include "game/core/loading/CsvReader.hpp"
 #include "game/core/loading/ZeltAddressables.hpp"
 #include "game/core/tweens/TweenManager.hpp"
+#include "game/core/utilities/BaseAssetRecord.hpp"
 #include "game/core/utilities/Enumeration.hpp"
 #include "game/core/utilities/NamedDates.hpp"
+#include "game/core/utilities/NodeResets.hpp"
 #include "game/core/utilities/SerializableDictionaryWithExtra.hpp"
 #include "game/core/utilities/ShuffledCollection.hpp"
 #include "game/core/utilities/TextCase.hpp"
@@ -150,6 +154,30 @@ TEST(Easings, EveryListedFunctionExists) {
     EXPECT_FALSE(EasingCurves::GetEaseFunc(EasingCurves::List{34}));
     EXPECT_EQ(Easings::GetValue(Easings::Mode::In, Easings::Type::Quad, 0.5f), 0.25f);
     EXPECT_EQ(Easings::GetValue(Easings::Mode::In, Easings::Type::Linear, 0.5f), -1);
+}
+
+TEST(BaseAssetRecord, AReplacedAssetGoesLastAndOnlyExtensionsAreListed) {
+    struct Record : BaseAssetRecord<engine::SpriteRenderer, engine::SortingGroup> {
+        void Refresh() override {}
+    } record;
+    const auto plain = support::Build(R"({"SpriteRenderer": {}})")->GetComponent<engine::SpriteRenderer>();
+    const auto grouped = support::Build(R"({"SpriteRenderer": {}, "SortingGroup": {}})")
+                             ->GetComponent<engine::SpriteRenderer>();
+    record.AddToRecord("A", plain);
+    record.AddToRecord("B", plain);
+    record.AddToRecord("A", grouped);
+    EXPECT_EQ(record.GetCharacterNames(), (std::vector<std::string>{"B", "A"}));
+    EXPECT_EQ(record.GetAsset("A"), grouped);
+    EXPECT_FALSE(record.GetAsset("C"));
+    EXPECT_EQ(record.GetAssets().size(), 1u);
+}
+
+TEST(NodeResets, GoToTheParentsOriginOrTheWorlds) {
+    const auto node = support::Build(R"({"position": [1, 1]})", support::Build(R"({"position": [2, 0]})"));
+    LocalReset(*node);
+    EXPECT_EQ(node->Position(), Vec3(2, 0, 0));
+    GlobalReset(*node);
+    EXPECT_EQ(node->Position(), Vec3(0));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "engine/base/Global.hpp"
 #include "engine/base/Text.hpp"
 #include "engine/device/Device.hpp"
+#include "engine/input/BackKey.hpp"
 #include "engine/scene/Instantiate.hpp"
 #include "engine/scene/Time.hpp"
 #include "engine/ui/CanvasGroup.hpp"
@@ -43,7 +44,7 @@ Task<> RunToast(Ref<Node> toast, Ref<Node> earlier, double seconds) {
 
 /// The dialog closes when `answer` says that it is content with the press.
 Ref<Node> OpenDialog(const std::string& title, const std::string& message,
-                     const std::vector<std::string>& buttons,
+                     const std::vector<std::string>& buttons, Dialogs::Answer need,
                      std::function<bool(Node& dialog, int button)> answer) {
     Device::Record("dialog " + title);
     const Ref<Node> dialog = Open("ui/system/Dialog");
@@ -59,6 +60,11 @@ Ref<Node> OpenDialog(const std::string& title, const std::string& message,
             }
         });
     }
+    BackKey::Claim({dialog, [dialog, need] {
+                        if (need == Dialogs::Answer::Optional) {
+                            dialog->Destroy();
+                        }
+                    }});
     return dialog;
 }
 
@@ -78,7 +84,8 @@ void PickPart(const std::string& title, DateTime initial, const std::string& pat
         onPicked(picked->AddTicks(initial.Ticks() % TimeSpan::ticksPerMinute).WithKind(initial.Kind()));
         return true;
     };
-    const Ref<Node> field = OpenDialog(title, "", {"OK", "Cancel"}, answer)->Find("Panel/Field");
+    const Ref<Node> field =
+        OpenDialog(title, "", {"OK", "Cancel"}, Dialogs::Answer::Optional, answer)->Find("Panel/Field");
     field->SetActive(true);
     field->GetComponent<TextField>()->SetText(initial.ToString(pattern));
     field->GetComponent<TextField>()->Focus();
@@ -95,8 +102,8 @@ void Dialogs::Toast(std::string message, ToastLength length) {
 }
 
 void Dialogs::Show(std::string title, std::string message, std::vector<std::string> buttons,
-                   Callback<int> onAnswer) {
-    OpenDialog(title, message, buttons, [onAnswer](Node&, int button) {
+                   Callback<int> onAnswer, Answer need) {
+    OpenDialog(title, message, buttons, need, [onAnswer](Node&, int button) {
         Guarded("A dialog's answer", [&] { onAnswer(button); });
         return true;
     });

@@ -13,13 +13,15 @@ namespace engine {
 namespace Dialogs {
 
 enum class ToastLength { Short, Long };
+/// The back key closes a dialog without an answer, unless one is required.
+enum class Answer { Optional, Required };
 
 /// Toasts wait for their turn, and let touches through.
 void Toast(std::string message, ToastLength length = ToastLength::Short);
 
 /// The first button is the main one. The answer is the index of the one that was pressed.
 void Show(std::string title, std::string message, std::vector<std::string> buttons = {"OK"},
-          Callback<int> onAnswer = {});
+          Callback<int> onAnswer = {}, Answer need = Answer::Optional);
 
 // Each changes only its own part of the value, and calls nothing when it is cancelled.
 void PickDate(DateTime initial, Callback<DateTime> onPicked);

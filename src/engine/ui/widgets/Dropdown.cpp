@@ -1,6 +1,7 @@
 #include "engine/ui/widgets/Dropdown.hpp"
 
 #include "engine/Describe.hpp"
+#include "engine/input/BackKey.hpp"
 #include "engine/render/Screen.hpp"
 #include "engine/scene/Instantiate.hpp"
 #include "engine/ui/Canvas.hpp"
@@ -52,6 +53,7 @@ void Dropdown::Open() {
     }
     list->GetComponent<Canvas>()->SetSortingLayer(Canvas::RootOf(GetNode())->SortingLayer());
     list->SetActive(true);
+    BackKey::Claim({this, &Dropdown::Close});
     Node& content = *item->GetNode().Parent();
     PlaceList(Layout::Measure(content, 1) + Rect::Of(*content.Parent()).Margin().Total().y);
     Rect::Of(content).SetAt(Vec2(0));
@@ -59,6 +61,7 @@ void Dropdown::Open() {
 }
 
 void Dropdown::Close() {
+    BackKey::Release({this, &Dropdown::Close});
     list->SetActive(false);
     for (const auto& each : std::exchange(items, {})) {
         each->Destroy();

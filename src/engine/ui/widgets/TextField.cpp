@@ -4,6 +4,7 @@
 #include "engine/base/Global.hpp"
 #include "engine/base/Text.hpp"
 #include "engine/device/Device.hpp"
+#include "engine/input/BackKey.hpp"
 #include "engine/input/EventSystem.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/scene/Time.hpp"
@@ -64,6 +65,7 @@ void TextField::Focus() {
     }
     focused = true;
     EventSystem::OnAnyPress().Add(this, &TextField::OnAnyPress);
+    BackKey::Claim({this, &TextField::Unfocus});
     MoveCaret(Text::allCharacters);
     Refresh();
     onSelect.Raise(text);
@@ -72,6 +74,7 @@ void TextField::Focus() {
 void TextField::Unfocus() {
     if (std::exchange(focused, false)) {
         EventSystem::OnAnyPress().Remove(this, &TextField::OnAnyPress);
+        BackKey::Release({this, &TextField::Unfocus});
         Refresh();
         onEndEdit.Raise(text);
     }
@@ -145,8 +148,6 @@ void TextField::Take(const Keystroke& stroke) {
     } else if (enter) {
         Unfocus();
         onSubmit.Raise(text);
-    } else if (key == "Escape") {
-        Unfocus();
     }
 }
 

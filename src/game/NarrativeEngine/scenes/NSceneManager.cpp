@@ -1,6 +1,7 @@
 #include "game/NarrativeEngine/scenes/NSceneManager.hpp"
 
 #include "engine/device/Preferences.hpp"
+#include "game/NarrativeEngine/catalogue/KindRegistries.hpp"
 #include "game/NarrativeEngine/catalogue/NActivityDatabase.hpp"
 #include "game/NarrativeEngine/scenes/NSceneController.hpp"
 #include "game/NarrativeEngine/scenes/NSceneObject.hpp"
@@ -135,6 +136,8 @@ Ref<NSceneData> SceneToReload() {
 } // namespace
 
 void NSceneManager::Initialize() {
+    NSceneUtility::Initialize();
+    NActivityUtility::Initialize();
     NActivityDatabase::Scenes();
     NActivityDatabase::GetAllActivities();
 }

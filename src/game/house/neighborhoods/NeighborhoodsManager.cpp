@@ -127,7 +127,7 @@ void NeighborhoodsManager::OpenMap(Ref<NeighborhoodData> neighborhood) {
 }
 
 bool NeighborhoodsManager::BeginSwitch(const NeighborhoodData& neighborhood) {
-    if (corutingLoading.IsRunning() || MirelGameManager::Instance()->IsChangingZone()) {
+    if (IsSwitching() || MirelGameManager::Instance()->IsChangingZone()) {
         return false;
     }
     if (!MirelGameManager::IsZone(neighborhood.AcademyID)) {

@@ -47,6 +47,8 @@ public:
     /// Only to look at it: no rooms, characters or buttons are set up.
     void OpenMap(Ref<NeighborhoodData> neighborhood);
 
+    bool IsSwitching() const { return corutingLoading.IsRunning(); }
+
     /// A switch has ended.
     Event<> OnLoadAcademy;
 

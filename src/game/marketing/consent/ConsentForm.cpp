@@ -38,9 +38,11 @@ Task<> Gather() {
 }
 
 void ShowPrivacyOptions() {
+    using engine::Dialogs::Answer;
     engine::Dialogs::Show(Localization::Get("Privacy_Form_Title"), Localization::Get("Privacy_Form_Text"),
                           {Localization::Get("Privacy_Form_Allow"), Localization::Get("Privacy_Form_Refuse")},
-                          Callback<int>::Unowned(StoreAnswer));
+                          Callback<int>::Unowned(StoreAnswer),
+                          ConsentStatus() == Status::Required ? Answer::Required : Answer::Optional);
 }
 
 std::string PrivacyPolicyUrl() {

@@ -43,7 +43,7 @@ void ShowCCPAOrUMP::SetCCPATracking(bool tracking) {
     CCPA::CCPAOptOut(!tracking);
     if (!tracking) {
         engine::Dialogs::Show("", Localization::Get("Privacy_Ccpa_Reset"), {Localization::Get("Privacy_Ok")},
-                              {this, [this](int) { QuitApp(); }});
+                              {this, [this](int) { QuitApp(); }}, engine::Dialogs::Answer::Required);
     }
 }
 

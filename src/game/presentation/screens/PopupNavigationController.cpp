@@ -11,6 +11,7 @@
 #include "game/dialogue/menu/ZeltMenuDialog.hpp"
 #include "game/marketing/analytics/ZMAnalyticsAdapter.hpp"
 #include "game/presentation/screens/ConfirmationPopup.hpp"
+#include "game/shell/manager/MirelGameManager.hpp"
 
 namespace trovelle {
 namespace {
@@ -21,6 +22,11 @@ constexpr std::string_view lastScreenKey = "Last_Visited_Screen";
 
 bool IsDialogueMenuShown() {
     return bool(engine::FindInScene<ZeltMenuDialog>());
+}
+
+/// The curtain is down meanwhile, so the player would not see what the back key did.
+bool IsZoneLoading() {
+    return MirelGameManager::Instance() && !*MirelGameManager::ReadyInitialized;
 }
 
 void AnnounceMainView() {
@@ -191,7 +197,7 @@ int PopupNavigationController::NavigationStackCount() const {
 }
 
 void PopupNavigationController::Update() {
-    if (!engine::Input::BackPressed() || !*AllowBackButton || IsDialogueMenuShown()) {
+    if (!engine::Input::BackPressed() || !*AllowBackButton || IsDialogueMenuShown() || IsZoneLoading()) {
         return;
     }
     if (!IsAnyPopupOpen()) {

@@ -5,6 +5,7 @@
 #include "game/dialogue/NarrativeAssets.hpp"
 #include "game/economy/currency/CurrencyController.hpp"
 #include "game/house/compacts/CompactZonesManager.hpp"
+#include "game/house/neighborhoods/NeighborhoodsManager.hpp"
 #include "game/house/unlocking/RoomsManager.hpp"
 #include "game/marketing/analytics/QoAnalytics.hpp"
 #include "game/neighbourhood/avatar/UserCharactersManager.hpp"
@@ -46,7 +47,7 @@ void MirelGameManager::ChangeZone(int zone) {
         Log::Error("Scene with id {} not found.", zone);
         return;
     }
-    if (IsChangingZone()) {
+    if (IsChangingZone() || NeighborhoodManager()->IsSwitching()) {
         return;
     }
     OnSwitchZone->Raise(zone);

@@ -1,0 +1,167 @@
+#include <gmock/gmock.h>
+
+#include "engine/device/Device.hpp"
+#include "engine/render/Material.hpp"
+#include "engine/render/Screen.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/RawImage.hpp"
+#include "engine/ui/layout/GridLayout.hpp"
+#include "engine/ui/layout/LayoutElement.hpp"
+#include "game/presentation/screens/NotificationPopup.hpp"
+#include "game/shell/manager/MirelGameManager.hpp"
+#include "support/Fingers.hpp"
+
+namespace trovelle {
+namespace {
+using namespace support;
+
+const Vec2 middle = Vec2(engine::Screen::defaultSize) / 2.0f;
+
+Ref<Node> OnCanvas(std::string_view json) {
+    const auto node = Build(json, Build(R"({"Canvas": {}})"));
+    RunFrames();
+    return node;
+}
+
+TEST(Motion, EachEffectIsWhereItShouldBeAfterASecond) {
+    struct Case {
+        const char* json;
+        float (*measure)(Node&);
+        float expected;
+    };
+    const auto x = [](Node& node) { return node.LocalPosition().x; };
+    const auto scale = [](Node& node) { return node.LocalScale().x; };
+    const auto angle = [](Node& node) { return node.LocalRotation().z / 100; };
+    const auto alpha = [](Node& node) { return node.GetComponent<engine::Image>()->Alpha(); };
+    const auto offset = [](Node& node) { return node.GetComponent<engine::RawImage>()->Uv().min.x; };
+    const auto outline = [](Node& node) {
+        return node.GetComponent<engine::SpriteRenderer>()->OwnMaterial().GetFloat("_OutlineThickness");
+    };
+    const Case cases[] = {
+        {R"({"Spin": {}})", angle, 0.9f},
+        {R"({"ContinuousRotation": {"maxAngle": 70}})", angle, 0.3f},
+        {R"({"ContinuousRotation": {"JustZAxis": true, "scaleSpeed": 1.5}})", scale, 1.5f},
+        {R"({"ParallaxObject": {"speed": 3, "startPos": "@From", "endPos": "@To"}, "children": [
+             {"name": "From", "position": [-4, 0]}, {"name": "To", "position": [1, 0]}]})",
+         x, -3.5f},
+        {R"({"SpriteRenderer": {}, "OutlinePulse": {"speed": 1.57}})", outline, 5},
+        {R"({"RawImage": {}, "RawImageScroll": {"xSpeed": 0.4}})", offset, 0.4f},
+        {R"({"RawImage": {}, "RawImageRepeat": {"raw": "@", "endValue": [1, 0], "delay": 0.6}})", offset,
+         0.4f},
+        {R"({"position": [1, 0], "BaseAnimations": {"type": "Move", "endValue": [2, 0], "duration": 2}})", x,
+         2},
+        {R"({"BaseAnimations": {"type": "Rotate", "endValue": [0, 0, 80], "delay": 0.5}})", angle, 0.4f},
+        {R"({"BaseAnimations": {"endScale": [2, 2, 2], "duration": 0.8, "loop": true}})", scale, 1.75f},
+        {R"({"Image": {}, "BaseAnimations": {"type": "Fade", "duration": 0.8, "isClampLoop": true}})", alpha,
+         0.75f},
+        {R"({"ScallingAnim": {"endScale": [2, 2, 2], "minDuration": 0.8, "maxDuration": 0.8, "loop": true}})",
+         scale, 1.75f},
+    };
+    std::vector<Ref<Node>> nodes;
+    for (const Case& each : cases) {
+        nodes.push_back(Build(each.json));
+    }
+    RunSeconds(1);
+    for (size_t index = 0; index < nodes.size(); ++index) {
+        EXPECT_NEAR(cases[index].measure(*nodes[index]), cases[index].expected, 0.05f) << cases[index].json;
+    }
+}
+
+TEST(Motion, ATweenedNodeIsPutBackWhenItIsSwitchedOff) {
+    const auto node =
+        Build(R"({"position": [1, 0], "BaseAnimations": {"type": "Move", "endValue": [2, 0]}})");
+    RunSeconds(0.5);
+    node->SetActive(false);
+    RunSeconds(1);
+    EXPECT_EQ(node->LocalPosition(), Vec3(1, 0, 0));
+}
+
+TEST(SmallWidgets, FitThemselvesToANotchedLandscapeScreen) {
+    engine::Screen::SetSize({2000, 1000}, engine::Vec4(100));
+    const auto root = OnCanvas(R"({"Rect": {"size": [600, 400]}, "children": [
+        {"name": "Upright", "Rect": {}, "SafeArea": {"safeAreaMode": "Vertical"}},
+        {"name": "Sideways", "Rect": {}, "SafeAreaHandlerHori": {}},
+        {"name": "Moved", "ChangeTransformDependingScreenOrientation": {"scaleLandscape": 2, "positionLandscape": [5, 0]}},
+        {"name": "Wide", "Rect": {"size": [30, 10]}},
+        {"name": "Copy", "Rect": {"size": 1},
+         "SetRectTransformDepedingScreenOrientation": {"setLandscape": "@Wide", "setPortraitscape": "@"}},
+        {"name": "Columns", "GridLayout": {},
+         "DynamicGridLayoutController": {"gridLayoutGroup": "@.", "scrollViewRect": "@"},
+         "children": [{"name": "A", "Rect": {}}, {"name": "B", "Rect": {}}, {"name": "C", "Rect": {}}, {"name": "D", "Rect": {}}]},
+        {"name": "View", "children": [
+            {"name": "Page", "LayoutElement": {}, "AutoHeight": {"layoutElementComponent": "@."}, "children": [
+                {"name": "Halves", "GridLayout": {"spacing": 10}, "Calcule": {"grid": "@."}}]}]}]})");
+    const auto rect = [root](const char* path) { return root->Find(path)->GetComponent<engine::Rect>(); };
+    EXPECT_EQ(rect("Upright")->GetAnchors().min, Vec2(0, 0.1f));
+    EXPECT_EQ(rect("Sideways")->GetAnchors().min, Vec2(0.05f, 0));
+    EXPECT_EQ(root->Find("Moved")->LocalPosition().x, 5);
+    EXPECT_EQ(root->Find("Moved")->LocalScale(), Vec3(2));
+    EXPECT_EQ(rect("Copy")->Size(), Vec2(30, 10));
+    EXPECT_EQ(root->Find("Columns")->GetComponent<engine::GridLayout>()->Counts(), engine::Vec2i(3, 2));
+    EXPECT_EQ(root->Find("View/Page")->GetComponent<engine::LayoutElement>()->PreferredSize().y, 400);
+    EXPECT_EQ(root->Find("View/Page/Halves")->GetComponent<engine::GridLayout>()->CellSize(), Vec2(290, 390));
+    engine::Screen::SetSize(engine::Screen::defaultSize);
+}
+
+TEST(SmallWidgets, OnlyATapThroughTheOverlaysHoleReachesTheTabs) {
+    const auto root = OnCanvas(R"({"Rect": {},
+        "TabsMaanager": {"settingTabs": [{"tabSetting": "@First", "selectedTab": "@First"},
+                                         {"tabSetting": "@Second", "selectedTab": "@Second"}]},
+        "EventSummoner": {"events": [[], [{"call": "@:TabsMaanager.SwitchTab", "args": [1]}]]},
+        "HideShowGO": {"goToHideOnEscape": "@Second"},
+        "children": [
+            {"name": "First"}, {"name": "Second", "active": false},
+            {"name": "Button", "Rect": {}, "Image": {},
+             "Button": {"onClick": [{"call": "@:EventSummoner.RaiseEventWithIndex", "args": [1]}]}},
+            {"name": "Hole", "Rect": {"size": 100}},
+            {"name": "Overlay", "Rect": {}, "Image": {}, "OverlayRaycastFilterController": {"passThroughTargets": ["@Hole"]}}]})");
+    Tap({20, 20});
+    EXPECT_TRUE(root->Find("First")->ActiveSelf());
+    Tap(middle);
+    EXPECT_FALSE(root->Find("First")->ActiveSelf());
+    EXPECT_TRUE(root->Find("Second")->ActiveSelf());
+
+    engine::Input::FeedKeyDown("Escape");
+    RunFrames();
+    EXPECT_FALSE(root->Find("Second")->ActiveSelf());
+}
+
+TEST(SmallWidgets, ALinkOpensOnlyWhenTheFingerLiftsOnIt) {
+    OnCanvas(
+        R"({"Rect": {}, "Text": {"text": "<link=https://trovelle.example>Our page</link>"}, "LinkOpener": {}})");
+    Press(middle);
+    MoveTo({20, 20});
+    Release();
+    EXPECT_THAT(engine::Device::RecordedCalls(), testing::IsEmpty());
+    Tap(middle);
+    EXPECT_THAT(engine::Device::RecordedCalls(), testing::ElementsAre("open https://trovelle.example"));
+}
+
+TEST(SmallWidgets, ANotificationHoldsItsButtonBack) {
+    const auto popup = OnCanvas(R"({"NotificationPopup": {"acceptButton": "@Accept", "iconRenderer": "@Icon"},
+        "children": [{"name": "Accept", "use": "ui/PrimaryButton"}, {"name": "Icon", "Image": {}}]})");
+    popup->GetComponent<NotificationPopup>()->Configure(
+        {.waitTime = 2, .openMode = StoryAlertOpenMode::waitToCloseByUserInput});
+    RunSeconds(1.9);
+    EXPECT_FALSE(popup->Find("Accept")->ActiveSelf());
+    RunSeconds(0.2);
+    EXPECT_TRUE(popup->Find("Accept")->ActiveSelf());
+}
+
+TEST(SmallWidgets, WhatIsOutOfViewIsSwitchedOffOnceTheGameIsReady) {
+    Build(R"({"Camera": {}})");
+    const auto prop = Build(R"({"position": [500, 0], "SpriteRenderer": {"picture": "ui/box"},
+        "FrustrumCulling": {"disableElements": ["@Detail"]}, "children": [{"name": "Detail"}]})");
+    RunFrames(3);
+    EXPECT_TRUE(prop->Find("Detail")->ActiveSelf());
+    *MirelGameManager::ReadyInitialized = true;
+    RunFrames(3);
+    EXPECT_FALSE(prop->Find("Detail")->ActiveSelf());
+    prop->SetPosition(Vec3(0));
+    RunFrames();
+    EXPECT_TRUE(prop->Find("Detail")->ActiveSelf());
+}
+
+} // namespace
+} // namespace trovelle
