@@ -134,14 +134,21 @@ public:
     void OnBeginDrag(engine::PointerEvent& event) override { OnPointerDown(event); }
     void OnEndDrag(engine::PointerEvent&) override { Resume(); }
 
-    void OnDrag(engine::PointerEvent& event) override {
-        engine::Rect& rect = engine::Rect::Of(GetNode());
-        const engine::Bounds area = rect.ScreenBounds();
-        const Vec2 move = glm::clamp(event.delta, -area.min, Vec2(engine::Screen::Size()) - area.max);
-        rect.SetScreenPosition(rect.LocalToScreen(Vec2(0)) + move);
-    }
+    void OnDrag(engine::PointerEvent& event) override { MoveOnScreen(event.delta); }
 
 private:
+    /// A panel that has grown must not reach over the edge either.
+    void LateUpdate() override { MoveOnScreen(Vec2(0)); }
+
+    void MoveOnScreen(Vec2 pixels) {
+        engine::Rect& rect = engine::Rect::Of(GetNode());
+        const engine::Bounds area = rect.ScreenBounds();
+        const Vec2 move = glm::clamp(pixels, -area.min, Vec2(engine::Screen::Size()) - area.max);
+        if (move != Vec2(0)) {
+            rect.SetScreenPosition(rect.LocalToScreen(Vec2(0)) + move);
+        }
+    }
+
     void OnDisable() override { Resume(); }
 
     static void Resume() {
