@@ -27,6 +27,26 @@ std::map<std::string, std::string> FieldsOf(const httplib::Request& request) {
     return fields;
 }
 
+/// Reads the body here, because the library refuses a form of more than 8 KB, and a save is longer.
+std::optional<httplib::Request> WithContent(httplib::Request request, const httplib::ContentReader& read) {
+    std::string* target = &request.body;
+    const auto append = [&target](const char* data, size_t length) {
+        target->append(data, length);
+        return true;
+    };
+    const auto beginSection = [&](const httplib::MultipartFormData& section) {
+        target = &request.files.emplace(section.name, section)->second.content;
+        return true;
+    };
+    if (!(request.is_multipart_form_data() ? read(beginSection, append) : read(append))) {
+        return std::nullopt;
+    }
+    if (request.get_header_value("Content-Type").starts_with("application/x-www-form-urlencoded")) {
+        httplib::detail::parse_query_text(request.body, request.params);
+    }
+    return request;
+}
+
 std::string BearerTokenOf(const httplib::Request& request) {
     constexpr std::string_view scheme = "Bearer ";
     const std::string authorization = request.get_header_value("Authorization");
@@ -72,6 +92,12 @@ private:
         const httplib::Server::Handler handler = [this](const auto& request, auto& response) {
             Serve(request, response);
         };
+        http.Post(".*", [this](const httplib::Request& head, httplib::Response& response,
+                               const httplib::ContentReader& read) {
+            if (const auto request = WithContent(head, read)) {
+                Serve(*request, response);
+            }
+        });
         http.Get(".*", handler)
             .Post(".*", handler)
             .Patch(".*", handler)

@@ -3,9 +3,9 @@
 #include "engine/ui/text/Text.hpp"
 #include "engine/ui/widgets/TextField.hpp"
 #include "engine/ui/widgets/Toggle.hpp"
-#include "game/NarrativeEngine/scenes/NSceneManager.hpp"
 #include "game/devtools/menu/CheatsUISection.hpp"
 #include "game/devtools/overlays/TimeDebug.hpp"
+#include "game/shell/manager/MirelGameManager.hpp"
 #include "game/shell/manager/OneInScene.hpp"
 #include "game/shell/time/NTimeManager.hpp"
 #include "game/shell/time/ZiziveTime.hpp"
@@ -82,7 +82,7 @@ void TimeCheatsUISection::OnResetTimeButtonClick() {
 }
 
 void TimeCheatsUISection::OnReloadSceneButtonClick() {
-    NSceneManager::ReloadCurrentScene();
+    MirelGameManager::Instance()->ReloadZone();
     NotifyResult("Scene Reloaded");
 }
 

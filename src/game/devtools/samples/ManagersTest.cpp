@@ -29,7 +29,7 @@ Callback<> Logging(std::string line) {
 /// The caller says what the answers do.
 Ref<ConfirmationPopup> Ask(const std::string& title, const std::string& message, const std::string& accept,
                            const std::string& cancel) {
-    const auto question = Zelt::PopUp()->GetPopup<ConfirmationPopup>("ConfirmationPopup");
+    const auto question = Zelt::PopUp()->GetPopup<ConfirmationPopup>("SampleQuestion");
     question->Title()->SetText(title);
     question->Message()->SetText(message);
     question->AcceptTitle()->SetText(accept);

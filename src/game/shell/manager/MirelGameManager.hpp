@@ -98,6 +98,8 @@ public:
     void SetZoneInt(int zone);
     /// Goes to another zone behind the curtain. Does nothing for an unknown zone or while a switch runs.
     void ChangeZone(int zone);
+    /// Sets the present zone up afresh, behind the curtain.
+    void ReloadZone();
     bool IsChangingZone() const { return zoneSwitch.IsRunning(); }
     /// Whether the house's furniture has been placed since the game started.
     bool FurnitureLoaded() const { return furnitureLoaded; }

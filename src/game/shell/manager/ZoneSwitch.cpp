@@ -56,6 +56,13 @@ void MirelGameManager::ChangeZone(int zone) {
     }
 }
 
+void MirelGameManager::ReloadZone() {
+    if (!IsChangingZone()) {
+        OnSwitchZone->Raise(ZoneInt());
+        zoneSwitch = Spawn(ChangingZone(ZoneInt()));
+    }
+}
+
 Task<> MirelGameManager::ChangingZone(int zone) {
     *ReadyInitialized = false;
     MainHud()->DoTransition(false, false);
