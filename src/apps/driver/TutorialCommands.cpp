@@ -2,6 +2,7 @@
 #include "apps/driver/Hand.hpp"
 #include "apps/driver/Sight.hpp"
 #include "engine/base/Search.hpp"
+#include "engine/flowchart/dialog/MenuDialog.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/scene/Scenes.hpp"
 #include "engine/ui/widgets/Button.hpp"
@@ -33,6 +34,10 @@ std::optional<engine::Vec2> ObviousPoint() {
         };
         const auto button = engine::FirstOrEmpty(screen->GetComponentsInChildren<engine::Button>(), leadsOn);
         return button ? Sight::ReachablePoint(button->GetNode()) : std::nullopt;
+    }
+    if (const auto menu = engine::FindInScene<engine::MenuDialog>()) {
+        const auto answer = menu->GetComponentInChildren<engine::Button>();
+        return answer ? Sight::ReachablePoint(answer->GetNode()) : std::nullopt;
     }
     // A conversation's arrow.
     const auto arrow = engine::Scenes::FindNode("Next");

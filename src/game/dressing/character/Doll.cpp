@@ -15,7 +15,7 @@ constexpr float mattressClearance = 0.07f;
 constexpr float lyingDegreesFront = 60;
 constexpr float lyingDegreesBack = -104;
 // Further down the bed, or the headboard would hide the head.
-constexpr Vec2 lyingShiftBack{-0.26f, 0.2f};
+constexpr Vec2 lyingShiftBack{-0.38f, 0.28f};
 
 void Turn(Node& joint, float degrees) {
     joint.SetLocalRotation({0, 0, degrees});
@@ -74,6 +74,7 @@ void Doll::OnFieldsChanged() {
         character->SetPosse(stance == "Sit" ? CharacterPose::Sit : CharacterPose::Stand);
     }
     shadow->SetActive(!airborne && !IsSeated() && stance != "Lie");
+    ChooseView();
     for (const bool isBack : {false, true}) {
         PoseBody(isBack ? back : front, isBack);
         PoseLimbs(isBack ? back : front, isBack);
@@ -85,21 +86,30 @@ bool Doll::IsSeated() const {
     return front.seatedLegs[0]->ActiveSelf();
 }
 
+// Whoever lies on their back shows their face, whichever way the bed is turned.
+void Doll::ChooseView() const {
+    if (character->IsTurnedAway()) {
+        character->Poses().front->SetActive(stance == "Lie");
+        character->Poses().back->SetActive(stance != "Lie");
+    }
+}
+
 void Doll::PoseBody(const View& view, bool isBack) const {
     // The back view faces left, so what leans forwards turns the other way there.
     const float facing = isBack ? -1 : 1;
+    const bool isHeadFirst = stance == "Lie" && character->IsTurnedAway();
     float degrees = lean * facing;
     Vec2 position = shift * Vec2(facing, 1);
     if (stance == "Lie") {
-        degrees += isBack ? lyingDegreesBack : lyingDegreesFront;
-        position += isBack ? lyingShiftBack : Vec2(0);
+        degrees += isHeadFirst ? lyingDegreesBack : lyingDegreesFront;
+        position += isHeadFirst ? lyingShiftBack : Vec2(0);
         const float radians = glm::radians(degrees);
         position += Vec2(std::sin(radians), -std::cos(radians)) * hipHeight + Vec2(0, mattressClearance);
     } else if (IsSeated()) {
         position.y -= seatHeight * (1 + stretch);
     }
     view.body->SetLocalPosition(position);
-    view.body->SetLocalScale({1 - stretch / 2, 1 + stretch, 1});
+    view.body->SetLocalScale({(1 - stretch / 2) * (isHeadFirst ? -1 : 1), 1 + stretch, 1});
     Turn(*view.body, degrees);
     Turn(*view.trunk, -bow * facing);
     Turn(*view.head, head * facing);

@@ -36,6 +36,7 @@ private:
 
     void Awake() override;
     static View FindView(Node& root);
+    void ChooseView() const;
     void PoseBody(const View& view, bool isBack) const;
     void PoseLimbs(const View& view, bool isBack) const;
     void ShowExpression() const;

@@ -197,8 +197,9 @@ void DressCharacter::SetOrientation(Orientation orientation, bool rotate) {
                    poses.front ? "Back Set" : "Front Set", Name());
         return;
     }
-    poses.front->SetActive(orientation == Orientation::FrontRight || orientation == Orientation::FrontLeft);
-    poses.back->SetActive(orientation == Orientation::BackRight || orientation == Orientation::BackLeft);
+    isTurnedAway = orientation == Orientation::BackRight || orientation == Orientation::BackLeft;
+    poses.front->SetActive(!isTurnedAway);
+    poses.back->SetActive(isTurnedAway);
     if (rotate) {
         const bool mirrored = orientation == Orientation::BackRight || orientation == Orientation::FrontLeft;
         GetNode().SetLocalScale(originalScale * Vec3(mirrored ? -1 : 1, 1, 1));

@@ -63,6 +63,7 @@ public:
 
     /// Shows the front or the back; `rotate` also mirrors the body to face that way.
     void SetOrientation(Orientation orientation, bool rotate = true);
+    bool IsTurnedAway() const { return isTurnedAway; }
     void SetPosse(CharacterPose pose);
 
 private:
@@ -86,6 +87,7 @@ private:
     std::vector<Ref<DressData>> dressPersonalization;
     Ref<DressData> previousSet;
     Vec3 originalScale{0};
+    bool isTurnedAway = false;
 
     DESCRIBED(DressCharacter);
 };

@@ -224,8 +224,11 @@ void CharacterDragingController::DragMovement() {
     const Vec2 raised = currentPos - toFeet + Vec2(0, decorations->CharacterOffset());
     const float share = std::min(1.0f, engine::Time::Delta() * followsPerSecond);
     GetNode().SetPosition(glm::mix(Vec2(GetNode().Position()), raised, share));
-    MirelGameManager::CameraController()->FollowTarget(raised);
     Move(currentPos);
+    // The view would slide a seat away from under the finger, or the room while the finger still rests.
+    if (*dragged == this && !prevInteraction) {
+        MirelGameManager::CameraController()->FollowTarget(raised);
+    }
 }
 
 void CharacterDragingController::Drop() {

@@ -26,12 +26,24 @@ bool Welcomes(Ref<EditableRoom> room) {
     return room && room->GetNode().ActiveInHierarchy() && room->LayoutConfig()->CanTakeRoom(playerOwnerId);
 }
 
-// A seat is drawn over the cell behind it, and whoever is held over the cushion means the seat.
-Ref<ActivityBasePlacer> PlacerAimedAt(Vec2 point) {
-    constexpr float reach = 0.45f;
+struct Aim {
+    Ref<ActivityBasePlacer> placer;
+    Vec2 point{0};
+};
+
+Aim AimAt(Vec2 point, float reach) {
     const auto placer = ActivityBasePlacer::At(point, 0.01f);
     const auto spot = placer ? placer->GetFreePivot(point) : nullptr;
-    return spot && glm::distance(Vec2(spot->Pivot()->Position()), point) < reach ? placer : nullptr;
+    return spot && glm::distance(Vec2(spot->Pivot()->Position()), point) < reach ? Aim{placer, point} : Aim{};
+}
+
+// A seat is drawn over the cell behind it, so a finger or a pair of feet over the cushion means the seat.
+Aim SeatAimedAt(Vec2 feet) {
+    constexpr float fingerReach = 0.6f;
+    constexpr float feetReach = 0.45f;
+    const Vec2 finger = feet - Vec2(DecorationManager::Instance()->CellOffsetPos());
+    const Aim byFinger = CharacterDragingController::IsDragging() ? AimAt(finger, fingerReach) : Aim{};
+    return byFinger.placer ? byFinger : AimAt(feet, feetReach);
 }
 
 /// The current room first, and then those of the house.
@@ -68,7 +80,7 @@ void CharacterDragingController::Move(Vec2 point) {
     prevPositionCheck = point;
     CheckRoomInPos(point);
     const bool isFree = currentRoom && currentRoom->FollowPlaceable(itemArea, point, placeableType);
-    const auto aimedAt = PlacerAimedAt(point);
+    const auto aimedAt = SeatAimedAt(point).placer;
     const auto placer = aimedAt || isFree ? aimedAt : PlacerNear(point, hoverRadius);
     if (!placer || !placer->CanTakePlacer(playerOwnerId) || !CanInteractFurniture(*placer)) {
         StopInteractAnim();
@@ -126,7 +138,7 @@ void CharacterDragingController::OnPlace(Vec2 point) {
     if (currentRoom) {
         currentRoom->ClearPreviousArea();
     }
-    if (const auto placer = PlacerAimedAt(point); placer && TakeActivityPivot(placer, point)) {
+    if (const Aim aim = SeatAimedAt(point); aim.placer && TakeActivityPivot(aim.placer, aim.point)) {
         return;
     }
     if (CanBePlaced(point)) {

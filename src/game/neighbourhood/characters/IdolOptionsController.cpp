@@ -3,6 +3,7 @@
 #include "engine/Describe.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/scene/Scenes.hpp"
+#include "engine/ui/widgets/Button.hpp"
 #include "game/neighbourhood/characters/CharacterDragingController.hpp"
 #include "game/neighbourhood/idols/IdolFurnitureActivityController.hpp"
 #include "game/neighbourhood/idols/IdolInteractionController.hpp"
@@ -18,6 +19,7 @@ Global<Event<>> onOpenOption;
 DESCRIBE(IdolOptionsController, Component) {
     type.Field("optionsMenu", &IdolOptionsController::optionsMenu);
     type.Field("movementMenu", &IdolOptionsController::movementMenu).Required();
+    type.Field("turnButton", &IdolOptionsController::turnButton);
     type.Method("CloseMoveMenu", &IdolOptionsController::CloseMoveMenu);
     type.Method("OpenOptions", &IdolOptionsController::OpenOptions);
     type.Method("RotateIdol", &IdolOptionsController::RotateIdol);
@@ -34,6 +36,10 @@ void IdolOptionsController::Update() {
     const float side = GetNode().Parent()->WorldScale().x < 0 ? -1 : 1;
     if (GetNode().LocalScale().x != side) {
         GetNode().SetLocalScale({side, 1, 1});
+    }
+    // Whoever sits faces as the seat does.
+    if (areOptionsOpen && turnButton) {
+        turnButton->SetInteractable(!GetComponentInParent<CharacterDragingController>()->IsOnFurniture());
     }
     if (areOptionsOpen && engine::Input::TouchCount() >= 2 && !CharacterDragingController::IsDragging()) {
         CloseMoveMenu();

@@ -2,6 +2,10 @@
 
 #include "game/neighbourhood/spots/ActivityBasePlacer.hpp"
 
+namespace engine {
+class Button;
+}
+
 namespace trovelle {
 
 class InteractionFurniture;
@@ -36,6 +40,7 @@ private:
 
     Ref<Node> optionsMenu;
     Ref<Node> movementMenu;
+    Ref<engine::Button> turnButton;
 
     bool areOptionsOpen = false;
     bool disableCloseOptions = false;
