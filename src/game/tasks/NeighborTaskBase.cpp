@@ -8,7 +8,7 @@
 #include "game/dialogue/commands/EndConversation.hpp"
 #include "game/economy/inventory/InventoryDatabase.hpp"
 #include "game/economy/inventory/InventoryItemData.hpp"
-#include "game/economy/popups/UnlockedItemsMirelBFD.hpp"
+#include "game/economy/popups/DelayedReward.hpp"
 #include "game/neighbourhood/characters/NeighborInteractionController.hpp"
 #include "game/neighbourhood/roster/NeighborsManager.hpp"
 #include "game/presentation/hud/MainHudController.hpp"
@@ -20,6 +20,14 @@ namespace trovelle {
 namespace {
 
 constexpr float rewardPauseSeconds = 1;
+
+RewardPopup::Reward Payable(const NeighborTaskBase::Reward& reward) {
+    const auto itemID = engine::ParseInt(reward.item);
+    return {.coins = reward.currency == CurrencyType::SoftCurrency01 ? reward.amount : 0,
+            .gems = reward.currency == CurrencyType::HardCurrency01 ? reward.amount : 0,
+            .xp = reward.xp,
+            .item = itemID ? InventoryDatabase::GetItemByID(*itemID) : nullptr};
+}
 
 } // namespace
 
@@ -110,30 +118,11 @@ void NeighborTaskBase::AddProgress(const TaskRecord& task, int amount) {
 }
 
 void NeighborTaskBase::ShowReward(const Reward& reward) {
-    const auto popup = MirelGameManager::MainHud()
-                           ->CallModalPopupWithName("UnlockItemsMirelGiftBFP", false)
-                           ->GetComponent<UnlockedItemsMirelBFD>();
-    if (reward.xp > 0) {
-        popup->setXP(reward.xp);
-    }
-    if (reward.amount > 0 && reward.currency == CurrencyType::SoftCurrency01) {
-        popup->SetCoins(reward.amount);
-    } else if (reward.amount > 0 && reward.currency == CurrencyType::HardCurrency01) {
-        popup->setGems(reward.amount);
-    }
-    if (!reward.item.empty()) {
-        popup->SetItem(reward.item);
-    }
+    DelayedReward::Present(Payable(reward), {.xpAtOnce = true});
 }
 
 void NeighborTaskBase::ShowRewardAfter(float delay, Reward reward) {
-    const auto hud = MirelGameManager::MainHud();
-    hud->TurnOnBlockScreen();
-    const auto show = [hud, reward] {
-        hud->TurnOffBlockScreen();
-        ShowReward(reward);
-    };
-    MirelGameManager::WaitToSeconds(delay + rewardPauseSeconds, {hud, show});
+    DelayedReward::Present(Payable(reward), {.delay = delay + rewardPauseSeconds, .holdsTouches = true});
 }
 
 } // namespace trovelle

@@ -107,9 +107,9 @@ class OpenEditRoom : public engine::Condition {
     bool EvaluateCondition() override { return endDecorate; }
     Offer ItemsOffered() const;
     bool OpenScreen();
-    void OnEndDeco();
+    void OnEndDeco(Ref<EditableRoom> room);
 
-    std::string roomID;
+    engine::TextSource roomID;
     Offer menuItems;
     engine::TextSource neighbordID;
     /// Offers the piece that the neighbour's task asked the player to buy, in a room of the house.
@@ -117,7 +117,7 @@ class OpenEditRoom : public engine::Condition {
     /// Offers the pieces of the level that the compact's area roomID is at, and gives them to the player.
     bool IsRestoreDeco = false;
     bool levelUp = false;
-    std::string compactDataID;
+    engine::TextSource compactDataID;
 
     Offer currentMenuItems;
     bool endDecorate = false;
@@ -146,8 +146,8 @@ void OpenEditRoom::OnEnter() {
 
 Offer OpenEditRoom::ItemsOffered() const {
     if (IsRestoreDeco) {
-        const Offer* offer =
-            MirelGameManager::CompactZonesManager()->GetRestoreDecosByLevel(compactDataID, roomID);
+        const Offer* offer = MirelGameManager::CompactZonesManager()->GetRestoreDecosByLevel(
+            compactDataID.Value(), roomID.Value());
         return offer ? *offer : Offer();
     }
     if (useTaskBuy) {
@@ -163,7 +163,7 @@ Offer OpenEditRoom::ItemsOffered() const {
 }
 
 bool OpenEditRoom::OpenScreen() {
-    const auto room = DecorationManager::Instance()->OpenEditLockRoom(roomID, useTaskBuy);
+    const auto room = DecorationManager::Instance()->OpenEditLockRoom(roomID.Value(), useTaskBuy);
     if (!room) {
         return false;
     }
@@ -171,17 +171,22 @@ bool OpenEditRoom::OpenScreen() {
     popup->SetCurrentRoom(room);
     popup->FillItemsLists(currentMenuItems, useTaskBuy);
     popup->SetOwnerTitle(neighbordID.Value());
-    popup->onEndDeco.Add(this, &OpenEditRoom::OnEndDeco);
+    // A layout must not be saved with pieces that the player has yet to be given.
+    room->LayoutConfig()->ToggleLockSave(IsRestoreDeco);
+    popup->onEndDeco.Add(this, [this, room] { OnEndDeco(room); });
     return true;
 }
 
-void OpenEditRoom::OnEndDeco() {
+void OpenEditRoom::OnEndDeco(Ref<EditableRoom> room) {
     endDecorate = true;
     MirelGameManager::CameraController()->ResetMainConfinder();
     if (IsRestoreDeco) {
+        room->LayoutConfig()->ToggleLockSave(false);
+        room->LayoutConfig()->SavePlaceables();
         std::ranges::for_each(currentMenuItems, Grant);
         if (levelUp) {
-            MirelGameManager::CompactZonesManager()->RestoreDecoLevelup(compactDataID, roomID);
+            MirelGameManager::CompactZonesManager()->RestoreDecoLevelup(compactDataID.Value(),
+                                                                        roomID.Value());
         }
     }
     EvaluateAndContinue();

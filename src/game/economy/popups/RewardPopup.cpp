@@ -38,6 +38,13 @@ void RewardPopup::PlaySFX() const {
     PlaySound(SFXReward);
 }
 
+// A game in the background may be ended without another word.
+void RewardPopup::OnApplicationPause(bool paused) {
+    if (paused) {
+        OnApplicationQuit();
+    }
+}
+
 void RewardPopup::OnApplicationQuit() {
     Pay(std::exchange(owed, {}));
     // The save that is written on quitting may have gone out already.
@@ -45,16 +52,19 @@ void RewardPopup::OnApplicationQuit() {
 }
 
 void RewardPopup::Pay(const Reward& reward) const {
+    reward.Pay(WorldPointOf(acceptButton->GetNode()));
+}
+
+void RewardPopup::Reward::Pay(Vec2 from) const {
     using enum CurrencyType;
     for (const auto& [currency, amount] :
-         {std::pair(SoftCurrency01, reward.coins), {HardCurrency01, reward.gems}, {Exp, reward.xp}}) {
+         {std::pair(SoftCurrency01, coins), {HardCurrency01, gems}, {Exp, xp}}) {
         if (amount > 0) {
-            MirelGameManager::CurrencyController()->AddTo(currency, amount,
-                                                          WorldPointOf(acceptButton->GetNode()));
+            MirelGameManager::CurrencyController()->AddTo(currency, amount, from);
         }
     }
-    if (reward.item) {
-        reward.item->AddAmount(1);
+    if (item) {
+        item->AddAmount(1);
     }
 }
 

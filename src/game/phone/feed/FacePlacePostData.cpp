@@ -5,11 +5,7 @@
 #include "engine/Describe.hpp"
 #include "engine/base/Random.hpp"
 #include "engine/render/Picture.hpp"
-#include "game/economy/currency/CurrencyController.hpp"
-#include "game/economy/popups/UnlockedItemsMirelBFD.hpp"
-#include "game/presentation/camera/CameraController.hpp"
-#include "game/presentation/hud/MainHudController.hpp"
-#include "game/shell/manager/MirelGameManager.hpp"
+#include "game/economy/popups/DelayedReward.hpp"
 
 namespace trovelle {
 namespace {
@@ -53,24 +49,10 @@ DESCRIBE(FacePlacePostAsset, FacePlaceBasePostDataAsset) {
 }
 
 void FacePlacePostAsset::ComplatePost() {
-    MirelGameManager::MainHud()->TurnOnBlockScreen();
-    MirelGameManager::WaitToSeconds(rewardDelaySeconds, {this, [this] { Pay(); }});
-}
-
-void FacePlacePostAsset::Pay() const {
-    const auto hud = MirelGameManager::MainHud();
-    hud->TurnOffBlockScreen();
-    const auto popup =
-        hud->CallModalPopupWithName("UnlockItemsMirelGiftBFP", false).As<UnlockedItemsMirelBFD>();
-    if (Xp > 0) {
-        const Vec2 middleOfView = MirelGameManager::CameraController()->Position();
-        MirelGameManager::CurrencyController()->AddTo(CurrencyType::Exp, Xp, middleOfView, "WorldUI");
-    }
-    if (currencyType == CurrencyType::HardCurrency01) {
-        popup->setGems(RewardAmount);
-    } else if (currencyType == CurrencyType::SoftCurrency01) {
-        popup->SetCoins(RewardAmount);
-    }
+    DelayedReward::Present({.coins = currencyType == CurrencyType::SoftCurrency01 ? RewardAmount : 0,
+                            .gems = currencyType == CurrencyType::HardCurrency01 ? RewardAmount : 0,
+                            .xp = Xp},
+                           {.delay = rewardDelaySeconds, .holdsTouches = true, .xpAtOnce = true});
 }
 
 /// A survey, which one of several neighbours may post.

@@ -54,8 +54,6 @@ public:
     void ComplatePost() override;
 
 private:
-    void Pay() const;
-
     int Xp = 0;
     int RewardAmount = 0;
     CurrencyType currencyType = CurrencyType::SoftCurrency01;

@@ -208,8 +208,9 @@ void Item::FollowRoomUnder(Vec2 point) {
         if (room == myCurrentRoom) {
             return;
         }
-        if (room && !room->IsWorldGrid() && room->FurnitureLoaded() &&
-            room->LayoutConfig()->BelongsToPlayer()) {
+        // Of the plots outdoors only cleared terraces are the player's, and they have no walls.
+        const bool suits = room && (!room->IsWorldGrid() || PlaceableType() != PlaceableType::Wall);
+        if (suits && room->FurnitureLoaded() && room->LayoutConfig()->BelongsToPlayer()) {
             myCurrentRoom->ClearPreviousArea();
             SetCurrentRoom(room);
             return;

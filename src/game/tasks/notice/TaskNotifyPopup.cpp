@@ -24,6 +24,23 @@ namespace {
 constexpr float tickSeconds = 0.25f;
 constexpr float focusSeconds = 0.25f;
 
+/// Whether a neighbour may change what they are doing without getting in the player's way.
+bool IsFreePlay() {
+    return !MirelGameManager::DecorationManager()->IsEditingModeOn() &&
+           !MirelGameManager::Instance()->IsChangingZone() && !*NeighborInteractionController::isInteraction;
+}
+
+/// False when the giver is in another zone.
+bool Renew(NeighborTrackeableTask& task) {
+    const auto giver = MirelGameManager::NeighborsManager()->GetNeighborController(task.NeighborID);
+    if (giver) {
+        task.status = StatusTask::Pending;
+        task.isTutorial = false;
+        giver->GenerateNewTask();
+    }
+    return bool(giver);
+}
+
 } // namespace
 
 DESCRIBE(TaskNotifyPopup, Component) {
@@ -44,6 +61,7 @@ Ref<TaskNotifyPopup> MirelGameManager::TaskNotifyPopup() {
 void TaskNotifyPopup::Awake() {
     NeighborTaskManager::onUpdateTask->Add(this, &TaskNotifyPopup::OnUpdateTask);
     MirelGameManager::OnSwitchZone->Add(this, &TaskNotifyPopup::OnSwitchZone);
+    Spawn(RenewingOthers());
 }
 
 void TaskNotifyPopup::OnEnable() {
@@ -111,25 +129,29 @@ void TaskNotifyPopup::UpdateTimer() {
         const auto left = TimerUtils::TimeUntil(task->CooldownEndTime());
         ShowNotify(Localization::Get("task_nextTask") + " " + LocalizedTimers::GetRemainingTimeForSpan(left),
                    timerIcon, false);
-    } else if (!MirelGameManager::DecorationManager()->IsEditingModeOn()) {
+    } else if (IsFreePlay()) {
         Hide();
         GenerateTask();
     }
 }
 
 void TaskNotifyPopup::GenerateTask() {
-    const TaskRecord task = CurrentTrackable();
-    if (!task) {
-        return;
-    }
-    const auto giver = MirelGameManager::NeighborsManager()->GetNeighborController(neighborID);
-    if (!giver) {
+    if (const TaskRecord task = CurrentTrackable(); task && !Renew(*task)) {
         Log::Error("FAIL TO OBTAIN NEIGHBOR FROM TRACKABLE TASK TRACKING");
-        return;
     }
-    task->status = StatusTask::Pending;
-    task->isTutorial = false;
-    giver->GenerateNewTask();
+}
+
+// The notice counts down for one neighbour only, but the others' rests end too.
+Task<> TaskNotifyPopup::RenewingOthers() const {
+    while (true) {
+        co_await engine::Seconds(tickSeconds);
+        for (const TaskRecord& task : MirelGameManager::NeighborTaskManager()->TrackedTaskSave().ActiveTask) {
+            if (task->NeighborID != neighborID && task->status == StatusTask::Completed &&
+                !task->IsOnCooldown() && IsFreePlay()) {
+                Renew(*task);
+            }
+        }
+    }
 }
 
 void TaskNotifyPopup::OnTapNotify() {

@@ -31,6 +31,7 @@ private:
     void OnSwitchZone(int zone);
     TaskRecord CurrentTrackable() const;
     void Hide();
+    Task<> RenewingOthers() const;
 
     Ref<Node> progressContainer;
     Ref<Node> complateContainer;

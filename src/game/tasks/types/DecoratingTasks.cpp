@@ -1,4 +1,6 @@
 #include "engine/Describe.hpp"
+#include "game/dialogue/ZeltFlowchart.hpp"
+#include "game/house/compacts/CompactZonesManager.hpp"
 #include "game/rooms/DecorationManager.hpp"
 #include "game/rooms/room/EditableRoom.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
@@ -65,5 +67,23 @@ class NeighborTask_DecorateSpot : public NeighborTaskBase {
 DESCRIBE(NeighborTask_DecorateSpot, NeighborTaskBase) {
     type.Field("roomID", &NeighborTask_DecorateSpot::roomID).Required();
 }
+
+/// Add the next level's furniture to the cleared area of the giver's compact that the record's Value names.
+/// The conversation opens the screen.
+class NeighborTask_RestoreDecor : public NeighborTaskBase {
+    void FillFlowchart(const NeighborTrackeableTask& task, ZeltFlowchart& talk) const override {
+        const auto compact =
+            MirelGameManager::CompactZonesManager()->GetCompactDataByNeighborID(task.NeighborID);
+        talk.SetStringVariable("Compact", compact->ID());
+        talk.SetStringVariable("NameVar", compact->CompactName());
+        talk.SetStringVariable("Area", task.Value);
+        talk.SetBooleanVariable("AreaIsHere",
+                                compact->ActivitySceneID() == MirelGameManager::Instance()->ZoneInt());
+    }
+
+    DESCRIBED(NeighborTask_RestoreDecor);
+};
+
+DESCRIBE(NeighborTask_RestoreDecor, NeighborTaskBase) {}
 
 } // namespace trovelle

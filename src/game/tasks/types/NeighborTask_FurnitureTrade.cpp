@@ -1,9 +1,6 @@
 #include "engine/Describe.hpp"
 #include "engine/base/Numbers.hpp"
 #include "engine/base/Random.hpp"
-#include "game/economy/currency/CurrencyController.hpp"
-#include "game/presentation/camera/CameraController.hpp"
-#include "game/shell/manager/MirelGameManager.hpp"
 #include "game/tasks/NeighborTaskBase.hpp"
 
 namespace trovelle {
@@ -34,13 +31,7 @@ class NeighborTask_FurnitureTrade : public NeighborTaskBase {
     }
 
     void OnCompleteTask(TaskRecord task, float /*rewardDelay*/) override {
-        ShowReward({.amount = RewardAmount,
-                    .currency = currencyType,
-                    .item = ReadValue<TradeData>(*task).TradeItem});
-        if (Xp > 0) {
-            const Vec2 middle = MirelGameManager::CameraController()->Position();
-            MirelGameManager::CurrencyController()->AddTo(CurrencyType::Exp, Xp, middle, "WorldUI");
-        }
+        ShowReward({Xp, RewardAmount, currencyType, ReadValue<TradeData>(*task).TradeItem});
     }
 
     DESCRIBED(NeighborTask_FurnitureTrade);

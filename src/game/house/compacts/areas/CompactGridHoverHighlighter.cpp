@@ -20,7 +20,8 @@ DESCRIBE(CompactGridHoverHighlighter, Component) {}
 void CompactGridHoverHighlighter::Update() {
     const auto grid = GetComponent<CompactGridUnlockable>();
     const auto placeable = PlaceableDecorationItemController::Dragged();
-    const bool isOver = placeable && grid->IsUnlocked() && placeable->CurrentRoom() == grid->EditableRoom();
+    const bool isOver =
+        placeable && grid->AlreadyUnlocked() && placeable->CurrentRoom() == grid->EditableRoom();
     if (std::exchange(isHovering, isOver) != isOver) {
         grid->HoverOnTilemapReference(isOver);
     }

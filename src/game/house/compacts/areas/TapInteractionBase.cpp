@@ -22,8 +22,10 @@ void TapInteractionBase::OnEndDrag(engine::PointerEvent& event) {
     MirelGameManager::CameraController()->OnEndDrag(event);
 }
 
-void TapInteractionBase::OnPointerUp(engine::PointerEvent&) {
-    if (!std::exchange(isDraging, false) && !DecorationManager::Instance()->IsEditingModeOn()) {
+// A press that the camera passed on is released here too, even after a pan.
+void TapInteractionBase::OnPointerUp(engine::PointerEvent& event) {
+    if (!std::exchange(isDraging, false) && !event.dragging &&
+        !DecorationManager::Instance()->IsEditingModeOn()) {
         OnDoInteraction();
     }
 }
