@@ -3,8 +3,8 @@
 #include "engine/Describe.hpp"
 #include "engine/render/Picture.hpp"
 #include "engine/scene/Instantiate.hpp"
-#include "engine/ui/Image.hpp"
 #include "game/economy/store/CompletePurchaseWindow.hpp"
+#include "game/economy/store/PreviewSetPurchase.hpp"
 #include "game/economy/store/SetStoreItem.hpp"
 #include "game/economy/trading/NStoreObject.hpp"
 #include "game/economy/trading/ProductObject.hpp"
@@ -30,7 +30,6 @@ DESCRIBE(StoreSets, StoreTab) {
     type.Field("currentStore", &StoreSets::currentStore).Required();
     type.Field("purchaseWindow", &StoreSets::purchaseWindow).Required();
     type.Field("previewWindow", &StoreSets::previewWindow).Required();
-    type.Field("previewIcon", &StoreSets::previewIcon).Required();
     type.Method("BuyButton", &StoreSets::BuyButton);
     type.Method("CloseCompletePurchase", &StoreSets::CloseCompletePurchase);
     type.Method("PreviewSelected", &StoreSets::PreviewSelected);
@@ -86,8 +85,7 @@ void StoreSets::CloseCompletePurchase() {
 }
 
 void StoreSets::OpenPreviewWindow(Ref<engine::Picture> picture) {
-    previewIcon->SetPicture(picture);
-    previewWindow->SetActive(true);
+    previewWindow->Show(picture);
 }
 
 void StoreSets::PreviewSelected() {
@@ -95,7 +93,8 @@ void StoreSets::PreviewSelected() {
 }
 
 bool StoreSets::CloseFrontWindow() {
-    Node& front = previewWindow->ActiveSelf() ? *previewWindow : purchaseWindow->GetNode();
+    Node& front =
+        previewWindow->GetNode().ActiveSelf() ? previewWindow->GetNode() : purchaseWindow->GetNode();
     const bool shown = front.ActiveSelf();
     front.SetActive(false);
     return shown;

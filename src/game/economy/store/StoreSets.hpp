@@ -3,12 +3,12 @@
 #include "game/economy/store/StoreTab.hpp"
 
 namespace engine {
-class Image;
 class Picture;
 } // namespace engine
 
 namespace trovelle {
 
+class PreviewSetPurchase;
 class CompletePurchaseWindow;
 class NStoreObject;
 
@@ -31,8 +31,7 @@ private:
 
     Ref<NStoreObject> currentStore;
     Ref<CompletePurchaseWindow> purchaseWindow;
-    Ref<Node> previewWindow;
-    Ref<engine::Image> previewIcon;
+    Ref<PreviewSetPurchase> previewWindow;
 
     DESCRIBED(StoreSets);
 };

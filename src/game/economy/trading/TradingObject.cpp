@@ -15,6 +15,10 @@ std::vector<Ref<Entry>> AvailableAt(std::vector<Ref<Entry>> entries, engine::Dat
     return entries;
 }
 
+std::vector<double> PricesOf(Ref<GenericObject> entry, engine::DateTime date) {
+    return entry ? entry->GetPurchasePrices(date) : std::vector<double>();
+}
+
 } // namespace
 
 DESCRIBE(TradingObject, DataAsset) {
@@ -34,6 +38,11 @@ Ref<ProductObject> TradingObject::GetProduct(int index) const {
     return found == productsByIndex.end() ? nullptr : found->second;
 }
 
+Ref<ProductObject> TradingObject::GetProductByInventoryID(int inventoryId, int itemId) const {
+    const auto product = GetProduct(itemId);
+    return product && product->inventoryType()->ID() == inventoryId ? product : nullptr;
+}
+
 Ref<ProductObject> TradingObject::GetProductByName(std::string_view name) const {
     return engine::FirstOrEmpty(products, [name](const auto& product) { return product->name() == name; });
 }
@@ -49,6 +58,14 @@ Ref<ServiceObject> TradingObject::GetService(int index) const {
 
 Ref<ServiceObject> TradingObject::GetServiceByName(std::string_view name) const {
     return engine::FirstOrEmpty(services, [name](const auto& service) { return service->name() == name; });
+}
+
+std::vector<double> TradingObject::GetProductPrice(int index, engine::DateTime date) const {
+    return PricesOf(GetProduct(index), date);
+}
+
+std::vector<double> TradingObject::GetServicePrice(int index, engine::DateTime date) const {
+    return PricesOf(GetService(index), date);
 }
 
 std::vector<Ref<ProductObject>> TradingObject::GetAvailableProducts(engine::DateTime date) const {

@@ -15,10 +15,15 @@ public:
 
     /// By catalogue index, which is the id of the product's item.
     Ref<ProductObject> GetProduct(int index) const;
+    Ref<ProductObject> GetProductByInventoryID(int inventoryId, int itemId) const;
     Ref<ProductObject> GetProductByName(std::string_view name) const;
     Ref<ProductObject> GetProductByGUID(const engine::Guid& itemId) const;
     Ref<ServiceObject> GetService(int index) const;
     Ref<ServiceObject> GetServiceByName(std::string_view name) const;
+
+    // The entry's own prices, outside any store; none for an unknown index.
+    std::vector<double> GetProductPrice(int index, engine::DateTime date) const;
+    std::vector<double> GetServicePrice(int index, engine::DateTime date) const;
 
     std::vector<Ref<ProductObject>> GetAvailableProducts(engine::DateTime date) const;
     std::vector<Ref<ServiceObject>> GetAvailableServices(engine::DateTime date) const;

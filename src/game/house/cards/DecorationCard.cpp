@@ -7,6 +7,7 @@
 #include "engine/render/Camera.hpp"
 #include "engine/scene/Instantiate.hpp"
 #include "engine/scene/Time.hpp"
+#include "engine/ui/Canvas.hpp"
 #include "engine/ui/Rect.hpp"
 #include "engine/ui/dialogs/Dialogs.hpp"
 #include "engine/ui/text/Text.hpp"
@@ -146,7 +147,9 @@ void DecorationCard::OnDrag(PointerEvent& event) {
     if (!HasOneFinger() || (gesture != Gesture::Undecided && gesture != Gesture::Scrolling)) {
         return;
     }
-    const Vec2 moved = event.position - initialDragPosition;
+    // In the interface's own pixels, so that a pull is as long against the cards on every screen.
+    const Vec2 moved =
+        (event.position - initialDragPosition) / GetComponentInParent<engine::Canvas>()->ScaleFactor();
     const engine::Rect& list = parentScroll ? parentScroll->Viewport() : engine::Rect::Of(GetNode());
     const bool pulled = moved.y > pullPixels;
     const bool inside = list.ContainsScreenPoint(event.position);

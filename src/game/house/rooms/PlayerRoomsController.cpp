@@ -9,12 +9,18 @@ namespace trovelle {
 
 DESCRIBE(PlayerRoomsController, Component) {}
 
-void PlayerRoomsController::Awake() {
-    for (const auto& child : GetNode().Children()) {
+std::vector<Ref<EditableRoom>> EditableRoomsUnder(const Node& parent) {
+    std::vector<Ref<EditableRoom>> rooms;
+    for (const auto& child : parent.Children()) {
         if (const auto room = child->GetComponent<EditableRoom>()) {
             rooms.push_back(room);
         }
     }
+    return rooms;
+}
+
+void PlayerRoomsController::Awake() {
+    rooms = EditableRoomsUnder(GetNode());
     if (rooms.empty()) {
         return;
     }

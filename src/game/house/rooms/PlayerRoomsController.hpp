@@ -8,6 +8,9 @@ namespace trovelle {
 class EditableRoom;
 class SetInventoryData;
 
+/// The rooms among a node's direct children, shown or not.
+std::vector<Ref<EditableRoom>> EditableRoomsUnder(const Node& parent);
+
 /// The parent of the versions of a zone's main room. At home there is one for each house set, and it shows
 /// the one that the player chose; elsewhere there is a single one.
 class PlayerRoomsController : public Component {

@@ -11,6 +11,7 @@
 #include "game/rooms/items/ActivityItemPivot.hpp"
 #include "game/rooms/items/FurnitureCanvas.hpp"
 #include "game/rooms/items/StackManager.hpp"
+#include "game/rooms/items/StackableObject.hpp"
 #include "game/rooms/room/EditableRoom.hpp"
 
 namespace trovelle {
@@ -28,7 +29,7 @@ DESCRIBE(PlaceableDecorationItemController, Component) {
     type.Field("pivots", &Item::pivots);
     type.Field("lighting", &Item::lighting);
     type.Field("priority", &Item::priority);
-    type.Field("stackable", &Item::stackable);
+    type.Field("stackableObject", &Item::stackableObject);
     type.Field("timeRequiered", &Item::timeRequiered);
 }
 
@@ -43,6 +44,10 @@ void Item::Awake() {
 
 PlaceableType Item::PlaceableType() const {
     return itemData->PlaceableType();
+}
+
+Ref<StackManager> Item::CarriedBy() const {
+    return stackableObject ? stackableObject->Surface() : nullptr;
 }
 
 bool Item::IsRotated() const {

@@ -22,6 +22,7 @@ class ActivityItemPivot;
 class EditableRoom;
 class FurnitureCanvas;
 class PlaceableDecorationItemData;
+class StackableObject;
 class StackManager;
 
 /// A piece of furniture, a carpet or a wall item, which the player picks up, turns, stacks and stores.
@@ -70,8 +71,10 @@ public:
 
     /// The surface that it offers to other items; may be empty.
     Ref<trovelle::StackManager> StackManager() const { return stackManager; }
-    bool IsStackable() const { return stackable; }
-    bool IsStacked() const { return bool(carriedBy); }
+    bool IsStackable() const { return bool(stackableObject); }
+    bool IsStacked() const { return bool(CarriedBy()); }
+    /// The surface that it stands on; may be empty.
+    Ref<trovelle::StackManager> CarriedBy() const;
 
     const std::vector<Ref<ActivityItemPivot>>& Pivots() const { return pivots; }
     void SetOwner(const std::string& id);
@@ -178,7 +181,8 @@ private:
     std::vector<Ref<ActivityItemPivot>> pivots;
     Ref<engine::Light> lighting;
     int priority = 0;
-    bool stackable = false;
+    /// Only on what may be stacked.
+    Ref<StackableObject> stackableObject;
     /// The seconds of a long press.
     float timeRequiered = 0.6f;
 
@@ -189,7 +193,6 @@ private:
     Vec2 currentPos{0};
     bool placed = false;
     CellClaim claim;
-    Ref<trovelle::StackManager> carriedBy;
     std::shared_ptr<PlaceableData> dataToSave;
     /// Keeps its record until it lands, so that a save in mid-drag loses nothing.
     Ref<EditableRoom> recordedIn;

@@ -190,7 +190,7 @@ void Item::Aim() {
     if (PlaceableType() == PlaceableType::Wall) {
         FlipWallDeco(currentPos.x <= myCurrentRoom->WallFlipLimit()->Position().x);
     }
-    const bool mayStack = stackable && !(drag.restingFinger && drag.lastValidRoom);
+    const bool mayStack = IsStackable() && !(drag.restingFinger && drag.lastValidRoom);
     const auto surface = mayStack ? trovelle::StackManager::FindStackableArea(currentPos) : nullptr;
     if (drag.overSurface && drag.overSurface != surface) {
         drag.overSurface->ClearPreviousArea();

@@ -51,14 +51,14 @@ void Item::SetOrientation(Orientation orientation) {
 }
 
 void Item::ApplyMirror() {
-    const bool inheritsMirror = IsStacked() && carriedBy->PlaceableParent()->IsMirrored();
+    const bool inheritsMirror = IsStacked() && CarriedBy()->PlaceableParent()->IsMirrored();
     Tween::CancelAll(GetNode());
     GetNode().SetLocalScale({IsMirrored() != inheritsMirror ? -1 : 1, 1, 1});
 }
 
 int Item::OrderOfColumn(float worldX) const {
     if (IsStacked()) {
-        return carriedBy->PlaceableParent()->OrderOfColumn(worldX) + 1;
+        return CarriedBy()->PlaceableParent()->OrderOfColumn(worldX) + 1;
     }
     const int cellsBehindAnchor = static_cast<int>(std::abs(worldX - currentPos.x) / FurnitureSlice::width);
     return myCurrentRoom->SortingOrderOf(anchor) - ordersPerCell * cellsBehindAnchor;

@@ -3,6 +3,7 @@
 #include "game/rooms/items/FurnitureCanvas.hpp"
 #include "game/rooms/items/PlaceableDecorationItemController.hpp"
 #include "game/rooms/items/StackManager.hpp"
+#include "game/rooms/items/StackableObject.hpp"
 #include "game/rooms/layout/RoomLayoutConfig.hpp"
 #include "game/rooms/room/EditableRoom.hpp"
 
@@ -27,7 +28,7 @@ void Item::Place(const CellBox& area) {
 
 void Item::PlaceAfterMoved(bool doFeedback) {
     if (IsStacked()) {
-        StackPlace(carriedBy, anchor);
+        StackPlace(CarriedBy(), anchor);
     } else {
         Place(Footprint(myCurrentRoom->CellAt(currentPos, PlaceableType()), FootprintSize()));
     }
@@ -40,7 +41,7 @@ void Item::StackPlace(Ref<trovelle::StackManager> surface, Vec3i cell) {
     LeaveCells();
     LeaveRecord(false);
     SetCurrentRoom(surface->PlaceableParent()->CurrentRoom());
-    carriedBy = surface;
+    stackableObject->SetStacked(surface);
     anchor = cell;
     currentPos = surface->CornerOf(cell);
     claim = surface->AddStackable(*this);
@@ -108,7 +109,8 @@ void Item::RecordLoad() {
 void Item::LeaveCells() {
     placed = false;
     claim.Release();
-    if (const auto surface = std::exchange(carriedBy, nullptr)) {
+    if (const auto surface = CarriedBy()) {
+        stackableObject->SetStacked(nullptr);
         surface->RemoveStackable(*this);
         surface->PlaceableParent()->RecordLoad();
         dataToSave.reset();
@@ -183,7 +185,7 @@ void Item::Rotate() {
     const CellBox turned = Footprint(anchor, Swapped(FootprintSize()));
     // A neighbour's furniture turns whether it fits or not.
     const bool turns = IsStacked()
-                           ? carriedBy->CanTakeArea(turned)
+                           ? CarriedBy()->CanTakeArea(turned)
                            : myCurrentRoom->CanTakeArea(turned, PlaceableType()) || ownerID != playerOwnerId;
     if (turns) {
         SetOrientation(NextOrientation());

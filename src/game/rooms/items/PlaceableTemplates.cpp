@@ -44,7 +44,10 @@ public:
     Json Build() {
         root.Set("use", "rooms/PlacebleItemTemplate");
         controller.Set("itemData", record.DecorationPath());
-        controller.Set("stackable", IsSet(fields["stackable"]));
+        if (IsSet(fields["stackable"])) {
+            root.Set("StackableObject", Json::Object());
+            controller.Set("stackableObject", "@");
+        }
         AddView(false);
         if (HasBack()) {
             AddView(true);

@@ -120,7 +120,7 @@ void EditableRoom::LoadStackableChildren(const PlaceableData& data, Item& carrie
         }
         item->SetOrientation(OrientationOf(record));
         const Vec3i cell(record.stackedPosition, 0);
-        if (surface && surface->CanTakeArea(Footprint(cell, item->ItemArea().size))) {
+        if (surface && item->IsStackable() && surface->CanTakeArea(Footprint(cell, item->ItemArea().size))) {
             item->StackPlace(surface, cell);
         } else {
             item->StorePlaceable(false);

@@ -1,0 +1,9 @@
+#include "game/rooms/items/StackableObject.hpp"
+
+#include "engine/Describe.hpp"
+
+namespace trovelle {
+
+DESCRIBE(StackableObject, Component) {}
+
+} // namespace trovelle
