@@ -8,9 +8,9 @@ class Picture;
 
 namespace trovelle {
 
-class PreviewSetPurchase;
 class CompletePurchaseWindow;
 class NStoreObject;
+class PreviewSetPurchase;
 
 /// The tab of the house sets. All of them are always on offer, each with the furniture that comes with it.
 class StoreSets : public StoreTab {
