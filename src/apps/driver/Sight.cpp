@@ -3,6 +3,7 @@
 #include "apps/driver/Areas.hpp"
 #include "engine/base/Text.hpp"
 #include "engine/input/EventSystem.hpp"
+#include "engine/render/DrawOrder.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/text/Text.hpp"
 
@@ -58,6 +59,7 @@ std::optional<Vec2> ReachablePoint(Node& node) {
     if (!engine::CanvasGroup::AllowsInteraction(node)) {
         return std::nullopt;
     }
+    const engine::DrawOrder::Hold order;
     if (const auto point = FindPoint(node, [&](Vec2 tried) { return EventSystem::Reaches(tried, node); })) {
         return point;
     }
@@ -72,6 +74,7 @@ std::optional<Vec2> ReachablePoint(Node& node) {
 }
 
 std::vector<Touchable> Touchables() {
+    const engine::DrawOrder::Hold order;
     std::vector<Touchable> touchables;
     for (const Ref<Node>& node : EventSystem::AllHandlers()) {
         if (const auto point =

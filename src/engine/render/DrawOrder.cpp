@@ -38,6 +38,8 @@ Roles RolesOf(const Component& component) {
     return place->second;
 }
 
+int holds = 0;
+
 /// An item or a group, within the group that holds it.
 struct Member {
     uint64_t key = 0;
@@ -222,8 +224,19 @@ DrawOrder::Sorter& DrawOrder::GetSorter() {
     return *sorter;
 }
 
+DrawOrder::Hold::Hold() {
+    Sort();
+    ++holds;
+}
+
+DrawOrder::Hold::~Hold() {
+    --holds;
+}
+
 const std::vector<DrawItem>& DrawOrder::Sort() {
-    GetSorter().Sort();
+    if (holds == 0) {
+        GetSorter().Sort();
+    }
     return GetSorter().sorted;
 }
 

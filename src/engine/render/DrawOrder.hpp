@@ -19,6 +19,14 @@ struct DrawItem {
 /// The one order in which sprites and canvases are drawn, and touched. It needs no graphics device.
 class DrawOrder {
 public:
+    /// Sorts once and keeps that order for as long as it lives, for asking many questions of a still scene.
+    class Hold {
+    public:
+        Hold();
+        ~Hold();
+        Hold(const Hold&) = delete;
+    };
+
     /// Sorts all that is enabled now, on screen or not, back to front.
     /// The list holds until the next call, or until anything in it is destroyed.
     static const std::vector<DrawItem>& Sort();
