@@ -19,6 +19,13 @@ constexpr float focusSeconds = 0.01f;
 /// From the middle of a room's floor to the middle of its picture.
 constexpr Vec3 aboveTheFloor{0, 0.8f, 0};
 
+/// The room in which the player left the avatar. On a visit the view lies lower, since people stand outside.
+Vec3 HomeView(Ref<EditableRoom> firstRoom) {
+    const Vec3 avatar = MirelGameManager::UserCharactersManager()->PlayerAvatarData().Position();
+    const auto shown = MirelGameManager::DecorationManager()->GetClosetRoom(avatar);
+    return (shown ? shown : firstRoom)->RoomCenterPos() + aboveTheFloor;
+}
+
 void LiftLoadingCurtain() {
     MirelGameManager::MainHud()->DoTransition(true, true);
 }
@@ -107,10 +114,7 @@ Task<> MirelGameManager::LoadPlayerRoom() {
     if (!room) {
         co_return;
     }
-    // At home the view opens on the room in which the player left the avatar.
-    const Vec3 avatar = UserCharactersManager()->PlayerAvatarData().Position();
-    const auto shown = ZoneInt() == homeZone ? DecorationManager()->GetClosetRoom(avatar) : nullptr;
-    CameraController()->Focus((shown ? shown : room)->RoomCenterPos() + aboveTheFloor, focusSeconds);
+    CameraController()->Focus(ZoneInt() == homeZone ? HomeView(room) : room->RoomCenterPos(), focusSeconds);
     co_await engine::EndOfFrame();
     co_await room->LayoutConfig()->LoadRoom(true);
 }
