@@ -1,6 +1,7 @@
 #include "apps/driver/Command.hpp"
 #include "engine/render/Camera.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
+#include "game/shell/world/DayNightCycleManager.hpp"
 
 namespace driver {
 namespace {
@@ -11,6 +12,17 @@ const Condition ready("ready", [](Arguments&) -> Condition::Check {
             return std::nullopt;
         }
         return "the zone is not ready";
+    };
+});
+
+const Condition light("light PHASE", [](Arguments& words) -> Condition::Check {
+    return [wanted = words.Word("a phase of the day")]() -> std::optional<std::string> {
+        const auto manager = trovelle::MirelGameManager::DayNightCycleManager();
+        const auto* phase = manager ? manager->CurrentPhase() : nullptr;
+        if (phase && phase->PhaseName == wanted) {
+            return std::nullopt;
+        }
+        return phase ? "it is " + phase->PhaseName : "nothing lights the world";
     };
 });
 
