@@ -1,3 +1,4 @@
+#include "engine/assets/Assets.hpp"
 #include "game/neighbourhood/spots/InWorldActivityPivot.hpp"
 #include "game/neighbourhood/spots/NeighborActivitiesManager.hpp"
 #include "game/rooms/items/ActivityItemPivot.hpp"
@@ -25,6 +26,25 @@ protected:
     Ref<NeighborActivitiesManager> manager =
         support::Build(R"({ "NeighborActivitiesManager": {} })")->GetComponent<NeighborActivitiesManager>();
 };
+
+// The scenery is laid out apart from the spots, and a seat that is left behind has people sit on thin air.
+TEST(Content, EverySeatOfTheTownIsOnItsProp) {
+    const std::map<std::string, std::string> props{{"characters/spots/Bench", "town/props/bench"},
+                                                   {"characters/spots/Blanket", "town/props/picnic"},
+                                                   {"characters/spots/Deckchair", "town/props/deckchair"}};
+    for (const std::string zone :
+         {"home", "orlene", "varra", "quenby", "rowan", "ysolde", "brenn", "idrene", "tamsel"}) {
+        const auto& scenery = engine::Assets::Document("scenery/" + zone)["props"].Items();
+        for (const auto& spot : engine::Assets::Document("zones/" + zone + "/Spots")["children"].Items()) {
+            const auto prop = props.find(spot["use"].AsText());
+            const auto isUnderIt = [&](const engine::Json& each) {
+                return each["picture"].AsText() == prop->second && each["at"] == spot["position"];
+            };
+            EXPECT_TRUE(prop == props.end() || std::ranges::any_of(scenery, isUnderIt))
+                << zone << ": " << spot["name"].AsText();
+        }
+    }
+}
 
 TEST_F(Spots, AreFoundByAccessOwnerZoneAndIdentifier) {
     Bench(R"("zoneType": "Park")");

@@ -10,7 +10,6 @@
 #include "game/neighbourhood/roster/NeighborsManager.hpp"
 #include "game/presentation/camera/CameraController.hpp"
 #include "game/rooms/DecorationManager.hpp"
-#include "game/shell/localization/Localization.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
 #include "game/shell/manager/OneInScene.hpp"
 #include "game/shell/time/LocalizedTimers.hpp"
@@ -61,7 +60,14 @@ Ref<TaskNotifyPopup> MirelGameManager::TaskNotifyPopup() {
 void TaskNotifyPopup::Awake() {
     NeighborTaskManager::onUpdateTask->Add(this, &TaskNotifyPopup::OnUpdateTask);
     MirelGameManager::OnSwitchZone->Add(this, &TaskNotifyPopup::OnSwitchZone);
+    Localization::AddOnLocalizeEvent(*this);
     Spawn(RenewingOthers());
+}
+
+void TaskNotifyPopup::OnLocalize() {
+    if (const TaskRecord task = baseButton->GetNode().ActiveSelf() ? CurrentTrackable() : nullptr) {
+        ShowTaskStatus(task, false);
+    }
 }
 
 void TaskNotifyPopup::OnEnable() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/shell/localization/Localization.hpp"
 #include "game/tasks/records/NeighborTrackeableTask.hpp"
 
 namespace engine {
@@ -13,7 +14,7 @@ class Text;
 namespace trovelle {
 
 /// The HUD's notice of the task at hand: its progress, or the time until its neighbour asks again.
-class TaskNotifyPopup : public Component {
+class TaskNotifyPopup : public Component, public ILocalize {
 public:
     void ShowTaskStatus(TaskRecord task, bool animate);
     /// The icon may be empty.
@@ -27,6 +28,7 @@ public:
 private:
     void Awake() override;
     void OnEnable() override;
+    void OnLocalize() override;
     void OnUpdateTask(TaskRecord task);
     void OnSwitchZone(int zone);
     TaskRecord CurrentTrackable() const;
