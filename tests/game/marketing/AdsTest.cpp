@@ -1,8 +1,13 @@
 #include "engine/audio/AudioMixer.hpp"
 #include "engine/device/Preferences.hpp"
 #include "engine/ui/widgets/Button.hpp"
+#include "game/core/save/PersistentVariable.hpp"
 #include "game/marketing/ads/AdsManager.hpp"
 #include "game/marketing/ads/ToolAdsManager.hpp"
+#include "game/marketing/attribution/SKANValueUpdater.hpp"
+#include "game/marketing/attribution/TenjinManager.hpp"
+#include "services/ads/OfferwallProvider.hpp"
+#include "services/attribution/Attribution.hpp"
 #include "support/Analytics.hpp"
 #include "support/Frames.hpp"
 
@@ -47,6 +52,35 @@ TEST_F(Adverts, AWatchedVideoPaysOnceAndGivesTheSoundBack) {
     EXPECT_EQ(answers, std::vector({true}));
     EXPECT_EQ(Volume(), -6);
     EXPECT_NE(Sent().find(" PlacementName=AD_Test Error=0 Status=Completed StatusID=1"), std::string::npos);
+}
+
+TEST_F(Adverts, OfferwallCreditsArePaidOnceByTheListener) {
+    SetInt("Offerwall.Unreported", 25);
+    ads = support::Build(R"({ "use": "scenes/game/managers/Ads" })")->GetComponent<ToolAdsManager>();
+    ads->Init();
+    const PersistentVariable<int> coins("Inventory_Currency:Inventory_Currency_soft_currency01");
+    const int before = coins.Value();
+    ads->onOfferwallCreditAvaible.Add(ads, [&](auto pay, int amount) { pay(&coins, amount); });
+    RunSeconds(0.2);
+    ads->GetComponent<services::OfferwallProvider>()->GetCurrencyBalance();
+    RunSeconds(0.2);
+    EXPECT_EQ(coins.Value(), before + 25);
+    EXPECT_NE(Sent().find("RewardAmount=25"), std::string::npos);
+}
+
+TEST_F(Adverts, AttributionHearsOfAVideoUntilThePlayerTurnsOutToBeAMinor) {
+    Boot();
+    TenjinManager::StartRevenueTracking();
+    AskForVideo();
+    RunSeconds(10);
+    const auto reports = services::Attribution::Reports();
+    EXPECT_EQ(reports.back(), "revenue 0 USD Local Placeholder AD_Test rewarded_video");
+    SetInt("PlayerAge", 9);
+    AskForVideo();
+    RunSeconds(10);
+    EXPECT_EQ(answers, std::vector({true, true}));
+    EXPECT_EQ(services::Attribution::Reports(), reports);
+    EXPECT_EQ(SKANValueUpdater::AdsBucket(), 1);
 }
 
 TEST_F(Adverts, EveryOtherEndingIsAnsweredToo) {

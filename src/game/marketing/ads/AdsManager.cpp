@@ -8,6 +8,8 @@
 #include "game/core/save/SaveManager.hpp"
 #include "game/devtools/cheats/CheatsManager.hpp"
 #include "game/marketing/analytics/ZMAnalyticsAdapter.hpp"
+#include "game/marketing/attribution/SKANValueUpdater.hpp"
+#include "game/marketing/attribution/TenjinManager.hpp"
 #include "game/marketing/keys/KeysFile.hpp"
 
 namespace trovelle {
@@ -167,7 +169,8 @@ void AdsManager::EndInterstitial(bool shown) {
 void AdsManager::ReportImpression(const services::AdImpression& impression) {
     ZMAnalyticsAdapter::TrackAdImpressionEvent(impression.adNetwork, impression.placement, impression.adUnit,
                                                impression.revenue, impression.instanceName);
-    // TODO(SKANValueUpdater): report the revenue for attribution, then call AdWatched.
+    TenjinManager::ReportImpression(impression);
+    SKANValueUpdater::AdWatched();
 }
 
 } // namespace trovelle

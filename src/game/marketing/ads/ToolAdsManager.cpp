@@ -2,11 +2,14 @@
 
 #include "engine/Describe.hpp"
 #include "game/accounts/backend/FirebaseManager.hpp"
+#include "game/core/save/PersistentVariable.hpp"
 #include "game/core/save/SaveManager.hpp"
 #include "game/marketing/ads/AdsManager.hpp"
+#include "game/marketing/ads/TapJoyOfferwall.hpp"
 #include "game/marketing/analytics/ZMAnalyticsAdapter.hpp"
 #include "game/marketing/consent/CCPA.hpp"
 #include "game/presentation/screens/PopupNavigationController.hpp"
+#include "game/shell/manager/Zelt.hpp"
 #include "game/shell/time/NTimeManager.hpp"
 
 namespace trovelle {
@@ -25,11 +28,17 @@ void ReportVideo(const std::string& placement, const VideoAdResult& result) {
                                                                                       : "0"}});
 }
 
+void ShowOfferwallOfGame() {
+    Zelt::Ads()->ShowOfferwall();
+}
+
 } // namespace
 
 DESCRIBE(ToolAdsManager, ZeltToolManager) {
     type.Field("adsManager", &ToolAdsManager::adsManager).Required();
+    type.Field("offerwallManager", &ToolAdsManager::offerwallManager);
     type.Field("loaderObject", &ToolAdsManager::loaderObject).Required();
+    type.Method("ShowOfferwall", &ShowOfferwallOfGame);
 }
 
 void ToolAdsManager::Init() {
@@ -43,7 +52,26 @@ void ToolAdsManager::Init() {
     adsManager->onInterstitialClicEvent.Add(this, [this] { std::exchange(interstitialClicked, {})(); });
     adsManager->onInterstitialClosed.Add(
         this, [this](bool shown) { std::exchange(interstitialClosed, {})(shown); });
-    // TODO(OfferwallManager): pass its credits on.
+    if (offerwallManager) {
+        offerwallManager->onOfferwallLoadedS.Add(this, [this] { offerwallLoaded(); });
+        offerwallManager->onOfferwallCreditAvaible.Add(this, [this](int amount) {
+            if (amount > 0) {
+                onOfferwallCreditAvaible.Raise(Paid, amount);
+            }
+        });
+    }
+}
+
+void ToolAdsManager::ShowOfferwall(Callback<> onLoaded) {
+    offerwallLoaded = std::move(onLoaded);
+    offerwallManager->ShowOfferwall();
+}
+
+void ToolAdsManager::Paid(const PersistentVariable<int>* currency, int amount) {
+    FirebaseManager::SendEvents("Ad_Offerwall", {{"RewardAmount", amount}});
+    if (currency) {
+        currency->SetValue(currency->Value() + amount);
+    }
 }
 
 bool ToolAdsManager::IsAdAvaible() const {

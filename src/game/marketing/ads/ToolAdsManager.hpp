@@ -5,7 +5,10 @@
 namespace trovelle {
 
 class AdsManager;
+class TapJoyOfferwall;
 struct VideoAdResult;
+template <class T>
+class PersistentVariable;
 
 /// What the provider pays for a video at one placement.
 struct PlacementReward {
@@ -39,17 +42,26 @@ public:
     void ShowInterstitial(Callback<bool> onClosed, const std::string& placement);
     void SetInterstitialClickAction(Callback<> onClick) { interstitialClicked = std::move(onClick); }
 
+    /// Adds offerwall credits to a currency, if one is given, and reports them.
+    static void Paid(const PersistentVariable<int>* currency, int amount);
+    /// Credits are paid out only by a listener, which chooses the currency.
+    Event<decltype(&Paid), int> onOfferwallCreditAvaible;
+    /// Calls back whenever a request for the page ends, until another callback is given.
+    void ShowOfferwall(Callback<> onLoaded = {});
+
 private:
     void HoldGame(bool held);
     void OnVideoHasFinished(const VideoAdResult& result);
 
     Ref<trovelle::AdsManager> adsManager;
+    Ref<TapJoyOfferwall> offerwallManager;
     /// Keeps touches from the game between the request and the answer.
     Ref<Node> loaderObject;
 
     bool itsSubscribed = false;
     bool backWasAllowed = true;
     VideoCallback videoFinished;
+    Callback<> offerwallLoaded;
     Callback<> interstitialLoaded;
     Callback<> interstitialShown;
     Callback<> interstitialClicked;

@@ -1,9 +1,9 @@
 #include "game/progression/daily/DailyRewardsManager.hpp"
 
 #include "engine/Describe.hpp"
-#include "game/neighbourhood/characters/NeighborInteractionController.hpp"
 #include "game/presentation/hud/MainHudController.hpp"
 #include "game/presentation/screens/PopupNavigationController.hpp"
+#include "game/shell/manager/CalmMoment.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
 #include "game/shell/manager/Zelt.hpp"
 #include "game/shell/time/NTimeManager.hpp"
@@ -14,16 +14,10 @@ namespace trovelle {
 namespace {
 
 constexpr double firstWaitSeconds = 2;
-constexpr double calmSeconds = 0.8;
 constexpr float badgeTickSeconds = 0.5f;
 
 engine::DateTime Today() {
     return NTimeManager::CurrentTime().Date();
-}
-
-bool PlayerIsBusy() {
-    return Zelt::PopUp()->IsAnyPopupOpen() || *NeighborInteractionController::isInteraction ||
-           !*MirelGameManager::ReadyInitialized;
 }
 
 } // namespace
@@ -69,10 +63,7 @@ void DailyRewardsManager::CheckDayReward() {
 
 Task<> DailyRewardsManager::LoopToLaunchPopup() {
     co_await engine::Seconds(firstWaitSeconds);
-    do {
-        co_await engine::While(PlayerIsBusy);
-        co_await engine::Seconds(calmSeconds);
-    } while (PlayerIsBusy());
+    co_await CalmMoment();
     if (IsDue()) {
         ShowDailyReward();
     }

@@ -1,6 +1,8 @@
 #include "game/accounts/backend/FirebaseManager.hpp"
 #include "game/devtools/cheats/CheatsManager.hpp"
 #include "game/marketing/ads/ToolAdsManager.hpp"
+#include "game/marketing/rating/RateMeManager.hpp"
+#include "game/marketing/sharing/ShareManager.hpp"
 #include "game/presentation/audio/ToolAudioManager.hpp"
 #include "game/presentation/camera/narrative/CameraDrag.hpp"
 #include "game/presentation/particles/ParticleController.hpp"
@@ -20,9 +22,13 @@ Ref<NotificationManager> Zelt::Notifications() {
     return OneInScene<NotificationManager>();
 }
 
-// TODO(RateMeManager): include it and define Zelt::RateMe as OneInScene of it.
+Ref<RateMeManager> Zelt::RateMe() {
+    return OneInScene<RateMeManager>();
+}
 
-// TODO(ShareManager): include it and define Zelt::Share as OneInScene of it.
+Ref<ShareManager> Zelt::Share() {
+    return OneInScene<ShareManager>();
+}
 
 Ref<CheatsManager> Zelt::CheatsManager() {
     return OneInScene<trovelle::CheatsManager>();

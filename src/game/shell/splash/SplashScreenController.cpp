@@ -6,6 +6,8 @@
 #include "engine/scene/Time.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Image.hpp"
+#include "game/marketing/CrossPromo/CrossPromoManager.hpp"
+#include "game/marketing/attribution/TenjinManager.hpp"
 #include "game/marketing/consent/CCPA.hpp"
 #include "game/marketing/consent/ConsentForm.hpp"
 #include "game/marketing/consent/GDPRPopUp.hpp"
@@ -144,12 +146,12 @@ Task<> SplashScreenController::AgeGate() {
 }
 
 Task<> SplashScreenController::ATT() {
-    // TODO(TenjinManager): stop the attribution's tracking for a minor, else resume it; then initialise it.
+    TenjinManager::StartRevenueTracking();
     co_await engine::NextFrame();
 }
 
 bool SplashScreenController::IsPromotionLaunch() {
-    return Preferences::GetInt("TutorialFinished") == 1 &&
+    return !CCPA::isMinor() && Preferences::GetInt("TutorialFinished") == 1 &&
            Preferences::GetInt(launchesKey, 1) % launchesPerPromotion == 0;
 }
 
@@ -158,9 +160,13 @@ Task<> SplashScreenController::CrossPromo() {
         co_return;
     }
     co_await engine::Seconds(1);
-    // TODO(CrossPromoManager): show a full-screen promotion under fullscreenpopup, and wait while it is
-    // active, with ShowProgress(0.6, 1).
+    const auto promotions = CrossPromoManager::Instance();
+    const bool shown = promotions && promotions->ShowFullscreen(fullscreenpopup);
     OnStartLoading->Raise();
+    while (shown && fullscreenpopup->GetComponentInChildren<CrossPromoItem>()) {
+        co_await engine::Seconds(SplashSteps::pollSeconds);
+        ShowProgress(0.6f, 1);
+    }
 }
 
 } // namespace trovelle

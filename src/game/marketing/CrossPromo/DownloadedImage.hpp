@@ -1,0 +1,30 @@
+#pragma once
+
+#include "game/Common.hpp"
+
+namespace engine {
+class Picture;
+}
+
+namespace trovelle {
+
+/// Shows a picture that came from outside in its node's image, and releases it afterwards.
+class DownloadedImage : public Component {
+public:
+    /// False, and nothing changes, when the bytes are no PNG or JPEG.
+    bool Show(std::string_view bytes);
+    /// A later download replaces one that is under way. One that fails changes nothing.
+    void Download(const std::string& address);
+
+private:
+    void OnDestroy() override { Release(); }
+    void Release();
+    Task<> Downloading(std::string address);
+
+    Ref<engine::Picture> picture;
+    engine::Routine download;
+
+    DESCRIBED(DownloadedImage);
+};
+
+} // namespace trovelle
