@@ -1,5 +1,7 @@
 #include "game/marketing/sharing/BFDTakeScreenshotAndShare.hpp"
 
+#include <ranges>
+
 #include "engine/Describe.hpp"
 #include "engine/base/Random.hpp"
 #include "engine/render/Camera.hpp"
