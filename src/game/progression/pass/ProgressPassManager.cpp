@@ -9,7 +9,9 @@
 #include "game/economy/currency/CurrencyController.hpp"
 #include "game/economy/inventory/InventoryDatabase.hpp"
 #include "game/economy/store/FurnitureDatabaseManager.hpp"
+#include "game/economy/store/FurnitureDraws.hpp"
 #include "game/economy/trading/NStoreObject.hpp"
+#include "game/house/unlocking/RoomsManager.hpp"
 #include "game/marketing/analytics/QoAnalytics.hpp"
 #include "game/presentation/hud/MainHudController.hpp"
 #include "game/progression/balance/LevelRewards.hpp"
@@ -38,6 +40,20 @@ Ref<QuestManager> Quests() {
 void ReportMissions(int missions) {
     QoAnalytics::Send("Road_to_PlayerLevel",
                       {{"Value", ProgressPassManager::PassLevel}, {"Missions", missions}});
+}
+
+int RoomsLeftToOpen() {
+    return static_cast<int>(std::ranges::count_if(FurnitureDraws::AllRooms(), [](const auto& room) {
+        const auto record = MirelGameManager::RoomsManager()->GetRoom(room->ID());
+        const bool cameWithTheHouse = room->GetAmount() > 0 && !record.isUnlocked;
+        return !record.isCompleted && !cameWithTheHouse;
+    }));
+}
+
+/// The house has only so many rooms; everything else can be done again and again.
+bool CanBeReached(Quest quest, int goal) {
+    return quest != Quest::RoomsUnlocked ||
+           Quests()->GetTrackedQuest(quest).allTimeProgress + RoomsLeftToOpen() >= goal;
 }
 
 void Give(Ref<InventoryItemData> item) {
@@ -122,6 +138,9 @@ void ProgressPassManager::AssignStageQuests() const {
         if (const auto quest = QuestDatabase::GetQuestByName(stage->questsToAssign[i])) {
             kinds.push_back(quest->questId);
             goals.push_back(i < stage->questTarget.size() ? stage->questTarget[i] : quest->goal);
+            if (!CanBeReached(kinds.back(), goals.back())) {
+                return;
+            }
         }
     }
     if (QuestDatabase::GetQuestById(Quest::ComplateQuest)) {

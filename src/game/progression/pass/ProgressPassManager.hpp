@@ -26,7 +26,7 @@ public:
     Ref<trovelle::TaskAlert> TaskAlert() const;
 
     void LoadProgressPass();
-    /// Starts the stage's quests, unless some are under way.
+    /// Starts the stage's quests, unless some are under way or the stage could never be finished.
     void AssignStageQuests() const;
     /// Pays the stage's rewards and starts it again.
     void FinishProgressStage();

@@ -13,6 +13,8 @@ namespace trovelle {
 DESCRIBE(ProgressQuests, Component) {
     type.Field("questsContainer", &ProgressQuests::questsContainer).Required();
     type.Field("questTemplate", &ProgressQuests::questTemplate).Required();
+    type.Field("stageHint", &ProgressQuests::stageHint).Required();
+    type.Field("finishedNotice", &ProgressQuests::finishedNotice).Required();
 }
 
 void ProgressQuests::DisplayQuests() {
@@ -23,7 +25,10 @@ void ProgressQuests::DisplayQuests() {
         return;
     }
     pass->AssignStageQuests();
-    for (const ActiveQuest& quest : MirelGameManager::QuestManager()->GetMilestoneActiveQuests()) {
+    const auto quests = MirelGameManager::QuestManager()->GetMilestoneActiveQuests();
+    stageHint->SetActive(!quests.empty());
+    finishedNotice->SetActive(quests.empty());
+    for (const ActiveQuest& quest : quests) {
         const auto card = engine::Instantiate(questTemplate, questsContainer);
         card->GetNode().SetName(engine::EnumName(quest.questId));
         card->Setup(quest, true, ProgressPassManager::PassLevel);

@@ -19,6 +19,9 @@ private:
 
     Ref<Node> questsContainer;
     Ref<QuestDisplay> questTemplate;
+    /// What explains the stage, and what takes its place once there is none left to play.
+    Ref<Node> stageHint;
+    Ref<Node> finishedNotice;
 
     ActiveQuest questComplate;
     Ref<QuestDisplay> questComplateDisplay;
