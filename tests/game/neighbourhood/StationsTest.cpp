@@ -18,11 +18,15 @@ protected:
         station->ChangeType(StationType::Work);
     }
 
-    Ref<IdolFurnitureActivityController> Seat(Vec3 from, bool isRequest = true) {
-        const auto pose = support::Build(R"({ "use": "characters/Character", "NActivityController": null,
+    static Ref<IdolFurnitureActivityController> NewPose() {
+        return support::Build(R"({ "use": "characters/Character", "NActivityController": null,
             "IdolFurnitureActivityController": { "useAutoSorting": false, "anim": "@Doll" },
             "IdolInteractionController": { "fillImage": "@Hold/Fill", "mainActivity": "@" } })")
-                              ->GetComponent<IdolFurnitureActivityController>();
+            ->GetComponent<IdolFurnitureActivityController>();
+    }
+
+    Ref<IdolFurnitureActivityController> Seat(Vec3 from, bool isRequest = true) {
+        const auto pose = NewPose();
         pose->GetNode().SetPosition(from);
         pose->Init(std::make_shared<IdolData>(), "ActivitySit", station, false, isRequest);
         return pose;
@@ -75,6 +79,48 @@ TEST_F(Stations, FinishingFreesEveryIdolAndTellsOfTheFirstOnly) {
     EXPECT_EQ(caredFor, std::vector{first->IdolController()});
     EXPECT_FALSE(station->IsBussy());
     EXPECT_EQ(second->IdolData().DateBussy(), NTimeManager::CurrentTime());
+}
+
+TEST_F(Stations, ABounceEndsAtRestEvenWhenAnIdolCutsItShort) {
+    const Vec3 rest = sofa->GetNode().LocalScale();
+    station->InteractWithIdol();
+    support::RunSeconds(0.2);
+    EXPECT_GT(sofa->GetNode().LocalScale().x, rest.x);
+    support::RunSeconds(1);
+    EXPECT_EQ(sofa->GetNode().LocalScale(), rest);
+
+    station->InteractWithIdol();
+    support::RunSeconds(0.1);
+    Seat(Vec3(0));
+    support::RunSeconds(0.2);
+    EXPECT_EQ(sofa->GetNode().LocalScale(), rest);
+}
+
+TEST_F(Stations, ACharacterTakesTheSpotsOrientationAndStepsBackFromItWhenTheViewIsMirrored) {
+    using enum CharacterOrientation;
+    const auto pose = Seat(Vec3(0));
+    const auto spot = pose->CurrentPivot();
+    for (const auto expected : {FrontLeft, BackRight, BackRight, FrontRight}) {
+        station->SetCharacterOrientation(pose, spot, station->IsFront());
+        EXPECT_EQ(pose->CurrentOrientation(), expected);
+        sofa->Rotate();
+    }
+}
+
+TEST_F(Stations, APoseWithoutFurnitureLooksForItWhereItsRecordSays) {
+    // Inactive, or it would start the whole game.
+    support::Build(R"({ "active": false, "MirelGameManager": {} })");
+    *MirelGameManager::ReadyInitialized = true;
+    const auto seek = [&](Vec3 position) {
+        const auto pose = NewPose();
+        pose->Init(std::make_shared<IdolData>(IdolData{.position = position}), "ActivitySit", nullptr, false,
+                   false);
+        support::RunSeconds(1);
+        return pose;
+    };
+    EXPECT_TRUE(seek(station->PlacePosition()->Position())->CurrentPivot());
+    EXPECT_EQ(seek({50, 50, 0})->IdolData().currentActivity, "");
+    EXPECT_EQ(station->CurrentIdolsActivity().size(), 1u);
 }
 
 TEST_F(Stations, AnIdolWhoWasNotSentDoesNotWork) {

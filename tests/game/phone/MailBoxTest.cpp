@@ -1,5 +1,6 @@
 #include "engine/device/Clock.hpp"
 #include "game/core/save/SaveManager.hpp"
+#include "game/phone/mailbox/CharacterMessagesViewer.hpp"
 #include "game/phone/mailbox/MailBoxManager.hpp"
 #include "support/Frames.hpp"
 
@@ -30,6 +31,16 @@ TEST(MailBox, AnEmptiedMailboxIsNotFilledAgain) {
     MailBoxManager::SaveAllMessages({});
     support::Build(R"({ "MailBoxManager": { "characterMessagesSOList": ["phone/letters/Varra"] } })");
     EXPECT_TRUE(MailBoxManager::LoadAllMessages().empty());
+}
+
+TEST(MailBox, TheViewerReadsOutOneCharactersLetters) {
+    const auto viewer = support::Build(R"({ "CharacterMessagesViewer": {
+        "characterMessagesSOList": ["phone/letters/Varra", "phone/letters/Trovelle"] } })")
+                            ->GetComponent<CharacterMessagesViewer>();
+    const auto texts = viewer->GetMessagesForCharacter(CharacterIds::Trovelle);
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_TRUE(texts[0].starts_with("I am so glad")) << texts[0];
+    EXPECT_TRUE(viewer->GetMessagesForCharacter(CharacterIds::TamselWick).empty());
 }
 
 TEST(MailBox, ALetterIsReadyFromTheStartOfItsDay) {

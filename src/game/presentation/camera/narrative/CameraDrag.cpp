@@ -21,6 +21,10 @@ DESCRIBE(CameraDrag, Component) {
     type.Field("eventsHandlerImage", &CameraDrag::eventsHandlerImage);
     type.Field("glide", &CameraDrag::glide);
     type.Field("onDrag", &CameraDrag::onDrag);
+    type.Method("Initialize", &CameraDrag::Initialize);
+    type.Method("Focus",
+                static_cast<void (CameraDrag::*)(const FocusSettings&, Vec2, bool)>(&CameraDrag::Focus));
+    type.Method("ResetToStateBeforeFocus", &CameraDrag::ResetToStateBeforeFocus);
     type.Method("Setup", &CameraDrag::Setup);
     type.Method("ResetStateWithoutMove", &CameraDrag::ResetStateWithoutMove);
     type.Method("SetDraggableDirection", &CameraDrag::SetDraggableDirection);
