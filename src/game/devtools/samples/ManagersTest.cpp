@@ -8,6 +8,8 @@
 #include "game/devtools/codes/HttpPasswordRequest.hpp"
 #include "game/devtools/overlays/PointerInput.hpp"
 #include "game/marketing/ads/ToolAdsManager.hpp"
+#include "game/marketing/rating/RateMeManager.hpp"
+#include "game/marketing/sharing/ShareManager.hpp"
 #include "game/presentation/audio/ToolAudioManager.hpp"
 #include "game/presentation/camera/WorldPoint.hpp"
 #include "game/presentation/hud/MainHudController.hpp"
@@ -46,11 +48,11 @@ class ManagersTest : public Component {
     void OnVideoAvailability(int available);
     void OnPasswordSuccess(const RewardResponse& reward, const std::string& code);
 
-    // TODO(RateMeManager): a button CallRateMePopup, for AskForReviewNow.
-    // TODO(ShareManager): buttons TakeScreenshoot, TakePortionShoot and TakeSecondCameraShoot.
-    // TODO(ScreenTaker): the sample ScreenTakerExample, which captures an area on Space and the screen on P.
-    // TODO(CrossPromoManager): the sample CrossPromoExample, with a button for each kind of promotion.
-    // TODO(OfferwallManager): a button ShowOfferwall.
+    void CallRateMePopup() { Zelt::RateMe()->AskForReviewNow(); }
+    void TakeScreenshoot() { Zelt::Share()->TakeFullScreenshoot(); }
+    void TakePortionShoot() { Zelt::Share()->TakeRectTransformScreenshoot(); }
+    void TakeSecondCameraShoot() { Zelt::Share()->TakeSecondCameraScreenshoot(); }
+    void ShowOfferwall() { Zelt::Ads()->ShowOfferwall(); }
     void CallNotification() {
         Zelt::Notifications()->CreateNotification(30.0, "Custom Notification 01", "Raveruvuvuraz",
                                                   "daily_notify");
@@ -88,6 +90,11 @@ class ManagersTest : public Component {
 DESCRIBE(ManagersTest, Component) {
     type.Field("videoButton", &ManagersTest::videoButton).Required();
     type.Field("targetSprite", &ManagersTest::targetSprite).Required();
+    type.Method("CallRateMePopup", &ManagersTest::CallRateMePopup);
+    type.Method("TakeScreenshoot", &ManagersTest::TakeScreenshoot);
+    type.Method("TakePortionShoot", &ManagersTest::TakePortionShoot);
+    type.Method("TakeSecondCameraShoot", &ManagersTest::TakeSecondCameraShoot);
+    type.Method("ShowOfferwall", &ManagersTest::ShowOfferwall);
     type.Method("CallNotification", &ManagersTest::CallNotification);
     type.Method("PlayBGM", &ManagersTest::PlayBGM);
     type.Method("StopAll", &ManagersTest::StopAll);
