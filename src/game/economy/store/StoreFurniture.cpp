@@ -146,7 +146,15 @@ void StoreFurniture::LoadSavedDeals() {
 }
 
 void StoreFurniture::OverrideItem(int index, Ref<ProductObject> product) {
-    Cells().at(index)->SetData(this, product, Database().FurnitureStore(), StoreType::Furniture);
+    const auto cells = Cells();
+    const auto cell = cells.at(index);
+    // If the product is on offer already, the two deals change places.
+    const auto twin =
+        engine::FirstOrEmpty(cells, [product](auto each) { return each->Product() == product; });
+    if (twin && cell->Product()) {
+        Fill(*twin, cell->Product());
+    }
+    cell->SetData(this, product, Database().FurnitureStore(), StoreType::Furniture);
 }
 
 void StoreFurniture::Fill(StoreItem& cell, Ref<ProductObject> product, bool sold) {

@@ -15,6 +15,7 @@
 #include "game/presentation/particles/ParticlesManager.hpp"
 #include "game/rooms/room/EditableRoom.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
+#include "game/shell/world/Scenery.hpp"
 #include "game/tutorials/opening/MirelTutorialController.hpp"
 
 namespace trovelle {
@@ -70,7 +71,9 @@ void WorldCollectable::SpawnTrash(std::shared_ptr<TrashSpot> spot, Callback<> wh
 
 void WorldCollectable::PlaceTrash(const CellBox& cell, EditableRoom& room, Callback<> whenCleaned, bool big) {
     StandIn(room, cell);
-    sorting->SetSorting("Furniture", orderOverFurniture);
+    // In a full room it shares its cell with furniture, which must not hide it.
+    const bool isFree = room.CanTakeArea(cell, PlaceableType::Floor);
+    sorting->SetSortingOrder(isFree ? room.SortingOrderOf(cell.origin) : orderOverFurniture);
     onClean = std::move(whenCleaned);
     ApplySpriteForMode(big);
 }
@@ -130,6 +133,7 @@ Task<> WorldCollectable::MoveInCurve(Vec3 start, Vec3 end, float duration, float
         const float lift = std::sin(share * std::numbers::pi_v<float>) * height;
         node->SetPosition(glm::mix(start, end, share) + Vec3(0, lift, 0));
     });
+    sorting->SetSortingOrder(Scenery::SortingOrderAt(end.y));
     co_await Tween::Scale(node, Vec3(1.1f), shrinkSeconds).Eased(Ease::OutBack);
     Tween::Scale(node, Vec3(1), shrinkSeconds).Eased(Ease::InQuad);
 }

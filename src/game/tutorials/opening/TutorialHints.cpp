@@ -4,6 +4,7 @@
 #include "engine/scene/Time.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Rect.hpp"
+#include "engine/ui/text/Text.hpp"
 #include "game/presentation/banners/HandMaskUI.hpp"
 #include "game/presentation/camera/WorldPoint.hpp"
 #include "game/presentation/screens/NavigationItem.hpp"
@@ -19,6 +20,9 @@ constexpr size_t secondaryHand = 2;
 constexpr Vec2 windowPadding{44};
 /// Where on a button each hand's fingertip rests, in sizes of the button from its middle.
 constexpr Vec2 fingertips[] = {{0, -0.3f}, {0, 0.3f}};
+/// The same for a hand that comes from the side, and how many degrees each hand turns for that.
+constexpr Vec2 sideFingertip{0.44f, 0};
+constexpr float sideTurns[] = {70, -80};
 /// Beyond this share of the screen's width, the hand comes from the left.
 constexpr float rightEdge = 0.85f;
 constexpr int frontOrder = 10;
@@ -31,6 +35,10 @@ void Tint(const Node& layer, Color color) {
             image->SetColor(color);
         }
     }
+}
+
+bool IsAtEdge(Vec2 screenPoint) {
+    return engine::Camera::Main()->ScreenToViewport(screenPoint).x > rightEdge;
 }
 
 Color Shade(bool transparent) {
@@ -68,10 +76,16 @@ void MirelTutorialController::PointAt(HandsType type, Ref<Node> target, Vec2 off
 
 Task<> MirelTutorialController::FollowButton(HandsType type, Ref<Node> button) {
     const auto index = static_cast<size_t>(type);
+    // From above or below, the hand would hide the button's words or those of its screen.
+    const bool hasWords =
+        button->GetComponentInParent<NavigationItem>() && button->GetComponentInChildren<engine::Text>();
     while (button) {
         const engine::Bounds area = engine::Rect::Of(*button).ScreenBounds();
         const Vec2 middle = (area.min + area.max) / 2.0f;
-        MoveHand(*hands[index], middle + (area.max - area.min) * fingertips[index]);
+        const Vec2 size = area.max - area.min;
+        const bool fromSide = hasWords && !IsAtEdge(middle + size * sideFingertip);
+        MoveHand(*hands[index], middle + size * (fromSide ? sideFingertip : fingertips[index]));
+        hands[index]->GetNode().SetLocalRotation({0, 0, fromSide ? sideTurns[index] : 0});
         background->SetPosition(middle);
         co_await engine::EndOfFrame();
     }
@@ -98,6 +112,7 @@ Ref<Node> MirelTutorialController::SetHandSecundary(Vec2 position, bool withBack
 
 Ref<Node> MirelTutorialController::ShowHand(Ref<HandMaskUI> hand, Vec2 position, bool withBackground) {
     hand->SetActive(true);
+    hand->GetNode().SetLocalRotation(Vec3(0));
     MoveHand(*hand, position);
     hand->EnableBackGround(withBackground);
     return hand->GetNode();
@@ -105,8 +120,7 @@ Ref<Node> MirelTutorialController::ShowHand(Ref<HandMaskUI> hand, Vec2 position,
 
 void MirelTutorialController::MoveHand(HandMaskUI& hand, Vec2 position) {
     hand.UpdatePosition(Vec3(position, 0));
-    const bool isAtEdge = engine::Camera::Main()->ScreenToViewport(position).x > rightEdge;
-    hand.GetNode().SetLocalScale({isAtEdge ? -1 : 1, 1, 1});
+    hand.GetNode().SetLocalScale({IsAtEdge(position) ? -1 : 1, 1, 1});
     particleTapVFX->SetPosition(position);
 }
 

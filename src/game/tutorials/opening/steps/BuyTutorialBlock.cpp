@@ -61,7 +61,6 @@ DESCRIBE(BuyTutorialBlock, MirelTutorialBlock) {
     type.Field("ShelveID", &BuyTutorialBlock::ShelveID).Required();
     type.Field("tutorialCenterDeco", &BuyTutorialBlock::tutorialCenterDeco).Required();
     type.Field("decosPosition", &BuyTutorialBlock::decosPosition).Required();
-    type.Field("sofaPlace", &BuyTutorialBlock::sofaPlace).Required();
     type.Field("initialCoins", &BuyTutorialBlock::initialCoins);
     type.Field("initialXP", &BuyTutorialBlock::initialXP);
     type.Field("initialShards", &BuyTutorialBlock::initialShards);
@@ -192,7 +191,6 @@ Task<> BuyTutorialBlock::AskToFurnish(Ref<Node> target) {
         return MirelGameManager::DecorationManager()->SpawnedItemsOnHouse(*piece) > 0;
     };
     freeCells->SetEnabled(true);
-    sofaPlace->SetActive(true);
     // A piece that is dropped where it does not fit may go back to the list.
     do {
         Camera().Focus(tutorialCenterDeco->Position(), cameraSeconds);
@@ -201,14 +199,15 @@ Task<> BuyTutorialBlock::AskToFurnish(Ref<Node> target) {
         co_await engine::While([] { return bool(Placeable::Dragged()); });
     } while (!isOut());
     freeCells->SetEnabled(false);
-    sofaPlace->SetActive(false);
 }
 
 Task<> BuyTutorialBlock::AskToDrag(Ref<DecorationItem> card, Ref<Node> target, std::function<bool()> isDone) {
     tutorialController->SetButtonFront(card->GetNode());
+    target->SetActive(true);
     engine::Routine hint = Spawn(ShowingHandAnimation(card->GetNode(), target));
     co_await engine::Until(isDone);
     hint.Stop();
+    target->SetActive(false);
     tutorialController->TurnOffHand();
     tutorialController->SetButtonBack(card->GetNode());
 }

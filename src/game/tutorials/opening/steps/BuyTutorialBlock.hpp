@@ -29,10 +29,9 @@ class BuyTutorialBlock : public MirelTutorialBlock {
     Ref<InventoryItemData> ShelveID;
     /// Where the camera looks while the player decorates.
     Ref<Node> tutorialCenterDeco;
-    /// Where the hand takes the floor material, the shelf material and the furniture.
+    /// Where the hand takes the floor material, the shelf material and the furniture. Each is active
+    /// meanwhile, and holds the words and the light that explain the move.
     std::vector<Ref<Node>> decosPosition;
-    /// Lights up the cells on which the furniture fits.
-    Ref<Node> sofaPlace;
     int initialCoins = 0;
     int initialXP = 0;
     int initialShards = 0;

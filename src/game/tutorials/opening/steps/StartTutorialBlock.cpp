@@ -34,7 +34,7 @@ class StartTutorialBlock : public MirelTutorialBlock {
         SetStage();
         engine::Tween::CancelAll(Mirel()->GetNode());
         Mirel()->SetSorting("Fore", outsideOrder);
-        Mirel()->GetNode().SetLocalScale(closeUp * 0.75f);
+        Mirel()->GetNode().SetLocalScale(closeUp * 0.9f);
         Mirel()->activityController()->SetAnimation("wave-intermittent");
         Avatar()->SetSorting("Fore", insideOrder);
         Avatar()->GetNode().SetLocalScale(closeUp);
