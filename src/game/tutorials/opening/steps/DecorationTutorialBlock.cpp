@@ -8,6 +8,7 @@
 #include "game/pickups/litter/RewardTapable.hpp"
 #include "game/pickups/litter/WorldCollectable.hpp"
 #include "game/presentation/audio/ToolAudioManager.hpp"
+#include "game/presentation/banners/PopUpInfoController.hpp"
 #include "game/rooms/layout/RoomLayoutConfig.hpp"
 #include "game/rooms/room/EditableRoom.hpp"
 #include "game/rooms/surfaces/EditableWallFloor.hpp"
@@ -142,6 +143,19 @@ class DecorationTutorialBlock : public MirelTutorialBlock {
         co_await AskToAccept(reward, 1);
     }
 
+    /// For a conversation that sends the player to look round the store.
+    void OnEndDialogueDeco() { Spawn(ShowStore()); }
+
+    Task<> ShowStore() {
+        co_await engine::Seconds(0.5);
+        co_await AskToTapOnHud(Hud().StoresButton());
+        QoAnalytics::SendTutorialEvent("Tutorial_Open_Store");
+        Camera().Focus(tutorialCenterDeco->Position(), 0.25f);
+        Hud().PopUpInfo()->Show(tutorialKeyPopup, {}, false);
+    }
+
+    /// The banner over the store.
+    std::string tutorialKeyPopup;
     Ref<Node> tapPoint;
     Ref<Node> tutorialCenterDeco;
     Ref<Node> mirelInside;
@@ -162,6 +176,8 @@ class DecorationTutorialBlock : public MirelTutorialBlock {
 
 DESCRIBE(DecorationTutorialBlock, MirelTutorialBlock) {
     using Step = DecorationTutorialBlock;
+    type.Method("OnEndDialogueDeco", &Step::OnEndDialogueDeco);
+    type.Field("tutorialKeyPopup", &Step::tutorialKeyPopup).Names(engine::AssetKind::Text);
     type.Field("tapPoint", &Step::tapPoint).Required();
     type.Field("tutorialCenterDeco", &Step::tutorialCenterDeco).Required();
     type.Field("mirelInside", &Step::mirelInside).Required();
