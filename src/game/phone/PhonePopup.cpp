@@ -6,6 +6,7 @@
 #include "engine/scene/Instantiate.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/text/Text.hpp"
+#include "game/house/compacts/CompactZonesManager.hpp"
 #include "game/neighbourhood/characters/NeighborInteractionController.hpp"
 #include "game/neighbourhood/roster/NeighborsManager.hpp"
 #include "game/phone/PhoneScreenButton.hpp"
@@ -114,6 +115,11 @@ void PhonePopup::VisitNeighbor(const std::string& neighborID) {
     ClosePopupPhone();
     const auto neighbor = MirelGameManager::NeighborsManager()->SearchNeighborByID(neighborID);
     if (!neighbor) {
+        // One who is not about here is at their own place.
+        if (const auto home =
+                MirelGameManager::CompactZonesManager()->GetCompactDataByNeighborID(neighborID)) {
+            MirelGameManager::Instance()->ChangeZone(home->ActivitySceneID());
+        }
         return;
     }
     const Vec2 place = neighbor->GetNode().Position();

@@ -112,7 +112,8 @@ class OpenEditRoom : public engine::Condition {
     engine::TextSource roomID;
     Offer menuItems;
     engine::TextSource neighbordID;
-    /// Offers the piece that the neighbour's task asked the player to buy, in a room of the house.
+    /// Offers the piece that the neighbour's task asked the player to buy, in a room of the house: the main
+    /// one, unless roomID names another.
     bool useTaskBuy = false;
     /// Offers the pieces of the level that the compact's area roomID is at, and gives them to the player.
     bool IsRestoreDeco = false;
@@ -126,7 +127,7 @@ class OpenEditRoom : public engine::Condition {
 };
 
 DESCRIBE(OpenEditRoom, engine::Condition) {
-    type.Field("roomID", &OpenEditRoom::roomID).Required();
+    type.Field("roomID", &OpenEditRoom::roomID);
     type.Field("menuItems", &OpenEditRoom::menuItems);
     type.Field("neighbordID", &OpenEditRoom::neighbordID);
     type.Field("useTaskBuy", &OpenEditRoom::useTaskBuy);
@@ -163,7 +164,10 @@ Offer OpenEditRoom::ItemsOffered() const {
 }
 
 bool OpenEditRoom::OpenScreen() {
-    const auto room = DecorationManager::Instance()->OpenEditLockRoom(roomID.Value(), useTaskBuy);
+    const auto decoration = DecorationManager::Instance();
+    const auto mainRoom = useTaskBuy && roomID.Value().empty() ? decoration->PlayerRoom() : nullptr;
+    const auto room = decoration->OpenEditLockRoom(
+        mainRoom ? mainRoom->LayoutConfig()->RoomID() : roomID.Value(), useTaskBuy);
     if (!room) {
         return false;
     }

@@ -176,6 +176,14 @@ int FurnitureDatabaseManager::GetQuestFurnitureInStorePool(bool addInStore) {
         const Products pool = GetPoolFurniture(1);
         ids = {pool.empty() ? lastResortFurniture : pool.front()->inventoryId()};
     }
+    // Nobody should be sent to buy the floor that they are standing on.
+    const auto isOwned = [this](int id) {
+        const auto product = GetProductByID(id);
+        return product && product->GetInventoryItem()->IsUnlocked();
+    };
+    if (!std::ranges::all_of(ids, isOwned)) {
+        std::erase_if(ids, isOwned);
+    }
     const int id = engine::Random::Pick(ids);
     if (addInStore) {
         TryAddQuestFurniture(id);

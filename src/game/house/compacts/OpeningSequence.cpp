@@ -52,6 +52,9 @@ namespace {
 
 constexpr float startDelaySeconds = 0.05f;
 constexpr float focusSeconds = 0.25f;
+// A closed compact is taller than its room.
+constexpr Vec3 wholeHouseOffset{0, 0.8f, 0};
+constexpr float wholeHouseZoom = 4.6f;
 constexpr int frontOrder = 200;
 constexpr Vec3 tapOffset{-0.25f, 1.7f, 0};
 constexpr Vec2 tapWindow{760, 700};
@@ -118,6 +121,9 @@ void OpeningSequence::TriggerOpening() {
 Task<> OpeningSequence::OpeningAnimationAsync(Ref<CompactData> myCompact) {
     // A zone switch ends by showing the buttons.
     co_await engine::Until([] { return !MirelGameManager::Instance()->IsChangingZone(); });
+    const auto camera = MirelGameManager::CameraController();
+    camera->Focus(centerPoint->Position() + wholeHouseOffset, focusSeconds);
+    camera->SmoothZoomTo(wholeHouseZoom, focusSeconds);
     CloseHouse();
     co_await engine::Seconds(0.5);
     GatherAtTheDoor();
@@ -125,6 +131,7 @@ Task<> OpeningSequence::OpeningAnimationAsync(Ref<CompactData> myCompact) {
     co_await AskForTap();
     editableRoom->ToggleOpenSet(true, true, selectedCompactKeyItem->Icon());
     co_await engine::Seconds(8);
+    camera->Focus(centerPoint->Position(), jumpSeconds);
     JumpIn();
     co_await engine::Seconds(3);
     Hud().DoTransition(false, false);
@@ -143,7 +150,6 @@ Task<> OpeningSequence::OpeningAnimationAsync(Ref<CompactData> myCompact) {
 void OpeningSequence::CloseHouse() {
     Hud().HideAllButtons();
     Hud().TurnOnBlockScreen();
-    MirelGameManager::CameraController()->Focus(centerPoint->Position(), focusSeconds);
     ForEachGrid(&CompactGridUnlockable::OpeningSequenceRunning);
     editableRoom->LayoutConfig()->ResetRoom();
     editableRoom->ToggleOpenSet(false, false);
