@@ -19,6 +19,12 @@ add_test(NAME apps/driver WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
          COMMAND tests/apps/driver.sh $<TARGET_FILE:trovelle-drive>)
 set_tests_properties(apps/driver PROPERTIES LABELS play)
 
-add_test(NAME apps/cloud WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-         COMMAND tests/apps/cloud.py $<TARGET_FILE:trovelle-drive> $<TARGET_FILE:trovelle-server>)
-set_tests_properties(apps/cloud PROPERTIES LABELS play)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS tests/apps/cloud.py)
+file(STRINGS tests/apps/cloud.py cases REGEX "def test_")
+list(TRANSFORM cases REPLACE ".*def test_([a-z_]+).*" "\\1")
+foreach(case IN LISTS cases)
+    add_test(NAME apps/cloud/${case} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+             COMMAND tests/apps/cloud.py $<TARGET_FILE:trovelle-drive> $<TARGET_FILE:trovelle-server>
+                     Cloud.test_${case})
+    set_tests_properties(apps/cloud/${case} PROPERTIES LABELS play)
+endforeach()

@@ -18,7 +18,7 @@ import urllib.error
 import urllib.request
 
 DRIVER, SERVER = sys.argv[1:3]
-PATIENCE_SECONDS = 240
+PATIENCE_SECONDS = 500
 COINS = "Inventory_Currency:Inventory_Currency_soft_currency01"
 HOUSE = '{"placeables":[{"id":1001,"position":{"x":-2.0,"y":0.5}},{"id":2005,"position":{"x":-5.0,"y":1.0}}]}'
 OPEN = "include accounts/steps/open.play"
@@ -26,6 +26,7 @@ SIGN_IN = "include accounts/steps/sign_in.play"
 UPLOADED = 'until visible "Your home is safe in the cloud!"'
 CONFLICT = 'until visible "These two saves differ.*"'
 UNREACHABLE = 'until visible "The cloud is not answering.*"'
+NOBODY = "http://127.0.0.1:1"
 SILENCE = (None, "")
 LOADED = "include steps/loaded.play"
 loopback = urllib.request.build_opener(urllib.request.ProxyHandler({}))
@@ -37,7 +38,7 @@ def request(url, body, token=""):
     kind = "application/x-www-form-urlencoded" if "/reset" in url else "application/json"
     headers = {"Authorization": f"Bearer {token}", "Content-Type": kind}
     try:
-        with loopback.open(urllib.request.Request(url, data, headers), timeout=30) as reply:
+        with loopback.open(urllib.request.Request(url, data, headers), timeout=PATIENCE_SECONDS) as reply:
             return reply.status, reply.read().decode()
     except urllib.error.HTTPError as refusal:
         return refusal.code, refusal.read().decode()
@@ -80,7 +81,7 @@ class Cloud(unittest.TestCase):
         real = self.host
 
         class Handler(http.server.BaseHTTPRequestHandler):
-            timeout = 30
+            timeout = PATIENCE_SECONDS
 
             def do_POST(self):
                 body = self.rfile.read(int(self.headers["Content-Length"]))
@@ -92,6 +93,7 @@ class Cloud(unittest.TestCase):
                     self.rfile.read(1)  # Until the game gives up.
                     return
                 self.send_response(status)
+                self.send_header("Content-Length", str(len(text.encode())))
                 self.end_headers()
                 self.wfile.write(text.encode())
 
@@ -132,7 +134,7 @@ class Cloud(unittest.TestCase):
         refused = [UNREACHABLE, "tap CloudData/Upload", "wait 1", UNREACHABLE.replace("until", "expect")]
         with self.subTest("down"):
             self.play("first", LOADED, OPEN, *refused, "tap CloudData/SignOut", SIGN_IN,
-                      'until visible "We could not sign you in*"', host="http://127.0.0.1:1")
+                      'until visible "We could not sign you in*"', host=NOBODY)
         self.play("first", LOADED, OPEN, SIGN_IN, 'until visible "You have a copy*"')
         with self.subTest("junk in place of the download"):
             self.play("first", LOADED, OPEN, *(refused + look_again) * (len(junk) + 1),
@@ -141,24 +143,40 @@ class Cloud(unittest.TestCase):
             self.play("first", LOADED, OPEN, 'until visible "You have a copy*"',
                       *["tap CloudData/Upload", 'until visible "The upload failed*"'] * len(junk),
                       host=spoil("UpdateUser", junk))
-        with self.subTest("too slow"):
-            self.play("first", LOADED, OPEN, *refused, host=spoil("CurrentUser", [SILENCE]))
         with self.subTest("a damaged copy"):
             part = json.dumps({"saveManagerData": "[{", "date": "1"})
             raw = json.dumps({"keyValueList": [{"Key": "CloudData", "Value": part}]})
             self.play("first", LOADED, OPEN, CONFLICT, "tap Conflict/Cloud/Keep",
                       'until visible "The cloud save is damaged*"',
                       host=spoil("CurrentUser", [(200, json.dumps({"data": {"me": {"uid": "x", "raw": raw}}}))]))
+        with self.subTest("too slow"):
+            self.play("first", "set pref HttpPatience 1", LOADED, OPEN, *refused,
+                      host=spoil("CurrentUser", [SILENCE]))
         self.play("first", LOADED, f"expect var {COINS} = 5", "expect not placed peach_sofa = nowhere")
         self.assertEqual(self.stored("SELECT * FROM users"), uploaded)
 
+    def test_signing_out_revokes_this_device_alone(self):
+        self.upload_a_house()
+        session = json.loads((self.folder / "first/private/session.json").read_text())["session"]
+        credential = {"providerId": "password", "email": "wren@example.com", "secret": "marmalade"}
+        other = json.loads(request(self.host + "/auth/sign-in", credential)[1])["session"]
+        self.play("first", LOADED, OPEN, 'until visible "You have a copy*"', "tap CloudData/SignOut",
+                  "until visible Register/Create")
+        self.assertEqual([request(self.host + "/auth/token", {}, each)[0] for each in [session, other]], [401, 200])
+
     def test_a_minor_sends_nothing(self):
-        calls = self.play("child", "include shell/minor.play", "tap Hud/Settings", "tap Tabs/More", "wait 1",
-                          "expect hidden 1_CloudSave", "back", "monkey 20", "pause", "resume", "restart", "wait 40",
-                          "print calls")
-        self.assertEqual(list(self.folder.glob("child/*.log")), [])
-        self.assertNotRegex(calls, "(?i)interstitial|offerwall")
+        def received(install, start, *checks, host=None):
+            calls = self.play(install, start, "include steps/no_promotions.play", "tap Hud/Settings",
+                              "tap Tabs/More", "wait 1", *checks, "pause", "resume", "wait 5", "print calls",
+                              "restart", "until ready", "wait 40", "print calls", host=host)
+            logs = {log.name for log in (self.folder / install).glob("*.log")}
+            return logs | set(re.findall("^(attribution|interstitial|offerwall) ", calls, re.MULTILINE))
+
+        self.assertEqual(received("child", "include shell/minor.play", "expect hidden 1_CloudSave"), set())
         self.assertNotRegex(self.requests_served(), "/auth|/users|/games|/devices")
+        # The same run by an adult shows that each of them would have been noticed.
+        self.assertEqual(received("adult", "include steps/home.play", host=NOBODY),
+                         {"analytics.log", "attribution.log", "attribution", "interstitial", "offerwall"})
 
     def test_push_messages_and_the_node_reach_an_adult(self):
         self.play("adult", "include steps/home.play", "expect event OnOpenApp", "expect event Session_Started")

@@ -4,6 +4,7 @@
 #include "engine/base/Text.hpp"
 #include "engine/device/Clock.hpp"
 #include "engine/device/Device.hpp"
+#include "engine/device/Preferences.hpp"
 
 #include <curl/curl.h>
 
@@ -15,6 +16,7 @@ namespace {
 
 constexpr std::size_t largestBodyBytes = 64 << 20;
 constexpr long mostRedirects = 8;
+constexpr int virtualTimePatience = 12;
 
 /// One request as libcurl sees it.
 class Transfer {
@@ -165,6 +167,11 @@ Task<HttpResponse> Http::Send(HttpRequest request) {
     if (Device::IsInAirplaneMode()) {
         co_await NextFrame();
         co_return HttpResponse{.error = "The device is offline"};
+    }
+    if (Clock::IsVirtual()) {
+        // Time-outs run in real time, and a busy machine must not change the course of a simulated run.
+        request.timeoutSeconds *=
+            static_cast<float>(Preferences::GetInt("HttpPatience", virtualTimePatience));
     }
     static Transfers transfers;
     const PendingResponse pending = transfers.Start(std::move(request));

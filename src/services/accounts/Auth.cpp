@@ -48,6 +48,14 @@ struct Session {
 Global<Session> session;
 Global<Event<>> stateChanged;
 
+void ForgetSession() {
+    PrivateFile::Remove(sessionFile);
+    session->user.reset();
+    session->token.clear();
+    session->idToken.clear();
+    stateChanged->Raise();
+}
+
 AuthError ErrorOf(const JsonReply& reply) {
     if (reply.Succeeded()) {
         return AuthError::None;
@@ -89,7 +97,7 @@ Outcome AsCurrentUser(std::string path, Json body = Json::Object()) {
     }
     if (!reply.Succeeded()) {
         if (ErrorOf(reply) == AuthError::InvalidToken) {
-            Auth::SignOut();
+            ForgetSession();
         }
         co_return ErrorOf(reply);
     }
@@ -128,12 +136,13 @@ Outcome Auth::CreateUser(std::string email, std::string password, std::string di
     return BeginSession("/auth/register", body);
 }
 
-void Auth::SignOut() {
-    PrivateFile::Remove(sessionFile);
-    session->user.reset();
-    session->token.clear();
-    session->idToken.clear();
-    stateChanged->Raise();
+Task<> Auth::SignOut() {
+    const std::string token = session->token;
+    const Json body = Json::Object({{"idToken", session->idToken}});
+    ForgetSession();
+    if (!token.empty()) {
+        co_await JsonCall("auth", "/auth/sign-out", body, token);
+    }
 }
 
 Outcome Auth::SendPasswordReset(std::string email) {
@@ -156,7 +165,7 @@ Outcome Auth::Reauthenticate(Credential credential) {
 Outcome Auth::DeleteUser() {
     const AuthError error = co_await AsCurrentUser("/auth/delete");
     if (error == AuthError::None) {
-        SignOut();
+        ForgetSession();
     }
     co_return error;
 }

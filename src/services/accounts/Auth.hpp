@@ -17,7 +17,8 @@ Outcome SignInAnonymously();
 Outcome SignIn(Credential credential);
 /// Also signs the new account in.
 Outcome CreateUser(std::string email, std::string password, std::string displayName);
-void SignOut();
+/// Forgets the sign-in at once, whether or not the service can then be told to revoke it.
+engine::Task<> SignOut();
 Outcome SendPasswordReset(std::string email);
 
 // These act on the current user, who is signed out if the service no longer knows them.

@@ -132,6 +132,14 @@ const Route signIn("POST", "/auth/sign-in", [](ServerRequest& request) {
     return NewSession(request, uid);
 });
 
+// The account's other devices stay signed in.
+const Route signOut("POST", "/auth/sign-out", [](ServerRequest& request) {
+    Tokens::session.BearerOf(request);
+    Tokens::Revoke(request, request.bearerToken);
+    Tokens::Revoke(request, request.JsonBody()["idToken"].AsText());
+    return Json::Object();
+});
+
 const Route token("POST", "/auth/token", [](ServerRequest& request) {
     return Refreshed(request, Tokens::session.BearerOf(request));
 });

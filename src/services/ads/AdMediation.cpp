@@ -66,10 +66,12 @@ std::optional<AdPlacement> AdMediation::GetPlacementInfo(const std::string& plac
 }
 
 void AdMediation::LoadInterstitial() {
+    Device::Record("interstitial load");
     Spawn(LoadingInterstitial());
 }
 
 void AdMediation::ShowInterstitial(const std::string& placement) {
+    Device::Record("interstitial show " + placement);
     if (!std::exchange(interstitialReady, false) || shown) {
         onInterstitialShowFailed.Raise(nothingToShow);
         return;

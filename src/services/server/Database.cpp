@@ -7,7 +7,7 @@ namespace {
 
 using engine::Json;
 
-constexpr int longestLockMilliseconds = 2000;
+constexpr int longestLockMilliseconds = 30000;
 
 std::vector<std::string>& Definitions() {
     static std::vector<std::string> definitions;
@@ -60,7 +60,7 @@ Database::Database(const std::filesystem::path& path) {
         std::filesystem::permissions(path, perms::owner_read | perms::owner_write);
         sqlite3_busy_timeout(connection, longestLockMilliseconds);
         Run("PRAGMA foreign_keys = ON");
-        Run("BEGIN");
+        Run("BEGIN IMMEDIATE");
         for (const std::string& definition : Definitions()) {
             Run(definition.c_str());
         }

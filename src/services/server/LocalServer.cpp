@@ -14,6 +14,7 @@ using engine::Json;
 constexpr const char* loopback = "127.0.0.1";
 constexpr size_t largestRequestBytes = 16 << 20;
 constexpr size_t workers = 4;
+constexpr time_t patienceSeconds = 30;
 
 ServerReply Refuse(int status, const std::string& message) {
     return {Json::Object({{"errors", Json::Array({Json::Object({{"message", message}})})}}), status};
@@ -84,6 +85,11 @@ private:
         http.new_task_queue = [] { return new httplib::ThreadPool(workers); };
         http.set_payload_max_length(largestRequestBytes);
         http.set_tcp_nodelay(true);
+        // One request a connection, so that being patient with a slow client ties up no worker afterwards.
+        http.set_keep_alive_max_count(1);
+        http.set_keep_alive_timeout(patienceSeconds);
+        http.set_read_timeout(patienceSeconds);
+        http.set_write_timeout(patienceSeconds);
         // The library's own options would let a second server share the port unnoticed.
         http.set_socket_options([](int socket) {
             const int yes = 1;
@@ -153,7 +159,8 @@ private:
         }
         ServerRequest request{rest,   FieldsOf(received), received.body, BearerTokenOf(received),
                               origin, UnixSeconds(),      dataFolder,    *database};
-        database->Run("BEGIN");
+        // Only a lock taken at the start is waited for, should a command be writing from outside.
+        database->Run("BEGIN IMMEDIATE");
         try {
             ServerReply reply = route->handler(request);
             database->Run("COMMIT");

@@ -32,6 +32,10 @@ std::string TokenKind::SubjectOf(ServerRequest& request, const std::string& toke
     return row["subject"].AsText();
 }
 
+void Tokens::Revoke(ServerRequest& request, const std::string& token) {
+    request.database.Run("DELETE FROM tokens WHERE digest = ?", {Digest(token)});
+}
+
 void Tokens::RevokeAll(ServerRequest& request, const std::string& subject) {
     request.database.Run("DELETE FROM tokens WHERE subject = ?", {subject});
 }

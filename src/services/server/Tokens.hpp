@@ -27,6 +27,7 @@ inline constexpr TokenKind player{"player", 1};
 /// Shows sign-in which game-services player is asking.
 inline constexpr TokenKind authCode{"authCode", 24};
 
+void Revoke(ServerRequest& request, const std::string& token);
 void RevokeAll(ServerRequest& request, const std::string& subject);
 /// An id that nobody can guess.
 std::string NewId();

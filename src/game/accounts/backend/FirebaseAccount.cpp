@@ -75,7 +75,7 @@ Task<> FirebaseManager::SigningInAnonymously() {
 
 void FirebaseManager::SignOut() {
     engine::Preferences::DeleteKey(CloudUtils::loggedWithGoogleKey);
-    Auth::SignOut();
+    Spawn(Auth::SignOut());
 }
 
 void FirebaseManager::DeleteAccount() {

@@ -10,6 +10,7 @@
 #include "game/marketing/analytics/ZMAnalyticsAdapter.hpp"
 #include "game/marketing/attribution/SKANValueUpdater.hpp"
 #include "game/marketing/attribution/TenjinManager.hpp"
+#include "game/marketing/consent/CCPA.hpp"
 #include "game/marketing/keys/KeysFile.hpp"
 
 namespace trovelle {
@@ -133,6 +134,12 @@ void AdsManager::EndVideo(const VideoAdResult& result) {
 void AdsManager::RestoreSound() {
     if (const auto volume = std::exchange(audioVolume, std::nullopt)) {
         AudioMixer::SetVolume(AudioMixer::master, *volume);
+    }
+}
+
+void AdsManager::LoadInterstitial() {
+    if (!CCPA::isMinor()) {
+        mediation->LoadInterstitial();
     }
 }
 

@@ -34,7 +34,8 @@ public:
 
     /// Ignored until the last video has been answered.
     void ShowVideo(const std::string& placement);
-    void LoadInterstitial() { mediation->LoadInterstitial(); }
+    /// Asks for nothing on behalf of a minor.
+    void LoadInterstitial();
     /// Only loads one when none is ready.
     void ShowInsterstitial(const std::string& placement);
 
