@@ -21,10 +21,9 @@ struct NumbersState : IActionState {
     }
 };
 
-Task<> Drag(ReadReplayInputs& player, int finger, const MacroLine& line, size_t firstWord) {
-    return player.Fingers().HoldClickOverSeconds(finger, player.ConvertToAbsolute(line.Point(firstWord)),
-                                                 player.ConvertToAbsolute(line.Point(firstWord + 2)),
-                                                 dragSeconds);
+VirtualTouch::Stroke StrokeIn(const ReadReplayInputs& player, const MacroLine& line, size_t firstWord) {
+    return {player.ConvertToAbsolute(line.Point(firstWord)),
+            player.ConvertToAbsolute(line.Point(firstWord + 2))};
 }
 
 struct ResolutionState final : IActionState {
@@ -67,16 +66,14 @@ struct TapState final : NumbersState<2> {
 
 struct SwipeState final : NumbersState<4> {
     Task<> Handle(ReadReplayInputs& player, MacroLine line) const override {
-        return Drag(player, 0, line, 1);
+        return player.Fingers().HoldClickOverSeconds(0, StrokeIn(player, line, 1), dragSeconds);
     }
 };
 
 struct PinchState final : NumbersState<8> {
     Task<> Handle(ReadReplayInputs& player, MacroLine line) const override {
-        std::vector<Task<>> drags;
-        drags.push_back(Drag(player, 0, line, 1));
-        drags.push_back(Drag(player, 1, line, 5));
-        return engine::WhenAll(std::move(drags));
+        return player.Fingers().PinchOverSeconds(StrokeIn(player, line, 1), StrokeIn(player, line, 5),
+                                                 dragSeconds);
     }
 };
 

@@ -1,16 +1,12 @@
 #include "engine/Describe.hpp"
+#include "engine/input/Input.hpp"
 #include "engine/render/Camera.hpp"
-#include "game/devtools/replay/ReadReplayInputs.hpp"
-#include "game/devtools/replay/VirtualTouch.hpp"
+#include "game/Common.hpp"
 
 namespace trovelle {
 namespace {
 
 constexpr float zoomPerPixel = 0.01f;
-
-float Spread(const engine::Touch& a, const engine::Touch& b) {
-    return glm::distance(a.position, b.position) - glm::distance(a.position - a.delta, b.position - b.delta);
-}
 
 } // namespace
 
@@ -26,10 +22,7 @@ public:
 
 private:
     void LateUpdate() override {
-        const auto player = ReadReplayInputs::Instance();
-        if (player && player->Fingers().TouchCount() == 2) {
-            Zoom(Spread(player->Fingers().GetTouch(0), player->Fingers().GetTouch(1)) * zoomPerPixel);
-        } else if (engine::Input::TouchCount() == 2) {
+        if (engine::Input::TouchCount() == 2) {
             Zoom(engine::Input::Pinch() * zoomPerPixel);
         }
     }

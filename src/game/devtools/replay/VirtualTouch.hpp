@@ -6,12 +6,22 @@
 
 namespace trovelle {
 
-/// Two make-believe fingers. Whatever handles pointer events feels them; code that polls Input does not.
+/// Two make-believe fingers. Whatever handles pointer events feels them. Code that polls Input, as the
+/// cameras do to zoom, feels them only in a pinch.
 class VirtualTouch : public Component {
 public:
+    struct Stroke {
+        Vec2 from;
+        Vec2 to;
+    };
+
+    /// Tells the fingers of a replayed pinch from the real ones in Input.
+    static bool IsMakeBelieve(const engine::Touch& touch);
+
     void TapAt(int finger, Vec2 position, bool pressed);
     /// Presses, drags and lets go.
-    Task<> HoldClickOverSeconds(int finger, Vec2 from, Vec2 to, float seconds);
+    Task<> HoldClickOverSeconds(int finger, Stroke stroke, float seconds);
+    Task<> PinchOverSeconds(Stroke first, Stroke second, float seconds);
     /// Lifts both fingers without a click.
     void LetGo();
 
@@ -19,6 +29,9 @@ public:
     const engine::Touch& GetTouch(int finger) const { return touches.at(finger); }
 
 private:
+    void OnDisable() override;
+
+    bool isPinching = false;
     std::array<engine::Touch, 2> touches;
     std::array<engine::Gesture, 2> gestures;
 

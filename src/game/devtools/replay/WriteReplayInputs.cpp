@@ -9,6 +9,7 @@
 #include "game/devtools/cheats/CheatsManager.hpp"
 #include "game/devtools/overlays/PointerInput.hpp"
 #include "game/devtools/replay/VirtualKeyBoard.hpp"
+#include "game/devtools/replay/VirtualTouch.hpp"
 #include "game/shell/manager/OneInScene.hpp"
 
 namespace trovelle {
@@ -66,7 +67,8 @@ void WriteReplayInputs::Update() {
     timer += engine::Time::Delta();
     actualTime += engine::Time::Delta();
 
-    const std::vector<Touch>& touches = engine::Input::Touches();
+    std::vector<Touch> touches = engine::Input::Touches();
+    std::erase_if(touches, VirtualTouch::IsMakeBelieve);
     if (touches.size() == 1) {
         FollowFinger(touches[0]);
     } else {
