@@ -33,13 +33,13 @@ loopback = urllib.request.build_opener(urllib.request.ProxyHandler({}))
 
 
 def request(url, body, token=""):
-    """The status and the text of the answer to a POST."""
-    data = body if isinstance(body, bytes) else json.dumps(body).encode()
+    """The status and the text of the answer to a POST, or without a body to a GET."""
+    data = body if body is None or isinstance(body, bytes) else json.dumps(body).encode()
     kind = "application/x-www-form-urlencoded" if "/reset" in url else "application/json"
     headers = {"Authorization": f"Bearer {token}", "Content-Type": kind}
     try:
         with loopback.open(urllib.request.Request(url, data, headers), timeout=PATIENCE_SECONDS) as reply:
-            return reply.status, reply.read().decode()
+            return reply.status, reply.read().decode(errors="surrogateescape")
     except urllib.error.HTTPError as refusal:
         return refusal.code, refusal.read().decode()
 
@@ -83,19 +83,23 @@ class Cloud(unittest.TestCase):
         class Handler(http.server.BaseHTTPRequestHandler):
             timeout = PATIENCE_SECONDS
 
+            def do_GET(self):
+                self.do_POST()
+
             def do_POST(self):
-                body = self.rfile.read(int(self.headers["Content-Length"]))
-                named = re.search(rb'"operationName":"(\w+)"', body)
+                body = self.rfile.read(int(self.headers["Content-Length"])) if self.command == "POST" else None
+                named = re.search(rb'"operationName":"(\w+)"', body or b"")
                 token = self.headers.get("Authorization", "").removeprefix("Bearer ")
                 operation = named[1].decode() if named else self.path
                 status, text = answer(operation) or request(real + self.path, body, token)
                 if status is None:
                     self.rfile.read(1)  # Until the game gives up.
                     return
+                reply = text.encode(errors="surrogateescape")
                 self.send_response(status)
-                self.send_header("Content-Length", str(len(text.encode())))
+                self.send_header("Content-Length", str(len(reply)))
                 self.end_headers()
-                self.wfile.write(text.encode())
+                self.wfile.write(reply)
 
             def log_message(self, *_):
                 pass
@@ -186,6 +190,43 @@ class Cloud(unittest.TestCase):
             subprocess.run([SERVER, self.folder / "server", *change], check=True)
         self.play("adult", LOADED, "until pref Group = B", "expect not pref Ignored = x", "wait 40")
         self.assertEqual(self.logs.count("title: Market day"), 1)
+
+    def test_only_a_registered_tester_takes_pushed_cheats(self):
+        def redeem(code):
+            return ["include devtools/steps/codes.play", "tap Codes_Popup/Code", f"type {code}", "tap Redeem"]
+
+        for install in ["player", "tester"]:
+            self.play(install, "include steps/home.play", f"set var {COINS} 0")
+        self.play("tester", LOADED, *redeem("ñRegisterYou Wren"), "until pref dUIToServer = 1")
+        [letter] = (self.folder / "server/outbox").iterdir()
+        key = letter.read_text().split()[-1]
+        wrong_key = f"{(int(key) + 1) % 1_000_000:06}"
+        self.play("tester", LOADED, *redeem(f"ñVerifyMe {wrong_key}"), 'until visible "VerifyMeError*Wrong key*"')
+        self.assertEqual(self.stored("SELECT verified FROM tester_devices"), [(0,)])
+        self.play("tester", LOADED, *redeem(f"ñVerifyMe {key}"), 'until visible "Verified"')
+        self.assertEqual(self.stored("SELECT verified FROM tester_devices"), [(1,)])
+
+        _, reply = request(self.host + "/api/v2/cheats/game/redeem/%C3%B1setcoins?params=77", None)
+        cheat = json.loads(reply)["bundle"]["json"]
+        message = json.dumps({"title": "A gift", "data": {"cheats": cheat, "cheatCounter": "gift"}})
+        for install, coins in [("player", 0), ("tester", 77)]:
+            subprocess.run([SERVER, self.folder / "server", "push", "TestTopic", message], check=True)
+            self.logs = ""
+            self.play(install, LOADED, "wait 16", f"expect var {COINS} = {coins}")
+            self.assertIn("title: A gift", self.logs)
+
+    def test_junk_in_place_of_a_snapshot_changes_nothing(self):
+        def snapshot(save, date="2026-03-02 10:00:00"):
+            return 200, json.dumps({"success": 1, "bundle": {"idSnapshot": 100001, "creationTime": date, "json": save}})
+
+        left = [(500, "Oops"), (200, "<html>"), (200, "[]"), (200, '{"success":1}'), (200, '{"success":"yes"}'),
+                snapshot("[{"), snapshot("[]", date="soon")]
+        attempts = ["tap Download", 'until visible "Failed to download snapshot"', "tap Warning/Yes"] * len(left)
+        self.play("tester", "include devtools/steps/qa_menu.play", "include devtools/steps/snapshots.play",
+                  "tap ServerId", "type 100001", *attempts,
+                  host=self.misbehaving_host(lambda path: left.pop(0) if "/snapshots/" in path else None))
+        self.assertEqual(left, [])
+        self.assertEqual(list(self.folder.glob("tester/SnapShots/*")), [])
 
     def test_the_server_refuses_what_is_not_yours(self):
         def call(path, body, token=""):
