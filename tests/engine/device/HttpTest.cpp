@@ -70,6 +70,17 @@ TEST_F(HttpClient, SendsBothKindsOfFormWithAnyMethod) {
     }
 }
 
+TEST_F(HttpClient, FramesGoOnWhileTheServerIsSilent) {
+    std::optional<HttpResponse> response;
+    const auto sender = Node::Create("Sender");
+    Routine sending = sender->Spawn(Await({address + "/slow"}, &response));
+    for (int frame = 0; frame < 10; ++frame) {
+        Runtime::Step();
+    }
+    EXPECT_FALSE(response);
+    sending.Stop();
+}
+
 TEST_F(HttpClient, TellsFailuresApart) {
     const HttpResponse missing = Send({address + "/missing"});
     EXPECT_EQ(missing.result, HttpResult::ProtocolError);

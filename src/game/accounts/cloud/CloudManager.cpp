@@ -95,6 +95,8 @@ void CloudManager::SetCurrentUser(User user) {
 void CloudManager::DownloadDataFromCloud() {
     if (const auto provider = AuthClass()) {
         cloudIsEmpty = false;
+        // A comparison from before a pause says nothing about what the cloud holds now.
+        canUpload = canUpload && saveChecked;
         provider->DownloadData(ForThisUser([this] { CheckSave(); }),
                                ForThisUser([this] { OnNothingDownloaded(); }));
     }
