@@ -28,3 +28,7 @@ foreach(case IN LISTS cases)
                      Cloud.test_${case})
     set_tests_properties(apps/cloud/${case} PROPERTIES LABELS play)
 endforeach()
+
+add_test(NAME apps/damaged_saves WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+         COMMAND tools/damage-saves --short --driver $<TARGET_FILE:trovelle-drive> tests/play/house/decorating.play)
+set_tests_properties(apps/damaged_saves PROPERTIES LABELS play)

@@ -1,4 +1,5 @@
 #include "apps/driver/Command.hpp"
+#include "game/core/save/SaveController.hpp"
 #include "game/core/save/SaveManager.hpp"
 
 namespace driver {
@@ -30,6 +31,13 @@ const Command set("set var COLLECTION:NAME VALUE", SetVariable);
 
 const Command print("print var COLLECTION:NAME", [](Simulation&, Arguments& words) {
     fmt::print("{}\n", Declared(words.Word("a variable")).Value());
+});
+
+const Command printAll("print declarations", [](Simulation&, Arguments&) {
+    for (const VariableBase& variable : trovelle::SaveManager::SaveScritableFile().Variables()) {
+        fmt::print("{} {} {}\n", variable.StringIdVariable(), engine::EnumName(variable.IdType()),
+                   variable.FullPath());
+    }
 });
 
 const Condition variable("var COLLECTION:NAME = VALUE", [](Arguments& words) {

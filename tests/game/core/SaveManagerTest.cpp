@@ -100,6 +100,25 @@ TEST(SaveManager, WhatCannotBeReadIsKept) {
     EXPECT_EQ(Preferences::GetString("Unreadable_Sample:Name"), "Ana");
 }
 
+TEST(SaveManager, ADamagedListKeepsItsWholeEntries) {
+    Preferences::SetString(
+        "CollectionN", fmt::format(R"([{{"value":"1","IdVariable":"x"}},{{"value":"12","IdVariable":"{}"}},)"
+                                   R"({{"value":"{{\"value\":1}}","IdVar)",
+                                   fixedId));
+    SaveManager::Serialize();
+    EXPECT_EQ(SaveManager::MakeBackup(), ListWithFixed("12"));
+}
+
+TEST(SaveManager, AValueOfAnotherTypeGivesWayToTheDefault) {
+    for (const char* name : {"Count", "Share", "Wealth", "Flag", "Moment", "Spot"}) {
+        Sample(name).SetValueText("[1,");
+        SaveManager::Serialize();
+        SaveManager::RestartCollection();
+        EXPECT_FALSE(Sample(name).Saved()) << name;
+        EXPECT_EQ(Preferences::GetString(fmt::format("Unreadable_Sample:{}", name)), "[1,");
+    }
+}
+
 TEST(SaveManager, ARestoreReplacesEverythingOrNothing) {
     int restores = 0;
     SaveManager::OnSaveRestoreBackUp().Add(Callback<>::Unowned([&] { ++restores; }));

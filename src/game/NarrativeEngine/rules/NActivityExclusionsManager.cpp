@@ -4,6 +4,7 @@
 #include "engine/base/Record.hpp"
 #include "engine/device/Preferences.hpp"
 #include "game/NarrativeEngine/catalogue/NActivityDatabase.hpp"
+#include "game/core/save/SavedPreference.hpp"
 
 namespace trovelle::NActivityExclusionsManager {
 namespace {
@@ -41,8 +42,7 @@ void Store(const Activities& forced) {
 } // namespace
 
 Activities ForcedToUnlockActivities() {
-    const auto stored =
-        engine::TryFromJson<StoredData>(engine::Preferences::GetString(preferenceKey)).value_or(StoredData());
+    const auto stored = ReadSavedPreference<StoredData>(preferenceKey).value_or(StoredData());
     Activities forced;
     for (const auto& entry : stored.exclusions) {
         if (const auto activity = NActivityDatabase::GetActivityById(entry.activityID)) {

@@ -3,6 +3,7 @@
 #include "engine/Describe.hpp"
 #include "engine/base/Record.hpp"
 #include "engine/device/Preferences.hpp"
+#include "game/core/save/SavedPreference.hpp"
 #include "game/shell/time/NTimeManager.hpp"
 
 namespace trovelle {
@@ -31,8 +32,7 @@ DESCRIBE(ZeltRandom::Block::SavedData) {
 
 ZeltRandom::Block::Block(std::string name, const IntervalRule& interval, bool checkEveryStep)
     : key(std::move(name)), checkForRegenerationEveryStep(checkEveryStep) {
-    savedData = engine::TryFromJson<SavedData>(engine::Preferences::GetString(PreferenceKey(key)))
-                    .value_or(SavedData());
+    savedData = ReadSavedPreference<SavedData>(PreferenceKey(key)).value_or(SavedData());
     timeBetweenRegeneration = interval(LastRegenerationDate());
     regenerationDateReached = LeftTimeForRegeneration() == TimeSpan::Zero();
     CheckForRegeneration();

@@ -2,6 +2,7 @@
 #include "engine/device/Preferences.hpp"
 #include "game/accounts/backend/FirebaseManager.hpp"
 #include "game/core/save/SaveManager.hpp"
+#include "game/core/save/SavedPreference.hpp"
 #include "game/shell/localization/LanguageDetect.hpp"
 #include "game/tutorials/steps/TutorialManager.hpp"
 
@@ -118,7 +119,7 @@ void FirebaseManager::GroupJoin(const std::string& groupName) {
 
 void FirebaseManager::AppStartEvent() {
     const engine::DateTime now = Clock::Now();
-    const engine::DateTime leftAt = engine::DateTime::Parse(Preferences::GetString(leftAtKey)).value_or(now);
+    const engine::DateTime leftAt = ReadSavedPreference<engine::DateTime>(leftAtKey).value_or(now);
     SendEvents("appStart", {{"loadingTime", (now - startingAppTime).TotalSeconds()},
                             {"time_since_last_session", (now - leftAt).TotalSeconds()}});
 }

@@ -2,6 +2,7 @@
 
 #include "engine/Describe.hpp"
 #include "engine/device/Preferences.hpp"
+#include "game/core/save/DamagedSave.hpp"
 #include "game/core/save/SaveController.hpp"
 
 namespace trovelle {
@@ -18,11 +19,14 @@ Global<Event<>> backupRestored;
 
 std::vector<UserVariableBase> ReadStoredList() {
     const std::string text = Preferences::GetString(listKey);
+    if (engine::IsBlank(text) && Preferences::HasKey(listKey)) {
+        Log::Error("The saved {} is empty; every variable has its default", listKey);
+    }
     try {
         return ReadSaveList(text);
     } catch (const engine::JsonError& error) {
         SaveManager::KeepUnreadable(listKey, text, error.what());
-        return {};
+        return SalvageSaveList(text);
     }
 }
 
@@ -126,7 +130,9 @@ void SaveManager::Serialize() {
 }
 
 void SaveManager::Deserialize() {
-    SaveScritableFile().ReplaceValues(ReadStoredList());
+    std::vector<UserVariableBase> entries = ReadStoredList();
+    SetAsideUnreadableValues(SaveScritableFile(), entries);
+    SaveScritableFile().ReplaceValues(std::move(entries));
     if (!CollectionPlayerPrefExist()) {
         Serialize();
     }

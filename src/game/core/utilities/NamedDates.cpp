@@ -3,6 +3,7 @@
 #include "engine/base/Log.hpp"
 #include "engine/base/OrderedMap.hpp"
 #include "engine/device/Preferences.hpp"
+#include "game/core/save/SavedPreference.hpp"
 
 namespace trovelle {
 namespace {
@@ -38,7 +39,7 @@ private:
         Dates dates;
         for (int index = 0; Preferences::HasKey(NameKey(index)); ++index) {
             const std::string name = Preferences::GetString(NameKey(index));
-            if (const auto date = DateTime::Parse(Preferences::GetString(name))) {
+            if (const auto date = ReadSavedPreference<DateTime>(name)) {
                 dates.emplace(name, *date);
             } else if (Preferences::HasKey(name)) {
                 engine::Log::Error("The stored date {} cannot be read", name);

@@ -7,6 +7,7 @@
 #include "engine/ui/dialogs/Dialogs.hpp"
 #include "engine/ui/widgets/Button.hpp"
 #include "game/core/loading/CsvReader.hpp"
+#include "game/core/save/SavedPreference.hpp"
 #include "game/devtools/cheats/CheatText.hpp"
 #include "game/devtools/snapshots/SnapShotDB.hpp"
 #include "game/presentation/hud/MainHudController.hpp"
@@ -22,7 +23,8 @@ constexpr std::string_view countsKey = "CEMS";
 
 /// None when the stored text cannot be read.
 std::optional<CheatsManager::Counts> StoredCounts() {
-    return engine::TryFromJson<CheatsManager::Counts>(Preferences::GetString(countsKey, "{}"));
+    return Preferences::HasKey(countsKey) ? ReadSavedPreference<CheatsManager::Counts>(countsKey)
+                                          : CheatsManager::Counts();
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "engine/base/Record.hpp"
 #include "engine/device/Preferences.hpp"
 #include "game/accounts/backend/FirebaseManager.hpp"
+#include "game/core/save/SavedPreference.hpp"
 #include "game/core/utilities/ListExtensionMethods.hpp"
 #include "game/economy/TimeUtils.hpp"
 #include "game/economy/fronts/NItemStoreController.hpp"
@@ -29,15 +30,6 @@ void ShuffleCheapFirst(Slots& items, int cheapSlots) {
         std::swap(items[position], items[std::min(drawn, count - 1)]);
     }
     ListExtensionMethods::Shuffle(items, cheap);
-}
-
-std::optional<NStoreItemSerializable> ReadSlot(const std::string& key) {
-    try {
-        return engine::FromJson<NStoreItemSerializable>(Preferences::GetString(key));
-    } catch (const engine::JsonError& error) {
-        Log::Error("The store slot {} cannot be read: {}", key, error.what());
-        return std::nullopt;
-    }
 }
 
 } // namespace
@@ -87,7 +79,7 @@ void NStoreControllerBase::SetUp() {
 }
 
 bool NStoreControllerBase::CanReload() const {
-    const auto due = engine::DateTime::Parse(Preferences::GetString(StorePref()));
+    const auto due = ReadSavedPreference<engine::DateTime>(StorePref());
     return !due || TimeUtils::TimeHasPassed(*due);
 }
 
@@ -148,7 +140,7 @@ void NStoreControllerBase::SaveSlot(NStoreItemBase& slot, const NStoreItemSerial
 std::vector<NStoreItemSerializable> NStoreControllerBase::SavedSlots() const {
     std::vector<NStoreItemSerializable> records;
     for (int number = 0; number < std::ssize(store->ItemIds()); ++number) {
-        if (const auto record = ReadSlot(SlotKey(number))) {
+        if (const auto record = ReadSavedPreference<NStoreItemSerializable>(SlotKey(number))) {
             records.push_back(*record);
         }
     }

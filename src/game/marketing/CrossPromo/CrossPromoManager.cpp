@@ -11,6 +11,7 @@
 #include "engine/device/Preferences.hpp"
 #include "engine/render/Screen.hpp"
 #include "engine/scene/Instantiate.hpp"
+#include "game/core/save/SaveManager.hpp"
 #include "game/marketing/CrossPromo/CrossPromoStorage.hpp"
 #include "game/marketing/consent/CCPA.hpp"
 #include "services/Hosts.hpp"
@@ -37,6 +38,15 @@ void StampTime(std::string_view key) {
 std::optional<int64_t> SecondsSince(std::string_view key) {
     const auto then = engine::ParseLong(Preferences::GetString(key));
     return then ? std::optional(UnixSeconds() - *then) : std::nullopt;
+}
+
+std::optional<CrossPromoConfig> StoredConfig() {
+    const std::string text = Preferences::GetString(configKey);
+    auto config = CrossPromoConfig::FromAnswer(text);
+    if (!config && !text.empty()) {
+        SaveManager::KeepUnreadable(configKey, text, "it is no configuration");
+    }
+    return config;
 }
 
 std::string Address(std::string_view path) {
@@ -95,7 +105,7 @@ void CrossPromoManager::Awake() {
 
 void CrossPromoManager::LoadConfigIfNecessary() {
     const auto age = SecondsSince(configTimeKey);
-    auto stored = age ? CrossPromoConfig::FromAnswer(Preferences::GetString(configKey)) : std::nullopt;
+    auto stored = age ? StoredConfig() : std::nullopt;
     if (!stored) {
         Log::Info("[CrossPromo] Config is empty, requesting new");
     } else if (*age >= configCacheTime) {

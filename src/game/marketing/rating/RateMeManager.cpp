@@ -7,6 +7,7 @@
 #include "engine/scene/Instantiate.hpp"
 #include "engine/ui/widgets/Button.hpp"
 #include "game/AppInfo.hpp"
+#include "game/core/save/SavedPreference.hpp"
 #include "game/marketing/consent/CCPA.hpp"
 #include "game/marketing/keys/KeysFile.hpp"
 #include "game/marketing/rating/RateMeUI.hpp"
@@ -45,7 +46,7 @@ bool HasDeclined() {
 }
 
 std::optional<engine::DateTime> WaitingSince() {
-    return engine::DateTime::Parse(Preferences::GetString(lastShownKey));
+    return ReadSavedPreference<engine::DateTime>(lastShownKey);
 }
 
 void StartWaiting() {

@@ -100,7 +100,7 @@ void FacePlaceSurveyPost::Setup(const FacePlaceBasePostData& data, SavedPost sav
 
 void FacePlaceSurveyPost::LoadOrDrawAnswers(const FacePlaceSurveyPostData& survey) {
     if (currentSave->status == StatusTask::Accepted || IsAnswered()) {
-        saveSurvey = engine::FromJson<SurveySave>(currentSave->jsonInfo).value_or(SurveySave());
+        saveSurvey = engine::TryFromJson<SurveySave>(currentSave->jsonInfo).value_or(SurveySave());
         // An update of the game may have made the pool smaller.
         std::erase_if(saveSurvey.indexOptions,
                       [&](size_t index) { return index >= survey.optionsInfo.size(); });

@@ -20,6 +20,9 @@ FurnitureInUseDataBase FurnitureInUseDataBase::Load() {
     }
     try {
         const engine::Json document = engine::Json::Parse(text);
+        if (!document["furnitureInUse"].IsObject()) {
+            throw engine::JsonError("it holds no counts");
+        }
         for (const auto& [id, count] : document["furnitureInUse"].Members()) {
             loaded.AddFurniture(engine::ParseInt(id).value_or(0), count.AsInt());
         }

@@ -3,6 +3,7 @@
 #include "engine/Describe.hpp"
 #include "engine/device/Clock.hpp"
 #include "engine/device/Preferences.hpp"
+#include "game/core/save/SavedPreference.hpp"
 #include "game/shell/time/TimeConfiguration.hpp"
 #include "game/shell/time/ZiziveTime.hpp"
 
@@ -13,11 +14,6 @@ using engine::DateTime;
 using engine::TimeSpan;
 
 Global<TimeSpan> overwrittenTime;
-
-std::optional<DateTime> StoredDate(std::string_view key) {
-    const std::string text = engine::Preferences::GetString(key);
-    return text.empty() ? std::nullopt : DateTime::Parse(text);
-}
 
 } // namespace
 
@@ -45,11 +41,11 @@ DateTime NTimeManager::Today() {
 }
 
 DateTime NTimeManager::SnapShotTime() {
-    return StoredDate(snapshotDateKey).value_or(DateTime::MinValue());
+    return ReadSavedPreference<DateTime>(snapshotDateKey).value_or(DateTime::MinValue());
 }
 
 DateTime NTimeManager::SnapShotRealTime() {
-    return StoredDate(snapshotRealTimeKey).value_or(ZiziveTime::Now());
+    return ReadSavedPreference<DateTime>(snapshotRealTimeKey).value_or(ZiziveTime::Now());
 }
 
 TimeSpan NTimeManager::OverwrittenTime() {

@@ -1,0 +1,54 @@
+#include "game/core/save/DamagedSave.hpp"
+
+#include "game/core/save/SaveController.hpp"
+#include "game/core/save/SaveManager.hpp"
+
+namespace trovelle {
+namespace {
+
+/// Never found inside a value, whose quotes are escaped.
+constexpr std::string_view entryStart = R"({"value":)";
+
+/// Throws when the text is not of that type.
+void RequireReadable(const std::string& text, VariableType type) {
+    if (type != VariableType::Null) {
+        PersistentTypeData::Convert(text, VariableType::String, type);
+    } else if (!engine::IsBlank(text)) {
+        engine::Json::Parse(text);
+    }
+}
+
+} // namespace
+
+std::vector<UserVariableBase> SalvageSaveList(std::string_view text) {
+    std::vector<UserVariableBase> entries;
+    for (size_t start = text.find(entryStart); start != text.npos;) {
+        const size_t next = text.find(entryStart, start + 1);
+        const std::string_view piece = text.substr(start, next - start);
+        try {
+            std::ranges::move(ReadSaveList(fmt::format("[{}]", piece.substr(0, piece.rfind('}') + 1))),
+                              std::back_inserter(entries));
+        } catch (const engine::JsonError& error) {
+            Log::Error("An entry of the saved list is lost: {}", error.what());
+        }
+        start = next;
+    }
+    return entries;
+}
+
+void SetAsideUnreadableValues(const SaveController& declarations, std::vector<UserVariableBase>& entries) {
+    for (auto& [id, value] : entries) {
+        const VariableBase* variable = declarations.GetVariable(id);
+        if (!variable || !value) {
+            continue;
+        }
+        try {
+            RequireReadable(*value, variable->IdType());
+        } catch (const std::exception& error) {
+            SaveManager::KeepUnreadable(variable->FullPath(), *value, error.what());
+            value.reset();
+        }
+    }
+}
+
+} // namespace trovelle

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "game/core/save/UserVariableBase.hpp"
+
+namespace trovelle {
+
+class SaveController;
+
+/// The entries that are still whole in a list that cannot be read as one.
+std::vector<UserVariableBase> SalvageSaveList(std::string_view text);
+
+/// Sets aside each value that is not of its variable's type, which then has its default again. Whether a
+/// record has the right fields is for its reader to say.
+void SetAsideUnreadableValues(const SaveController& declarations, std::vector<UserVariableBase>& entries);
+
+} // namespace trovelle
