@@ -21,6 +21,11 @@ namespace {
 
 const PersistentVariable<int> reportedLevel("System:Level");
 
+/// A finished tutorial is never taken up again, so a step whose own mark was lost must count as done.
+bool IsBehind(TutorialKeys step) {
+    return TutorialManager::Finished(step) || MirelTutorialController::AllBlocksFinished();
+}
+
 } // namespace
 
 DESCRIBE(MirelTutorialController, Component) {
@@ -50,19 +55,19 @@ bool MirelTutorialController::AllBlocksFinished() {
 }
 
 bool MirelTutorialController::TrainFinished() {
-    return TutorialManager::Finished(TutorialKeys::Train);
+    return IsBehind(TutorialKeys::Train);
 }
 
 bool MirelTutorialController::TaskFinished() {
-    return TutorialManager::Finished(TutorialKeys::Task);
+    return IsBehind(TutorialKeys::Task);
 }
 
 bool MirelTutorialController::BuyFinished() {
-    return TutorialManager::Finished(TutorialKeys::Buy);
+    return IsBehind(TutorialKeys::Buy);
 }
 
 bool MirelTutorialController::RestorationFinished() {
-    return TutorialManager::Finished(TutorialKeys::RestorationTutorial);
+    return IsBehind(TutorialKeys::RestorationTutorial);
 }
 
 Ref<PassiveTutorialManager> MirelTutorialController::PassiveTutorial() const {
