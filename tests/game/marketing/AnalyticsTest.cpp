@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/device/Preferences.hpp"
+#include "engine/ui/widgets/Button.hpp"
 #include "game/Runtime/Enums/StatusTask.hpp"
 #include "game/marketing/analytics/ZMAnalyticsAdapter.hpp"
 #include "game/marketing/consent/CCPA.hpp"
@@ -26,6 +27,26 @@ TEST(CCPA, AMinorIsUnderAgeOrOptedOut) {
     EXPECT_FALSE(AnalyticsLog::EngineAnalyticsEnabled());
     CCPA::CCPAOptOut(false);
     EXPECT_TRUE(AnalyticsLog::EngineAnalyticsEnabled());
+}
+
+TEST(CCPA, EachPrivacySwitchSetsItsOwnOptOut) {
+    const std::tuple<const char*, const char*, int> cases[] = {
+        {"DisableCCPATracking", "CCPAOut", 1},
+        {"DisableGDPRTracking", "GDPROut", 1},
+        {"EnableCCPATracking", "CCPAOut", 0},
+        {"EnableGDPRTracking", "GDPROut", 0},
+    };
+    for (const auto& [method, key, optedOut] : cases) {
+        const auto node = support::Build(fmt::format(
+            R"({{"SetPrivacyPreferences": {{}}, "Button": {{"onClick": ["@:SetPrivacyPreferences.{}"]}}}})",
+            method));
+        const std::string otherKey = std::string_view(key) == "CCPAOut" ? "GDPROut" : "CCPAOut";
+        const int otherBefore = Preferences::GetInt(otherKey, -1);
+        node->GetComponent<engine::Button>()->onClick.Raise();
+        EXPECT_EQ(Preferences::GetInt(key, -1), optedOut) << method;
+        EXPECT_EQ(Preferences::GetInt(otherKey, -1), otherBefore) << method;
+    }
+    EXPECT_FALSE(CCPA::isGDPRorCCPAOut());
 }
 
 TEST(QoAnalytics, SendsNamedParametersAsTexts) {
