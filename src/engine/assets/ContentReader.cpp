@@ -59,7 +59,8 @@ Node* FindRelative(Node* node, std::string_view path) {
     return node && !path.empty() ? node->Find(path).Get() : node;
 }
 
-Object& PickOn(Object& holder, std::string_view typeName, const ObjectKind& kind) {
+/// Written is how the content named the holder, which reads the same in every template that uses it.
+Object& PickOn(Object& holder, std::string_view written, std::string_view typeName, const ObjectKind& kind) {
     const TypeInfo* type = TypeInfo::Find(typeName);
     if (!typeName.empty() && !type) {
         throw JsonError(fmt::format("there is no type {}", typeName));
@@ -77,8 +78,8 @@ Object& PickOn(Object& holder, std::string_view typeName, const ObjectKind& kind
             }
         }
     }
-    throw JsonError(
-        fmt::format("{} has no {}", holder.DebugName(), TypeInfo::NameOf(type ? type->Id() : kind.id)));
+    const std::string name = written.empty() ? holder.DebugName() : fmt::format("\"{}\"", written);
+    throw JsonError(fmt::format("{} has no {}", name, TypeInfo::NameOf(type ? type->Id() : kind.id)));
 }
 
 } // namespace
@@ -142,9 +143,9 @@ Object& ContentReader::Resolve(const Json& reference, const ObjectKind& kind) {
     const std::string_view path = text.substr(0, colon);
     const std::string_view typeName = colon == text.npos ? "" : text.substr(colon + 1);
     if (path.starts_with('@')) {
-        return PickOn(ResolveNode(path.substr(1)), typeName, kind);
+        return PickOn(ResolveNode(path.substr(1)), path, typeName, kind);
     }
-    return PickOn(*Assets::FindOrThrow(path, kind).GetObject(), typeName, kind);
+    return PickOn(*Assets::FindOrThrow(path, kind).GetObject(), path, typeName, kind);
 }
 
 Object& ContentReader::ResolveWritten(const Json& document, const ObjectKind& kind) {
@@ -152,7 +153,7 @@ Object& ContentReader::ResolveWritten(const Json& document, const ObjectKind& ki
     DataAsset& asset = Assets::CreateOfType(typeName.empty() ? TypeInfo::NameOf(kind.id) : typeName, "");
     Validation::NoteUnlisted(asset, Where());
     ContentReader(Where()).ReadAsset(asset, document);
-    return PickOn(asset, "", kind);
+    return PickOn(asset, "", "", kind);
 }
 
 Node& ContentReader::ResolveNode(std::string_view path) const {

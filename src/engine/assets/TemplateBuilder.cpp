@@ -27,6 +27,19 @@ std::unique_ptr<Component> CreateComponent(const std::string& key) {
 
 } // namespace
 
+// A mistake is named where it was written, so that a template used in many places reports it once.
+std::string TemplateBuilder::PlaceIn(const Source& source, const Node& node) {
+    std::string steps;
+    const Node* step = &node;
+    for (; step && step != source.scope.Get(); step = step->parent) {
+        steps = "/" + step->Name() + steps;
+    }
+    if (!step) {
+        return node.Path();
+    }
+    return (source.depth == 0 ? source.scope->Name() : LastStep(source.file)) + steps;
+}
+
 std::unique_ptr<Node> TemplateBuilder::BuildStructure(const Json& document) {
     isAbstract = document.Find("abstract") != nullptr;
     auto root = Node::MakeDetached(document.Find("name") ? document["name"].AsText() : LastStep(path));
@@ -39,7 +52,7 @@ void TemplateBuilder::Apply(const Json& document, Node& node, const Source& sour
         try {
             ApplyMember(key, value, node, source);
         } catch (const JsonError& error) {
-            Log::Fault("{}, {}, {}: {}", source.file, node.Path(), key, error.what());
+            Log::Fault("{}, {}, {}: {}", source.file, PlaceIn(source, node), key, error.what());
         }
     };
     if (const Json* used = document.Find("use")) {
@@ -143,7 +156,7 @@ void TemplateBuilder::ReadFields() {
 }
 
 void TemplateBuilder::ReadPart(const Part& part) const {
-    const std::string place = part.node->Path() + (part.key.empty() ? "" : ", " + part.key);
+    const std::string component = part.key.empty() ? "" : ", " + part.key;
     Json given;
     for (auto layer = part.layers.begin(); layer != part.layers.end(); ++layer) {
         // What a later layer replaces is not read at all: it may refer to a node that was removed.
@@ -158,11 +171,12 @@ void TemplateBuilder::ReadPart(const Part& part) const {
         for (const auto& [key, value] : fields.Members()) {
             given.Set(key, value);
         }
-        ContentReader reader(layer->source.file + ", " + place, layer->source.scope.Get(), part.node.Get());
+        const std::string place = layer->source.file + ", " + PlaceIn(layer->source, *part.node) + component;
+        ContentReader reader(place, layer->source.scope.Get(), part.node.Get());
         reader.ReadFields(*part.object, fields);
     }
     if (!isAbstract) {
-        ContentReader reader(path + ", " + place);
+        ContentReader reader(path + ", " + part.node->Path() + component);
         part.object->GetTypeInfo().CheckRequired(dynamic_cast<void*>(part.object.Get()), given, reader);
     }
 }

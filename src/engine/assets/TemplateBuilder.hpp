@@ -40,6 +40,7 @@ private:
         std::vector<Layer> layers;
     };
 
+    static std::string PlaceIn(const Source& source, const Node& node);
     void Apply(const Json& document, Node& node, const Source& source);
     void ApplyMember(const std::string& key, const Json& value, Node& node, const Source& source);
     void Use(const std::string& usedPath, Node& node, const Source& source);

@@ -116,5 +116,17 @@ TEST(Validation, NamesTheFileAndThePlace) {
     }
 }
 
+TEST(Validation, NamesAMistakeOnceWhereItWasWritten) {
+    Provide("test/Bell", R"({"Bell": {"rope": "@Rope", "rigns": 1, "onPull": ["@Rope:Bell.Ring"]},
+                             "children": [{"name": "Rope", "Bel": {}}]})");
+    Provide("test/Tower", R"({"children": [{"name": "Low", "use": "test/Bell"},
+                                            {"name": "High", "use": "test/Bell", "Bell": {"rnigs": 2}}]})");
+    EXPECT_THAT(Validation::Check("test/Tower"),
+                testing::UnorderedElementsAre("test/Bell, Bell, Bell: Bell has no field \"rigns\"",
+                                              "test/Bell, Bell, Bell, onPull.0: \"@Rope\" has no Bell",
+                                              "test/Bell, Bell/Rope, Bel: no such type of component",
+                                              "test/Tower, Tower/High, Bell: Bell has no field \"rnigs\""));
+}
+
 } // namespace
 } // namespace engine
