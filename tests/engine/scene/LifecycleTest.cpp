@@ -10,6 +10,7 @@ namespace {
 
 using support::Build;
 using support::RunFrames;
+using support::RunSeconds;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -37,6 +38,8 @@ private:
     void LateUpdate() override { Note("Late"); }
     void OnDisable() override { Note("Disable"); }
     void OnDestroy() override { Note("Destroy"); }
+    void OnApplicationFocus(bool focused) override { Note(focused ? "Focus" : "Blur"); }
+    void OnApplicationPause(bool paused) override { Note(paused ? "Pause" : "Resume"); }
 
     int order = 0;
 
@@ -45,6 +48,33 @@ private:
 
 DESCRIBE(Tracer, Component) {
     type.Field("order", &Tracer::order);
+}
+
+/// Makes a traced node during its first update.
+class Maker : public Component {
+public:
+    Ref<Node> made;
+
+private:
+    bool hasMade = false;
+
+    void FixedUpdate() override { trace->push_back("Fixed"); }
+    void Update() override {
+        trace->push_back("Update");
+        if (!std::exchange(hasMade, true)) {
+            made = Build(R"({"name": "C", "Tracer": {}})");
+        }
+    }
+    void LateUpdate() override { trace->push_back("Late"); }
+
+    DESCRIBED(Maker);
+};
+
+DESCRIBE(Maker, Component) {}
+
+Task<> NoteEndOfFrame() {
+    co_await EndOfFrame();
+    trace->push_back("EndOfFrame");
 }
 
 Ref<Node> BuildPair() {
@@ -65,6 +95,39 @@ TEST(Lifecycle, RunsHooksInOrder) {
     EXPECT_THAT(TakeTrace(),
                 ElementsAre("B.Disable", "A.Update", "A.Late", "A.Disable", "A.Destroy", "B.Destroy"));
     EXPECT_FALSE(root);
+}
+
+TEST(Lifecycle, WhatAFrameMakesStartsBeforeThatFramesEndAndFixedStepsComeFirst) {
+    const auto maker = Node::Create("M")->AddComponent<Maker>();
+    Object waiter;
+    waiter.Spawn(NoteEndOfFrame());
+    RunFrames();
+    EXPECT_THAT(TakeTrace(), ElementsAre("Update", "C(Clone).Awake", "C(Clone).Enable", "C(Clone).Start",
+                                         "Late", "C(Clone).Late", "EndOfFrame"));
+
+    RunFrames();
+    EXPECT_THAT(TakeTrace(), ElementsAre("Fixed", "Update", "C(Clone).Update", "Late", "C(Clone).Late"));
+
+    RunSeconds(1);
+    EXPECT_EQ(std::ranges::count(TakeTrace(), "Fixed"), 50);
+
+    maker->made->DestroyAfter(0.1f);
+    RunFrames(5);
+    EXPECT_TRUE(maker->made);
+    RunFrames(2);
+    EXPECT_FALSE(maker->made);
+    EXPECT_THAT(TakeTrace(), testing::IsSupersetOf({"C(Clone).Disable", "C(Clone).Destroy"}));
+}
+
+TEST(Lifecycle, TheAppsFocusAndPauseReachTheComponentsOfActiveNodesInTreeOrder) {
+    const auto root = BuildPair();
+    root->Find("A")->GetComponent<Tracer>()->SetEnabled(false);
+    const auto hidden = Build(R"({"name": "H", "Tracer": {}})", root);
+    hidden->SetActive(false);
+    TakeTrace();
+    Runtime::SetPaused(true);
+    Runtime::SetFocus(false);
+    EXPECT_THAT(TakeTrace(), ElementsAre("A.Pause", "B.Pause", "A.Blur", "B.Blur"));
 }
 
 TEST(Lifecycle, InactiveNodesSleepAndDisabledComponentsOnlyWake) {

@@ -81,16 +81,43 @@ TEST(Task, RoutinesEndWithTheirNodeButSpawnedTasksOnlyWithTheirOwner) {
 }
 
 TEST(Task, ARoutineThatStopsItselfFinishesItsStep) {
-    const auto owner = MakeOwner();
+    using Stopper = void (*)(Component& owner, Routine& routine);
+    const Stopper stoppers[] = {
+        [](Component& owner, Routine&) { owner.StopAllRoutines(); },
+        [](Component&, Routine& routine) { routine.Stop(); },
+        [](Component& owner, Routine&) { owner.SetActive(false); },
+    };
+    for (const Stopper stop : stoppers) {
+        const auto owner = MakeOwner();
+        int count = 0;
+        Routine routine;
+        routine = owner->StartRoutine(CountFrames(&count, [&] {
+            if (count == 2) {
+                stop(*owner, routine);
+            }
+        }));
+        RunFrames(9);
+        EXPECT_EQ(count, 3);
+        EXPECT_FALSE(routine.IsRunning());
+    }
+}
+
+TEST(Task, ARoutineWhoseOwnerDiesInItsStepEndsThereAndReleasesItsWaiters) {
+    auto owner = std::make_unique<Object>();
     int count = 0;
-    const Routine routine = owner->StartRoutine(CountFrames(&count, [&] {
+    const Routine routine = owner->Spawn(CountFrames(&count, [&] {
         if (count == 2) {
-            owner->StopAllRoutines();
+            owner.reset();
         }
     }));
+    Object watcher;
+    int64_t ended = -1;
+    watcher.Spawn(NoteEnd(routine.operator co_await(), &ended));
+    const int64_t start = Time::Frame();
     RunFrames(9);
     EXPECT_EQ(count, 3);
     EXPECT_FALSE(routine.IsRunning());
+    EXPECT_EQ(ended, start + 2);
 }
 
 TEST(Task, CancellingALinkedTokenStopsEveryBranch) {
