@@ -1,15 +1,34 @@
 #include "engine/device/PreferenceStore.hpp"
 
 #include "engine/base/Files.hpp"
+#include "engine/base/Log.hpp"
 #include "engine/device/Preferences.hpp"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <csignal>
 
 namespace engine {
+
+/// Makes files beyond a size fail to grow, as a full disk does.
+class FullDisk {
+public:
+    FullDisk() {
+        getrlimit(RLIMIT_FSIZE, &usual);
+        const rlimit tight{fullAtBytes, usual.rlim_max};
+        std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &tight);
+    }
+    FullDisk(const FullDisk&) = delete;
+    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &usual); }
+
+    static constexpr rlim_t fullAtBytes = 1 << 20;
+
+private:
+    rlimit usual{};
+};
 
 class PreferenceFile : public testing::Test {
 protected:
@@ -95,20 +114,23 @@ TEST_F(PreferenceFile, EachDamagedFileIsSetAside) {
 
 TEST_F(PreferenceFile, ASecondCopyIsRefused) {
     const PreferenceStore first(path);
-    EXPECT_THROW(PreferenceStore{path}, std::runtime_error);
+    try {
+        const PreferenceStore second(path);
+        ADD_FAILURE() << "a second copy opened the store";
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(), "The game is already running. Close the other copy and try again.");
+    }
 }
 
 TEST_F(PreferenceFile, AFullDiskLosesNothing) {
     {
         PreferenceStore store(path);
-        store.Set("large", std::string(4 << 20, 'x'));
-        rlimit usual{};
-        getrlimit(RLIMIT_FSIZE, &usual);
-        const rlimit tight{1 << 20, usual.rlim_max};
-        std::signal(SIGXFSZ, SIG_IGN);
-        setrlimit(RLIMIT_FSIZE, &tight);
-        const bool committed = store.Commit();
-        setrlimit(RLIMIT_FSIZE, &usual);
+        store.Set("large", std::string(4 * FullDisk::fullAtBytes, 'x'));
+        bool committed = true;
+        {
+            const FullDisk full;
+            committed = store.Commit();
+        }
         EXPECT_FALSE(committed);
         EXPECT_TRUE(store.Commit());
     }
@@ -124,6 +146,30 @@ TEST(Preferences, ReachTheDiskWithinASecondOfTheFirstChange) {
     Preferences::Open();
     EXPECT_GT(Preferences::GetInt("frame"), 1);
     EXPECT_EQ(Preferences::GetString("frame", "other type"), "other type");
+}
+
+TEST(Preferences, AFullDiskIsLoggedOnceAndRetriedUntilTheWritePasses) {
+    Preferences::Open();
+    std::vector<std::string> errors;
+    Log::SetSink([&](LogLevel level, std::string_view line) {
+        if (level >= LogLevel::Error) {
+            errors.emplace_back(line);
+        }
+    });
+    const std::string large(4 * FullDisk::fullAtBytes, 'x');
+    Preferences::SetString("large", large);
+    {
+        const FullDisk full;
+        for (int frame = 0; frame < 180; ++frame) {
+            Preferences::Update(1.f / 60);
+        }
+    }
+    EXPECT_THAT(errors, testing::ElementsAre(testing::HasSubstr("will be tried again")));
+    for (int frame = 0; frame < 60; ++frame) {
+        Preferences::Update(1.f / 60);
+    }
+    Preferences::Open();
+    EXPECT_EQ(Preferences::GetString("large"), large);
 }
 
 } // namespace engine
