@@ -1,5 +1,6 @@
 #include "engine/assets/Assets.hpp"
 #include "game/house/compacts/CompactZonesManager.hpp"
+#include "game/house/compacts/elements/CompactUnlockablesManager.hpp"
 #include "support/Frames.hpp"
 #include "support/Tutorial.hpp"
 
@@ -58,6 +59,22 @@ TEST_F(CompactDataTest, AnAreaOffersSomethingAtEachLevelButItsLast) {
     zones->RestoreDecoLevelup("Brenn", terrace);
     EXPECT_EQ(zones->GetGridRestoreLevel("Brenn", terrace), 2);
     EXPECT_THAT(Saved().Value(), HasSubstr(R"("restorationLevel":2)"));
+}
+
+// Its rewards were paid when its last piece was uncovered. There is no screen here to open again.
+TEST_F(CompactDataTest, ACompactThatIsCompleteAlreadyOnlySaves) {
+    support::FinishTutorial();
+    bakery->Initilize();
+    for (const auto& element : bakery->UnlockableDatas()) {
+        element.status->isUnlocked = true;
+    }
+    const auto room = support::Build(R"({"CompactUnlockablesManager": {"data": "compacts/brenn"}})")
+                          ->GetComponent<CompactUnlockablesManager>();
+    support::RunFrames();
+    EXPECT_TRUE(room->UnlockablesElements().empty());
+
+    room->SaveProgress();
+    EXPECT_THAT(Saved().Value(), HasSubstr(R"({"Id":5,"isUnlocked":true})"));
 }
 
 TEST_F(CompactDataTest, UnknownIdsFindNothing) {

@@ -31,6 +31,18 @@ TEST_F(Balance, ExperienceEndsAtTheHighestLevel) {
     EXPECT_EQ(currencies->CurrentExpPerLevel(), balance->PlayerLevel().Data().back().exp);
 }
 
+// Repairs take longer the more rooms are owned, and never a whole day.
+TEST_F(Balance, ARepairTakesFromTheRowOfTheRoomsOwned) {
+    const auto& tiers = balance->RoomsTier();
+    ASSERT_GE(tiers.Count(), 2);
+    for (int owned = 1; owned < tiers.Count(); ++owned) {
+        EXPECT_LT(tiers[owned - 1].time, tiers[owned].time);
+    }
+    EXPECT_LT(tiers.Data().back().time + 1, 24 * 60 * 60);
+    EXPECT_EQ(tiers.Clamped(tiers.Count() + 3).time, tiers.Data().back().time);
+    EXPECT_EQ(tiers.Clamped(-1).time, tiers[0].time);
+}
+
 TEST_F(Balance, EveryLevelHasAGift) {
     for (const auto [level, gift] : {std::pair(0, 1), {3, 3}, {5, 5}, {2, 2}, {17, 5}}) {
         balance->SetPlayerCurrentLevel(level);
