@@ -1,5 +1,6 @@
 // What a frame costs: tools/build trovelle-bench && build/default/trovelle-bench
-// The time is that of the whole frame; own_ms leaves out the graphics driver.
+// The time is that of the whole frame. own_ms is the processor time of sorting and batching in the middle
+// frame, without the graphics driver. Four blended full-screen quads are what the driver alone needs.
 #include <benchmark/benchmark.h>
 
 #include "engine/base/Random.hpp"
@@ -58,13 +59,15 @@ void Frame(benchmark::State& state, void (*fillScene)()) {
     Renderer& renderer = *Renderer::Current();
     renderer.DrawFrame();
     renderer.Finish();
-    double ownSeconds = 0;
+    std::vector<double> ownSeconds;
     for ([[maybe_unused]] const auto frame : state) {
         renderer.DrawFrame();
         renderer.Finish();
-        ownSeconds += renderer.Stats().ownSeconds;
+        ownSeconds.push_back(renderer.Stats().ownSeconds);
     }
-    state.counters["own_ms"] = {ownSeconds * 1000, benchmark::Counter::kAvgIterations};
+    // The middle frame, because on a shared machine a few frames are interrupted.
+    std::ranges::nth_element(ownSeconds, ownSeconds.begin() + std::ssize(ownSeconds) / 2);
+    state.counters["own_ms"] = ownSeconds[ownSeconds.size() / 2] * 1000;
     state.counters["draw_calls"] = renderer.Stats().drawCalls;
     state.counters["triangles"] = renderer.Stats().triangles;
     Runtime::Shutdown();

@@ -27,14 +27,28 @@ bool Is(const Component& component) {
     return dynamic_cast<const T*>(&component) != nullptr;
 }
 
-// Five dynamic casts for each component of each frame would cost more than all the sorting.
+// Five dynamic casts for each component of each frame would cost more than all the sorting, and even a
+// hash lookup costs more than the rest of the walk; a small table in front of the map answers most asks.
 Roles RolesOf(const Component& component) {
+    struct Remembered {
+        const std::type_info* type = nullptr;
+        Roles roles;
+    };
+    constexpr size_t rememberedCount = 64;
+    static std::array<Remembered, rememberedCount> recent;
     static std::unordered_map<const std::type_info*, Roles> known;
-    const auto [place, isNew] = known.try_emplace(&typeid(component));
+    const std::type_info* type = &typeid(component);
+    // The low bits of an address are alignment, the same for every type.
+    Remembered& slot = recent[(reinterpret_cast<uintptr_t>(type) >> 3) % rememberedCount];
+    if (slot.type == type) {
+        return slot.roles;
+    }
+    const auto [place, isNew] = known.try_emplace(type);
     if (isNew) {
         place->second = {Is<Drawable>(component), Is<SortingGroup>(component), Is<SortedCanvas>(component),
                          Is<SpriteMask>(component), Is<DrawModifier>(component)};
     }
+    slot = {type, place->second};
     return place->second;
 }
 
@@ -44,8 +58,16 @@ int holds = 0;
 struct Member {
     uint64_t key = 0;
     int index = 0;
+    /// The place in the tree among the group's members, which settles ties.
+    int treeOrder = 0;
     bool isGroup = false;
     bool keepsTreeOrder = false;
+
+    /// Unique within a group, so that a plain sort keeps the tree's order among equals, as a stable one
+    /// would at twice the cost.
+    bool operator<(const Member& other) const {
+        return key != other.key ? key < other.key : treeOrder < other.treeOrder;
+    }
 };
 
 struct Group {
@@ -68,8 +90,8 @@ void SortMembers(Group& group) {
     const auto end = group.members.end();
     for (auto run = std::find_if_not(group.members.begin(), end, isFixed); run != end;) {
         const auto runEnd = std::find_if(run, end, isFixed);
-        if (!std::ranges::is_sorted(run, runEnd, {}, &Member::key)) {
-            std::ranges::stable_sort(run, runEnd, {}, &Member::key);
+        if (!std::is_sorted(run, runEnd)) {
+            std::sort(run, runEnd);
         }
         run = std::find_if_not(runEnd, end, isFixed);
     }
@@ -118,9 +140,35 @@ private:
             AddContent(*contents[index].first, contents[index].second, scope);
         }
         contents.resize(firstContent);
-        for (const auto& child : node.OwnedChildren()) {
-            if (shows && child->ActiveSelf()) {
-                Walk(*child, scope);
+        if (!shows) {
+            return;
+        }
+        const auto& children = node.OwnedChildren();
+        for (size_t index = 0; index < children.size(); ++index) {
+            PrefetchAhead(children, index);
+            if (children[index]->ActiveSelf()) {
+                Walk(*children[index], scope);
+            }
+        }
+    }
+
+    // Nodes lie all over memory, and the walk spent most of its time waiting for them one by one. Asking
+    // for a few siblings ahead lets the processor fetch them, and then their components, meanwhile.
+    static void PrefetchAhead(const std::vector<std::unique_ptr<Node>>& siblings, size_t index) {
+        constexpr size_t nodeAhead = 6;
+        constexpr size_t componentAhead = 3;
+        constexpr int nodeLines = 5;
+        constexpr int lineBytes = 64;
+        if (index + nodeAhead < siblings.size()) {
+            const auto* bytes = reinterpret_cast<const char*>(siblings[index + nodeAhead].get());
+            for (int line = 0; line < nodeLines; ++line) {
+                __builtin_prefetch(bytes + line * lineBytes);
+            }
+        }
+        if (index + componentAhead < siblings.size()) {
+            for (const auto& component : siblings[index + componentAhead]->OwnedComponents()) {
+                __builtin_prefetch(component.get());
+                __builtin_prefetch(reinterpret_cast<const char*>(component.get()) + lineBytes);
             }
         }
     }
@@ -180,15 +228,16 @@ private:
             return;
         }
         auto& drawable = static_cast<Drawable&>(component);
-        group.members.push_back(
-            {drawable.SortKey(), static_cast<int>(found.size()), false, drawable.KeepsTreeOrder()});
+        group.members.push_back({drawable.SortKey(), static_cast<int>(found.size()),
+                                 static_cast<int>(group.members.size()), false, drawable.KeepsTreeOrder()});
         found.push_back({&drawable, scope.state, scope.group});
     }
 
     int OpenGroup(const Sortable& owner, int holder, bool isCanvas) {
         // No mask from outside reaches into a canvas.
         const int group = AddGroup(isCanvas ? noGroup : holder, isCanvas);
-        groups[holder].members.push_back({owner.SortKey(), group, true});
+        std::vector<Member>& members = groups[holder].members;
+        members.push_back({owner.SortKey(), group, static_cast<int>(members.size()), true});
         return group;
     }
 
@@ -203,7 +252,14 @@ private:
 
     void Flatten(int group) {
         SortMembers(groups[group]);
-        for (const Member& member : groups[group].members) {
+        const std::vector<Member>& members = groups[group].members;
+        constexpr size_t rankAhead = 8;
+        for (size_t index = 0; index < members.size(); ++index) {
+            const Member& member = members[index];
+            // The rank is written into each drawable, far apart in memory.
+            if (index + rankAhead < members.size() && !members[index + rankAhead].isGroup) {
+                __builtin_prefetch(found[members[index + rankAhead].index].drawable, 1);
+            }
             if (member.isGroup) {
                 Flatten(member.index);
             } else {

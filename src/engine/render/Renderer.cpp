@@ -1,6 +1,6 @@
 #include "engine/render/Renderer.hpp"
 
-#include <chrono>
+#include <ctime>
 
 #include "engine/render/Camera.hpp"
 #include "engine/render/Screen.hpp"
@@ -79,9 +79,16 @@ struct Renderer::Device {
 
     template <class Work>
     void CountAsOwnTime(Work work) {
-        const auto start = std::chrono::steady_clock::now();
+        const double start = ThreadSeconds();
         work();
-        stats.ownSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        stats.ownSeconds += ThreadSeconds() - start;
+    }
+
+    /// The processor time of this thread alone, which other programs on a busy machine do not lengthen.
+    static double ThreadSeconds() {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
     }
 
     Atlas atlas;

@@ -30,6 +30,25 @@ TEST(DrawOrder, GoesByLayerThenOrderThenDepthThenTree) {
     EXPECT_EQ(BackToFront(), "abcdef");
 }
 
+TEST(DrawOrder, AManyWayTieKeepsTheTreeOrder) {
+    // Enough equals that the sort cannot get by with moving neighbours one by one.
+    constexpr int perOrder = 20;
+    std::string children;
+    for (int index = 0; index < 3 * perOrder; ++index) {
+        const int order = index % 3;
+        children += fmt::format(R"({}{{"name": "{}{}", "SpriteRenderer": {{"sortingOrder": {}}}}})",
+                                index == 0 ? "" : ",", order, char('A' + index / 3), -order);
+    }
+    support::Build(R"({"children": [)" + children + "]}");
+    std::string expected;
+    for (const char order : {'2', '1', '0'}) {
+        for (int place = 0; place < perOrder; ++place) {
+            expected += std::string(1, order) + char('A' + place);
+        }
+    }
+    EXPECT_EQ(BackToFront(), expected);
+}
+
 TEST(DrawOrder, AGroupSortsAsOneUntilItIsSwitchedOff) {
     const auto root = support::Build(R"({"children": [
         {"name": "c", "SpriteRenderer": {"sortingOrder": 5}},

@@ -43,6 +43,25 @@ void SetRevealValues(DrawSettings& settings, const Material& material, const Bou
     settings.values[1].x = progress * fullRadius;
 }
 
+// Drawables and their nodes lie all over memory, and waiting for each in turn took half of the recording.
+// Asking early for those a few places ahead lets the processor fetch them while it works on this one.
+using ItemPlace = std::vector<DrawItem>::const_iterator;
+
+void Prefetch(ItemPlace item, ItemPlace end) {
+    constexpr int drawableAhead = 8;
+    constexpr int nodeAhead = 4;
+    if (end - item > drawableAhead) {
+        __builtin_prefetch(item[drawableAhead].drawable);
+    }
+    if (end - item > nodeAhead) {
+        const Node* node = &item[nodeAhead].drawable->GetNode();
+        __builtin_prefetch(node);
+        __builtin_prefetch(reinterpret_cast<const char*>(node) + 64);
+        __builtin_prefetch(reinterpret_cast<const char*>(node) + 128);
+        __builtin_prefetch(reinterpret_cast<const char*>(node) + 192);
+    }
+}
+
 } // namespace
 
 ViewRecorder::ViewRecorder(const View& view, Atlas& atlas, Batch& batch)
@@ -60,6 +79,7 @@ void ViewRecorder::Record(const std::vector<DrawItem>& items) {
         lighting.map ? std::find_if(items.rbegin(), items.rend(), IsLit).base() : items.begin();
     const auto recordRange = [&](auto begin, auto end) {
         for (auto item = begin; item != end; ++item) {
+            Prefetch(item, items.end());
             if (Shows(*item)) {
                 Guarded("Drawing", [&] { RecordItem(*item, item < litEnd); });
             }

@@ -50,7 +50,9 @@ const GlyphPicture& PictureOf(GlyphId id) {
 /// The corners of a box that is given in ems about the glyph's pen.
 std::array<Corner, 4> CornersOf(const TextLayout::PlacedGlyph& glyph, Bounds box, const GlyphPose& pose) {
     const Vec2 middle(glyph.advance / glyph.size / 2, middleHeight);
-    const Vec2 right = Vec2(std::cos(pose.radians), std::sin(pose.radians)) * pose.scale;
+    // Most letters stand upright, and text is painted anew in every frame.
+    const Vec2 turn = pose.radians == 0 ? Vec2(1, 0) : Vec2(std::cos(pose.radians), std::sin(pose.radians));
+    const Vec2 right = turn * pose.scale;
     const Vec2 up = Vec2(-right.y, right.x) + right * pose.shear;
     std::array<Corner, 4> corners = {{{.uv = {0, 0}}, {.uv = {1, 0}}, {.uv = {1, 1}}, {.uv = {0, 1}}}};
     for (Corner& corner : corners) {
