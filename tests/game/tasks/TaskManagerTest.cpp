@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "engine/base/Record.hpp"
+#include "engine/flowchart/Flowchart.hpp"
 #include "game/economy/store/StoreFurniture.hpp"
 #include "game/neighbourhood/roster/NeighborsManager.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
@@ -103,6 +105,44 @@ TEST_F(Tasks, AnEventCountsOnceOnTheLiveRecordHoweverOftenTheZoneChanges) {
     tasks->ComplateTask("BuyFurniture", "a", 0);
     StoreFurniture::OnItemPurchased->Raise(wanted);
     EXPECT_EQ(tasks->returnCurrentStatus("BuyFurniture", "a"), 1);
+}
+
+TEST_F(Tasks, ARecordWithoutItsKindIsNeitherAcceptedNorFinished) {
+    Give("Survey", "a");
+    tasks->GetTrackerTask("Survey", "a")->ID = "Forgotten";
+    tasks->AcceptTask("Forgotten", "a");
+    tasks->ComplateTask("Forgotten", "a", 0);
+    const TaskRecord task = tasks->GetTrackerTaskFromNeighbor("a");
+    EXPECT_EQ(task->status, StatusTask::Received);
+    EXPECT_TRUE(task->cooldownEndTime.empty()) << "no cooldown, so nothing was paid";
+}
+
+// The conversation goes on in the block that the comparison names, and leaves nothing running behind it.
+TEST_F(Tasks, ATalkAboutATaskSavesItsCountAndNeverHangs) {
+    Give("Survey", "a");
+    const auto flowchart = engine::Node::Create("Chart")->AddComponent<engine::Flowchart>();
+    flowchart->LoadText(R"(
+        var Count = 0
+        var Reached = ""
+        == Init
+        NeighborTask_UpdateTask addCurrent=1
+        NeighborTask_CurrentStatus valueID=$Count
+        CompareTaskStatus $Count One Two Other
+        == One
+        set $Reached = "One"
+        == Two
+        set $Reached = "Two"
+        == Other
+        set $Reached = "Other")");
+    flowchart->SetStringVariable("NeighborID", "a");
+    for (const char* task : {"Survey", "Missing", "Survey"}) {
+        flowchart->SetStringVariable("TaskID", task);
+        EXPECT_TRUE(flowchart->ExecuteBlock("Init")) << task;
+        support::RunFrames(2);
+        EXPECT_FALSE(flowchart->HasExecutingBlocks()) << task;
+    }
+    EXPECT_EQ(flowchart->GetVariable<std::string>("Reached"), "Two");
+    EXPECT_THAT(VariableKey("Tasks:Tracked").Find()->Value(), testing::HasSubstr(R"("Current":2,)"));
 }
 
 TEST(TaskCard, ReadsOneItemAsWellAsAList) {
