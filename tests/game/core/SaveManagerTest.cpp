@@ -123,9 +123,13 @@ TEST(SaveManager, ARestoreReplacesEverythingOrNothing) {
     int restores = 0;
     SaveManager::OnSaveRestoreBackUp().Add(Callback<>::Unowned([&] { ++restores; }));
     count.SetValue(1);
+    SaveManager::Serialize();
+    const std::string stored = Preferences::GetString("CollectionN");
     for (const char* broken : {"", "null", "{}", "[1]", R"([{"value":"1","IdVariable":"x"}])"}) {
         EXPECT_FALSE(SaveManager::RestoreBackup(broken)) << broken;
     }
+    EXPECT_EQ(Preferences::GetString("CollectionN"), stored);
+    SaveManager::RestartCollection();
     EXPECT_EQ(count.Value(), 1);
 
     EXPECT_TRUE(SaveManager::RestoreBackup(ListWithFixed("5")));
