@@ -14,6 +14,7 @@
 #include "game/rooms/catalogue/MaterialDecorationItemData.hpp"
 #include "game/rooms/catalogue/PlaceableDecorationItemData.hpp"
 #include "game/rooms/items/PlaceableDecorationItemController.hpp"
+#include "game/rooms/items/StackManager.hpp"
 #include "game/rooms/layout/RoomLayoutConfig.hpp"
 #include "game/rooms/room/EditableRoom.hpp"
 #include "game/rooms/surfaces/EditableWallFloor.hpp"
@@ -54,11 +55,28 @@ Vec2 FingerFor(Vec3i cell) {
     return engine::Camera::Main()->WorldToScreen(Vec2(room->CornerOf(cell, type)) + alongCell - hang);
 }
 
+/// Where the finger has to be for what it holds to stand on the front corner of a piece's top.
+Vec2 FingerOnto(const std::string& name) {
+    for (const auto room : DecorationManager::Instance()->AllRooms()) {
+        for (const auto item : room->GetComponentsInChildren<Item>()) {
+            if (item->ItemData()->DataName() == name && item->StackManager()) {
+                const Vec2 inCell(0, 0.25f);
+                const Vec2 hang(DecorationManager::Instance()->CellOffsetPos());
+                return engine::Camera::Main()->WorldToScreen(item->StackManager()->CornerOf(Vec3i(0)) +
+                                                             inCell - hang);
+            }
+        }
+    }
+    throw Failure(fmt::format("there is no {} that carries things", name));
+}
+
 void Carry(Simulation& game, Arguments& words) {
-    const Vec3i cell(ReadPoint(words), 0);
+    const bool onto = words.Skip("onto");
+    const std::string name = onto ? words.Word("a piece") : "";
+    const Vec3i cell = onto ? Vec3i(0) : Vec3i(ReadPoint(words), 0);
     // The first stroke may pick the piece up, and take the camera along.
     for (int stroke = 0; stroke < 2; ++stroke) {
-        Hand(game).Move(FingerFor(cell));
+        Hand(game).Move(onto ? FingerOnto(name) : FingerFor(cell));
     }
 }
 
@@ -133,7 +151,7 @@ const Command travel("travel ZONE", [](Simulation& game, Arguments& words) {
     }
 });
 
-const Command carry("carry X Y", Carry);
+const Command carry("carry X Y|onto PIECE", Carry);
 
 const Command offer("offer ITEM COUNT...", [](Simulation&, Arguments& words) {
     const auto room = LockCurrentRoom();
