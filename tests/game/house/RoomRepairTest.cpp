@@ -51,6 +51,16 @@ protected:
     Ref<UnlockRoomController> marker;
 };
 
+TEST_F(RoomRepair, TheOfferAppearsWithTheLevel) {
+    const auto sign = marker->GetNode().Find("Sign");
+    EXPECT_TRUE(sign->Find("Locked")->ActiveSelf());
+    EXPECT_EQ(sign->Find("Locked/Level/Label")->GetComponent<engine::Text>()->GetText(), "3");
+    currencies->SetLevel(3);
+    EXPECT_FALSE(sign->Find("Locked")->ActiveSelf());
+    EXPECT_TRUE(sign->Find("Repair")->ActiveSelf());
+    EXPECT_TRUE(sign->Find("Repair/Alert")->ActiveSelf());
+}
+
 // The room just bought counts among those owned.
 TEST_F(RoomRepair, EachRoomOwnedMakesTheNextRepairLonger) {
     for (const auto& [alsoOwned, shown] : {std::pair<std::vector<int>, std::string>({}, "04:59"),
