@@ -19,6 +19,10 @@ add_test(NAME apps/driver WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
          COMMAND tests/apps/driver.sh $<TARGET_FILE:trovelle-drive>)
 set_tests_properties(apps/driver PROPERTIES LABELS play)
 
+add_test(NAME apps/window WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+         COMMAND tests/apps/window.sh $<TARGET_FILE:trovelle-drive> ${PROJECT_BINARY_DIR}/shots/apps/window)
+set_tests_properties(apps/window PROPERTIES LABELS play)
+
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS tests/apps/cloud.py)
 file(STRINGS tests/apps/cloud.py cases REGEX "def test_")
 list(TRANSFORM cases REPLACE ".*def test_([a-z_]+).*" "\\1")

@@ -23,6 +23,16 @@ if diff -rq "$scratch/first" "$scratch/other" >/dev/null; then
     exit 1
 fi
 
+# Particles, waving letters and a typewriter in the midst of their motion.
+scenes='scene samples/Drawing\nwait 1.3\nshot drawing\nrestart\nwait 0\nprint prefs\n'
+widgets='scene samples/Widgets\ntap "Open"\nwait 0.4\nshot letter\nprint prefs\n'
+drive drawing "$scenes" --seed 7
+drive drawing_again "$scenes" --seed 7
+drive widgets "$widgets" --seed 7
+drive widgets_again "$widgets" --seed 7
+diff -r "$scratch/drawing" "$scratch/drawing_again"
+diff -r "$scratch/widgets" "$scratch/widgets_again"
+
 must_fail() {
     if drive failing "scene driver/Scene\n$1" 2>"$scratch/log" || ! grep -q "$2" "$scratch/log"; then
         echo "Expected '$1' to fail with '$2':"

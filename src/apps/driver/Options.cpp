@@ -10,6 +10,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// The one option that takes no value.
+constexpr std::string_view windowFlag = "--window";
+
 std::optional<glm::ivec2> ParseSize(const std::string& text) {
     const std::vector<std::string> sides = engine::Split(text, 'x');
     const glm::ivec2 size{engine::ParseInt(sides.front()).value_or(0),
@@ -42,7 +45,9 @@ void Apply(Options& options, const std::string& name, const std::string& value, 
 
 void ApplyCommandLine(Options& options, const std::vector<std::string>& words) {
     for (auto word = words.begin(); word != words.end(); ++word) {
-        if (!word->starts_with("--") && options.script.empty()) {
+        if (*word == windowFlag) {
+            options.window = true;
+        } else if (!word->starts_with("--") && options.script.empty()) {
             options.script = *word;
         } else if (!word->starts_with("--") || word + 1 == words.end()) {
             throw Failure("did not expect " + *word + " on its own");
@@ -62,6 +67,10 @@ void ApplyFirstLine(Options& options, const fs::path& script) {
     }
     while (!words.AtEnd()) {
         const std::string name = words.Word("an option");
+        if (name == windowFlag) {
+            options.window = true;
+            continue;
+        }
         Apply(options, name, words.Word("a value for " + name), ProjectRoot());
     }
 }

@@ -16,7 +16,7 @@ std::filesystem::path ProjectRoot();
 struct Options {
     static constexpr std::string_view usage =
         "usage: ./drive [--data DIR] [--size 1280x720] [--clock 2026-03-02T10:00:00] [--seed N] "
-        "[--shots DIR] [--content DIR] [SCRIPT]";
+        "[--shots DIR] [--content DIR] [--window] [SCRIPT]";
 
     /// Throws a `Failure` for an unknown option or a bad value.
     static Options Read(const std::vector<std::string>& commandLine);
@@ -30,6 +30,8 @@ struct Options {
     glm::ivec2 size{1280, 720};
     engine::DateTime clock{2026, 3, 2, 10, 0, 0};
     int seed = 1;
+    /// Shows every frame in a real window, in real time, and lets the window's own mouse and keys play too.
+    bool window = false;
 };
 
 } // namespace driver

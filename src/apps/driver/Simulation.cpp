@@ -10,6 +10,9 @@
 #include "engine/render/Screen.hpp"
 #include "engine/scene/Runtime.hpp"
 
+#include <chrono>
+#include <thread>
+
 namespace driver {
 
 using namespace engine;
@@ -25,9 +28,10 @@ long FramesIn(float seconds) {
 } // namespace
 
 Simulation::Simulation(Options given)
-    : options(std::move(given)),
-      dice(~options.seed),
-      renderer([this] { window.emplace("Driver", options.size, Window::Mode::Offscreen); }) {
+    : options(std::move(given)), dice(~options.seed), renderer([this] {
+          window.emplace("Driver", options.size,
+                         options.window ? Window::Mode::OnScreen : Window::Mode::Offscreen);
+      }) {
     Clock::UseVirtual(options.clock);
     Screen::SetSize(options.size);
     Random::Seed(options.seed);
@@ -80,6 +84,9 @@ void Simulation::Kill() {
 
 void Simulation::Step() {
     Clock::Advance(TimeSpan::FromSeconds(Runtime::frameSeconds));
+    if (running && options.window) {
+        TakeWindowInput();
+    }
     if (running && !game.IsPaused()) {
         game.Step(Runtime::frameSeconds);
     }
@@ -87,7 +94,32 @@ void Simulation::Step() {
         Device::Record("quit");
         Quit();
     }
+    if (running && options.window) {
+        ShowFrame();
+    }
     CheckFaults();
+}
+
+void Simulation::TakeWindowInput() {
+    if (!window) {
+        return;
+    }
+    while (const auto event = window->Poll()) {
+        game.Handle(*event);
+    }
+    Screen::SetSize(window->Size());
+}
+
+void Simulation::ShowFrame() {
+    // The first drawing opens the window.
+    renderer.DrawFrame();
+    window->Present();
+    const auto period = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<double>(Runtime::frameSeconds));
+    const auto now = std::chrono::steady_clock::now();
+    // Counting from when the last frame was due keeps late wake-ups from adding up.
+    frameDue = std::max(frameDue + period, now - period);
+    std::this_thread::sleep_until(frameDue);
 }
 
 void Simulation::Wait(float seconds) {

@@ -6,6 +6,7 @@
 #include "engine/base/Random.hpp"
 #include "engine/render/Renderer.hpp"
 
+#include <chrono>
 #include <functional>
 
 namespace driver {
@@ -44,6 +45,11 @@ public:
     engine::RandomGenerator& Dice() { return dice; }
 
 private:
+    /// In a real window: what its mouse and keys did since the last frame.
+    void TakeWindowInput();
+    /// In a real window: draws, shows, and waits until the next frame is due.
+    void ShowFrame();
+
     Options options;
     engine::RandomGenerator dice;
     engine::Application game;
@@ -52,6 +58,7 @@ private:
     std::string scene;
     bool booted = false;
     bool running = false;
+    std::chrono::steady_clock::time_point frameDue;
 };
 
 } // namespace driver
