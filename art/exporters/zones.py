@@ -12,7 +12,8 @@ from scenery import layouts
 from scenery.painter import Painter
 from scenery.zone import to_text
 
-SOURCES = [*sorted((ART / "scenery").glob("*.py")), ART / "stamps" / "town.json", ART / "town" / "ground.svg"]
+SOURCES = [*sorted((ART / "scenery").glob("*.py")), ART / "stamps" / "town.json", ART / "town" / "ground.svg",
+           *sorted((CONTENT / "zones").glob("*/Spots.jsonc"))]
 BACKDROP_WIDTH = 2000
 TITLE_VIEW = (-11, -6.2, 15, 8.4)
 

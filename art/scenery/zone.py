@@ -3,8 +3,10 @@
 import json
 import math
 import random
+import re
 
 from PIL import Image, ImageDraw
+from pipeline import CONTENT
 
 from .shapes import band, block, on_grid, oval, smoothed, triangles
 
@@ -18,6 +20,17 @@ FLAT_PROPS = {"plants/lily_pads", "props/picnic", "props/pier", "props/starfish"
 MEADOWS, SHORES, WATERS, KERBS, PATHS, SQUARES = range(6)
 MASK_SCALE = 8
 OVERSCAN = 2  # Scenery continues this far past the limits, so that no edge is bare.
+STANDING_REACH = 0.55  # How near, with heights counted twice, a scattered prop may come to a neighbour's feet.
+
+
+def standing_places(zone):
+    """Where the zone's neighbours stand, from the spots of content/zones/ZONE/Spots.jsonc."""
+    spots = CONTENT / "zones" / zone / "Spots.jsonc"
+    if not spots.exists():
+        return []
+    text = spots.read_text()
+    found = re.finditer(r'"use": "characters/spots/Standing", "position": (\[.*?\])', text)
+    return [tuple(json.loads(match.group(1))[:2]) for match in found]
 
 
 class Zone:
@@ -29,6 +42,8 @@ class Zone:
         self.anchors = {}
         self.buildings = []  # The game places these at their anchors; they are here for composed pictures.
         self.random = random.Random(name)
+        self.standing = standing_places(name)
+        self.scattered = set()  # Indices into props.
         left, bottom, right, top = limits
         self.bounds = (left - OVERSCAN, bottom - OVERSCAN, right + OVERSCAN, top + OVERSCAN)
         self.taken = Image.new("1", self._pixel(self.bounds[2], self.bounds[3]))
@@ -124,6 +139,7 @@ class Zone:
                 continue
             if height and self._touches(self.in_view, x, y, radius, height):
                 continue
+            self.scattered.add(len(self.props))
             self.props.append((self.random.choice(pictures), x, y, False, round(self.random.uniform(0.9, 1.1), 2)))
             self._mark(self.taken, oval(x, y, radius))
             if len(self.props) == wanted:
@@ -144,7 +160,8 @@ class Zone:
 
     def record(self):
         ground = sorted(self.ground, key=lambda patch: patch[0])
-        props = sorted(self.props, key=lambda prop: (prop[0] not in FLAT_PROPS, -prop[2]))
+        kept = [prop for index, prop in enumerate(self.props) if index not in self.scattered or not self._underfoot(prop)]
+        props = sorted(kept, key=lambda prop: (prop[0] not in FLAT_PROPS, -prop[2]))
         return {
             "background": GRASS,
             "limits": list(self.limits),
@@ -153,6 +170,11 @@ class Zone:
                        for _, paint, points in ground],
             "props": [_prop_record(*prop) for prop in props],
         }
+
+    def _underfoot(self, prop):
+        """A neighbour would stand on it. Such props are left out only now, so that the rest scatter as before."""
+        _, x, y, _, _ = prop
+        return any(math.hypot(x - sx, 2 * (y - sy)) < STANDING_REACH for sx, sy in self.standing)
 
     def _pixel(self, x, y):
         return round((x - self.bounds[0]) * MASK_SCALE), round((y - self.bounds[1]) * MASK_SCALE)
