@@ -1,4 +1,7 @@
 #include "engine/assets/Assets.hpp"
+#include "game/economy/currency/CurrencyController.hpp"
+#include "game/economy/inventory/InventoryDatabase.hpp"
+#include "game/economy/inventory/InventoryItemData.hpp"
 #include "game/house/compacts/CompactZonesManager.hpp"
 #include "game/house/compacts/elements/CompactUnlockablesManager.hpp"
 #include "support/Frames.hpp"
@@ -17,6 +20,7 @@ protected:
     Ref<CompactZonesManager> zones =
         engine::Assets::Require<CompactZonesManager>("scenes/game/managers/CompactZones");
     const std::string terrace = "Compacts:BrennWest";
+    static constexpr int bakeryKey = 1500004;
 };
 
 TEST_F(CompactDataTest, ProgressWaitsInMemoryForTheTutorial) {
@@ -31,6 +35,30 @@ TEST_F(CompactDataTest, ProgressWaitsInMemoryForTheTutorial) {
     EXPECT_THAT(Saved().Value(),
                 testing::EndsWith(R"({"Id":"Compacts:BrennEast","isUnlocked":false,"restorationLevel":0}],)"
                                   R"("isUnlocked":false,"hasBeenSeen":false,"SaveVersion":1})"));
+}
+
+TEST_F(CompactDataTest, ACompactOpensOnceAndOnlyFromItsLevel) {
+    support::FinishTutorial();
+    const auto currencies =
+        support::Build(R"({ "use": "scenes/game/managers/Economy" })")->GetComponent<CurrencyController>();
+    const auto cove = engine::Assets::Require<CompactData>("compacts/orlene");
+    cove->Initilize();
+    bakery->Initilize();
+    currencies->SetLevel(99);
+    EXPECT_TRUE(cove->IsUnlocked() && cove->HasBeenSeen());
+    EXPECT_FALSE(cove->IsReadyUnlock());
+
+    const auto key = InventoryDatabase::GetItemByID(bakeryKey);
+    currencies->SetLevel(bakery->LevelRequired() - 1);
+    bakery->UnlockCompact();
+    EXPECT_FALSE(bakery->IsUnlocked());
+    currencies->SetLevel(bakery->LevelRequired());
+    bakery->UnlockCompact();
+    bakery->UnlockCompact();
+    EXPECT_TRUE(bakery->IsUnlocked());
+    EXPECT_FALSE(bakery->HasBeenSeen());
+    EXPECT_EQ(key->GetAmount(), 1);
+    EXPECT_THAT(Saved().Value(), HasSubstr(R"("isUnlocked":true,"hasBeenSeen":false)"));
 }
 
 TEST_F(CompactDataTest, AnOlderRecordGainsNewElementsAndKeepsRemovedOnes) {
