@@ -70,10 +70,10 @@ for step in 1 2 3 4 5 6; do
 done
 xdotool mouseup 1
 settle
-click Controls/Name
+click Controls/Typing/Name
 xdotool type --delay 50 Zoe
 settle
-click Controls/Language
+click Controls/Choosing/Language
 import -window root "$shots/dropdown.png"
 xdotool key Escape
 settle
