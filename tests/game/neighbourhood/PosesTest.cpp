@@ -33,8 +33,8 @@ struct TagsInUse {
     }
 
     static void AddTo(std::set<std::string>& tags, const Json& tag) {
-        if (tag.IsText() && engine::ParseEnum<ActivityTag>(tag.AsText()).value_or(ActivityTag::None) !=
-                                ActivityTag::None) {
+        if (tag.IsText() &&
+            engine::ParseEnum<ActivityTag>(tag.AsText()).value_or(ActivityTag::None) != ActivityTag::None) {
             tags.insert(tag.AsText());
         }
     }
@@ -53,8 +53,8 @@ TagsInUse CollectTagsInUse() {
     return tags;
 }
 
-// A seated avatar saves its pose's name and reads it back as a tag, and the pose plays the state of that name: a
-// pose without its activity or its state leaves a character standing, or stiff.
+// A seated avatar saves its pose's name and reads it back as a tag, and the pose plays the state of that
+// name: a pose without its activity or its state leaves a character standing, or stiff.
 TEST(Content, EveryPoseInUseHasAnActivityAndAStateOfItsNameAndASpot) {
     const TagsInUse tags = CollectTagsInUse();
     ASSERT_FALSE(tags.offered.empty());
@@ -62,7 +62,8 @@ TEST(Content, EveryPoseInUseHasAnActivityAndAStateOfItsNameAndASpot) {
     std::set<std::string> all = tags.offered;
     all.insert(tags.asked.begin(), tags.asked.end());
     for (const std::string& name : all) {
-        const auto poses = ActivityTagsUtility::FindActivitiesWithTags({*engine::ParseEnum<ActivityTag>(name)});
+        const auto poses =
+            ActivityTagsUtility::FindActivitiesWithTags({*engine::ParseEnum<ActivityTag>(name)});
         EXPECT_TRUE(std::ranges::any_of(poses, [&](const auto& pose) { return pose->DataName() == name; }))
             << "no activity " << name;
         EXPECT_TRUE(states.Find(name)) << "no state " << name;
