@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/Describe.hpp"
+#include "engine/base/ValueCodecs.hpp"
 
 namespace engine {
 namespace {
@@ -41,6 +42,35 @@ TEST(Record, KeepsDefaultsIgnoresStrangersAndWritesInOrder) {
                                R"("fruit":[{"weight":0.1,"ripeness":11},{"weight":2.0,"ripeness":32}]})");
     EXPECT_EQ(EnumName(basket->fruit[0]->ripeness), "Soft");
     EXPECT_EQ(ParseEnum<Ripeness>("Fallen"), Ripeness::Fallen);
+}
+
+struct Ledger {
+    OrderedMap<std::string, int> counts;
+    DateTime since;
+    Guid id;
+
+    DESCRIBED(Ledger);
+};
+
+DESCRIBE(Ledger) {
+    type.Field("counts", &Ledger::counts);
+    type.Field("since", &Ledger::since);
+    type.Field("id", &Ledger::id);
+}
+
+TEST(Record, MapsKeepTheirOrderAndDatesAndIdsAreText) {
+    const std::string text =
+        R"({"counts":{"zebra":1,"apple":2,"mango":3},"since":"2026-03-02T10:00:00.0000000Z",)"
+        R"("id":"ba7816bf-8f01-8fea-8141-40de5dae2223"})";
+    auto ledger = FromJson<Ledger>(text);
+    ASSERT_TRUE(ledger);
+    ledger->counts.erase("apple");
+    ledger->counts["apple"] = 4;
+    ledger->counts.insert_or_assign("zebra", 5);
+    EXPECT_EQ(ToJson(*ledger),
+              R"({"counts":{"zebra":5,"mango":3,"apple":4},"since":"2026-03-02T10:00:00.0000000Z",)"
+              R"("id":"ba7816bf-8f01-8fea-8141-40de5dae2223"})");
+    EXPECT_EQ(FromJson<Ledger>(R"({"since": ""})")->since, DateTime::MinValue());
 }
 
 TEST(Record, EmptyTextIsNoRecordAndBadTextIsAnError) {
