@@ -29,6 +29,30 @@ TEST(Event, RemovesOneEntryByObjectAndMethod) {
     EXPECT_EQ(second.total, 5);
 }
 
+struct Marker : Object {
+    explicit Marker(std::string* calls, char mark) : calls(calls), mark(mark) {}
+    void Mark() { *calls += mark; }
+
+    std::string* calls;
+    char mark;
+};
+
+TEST(Event, CallsInOrderOfAddingAndRemovesTheLastOfDuplicates) {
+    std::string calls;
+    Marker a(&calls, 'a');
+    Marker b(&calls, 'b');
+    Event<> event;
+    for (Marker* marker : {&a, &b, &a, &b}) {
+        event.Add(marker, &Marker::Mark);
+    }
+    event.Raise();
+    event.Remove(&a, &Marker::Mark);
+    event.Raise();
+    EXPECT_EQ(calls,
+              "abab"
+              "abb");
+}
+
 TEST(Event, SurvivesChangesDeathsAndThrowsWhileRaised) {
     auto event = std::make_unique<Event<>>();
     Listener owner;
