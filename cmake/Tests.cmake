@@ -3,7 +3,7 @@ include(GoogleTest)
 
 add_program(trovelle-tests tests tests/Precompiled.hpp gmock gtest)
 target_include_directories(trovelle-tests PRIVATE tests)
-gtest_discover_tests(trovelle-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+gtest_discover_tests(trovelle-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
                      WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} PROPERTIES LABELS unit)
 
 file(GLOB_RECURSE scripts CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/tests tests/play/*.play)
