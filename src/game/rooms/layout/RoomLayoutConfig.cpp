@@ -4,6 +4,7 @@
 #include "engine/assets/Validation.hpp"
 #include "engine/base/Record.hpp"
 #include "game/core/save/SaveManager.hpp"
+#include "game/neighbourhood/roster/NeighborData.hpp"
 #include "game/rooms/catalogue/DecorationItemsDatabase.hpp"
 #include "game/rooms/catalogue/MaterialDecorationItemData.hpp"
 #include "game/rooms/layout/FurnitureInUseDataBase.hpp"
@@ -22,6 +23,13 @@ Ref<MaterialDecorationItemData> FindMaterial(int id) {
         Log::Error("A room's layout names the material {}, which does not exist", id);
     }
     return material;
+}
+
+// A room shows its furniture only once its owner's record says they have moved in, and the player has one
+// too.
+bool HasNeighbourRecord(const std::string& ownerID) {
+    return std::ranges::any_of(engine::Assets::LoadAll<NeighborData>("neighbours"),
+                               [&](auto record) { return record->ID() == ownerID; });
 }
 
 } // namespace
@@ -45,6 +53,9 @@ DESCRIBE(RoomLayoutConfig, Component) {
 void RoomLayoutConfig::Validate(engine::Problems& problems) const {
     if (!roomDataJson.empty() && !SaveManager::ExistPersistentVariable(roomDataJson)) {
         problems.Add("the layout's variable \"{}\" is not declared", roomDataJson);
+    }
+    if (!HasNeighbourRecord(ownerID)) {
+        problems.Add("the owner \"{}\" has no neighbour record", ownerID);
     }
     for (const AuthoredPlaceable& item : defaultDatas) {
         if (!DecorationItemsDatabase::GetItemByID(item.id).As<PlaceableDecorationItemData>()) {
