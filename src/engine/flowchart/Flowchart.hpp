@@ -37,8 +37,7 @@ public:
     }
 
     void Validate(Problems& problems) const override;
-
-protected:
+    /// The content path of its script, without the ending.
     const std::string& ScriptPath() const { return script; }
 
 private:

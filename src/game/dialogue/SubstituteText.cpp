@@ -2,6 +2,7 @@
 
 #include <regex>
 
+#include "engine/assets/Validation.hpp"
 #include "engine/flowchart/Flowchart.hpp"
 #include "engine/flowchart/dialog/SpokenText.hpp"
 #include "game/core/save/SaveManager.hpp"
@@ -16,15 +17,25 @@ constexpr int mostPasses = 5;
 const engine::SpokenText::Languages languages(
     [] { return static_cast<int>(Localization::LanguageCodes().size()); }, Localization::SelectedLanguage);
 
+const std::regex& Marker() {
+    static const std::regex marker(R"(\{%([^{}%\s]+)%?\}|\{\$([^{}$\s]+)\})");
+    return marker;
+}
+
+const std::regex& Guid() {
+    static const std::regex guid("[a-f0-9]{8}(?:-[a-f0-9]{4}){3}-[a-f0-9]{12}");
+    return guid;
+}
+
 std::optional<std::string> ValueOfVariable(const std::string& name, const engine::Flowchart* flowchart) {
     const auto variable = flowchart ? flowchart->FindVariable(name) : nullptr;
     if (variable && variable->GetScope() == engine::Variable::Scope::Private) {
         return variable->ToString();
     }
-    static const std::regex guid("[a-f0-9]{8}(?:-[a-f0-9]{4}){3}-[a-f0-9]{12}");
     std::smatch match;
-    const auto* saved =
-        std::regex_search(name, match, guid) ? SaveManager::GetPersistentVariableBase(match.str()) : nullptr;
+    const auto* saved = std::regex_search(name, match, Guid())
+                            ? SaveManager::GetPersistentVariableBase(match.str())
+                            : nullptr;
     return saved ? std::optional(saved->Value()) : std::nullopt;
 }
 
@@ -35,7 +46,7 @@ std::optional<std::string> ValueOfKey(const std::string& key) {
 } // namespace
 
 std::string SubstituteVariables(const std::string& input, const engine::Flowchart* flowchart) {
-    static const std::regex marker(R"(\{%([^{}%\s]+)%?\}|\{\$([^{}$\s]+)\})");
+    const std::regex& marker = Marker();
     std::string text = input;
     bool modified = false;
     for (int pass = 0; pass < mostPasses && std::regex_search(text, marker); ++pass) {
@@ -49,6 +60,31 @@ std::string SubstituteVariables(const std::string& input, const engine::Flowchar
         }
     }
     return modified ? text : input;
+}
+
+void CheckMarkers(const engine::SpokenText& spoken, const engine::Flowchart& flowchart,
+                  engine::Problems& problems) {
+    for (const std::string& text : spoken.translations) {
+        bool showsKey = false;
+        bool showsVariable = false;
+        for (std::sregex_iterator match(text.begin(), text.end(), Marker()), end; match != end; ++match) {
+            showsKey = showsKey || (*match)[1].matched;
+            if (!(*match)[2].matched) {
+                continue;
+            }
+            showsVariable = true;
+            const std::string name = match->str(2);
+            const auto variable = flowchart.FindVariable(name);
+            if (variable && variable->GetScope() != engine::Variable::Scope::Private) {
+                problems.Add("{{${}}} is public, and only a variable declared with var can be shown", name);
+            } else if (!variable && !std::regex_search(name, Guid())) {
+                problems.Add("there is no variable \"{}\" to show", name);
+            }
+        }
+        if (showsKey && showsVariable) {
+            problems.Add("a line shows {{$name}} or {{%Key}}, not both");
+        }
+    }
 }
 
 } // namespace trovelle::SubstituteText

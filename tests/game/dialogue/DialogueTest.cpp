@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/assets/Validation.hpp"
 #include "engine/scene/Scenes.hpp"
 #include "engine/ui/text/Text.hpp"
 #include "engine/ui/widgets/Button.hpp"
@@ -57,6 +58,26 @@ TEST(Dialogue, SubstitutesKeysAndPrivateVariables) {
     };
     for (const auto& [input, expected] : cases) {
         EXPECT_EQ(SubstituteText::SubstituteVariables(input, flowchart.Get()), expected);
+    }
+}
+
+TEST(Dialogue, ALineShowsOnlyPrivateVariablesAndNeverMixesThemWithTexts) {
+    const std::pair<std::string, const char*> cases[] = {
+        {"ZeltSay: {$Buns} {$Nested}", nullptr},
+        {"ZeltSay: {$Secret}", "is public"},
+        {"ZeltSay: {$Nothing}", "no variable \"Nothing\""},
+        {"ZeltSay: {$Buns} {%LANGUAGE_EN}", "not both"},
+        {"option: {$Secret} -> Init", "is public"},
+        {"option menuTitle=\"{%LANGUAGE_EN} {$Buns}\": Yes | Sí -> Init", "not both"},
+    };
+    for (const auto& [line, expected] : cases) {
+        engine::Problems problems("chart");
+        Chart("var Buns = 3\nvar Nested = \"\"\npublic Secret = 1\n== Init\n" + line)->Validate(problems);
+        if (expected) {
+            EXPECT_THAT(Log::TakeFaults(), ElementsAre(testing::HasSubstr(expected))) << line;
+        } else {
+            EXPECT_THAT(Log::TakeFaults(), ElementsAre()) << line;
+        }
     }
 }
 

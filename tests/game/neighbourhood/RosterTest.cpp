@@ -1,4 +1,9 @@
+#include <fstream>
+
 #include "engine/base/Record.hpp"
+#include "game/Runtime/Enums/CharacterIds.hpp"
+#include "game/dialogue/ZeltFlowchart.hpp"
+#include "game/house/compacts/CompactData.hpp"
 #include "game/neighbourhood/roster/NeighborData.hpp"
 #include "game/neighbourhood/roster/NeighborsManager.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
@@ -30,6 +35,54 @@ protected:
 
     Ref<NeighborsManager> roster;
 };
+
+int CountWordingsOfSmallTalk(const ZeltFlowchart& flowchart) {
+    std::ifstream script(*engine::Assets::Locate(flowchart.ScriptPath() + ".flow"));
+    int wordings = 0;
+    for (std::string line; std::getline(script, line);) {
+        line.erase(0, line.find_first_not_of(' '));
+        wordings += line.starts_with("say") || line.starts_with("or:");
+    }
+    return wordings;
+}
+
+// The cast is fixed, and each of them has a home, is about from the start, chats, and has a story to tell.
+TEST_F(Roster, TheCastIsTheNineEachWithAHomeSmallTalkAndAStory) {
+    Boot();
+    std::set<std::string> owners;
+    for (const auto& compact : engine::Assets::LoadAll<CompactData>("compacts")) {
+        owners.insert(compact->NeighborID());
+    }
+    std::set<std::string> cast = {std::string(NeighborData::playerID)};
+    for (const CharacterIds each : engine::EnumValues<CharacterIds>()) {
+        cast.insert(CharacterIdsExtensions::GetID(each));
+    }
+    std::set<std::string> ids;
+    for (const auto& record : roster->NeighborsInfoDatas()) {
+        ids.insert(record->ID());
+        if (record->ID() == NeighborData::playerID) {
+            continue;
+        }
+        const std::string name = record->CharacterName();
+        EXPECT_TRUE(owners.contains(record->ID())) << name;
+        EXPECT_LE(record->MinSessionsToApper(), 1) << name;
+        int beats = 0;
+        int smallTalk = 0;
+        for (const ActivitiesBehaviour* behaviour : record->AllBehaviours()) {
+            const auto flowchart = behaviour->Flowchart();
+            if (flowchart && behaviour->behaviourType == BehaviourType::Story) {
+                while (flowchart->HasBlock("Beat" + std::to_string(beats))) {
+                    ++beats;
+                }
+            } else if (flowchart && behaviour->behaviourType == BehaviourType::Random) {
+                smallTalk = std::max(smallTalk, CountWordingsOfSmallTalk(*flowchart));
+            }
+        }
+        EXPECT_GE(beats, 3) << name;
+        EXPECT_GE(smallTalk, 4) << name;
+    }
+    EXPECT_EQ(ids, cast);
+}
 
 TEST_F(Roster, FriendshipLevelsCostWhatTheLevelReachedRequires) {
     Boot();

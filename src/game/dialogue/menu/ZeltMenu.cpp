@@ -8,6 +8,13 @@ namespace trovelle {
 
 /// Adds one answer to a menu window of the registry.
 class ZeltMenu : public engine::Menu {
+public:
+    void Validate(engine::Problems& problems) const override {
+        engine::Menu::Validate(problems);
+        SubstituteText::CheckMarkers(text, GetFlowchart(), problems);
+        SubstituteText::CheckMarkers(menuTitle, GetFlowchart(), problems);
+    }
+
 protected:
     virtual std::string OptionText() const { return Substituted(text); }
     virtual std::string Title() const { return Substituted(menuTitle); }

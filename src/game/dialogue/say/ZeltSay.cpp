@@ -22,6 +22,11 @@ std::string ZeltSay::StoryTextMatch(const std::string& storyText) {
     return wordings[1 + engine::Random::Index(wordings.size() - 1)];
 }
 
+void ZeltSay::Validate(engine::Problems& problems) const {
+    engine::Say::Validate(problems);
+    SubstituteText::CheckMarkers(text, GetFlowchart(), problems);
+}
+
 void ZeltSay::OnEnter() {
     sayDialog = TakeTurn() ? NarrativeAssets::GetSayDialogue(SayDialogKey()) : nullptr;
     if (!sayDialog) {

@@ -12,6 +12,7 @@ class ZeltSay : public engine::Say {
 public:
     /// One of the wordings of a text whose lines begin with {-}; any other text as it is.
     static std::string StoryTextMatch(const std::string& storyText);
+    void Validate(engine::Problems& problems) const override;
 
 protected:
     void OnEnter() override;
