@@ -84,6 +84,21 @@ TEST(Template, ClonesPointAtTheirOwnNodesAndShareAssets) {
     EXPECT_FALSE(second->rope->ActiveSelf());
 }
 
+TEST(Template, ALiveCloneKeepsWhatLeadsOutOfItAndHowItWasSwitched) {
+    ProvideBell();
+    const auto outside = Node::Create("Outside");
+    const auto bell = Instantiate(Assets::Require<Bell>("test/Bell"));
+    bell->rope = outside;
+    bell->SetEnabled(false);
+    bell->GetNode().Find("Clapper")->SetActive(false);
+
+    const auto copy = Instantiate(bell);
+    EXPECT_EQ(copy->rope, outside);
+    EXPECT_FALSE(copy->Enabled());
+    EXPECT_FALSE(copy->GetNode().Find("Clapper")->ActiveSelf());
+    EXPECT_NE(copy->GetNode().Find("Clapper"), bell->GetNode().Find("Clapper"));
+}
+
 TEST(DataAsset, IsSharedAndMayReferInCircles) {
     Provide("test/tunes/A", R"({"type": "Tune", "notes": 4, "next": "test/tunes/B"})");
     Provide("test/tunes/B", R"({"use": "test/tunes/A", "next": "test/tunes/A"})");
