@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "engine/assets/Assets.hpp"
 #include "game/neighbourhood/spots/InWorldActivityPivot.hpp"
 #include "game/neighbourhood/spots/NeighborActivitiesManager.hpp"
@@ -42,6 +44,28 @@ TEST(Content, EverySeatOfTheTownIsOnItsProp) {
             };
             EXPECT_TRUE(prop == props.end() || std::ranges::any_of(scenery, isUnderIt))
                 << zone << ": " << spot["name"].AsText();
+        }
+    }
+}
+
+// Flowers and stones are scattered at random, and one at a neighbour's feet has them stand in it.
+TEST(Content, NoPropOfTheTownIsUnderTheFeetOfAStandingNeighbour) {
+    constexpr double reach = 0.5; // Heights count twice, as the ground is seen at a slant.
+    for (const std::string zone :
+         {"home", "orlene", "varra", "quenby", "rowan", "ysolde", "brenn", "idrene", "tamsel"}) {
+        const auto& scenery = engine::Assets::Document("scenery/" + zone)["props"].Items();
+        for (const auto& spot : engine::Assets::Document("zones/" + zone + "/Spots")["children"].Items()) {
+            if (spot["use"].AsText() != "characters/spots/Standing") {
+                continue;
+            }
+            const auto& at = spot["position"].Items();
+            const auto isUnderfoot = [&](const engine::Json& prop) {
+                const auto& where = prop["at"].Items();
+                const double across = where[0].AsDouble() - at[0].AsDouble();
+                const double up = 2 * (where[1].AsDouble() - at[1].AsDouble());
+                return std::hypot(across, up) < reach;
+            };
+            EXPECT_FALSE(std::ranges::any_of(scenery, isUnderfoot)) << zone << ": " << spot["name"].AsText();
         }
     }
 }
