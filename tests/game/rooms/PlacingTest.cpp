@@ -30,6 +30,21 @@ TEST_F(Placing, ACarpetSlidesUnderFurnitureButNotUnderAnotherCarpet) {
     EXPECT_EQ(floor.At({1, 1, 0}), RoomTileType::Carpet);
 }
 
+// A character stands on whatever floor is free, a carpet's too; lifting it must free its cells and no others.
+TEST_F(Placing, SomeoneGivesBackTheCellsThatTheyTookAndNoOthers) {
+    Put(piece::rug, {0, 0});
+    Put(piece::chair, {4, 1});
+    const Occupancy floor(west->MainTileMap());
+    CellClaim claim = west->TakeArea(Footprint({2, 1, 0}, {3, 1}), PlaceableType::Floor);
+    EXPECT_EQ(claim.cells, (std::vector<Vec3i>{{2, 1, 0}, {3, 1, 0}}));
+    EXPECT_EQ(floor.At({2, 1, 0}), RoomTileType::Combined);
+    claim.Release();
+    claim.Release();
+    EXPECT_EQ(floor.At({2, 1, 0}), RoomTileType::Carpet);
+    EXPECT_EQ(floor.At({3, 1, 0}), RoomTileType::Available);
+    EXPECT_EQ(floor.At({4, 1, 0}), RoomTileType::Furniture);
+}
+
 TEST_F(Placing, QuickPlacementFillsEveryCellAndThenRefuses) {
     for (const auto& [room, id, fit] :
          {std::tuple(west, piece::chair, 64), {plot, piece::chair, 16}, {east, 1012, 48}}) {
