@@ -9,6 +9,20 @@
 namespace trovelle {
 namespace {
 
+/// The categories of every group of the wardrobe, in the order of the screen.
+std::vector<engine::Json> CategoriesIn(const engine::Json& node) {
+    std::vector<engine::Json> categories;
+    if (const engine::Json* group = node.Find("DressingButtonSubCategory")) {
+        categories = (*group)["mySubcategories"].Items();
+    }
+    if (const engine::Json* children = node.Find("children")) {
+        for (const engine::Json& child : children->Items()) {
+            std::ranges::copy(CategoriesIn(child), std::back_inserter(categories));
+        }
+    }
+    return categories;
+}
+
 class Dressing : public testing::Test {
 protected:
     std::set<int> Pool(int needed, const std::vector<int>& current = {}) const {
@@ -93,6 +107,30 @@ TEST_F(Dressing, ACollectionIsLockedByItsItemsOrAMissingPreset) {
     EXPECT_FALSE(isUnlocked(R"("requiredItems": [{ "itemData": "Items/wearables/FrogHat" }])"));
     EXPECT_FALSE(isUnlocked(R"("excludedItems": ["Items/wearables/SunnyTee"])"));
     EXPECT_FALSE(isUnlocked(R"("dateModifierMode": "Preset")"));
+}
+
+// A category without a bare dress has no cell that takes its choice off, and the tutorial dresses the avatar
+// from the third one.
+TEST_F(Dressing, EachCategoryOfTheWardrobeHasABareDressAndTheThirdStartsWithTwoMore) {
+    manager->UpdateMyInventory();
+    std::vector<DressList> listed;
+    for (const engine::Json& category : CategoriesIn(engine::Assets::Document("Popups/Dressing_Popup"))) {
+        const bool byStore = category.Find("store") != nullptr;
+        const auto store =
+            byStore ? engine::Assets::Require<NStoreObject>(category["store"].AsText()) : nullptr;
+        for (const char* mask : {"mask", "subCategoryMask"}) {
+            if (byStore && std::string_view(mask) == "mask") {
+                EXPECT_TRUE(manager->GettOffDressByStore(*store)) << category["categoryKey"].AsText();
+                listed.push_back(manager->GetMyDressingsByStore(*store));
+            } else if (const engine::Json* bits = category.Find(mask)) {
+                EXPECT_TRUE(manager->GetOffDress(bits->AsInt()))
+                    << category["categoryKey"].AsText() << " " << mask;
+                listed.push_back(manager->GetMyDressings(bits->AsInt()));
+            }
+        }
+    }
+    ASSERT_GE(listed.size(), 3u);
+    EXPECT_EQ(listed[2].size(), 2u);
 }
 
 } // namespace
