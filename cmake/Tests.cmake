@@ -36,3 +36,6 @@ endforeach()
 add_test(NAME apps/damaged_saves WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
          COMMAND tools/damage-saves --short --driver $<TARGET_FILE:trovelle-drive> tests/play/house/decorating.play)
 set_tests_properties(apps/damaged_saves PROPERTIES LABELS play)
+
+add_test(NAME tools/check-layers COMMAND tests/tools/check-layers.sh WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+set_tests_properties(tools/check-layers PROPERTIES LABELS tools)
