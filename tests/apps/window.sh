@@ -78,6 +78,12 @@ import -window root "$shots/dropdown.png"
 xdotool key Escape
 settle
 import -window root "$shots/window.png"
+# The window may change its shape, and the scene follows.
+xdotool windowsize --sync "$window" 960 720
+sleep 1
+import -window root "$shots/resized.png"
+xdotool windowsize --sync "$window" "$width" "$height"
+settle
 click Controls/Buttons/Open
 
 if ! wait "$player"; then
