@@ -46,7 +46,6 @@ DESCRIBE(UnlockableElementGrid, Component) {
     type.Field("levelText", &UnlockableElementGrid::levelText).Required();
     type.Field("locked", &UnlockableElementGrid::locked).Required();
     type.Field("unlocked", &UnlockableElementGrid::unlocked).Required();
-    type.Field("collider2D", &UnlockableElementGrid::collider2D).Required();
 }
 
 void UnlockableElementGrid::InitData(const CompactData::UnlockableData& element,
@@ -76,8 +75,12 @@ void UnlockableElementGrid::InitData(const CompactData::UnlockableData& element,
     const auto currencies = MirelGameManager::CurrencyController();
     currencies->AddListener({this, &UnlockableElementGrid::OnUpdateXp});
     currencies->onLevelUp.Add(this, &UnlockableElementGrid::OnUpdateXp);
-    DecorationManager::Instance()->SwitchEditMode.Add(
-        this, [this](bool editing) { collider2D->SetEnabled(!editing); });
+    // Its ready sign takes taps too, and must not catch those meant for the furniture being arranged.
+    DecorationManager::Instance()->SwitchEditMode.Add(this, [this](bool editing) {
+        for (const auto collider : GetComponentsInChildren<engine::Collider>(engine::Inactive::Include)) {
+            collider->SetEnabled(!editing);
+        }
+    });
 }
 
 std::vector<PlaceableData> UnlockableElementGrid::Records() const {

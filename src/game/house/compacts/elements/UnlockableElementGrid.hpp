@@ -5,7 +5,6 @@
 #include "game/rooms/grid/Occupancy.hpp"
 
 namespace engine {
-class Collider;
 class SortingGroup;
 } // namespace engine
 
@@ -44,7 +43,6 @@ private:
     Ref<CenteredSpriteNumber> levelText;
     Ref<Node> locked;
     Ref<Node> unlocked;
-    Ref<engine::Collider> collider2D;
 
     const CompactData::UnlockableData* data = nullptr;
     Ref<CompactUnlockablesManager> controller;
