@@ -1,4 +1,5 @@
 #include "engine/assets/Assets.hpp"
+#include "engine/assets/Validation.hpp"
 #include "game/economy/currency/CurrencyController.hpp"
 #include "game/economy/inventory/InventoryDatabase.hpp"
 #include "game/economy/inventory/InventoryItemData.hpp"
@@ -103,6 +104,12 @@ TEST_F(CompactDataTest, ACompactThatIsCompleteAlreadyOnlySaves) {
 
     room->SaveProgress();
     EXPECT_THAT(Saved().Value(), HasSubstr(R"({"Id":5,"isUnlocked":true})"));
+}
+
+TEST(CompactZones, MustListACompact) {
+    support::Provide("test/NoCompacts", R"({"CompactZonesManager": {"compactDatas": []}})");
+    EXPECT_THAT(engine::Validation::Check("test/NoCompacts"),
+                testing::Contains(HasSubstr("lists no compact")));
 }
 
 TEST_F(CompactDataTest, UnknownIdsFindNothing) {

@@ -1,6 +1,7 @@
 #include "game/house/compacts/CompactZonesManager.hpp"
 
 #include "engine/Describe.hpp"
+#include "engine/assets/Validation.hpp"
 #include "engine/base/Search.hpp"
 #include "game/economy/currency/CurrencyController.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
@@ -33,6 +34,12 @@ Ref<CompactData> FindBy(const std::vector<Ref<CompactData>>& compacts,
 
 DESCRIBE(CompactZonesManager, Component) {
     type.Field("compactDatas", &CompactZonesManager::compactDatas).Required();
+}
+
+void CompactZonesManager::Validate(engine::Problems& problems) const {
+    if (compactDatas.empty()) {
+        problems.Add("it lists no compact");
+    }
 }
 
 void CompactZonesManager::Awake() {

@@ -29,6 +29,9 @@ public:
     /// Raises the area's level, up to its highest, and saves the compact.
     void RestoreDecoLevelup(const std::string& compactId, const std::string& gridId) const;
 
+    /// A zone's compact is looked up by falling back on the first, so there must be one.
+    void Validate(engine::Problems& problems) const override;
+
 private:
     // The neighbours ask about their compacts as they wake.
     int WakeOrder() const override { return -2; }

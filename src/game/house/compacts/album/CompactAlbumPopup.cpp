@@ -84,12 +84,18 @@ void CompactAlbumPopup::OnBackKey() {
 
 void CompactAlbumPopup::TurnPage(int step) {
     const int pages = static_cast<int>(CompactDatas().size());
+    if (pages == 0) {
+        return;
+    }
     currentSetIndex = (currentSetIndex + step + pages) % pages;
     UpdateSetDisplay();
 }
 
 // A page is built within the frame, so two can never mix.
 void CompactAlbumPopup::UpdateSetDisplay() {
+    if (CompactDatas().empty()) {
+        return;
+    }
     const auto compact = CompactDatas().at(currentSetIndex);
     setName->SetText(compact->CompactName());
     setDescription->SetText(compact->CompactDescription());
