@@ -3,6 +3,7 @@
 #include "engine/scene/Runtime.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/text/Text.hpp"
+#include "game/core/save/SaveManager.hpp"
 #include "game/economy/currency/CurrencyController.hpp"
 #include "game/economy/inventory/InventoryDatabase.hpp"
 #include "game/economy/inventory/InventoryItemData.hpp"
@@ -89,6 +90,16 @@ TEST_F(RoomRepair, AnAdvertEndsTheRepairWithoutATimeBelowZero) {
     }
     EXPECT_TRUE(Done()->ActiveSelf());
     EXPECT_TRUE(marker->RoomData().isRepaired);
+}
+
+TEST_F(RoomRepair, ARepairThatEndedWhileTheGameWasClosedIsDoneAtOnce) {
+    Buy();
+    SaveManager::Serialize();
+    engine::Runtime::Shutdown();
+    engine::Clock::Advance(engine::TimeSpan::FromMinutes(10));
+    Boot();
+    EXPECT_TRUE(Done()->ActiveSelf());
+    EXPECT_FALSE(marker->GetNode().Find("Sign/Timer")->ActiveSelf());
 }
 
 TEST_F(RoomRepair, TheDevicesClockEndsARepair) {
