@@ -186,6 +186,29 @@ TEST(Node, KeepsItsWorldPoseUnderMirroredAndFlattenedParents) {
     EXPECT_THROW(mirror->SetParent(node), std::logic_error);
 }
 
+TEST(Node, FindsComponentsInTreeOrderByKindOrExactType) {
+    const auto root = Build(R"({"name": "R", "Tracer": {}, "children": [
+        {"name": "A", "active": false, "Tracer": {}, "children": [{"name": "A1", "Tracer": {}}]},
+        {"name": "B", "Tracer": {"enabled": false}, "children": [{"name": "B1", "Tracer": {}}]}]})");
+    const auto names = [](const std::vector<Ref<Tracer>>& found) {
+        std::vector<std::string> result;
+        for (const auto& tracer : found) {
+            result.push_back(tracer->Name());
+        }
+        return result;
+    };
+    EXPECT_THAT(names(root->GetComponentsInChildren<Tracer>()), ElementsAre("R(Clone)", "B", "B1"));
+    EXPECT_THAT(names(root->GetComponentsInChildren<Tracer>(Inactive::Include)),
+                ElementsAre("R(Clone)", "A", "A1", "B", "B1"));
+    EXPECT_THAT(names(root->Find("A/A1")->GetComponentsInParent<Tracer>()),
+                ElementsAre("A1", "A", "R(Clone)"));
+    EXPECT_THAT(names(FindAllInScene<Tracer>()), ElementsAre("R(Clone)", "B", "B1"));
+    EXPECT_EQ(root->Find("B/B1")->GetComponentInParent<Tracer>()->Name(), "B1");
+    EXPECT_TRUE(root->GetComponent<Component>().As<Tracer>());
+    EXPECT_FALSE(root->GetComponentOfExactType(typeid(Component)));
+    EXPECT_TRUE(root->GetComponentOfExactType(typeid(Tracer)));
+}
+
 TEST(Scenes, HoldActivationMergeAndSpareLastingNodes) {
     support::Provide("scenes/order", R"(["test/First", "test/Second"])");
     support::Provide("test/First", R"({"children": [{"name": "Splash"}, {"name": "Keeper"}]})");
