@@ -180,6 +180,12 @@ TEST(Node, KeepsItsWorldPoseUnderMirroredAndFlattenedParents) {
     EXPECT_NEAR(glm::distance(node->Position(), Vec3(5, 7, 0)), 0, 1e-5);
     EXPECT_NEAR(glm::distance(node->LocalToWorld({1, 0, 0}), Vec3(6, 7, 0)), 0, 1e-5);
 
+    const auto local = Build(R"({"position": [1, 0]})");
+    local->SetParent(mirror, Keep::LocalPose);
+    EXPECT_EQ(local->LocalPosition(), Vec3(1, 0, 0));
+    EXPECT_NEAR(glm::distance(local->Position(), Vec3(1, 0, 0)), 0, 1e-5);
+    EXPECT_EQ(local->WorldScale(), Vec3(-2, 2, 1));
+
     mirror->SetLocalScale(Vec3(0));
     node->SetPosition(Vec2(3, 3));
     EXPECT_EQ(node->LocalPosition(), Vec3(0));
