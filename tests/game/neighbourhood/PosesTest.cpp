@@ -1,11 +1,23 @@
+#include "engine/animation/Animator.hpp"
 #include "engine/assets/Assets.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "game/NarrativeEngine/catalogue/CharacterActorActivityData.hpp"
+#include "game/dressing/character/DressCharacter.hpp"
+#include "game/neighbourhood/characters/CharacterActivityController.hpp"
 #include "support/Frames.hpp"
 
 namespace trovelle {
 namespace {
 
 using engine::Json;
+using enum CharacterOrientation;
+
+Ref<CharacterActivityController> MakePose() {
+    const auto pose =
+        engine::Instantiate(engine::Assets::Require<CharacterActivityController>("characters/Pose"));
+    pose->Init(nullptr);
+    return pose;
+}
 
 /// The pose tags that content names, apart from the poses' own list of them.
 struct TagsInUse {
@@ -71,6 +83,46 @@ TEST(Content, EveryPoseInUseHasAnActivityAndAStateOfItsNameAndASpot) {
     for (const std::string& name : tags.asked) {
         EXPECT_TRUE(tags.offered.contains(name)) << "no spot offers " << name;
     }
+}
+
+TEST(CharacterActivityController, TurnsByTheCycleOrBackwardsByQuarterTurnsAndMirrorsTheRightSides) {
+    const auto pose = MakePose();
+    const auto body = pose->CharacterDress();
+    for (const auto& [turned, back, mirrored] : {std::tuple(FrontLeft, false, true),
+                                                 {BackLeft, true, false},
+                                                 {BackRight, true, true},
+                                                 {FrontRight, false, false},
+                                                 {FrontLeft, false, true}}) {
+        pose->CycleCharacterOrientation();
+        EXPECT_EQ(pose->CurrentOrientation(), turned);
+        EXPECT_EQ(body->Poses().back->ActiveSelf(), back) << static_cast<int>(turned);
+        EXPECT_EQ(body->GetNode().LocalScale().x < 0, mirrored) << static_cast<int>(turned);
+    }
+    for (const auto& [start, steps, turned] : {std::tuple(FrontRight, 1, BackLeft),
+                                               {BackLeft, 2, BackRight},
+                                               {FrontLeft, 0, FrontLeft},
+                                               {BackRight, 5, FrontRight}}) {
+        pose->CycleCharacterOrientationNum(start, steps);
+        EXPECT_EQ(pose->CurrentOrientation(), turned) << static_cast<int>(start) << " " << steps;
+    }
+}
+
+// A hidden pose comes back in the middle of what it was doing, not standing stiff.
+TEST(CharacterActivityController, APoseShownAgainResumesItsAnimationAndALockFadesItsDressWithoutLosingTints) {
+    const auto pose = MakePose();
+    pose->SetAnimation("ActivityReadingSeated");
+    pose->SetActive(false);
+    support::RunFrames();
+    pose->SetActive(true);
+    support::RunFrames();
+    EXPECT_EQ(pose->GetComponentInChildren<engine::Animator>()->CurrentState(), "ActivityReadingSeated");
+
+    const auto skin = pose->CharacterDress()->DressZoneTargets().at(1).SpritesRenderer().at(0);
+    skin->SetColor(Color(0.8f, 0.6f, 0.5f, 1));
+    pose->SetLockedFeedback(true);
+    EXPECT_EQ(skin->GetColor(), Color(0.8f, 0.6f, 0.5f, 0.75f));
+    pose->SetLockedFeedback(false);
+    EXPECT_EQ(skin->GetColor(), Color(0.8f, 0.6f, 0.5f, 1));
 }
 
 } // namespace
