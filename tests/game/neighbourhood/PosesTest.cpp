@@ -4,6 +4,7 @@
 #include "game/NarrativeEngine/catalogue/CharacterActorActivityData.hpp"
 #include "game/dressing/character/DressCharacter.hpp"
 #include "game/neighbourhood/characters/CharacterActivityController.hpp"
+#include "game/neighbourhood/characters/IdolOptionsController.hpp"
 #include "support/Frames.hpp"
 
 namespace trovelle {
@@ -123,6 +124,26 @@ TEST(CharacterActivityController, APoseShownAgainResumesItsAnimationAndALockFade
     EXPECT_EQ(skin->GetColor(), Color(0.8f, 0.6f, 0.5f, 0.75f));
     pose->SetLockedFeedback(false);
     EXPECT_EQ(skin->GetColor(), Color(0.8f, 0.6f, 0.5f, 1));
+}
+
+TEST(IdolOptionsController, OneMoveMenuOpensAtATimeUnlessAnotherIsHeldOpen) {
+    const auto menu = [] {
+        return support::Build(R"({ "IdolOptionsController": { "movementMenu": "@Move" },
+                                   "children": [{ "name": "Move", "active": false }] })")
+            ->GetComponent<IdolOptionsController>();
+    };
+    const auto first = menu();
+    const auto second = menu();
+    const auto held = menu();
+    held->OpenMoveMenu();
+    held->DisableCloseOptions(true);
+    first->OpenMoveMenu();
+    second->OpenMoveMenu();
+    EXPECT_FALSE(first->AreOptionsOpen());
+    EXPECT_TRUE(second->AreOptionsOpen());
+    EXPECT_TRUE(held->AreOptionsOpen());
+    second->CloseMoveMenu();
+    EXPECT_FALSE(second->GetNode().Find("Move")->ActiveSelf());
 }
 
 } // namespace
