@@ -15,6 +15,7 @@ OVERHANG = 0.5
 SITTER_DEPTH = 0.14
 THICKEST_BACKREST = 0.55
 SHADOWS = {"Floor": "floor", "Wall": "right wall", "Carpet": None}
+SPILL = 0.06  # How far past the cells of its footprint a piece may be drawn, in world units.
 
 
 def jobs():
@@ -45,12 +46,15 @@ def _parts_used(model, parts):
 def _export(piece, model, header):
     key = f"furniture/{piece['name']}"
     shadow = SHADOWS[piece["kind"]]
-    written = _view(piece, model, header, 90, shadow).trimmed().save(key, outline=True)
+    front = _view(piece, model, header, 90, shadow).trimmed()
+    _check_within_cells(piece, front)
+    written = front.save(key, outline=True)
     if piece.get("drawn"):
         drawn = _view(piece, model, f"{header}\n#declare Drawn = 1;", 90, shadow)
         written += drawn.trimmed().save(f"{key}_drawn", outline=True)
     if piece.get("back"):
         back = _view(piece, model, header, 270, shadow)
+        _check_within_cells(piece, back)
         written += back.trimmed().save(f"{key}_back", outline=True)
         if piece.get("pose") == "Sit":
             written += _backrest(piece, model, header, back).trimmed().save(f"{key}_rest")
@@ -68,6 +72,17 @@ def _view(piece, model, header, turn, shadow):
         bounds = ((-OVERHANG, 0, -OVERHANG), (depth + OVERHANG, TALLEST, width + OVERHANG))
     placed = f"union {{\n{model}\nrotate y * {turn} translate {centre} }}"
     return render_pov(placed, bounds, header, shadow)
+
+
+def _check_within_cells(piece, picture):
+    """A piece drawn wider than its footprint overlaps whatever stands in the next cells."""
+    if piece["kind"] == "Wall":
+        return
+    depth, width = piece["size"]
+    left, right = picture.solid_span()
+    if left < -width / 2 - SPILL or right > depth / 2 + SPILL:
+        raise ValueError(f"{piece['name']} reaches from {left:.2f} to {right:.2f} across the screen, but its "
+                         f"cells only from {-width / 2} to {depth / 2}: enlarge its size or narrow its model")
 
 
 def _backrest(piece, model, header, back):

@@ -36,6 +36,13 @@ class Picture:
         image = self.image.crop((left, top, box[2] + margin, box[3] + margin))
         return replace(self, image=image, pivot=(x - left, y - top))
 
+    def solid_span(self):
+        """How far the solid pixels reach to the left and right of the pivot, in world units."""
+        columns = np.flatnonzero((np.asarray(self.image.getchannel("A")) > SOLID_ALPHA).any(axis=0))
+        x, _ = self.anchor()
+        scale = self.pixels_per_unit or 100
+        return (columns[0] - x) / scale, (columns[-1] + 1 - x) / scale
+
     def outline(self):
         """A hit polygon round the solid pixels, anticlockwise, in world units from the pivot with y up."""
         solid = np.asarray(self.image.getchannel("A")) > SOLID_ALPHA
