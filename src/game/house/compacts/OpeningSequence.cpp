@@ -72,8 +72,10 @@ PlayerAvatarDragController& Avatar() {
     return *MirelGameManager::UserCharactersManager()->PlayerAvatar();
 }
 
-void StandAt(CharacterDragingController& character, const Node& place, CharacterOrientation facing) {
-    character.PlaceOutdoors(place.Position());
+// Each waits on its mark. One that stood in the room would be hidden with the room's open set.
+void StandAt(CharacterDragingController& character, Ref<Node> place, CharacterOrientation facing) {
+    character.GetNode().SetParent(place);
+    character.PlaceOutdoors(place->Position());
     character.CharacterActivityController()->SetOrientation(facing);
     character.SetSorting("Furniture", frontOrder);
 }
@@ -160,11 +162,11 @@ void OpeningSequence::GatherAtTheDoor() {
     mirelController = MirelGameManager::NeighborsManager()->GetNeighborController(charID);
     if (mirelController) {
         mirelController->GenerateMainActivity();
-        StandAt(*mirelController, *mirelPosition, CharacterOrientation::FrontRight);
+        StandAt(*mirelController, mirelPosition, CharacterOrientation::FrontRight);
     } else {
         Log::Info("mirel char not found");
     }
-    StandAt(Avatar(), *playerPosition, CharacterOrientation::FrontLeft);
+    StandAt(Avatar(), playerPosition, CharacterOrientation::FrontLeft);
 }
 
 Task<> OpeningSequence::AskForTap() {
