@@ -39,9 +39,10 @@ std::optional<engine::Vec2> ObviousPoint() {
         const auto answer = menu->GetComponentInChildren<engine::Button>();
         return answer ? Sight::ReachablePoint(answer->GetNode()) : std::nullopt;
     }
-    // A conversation's arrow.
+    // A conversation's arrow. A closed say window fades out but stays, and a touch on its arrow would land
+    // on whatever lies below.
     const auto arrow = engine::Scenes::FindNode("Next");
-    return arrow ? std::optional<engine::Vec2>(arrow->Position()) : std::nullopt;
+    return arrow ? Sight::ReachablePoint(*arrow) : std::nullopt;
 }
 
 const Command follow("follow until CONDITION", [](Simulation& game, Arguments& words) {
