@@ -2,6 +2,7 @@
 
 #include "engine/base/Record.hpp"
 #include "engine/flowchart/Flowchart.hpp"
+#include "game/dressing/wardrobe/DressingItem.hpp"
 #include "game/economy/store/StoreFurniture.hpp"
 #include "game/neighbourhood/roster/NeighborsManager.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
@@ -105,6 +106,34 @@ TEST_F(Tasks, AnEventCountsOnceOnTheLiveRecordHoweverOftenTheZoneChanges) {
     tasks->ComplateTask("BuyFurniture", "a", 0);
     StoreFurniture::OnItemPurchased->Raise(wanted);
     EXPECT_EQ(tasks->returnCurrentStatus("BuyFurniture", "a"), 1);
+}
+
+// Each asks for its own kind of clothing, and one that is already done keeps nobody else from progress.
+TEST_F(Tasks, AChangeOfClothesCountsForEachAcceptedTaskThatAskedForIt) {
+    const auto give = [this](const std::string& neighbor, int mask) {
+        const auto wish =
+            engine::Json::Parse(fmt::format(R"({{"useSpecific": true, "optionsMask": {}}})", mask));
+        tasks->CreateTask({.taskID = "PlayerChangeOutfit", .Value = wish}, neighbor, "Behaviour",
+                          BehaviourType::Story, false, false);
+        return tasks->GetTrackerTask("PlayerChangeOutfit", neighbor);
+    };
+    const TaskRecord done = give("a", 6);
+    const TaskRecord hat = give("b", 6);
+    const TaskRecord shoes = give("c", 16);
+    const TaskRecord unaccepted = give("d", 6);
+    for (const char* neighbor : {"a", "b", "c"}) {
+        tasks->AcceptTask("PlayerChangeOutfit", neighbor);
+    }
+    done->Current = done->Goal;
+
+    DressingItem::onUpdateItem->Raise(2);
+    EXPECT_EQ(hat->Current, 0) << "only the whole of the mask will do";
+    DressingItem::onUpdateItem->Raise(6);
+    EXPECT_EQ(done->Current, 1);
+    EXPECT_EQ(hat->Current, 1);
+    EXPECT_EQ(shoes->Current, 0);
+    EXPECT_EQ(unaccepted->Current, 0);
+    EXPECT_THAT(VariableKey("Tasks:Tracked").Find()->Value(), testing::HasSubstr(R"("Current":1,)"));
 }
 
 TEST_F(Tasks, ARecordWithoutItsKindIsNeitherAcceptedNorFinished) {
