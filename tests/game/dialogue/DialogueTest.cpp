@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <span>
+
 #include "engine/assets/Validation.hpp"
 #include "engine/scene/Scenes.hpp"
 #include "engine/ui/text/Text.hpp"
@@ -61,15 +63,8 @@ TEST(Dialogue, SubstitutesKeysAndPrivateVariables) {
     }
 }
 
-TEST(Dialogue, ALineShowsOnlyPrivateVariablesAndNeverMixesThemWithTexts) {
-    const std::pair<std::string, const char*> cases[] = {
-        {"ZeltSay: {$Buns} {$Nested}", nullptr},
-        {"ZeltSay: {$Secret}", "is public"},
-        {"ZeltSay: {$Nothing}", "no variable \"Nothing\""},
-        {"ZeltSay: {$Buns} {%LANGUAGE_EN}", "not both"},
-        {"option: {$Secret} -> Init", "is public"},
-        {"option menuTitle=\"{%LANGUAGE_EN} {$Buns}\": Yes | Sí -> Init", "not both"},
-    };
+/// Each line, alone in a block, is reported with the expected mistake, or with none.
+void ExpectProblems(std::span<const std::pair<std::string, const char*>> cases) {
     for (const auto& [line, expected] : cases) {
         engine::Problems problems("chart");
         Chart("var Buns = 3\nvar Nested = \"\"\npublic Secret = 1\n== Init\n" + line)->Validate(problems);
@@ -79,6 +74,28 @@ TEST(Dialogue, ALineShowsOnlyPrivateVariablesAndNeverMixesThemWithTexts) {
             EXPECT_THAT(Log::TakeFaults(), ElementsAre()) << line;
         }
     }
+}
+
+TEST(Dialogue, ALineShowsOnlyPrivateVariablesAndNeverMixesThemWithTexts) {
+    const std::pair<std::string, const char*> cases[] = {
+        {"ZeltSay: {$Buns} {$Nested}", nullptr},
+        {"ZeltSay: {$Secret}", "is public"},
+        {"ZeltSay: {$Nothing}", "no variable \"Nothing\""},
+        {"ZeltSay: {$Buns} {%LANGUAGE_EN}", "not both"},
+        {"option: {$Secret} -> Init", "is public"},
+        {"option menuTitle=\"{%LANGUAGE_EN} {$Buns}\": Yes | Sí -> Init", "not both"},
+    };
+    ExpectProblems(cases);
+}
+
+TEST(Dialogue, ALineIsWrittenInEveryLanguage) {
+    const std::pair<std::string, const char*> cases[] = {
+        {"ZeltSay: Hello", "in 2 languages"},
+        {"ZeltSay: Hello | ", "missing in language 2"},
+        {"option: | Sí -> Init", "missing in language 1"},
+        {"ZeltSay: {0}!", nullptr},
+    };
+    ExpectProblems(cases);
 }
 
 TEST(Dialogue, DrawsOneWordingOfALine) {

@@ -16,6 +16,10 @@ bool HasWords(const std::string& text) {
                                [](unsigned char letter) { return std::isalpha(letter); });
 }
 
+bool IsBlank(const std::string& text) {
+    return std::ranges::all_of(text, [](unsigned char letter) { return std::isspace(letter); });
+}
+
 } // namespace
 
 SpokenText::Languages::Languages(int (*count)(), int (*selected)()) {
@@ -32,8 +36,18 @@ std::string SpokenText::Current() const {
 }
 
 void SpokenText::Validate(Problems& problems) const {
-    if (std::ranges::any_of(translations, HasWords) && std::ssize(translations) != languageCount()) {
+    if (!std::ranges::any_of(translations, HasWords)) {
+        return;
+    }
+    if (std::ssize(translations) != languageCount()) {
         problems.Add("the text must be in {} languages, with | between them", languageCount());
+        return;
+    }
+    // "Hello |" is as good as untranslated: the player would read an empty line.
+    for (size_t language = 0; language < translations.size(); ++language) {
+        if (IsBlank(translations[language])) {
+            problems.Add("the text is missing in language {} of {}", language + 1, languageCount());
+        }
     }
 }
 
