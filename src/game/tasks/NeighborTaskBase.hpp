@@ -43,6 +43,8 @@ public:
     virtual void OnUpdateTask(TaskRecord /*task*/) {}
     /// Writes the variables of the task's conversation, before each one with the giver.
     virtual void FillFlowchart(const NeighborTrackeableTask& /*task*/, ZeltFlowchart& /*talk*/) const {}
+    /// What its card names, when that is no item nor pet of the record's Value.
+    virtual std::string WhatIsWanted(const NeighborTrackeableTask& /*task*/) const { return ""; }
 
     /// Subscribes the task's Watch to the events that make progress. It runs in every zone, with or without
     /// the giver, for as long as the task is not completed.

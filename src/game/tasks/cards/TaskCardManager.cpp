@@ -94,7 +94,7 @@ std::string TaskCardManager::RequiredName() const {
     if (requiredItem) {
         return Localization::Get(requiredItem->DataName());
     }
-    return requiredPet ? requiredPet->PetName() : "";
+    return requiredPet ? requiredPet->PetName() : taskSO->WhatIsWanted(*taskTracked);
 }
 
 // Counts down to the next day's tasks.

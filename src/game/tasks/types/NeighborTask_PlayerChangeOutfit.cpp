@@ -69,7 +69,11 @@ class NeighborTask_PlayerChangeOutfit : public NeighborTaskBase {
     }
 
     void FillFlowchart(const NeighborTrackeableTask& task, ZeltFlowchart& talk) const override {
-        talk.SetStringVariable("NameVar", Localization::Get(ReadValue<ChangeOutfitData>(task).keyCloth));
+        talk.SetStringVariable("NameVar", WhatIsWanted(task));
+    }
+
+    std::string WhatIsWanted(const NeighborTrackeableTask& task) const override {
+        return Localization::Get(ReadValue<ChangeOutfitData>(task).keyCloth);
     }
 
     std::string AnyClothKey;
