@@ -13,6 +13,7 @@ import subprocess
 import sys
 import tempfile
 import threading
+import time
 import unittest
 import urllib.error
 import urllib.request
@@ -29,6 +30,8 @@ UNREACHABLE = 'until visible "The cloud is not answering.*"'
 NOBODY = "http://127.0.0.1:1"
 SILENCE = (None, "")
 LOADED = "include steps/loaded.play"
+SLOW_SECONDS = 4
+SMOOTH_MILLISECONDS = 250
 loopback = urllib.request.build_opener(urllib.request.ProxyHandler({}))
 
 
@@ -52,10 +55,11 @@ class Cloud(unittest.TestCase):
         self.addCleanup(self.server.terminate)
         self.host = self.server.stdout.readline().strip()
         self.logs = ""
+        self.tokens = set()
 
-    def play(self, install, *lines, host=None):
+    def play(self, install, *lines, host=None, live=False):
         script = "\n".join([f"set pref ServerHost {host or self.host}", *lines, ""])
-        command = [DRIVER, "--data", self.folder / install, "--shots", self.folder]
+        command = [DRIVER, "--data", self.folder / install, "--shots", self.folder, *["--live-network"] * live]
         run = subprocess.run(command, input=script, capture_output=True, text=True, timeout=PATIENCE_SECONDS)
         self.assertEqual(run.returncode, 0, run.stderr[-3000:])
         self.logs += run.stderr
@@ -79,6 +83,7 @@ class Cloud(unittest.TestCase):
     def misbehaving_host(self, answer):
         """A host that passes requests on to the server, unless answer(operation) gives (status, text)."""
         real = self.host
+        tokens = self.tokens
 
         class Handler(http.server.BaseHTTPRequestHandler):
             timeout = PATIENCE_SECONDS
@@ -90,16 +95,20 @@ class Cloud(unittest.TestCase):
                 body = self.rfile.read(int(self.headers["Content-Length"])) if self.command == "POST" else None
                 named = re.search(rb'"operationName":"(\w+)"', body or b"")
                 token = self.headers.get("Authorization", "").removeprefix("Bearer ")
+                tokens.add(token)
                 operation = named[1].decode() if named else self.path
                 status, text = answer(operation) or request(real + self.path, body, token)
                 if status is None:
                     self.rfile.read(1)  # Until the game gives up.
                     return
                 reply = text.encode(errors="surrogateescape")
-                self.send_response(status)
-                self.send_header("Content-Length", str(len(reply)))
-                self.end_headers()
-                self.wfile.write(reply)
+                try:
+                    self.send_response(status)
+                    self.send_header("Content-Length", str(len(reply)))
+                    self.end_headers()
+                    self.wfile.write(reply)
+                except (BrokenPipeError, ConnectionResetError):
+                    pass  # The game has quit meanwhile.
 
             def log_message(self, *_):
                 pass
@@ -158,6 +167,32 @@ class Cloud(unittest.TestCase):
                       host=spoil("CurrentUser", [SILENCE]))
         self.play("first", LOADED, f"expect var {COINS} = 5", "expect not placed peach_sofa = nowhere")
         self.assertEqual(self.stored("SELECT * FROM users"), uploaded)
+        self.assertNothingLogged(self.tokens)
+
+    def test_no_frame_waits_for_the_server(self):
+        self.upload_a_house()
+
+        def slowly(_):
+            time.sleep(SLOW_SECONDS)
+
+        unreachable = UNREACHABLE.removeprefix("until visible ")
+        for name, host, checks in [
+            ("slow", self.misbehaving_host(slowly),
+             ['expect visible "Looking in the cloud*"', 'until visible "You have a copy*"']),
+            ("junk", self.misbehaving_host(lambda operation: (200, "<html>") if operation == "CurrentUser" else None),
+             [f"until visible {unreachable}"]),
+            ("down", NOBODY, [f"until visible {unreachable}"]),
+        ]:
+            with self.subTest(name):
+                measured = self.play("first", LOADED, OPEN, "stats 2", *checks, host=host, live=True)
+                worst = re.findall(r"^(?:update|all drawing) ms .* worst +([\d.]+)$", measured, re.MULTILINE)
+                print(f"{name} server, worst frame: {' ms to update, '.join(worst)} ms to draw", file=sys.stderr)
+                self.assertLess(sum(map(float, worst)), SMOOTH_MILLISECONDS)
+        self.assertNothingLogged(self.tokens)
+
+    def assertNothingLogged(self, secrets):
+        for secret in secrets - {""}:
+            self.assertNotIn(secret, self.logs)
 
     def test_signing_out_revokes_this_device_alone(self):
         self.upload_a_house()

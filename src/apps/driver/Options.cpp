@@ -10,8 +10,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// The one option that takes no value.
+// The options that take no value.
 constexpr std::string_view windowFlag = "--window";
+constexpr std::string_view liveNetworkFlag = "--live-network";
+
+bool ApplyFlag(Options& options, std::string_view name) {
+    if (name == windowFlag) {
+        options.window = true;
+    } else if (name == liveNetworkFlag) {
+        options.liveNetwork = true;
+    } else {
+        return false;
+    }
+    return true;
+}
 
 std::optional<glm::ivec2> ParseSize(const std::string& text) {
     const std::vector<std::string> sides = engine::Split(text, 'x');
@@ -45,9 +57,10 @@ void Apply(Options& options, const std::string& name, const std::string& value, 
 
 void ApplyCommandLine(Options& options, const std::vector<std::string>& words) {
     for (auto word = words.begin(); word != words.end(); ++word) {
-        if (*word == windowFlag) {
-            options.window = true;
-        } else if (!word->starts_with("--") && options.script.empty()) {
+        if (ApplyFlag(options, *word)) {
+            continue;
+        }
+        if (!word->starts_with("--") && options.script.empty()) {
             options.script = *word;
         } else if (!word->starts_with("--") || word + 1 == words.end()) {
             throw Failure("did not expect " + *word + " on its own");
@@ -67,8 +80,7 @@ void ApplyFirstLine(Options& options, const fs::path& script) {
     }
     while (!words.AtEnd()) {
         const std::string name = words.Word("an option");
-        if (name == windowFlag) {
-            options.window = true;
+        if (ApplyFlag(options, name)) {
             continue;
         }
         Apply(options, name, words.Word("a value for " + name), ProjectRoot());

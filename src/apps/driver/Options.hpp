@@ -16,7 +16,7 @@ std::filesystem::path ProjectRoot();
 struct Options {
     static constexpr std::string_view usage =
         "usage: ./drive [--data DIR] [--size 1280x720] [--clock 2026-03-02T10:00:00] [--seed N] "
-        "[--shots DIR] [--content DIR] [--window] [SCRIPT]";
+        "[--shots DIR] [--content DIR] [--window] [--live-network] [SCRIPT]";
 
     /// Throws a `Failure` for an unknown option or a bad value.
     static Options Read(const std::vector<std::string>& commandLine);
@@ -32,6 +32,9 @@ struct Options {
     int seed = 1;
     /// Shows every frame in a real window, in real time, and lets the window's own mouse and keys play too.
     bool window = false;
+    /// Frames go on while the network answers, as on a device, so the run depends on how fast it does.
+    /// A window implies it.
+    bool liveNetwork = false;
 };
 
 } // namespace driver

@@ -6,6 +6,7 @@
 #include "engine/base/Log.hpp"
 #include "engine/device/Clock.hpp"
 #include "engine/device/Device.hpp"
+#include "engine/device/Http.hpp"
 #include "engine/device/Preferences.hpp"
 #include "engine/render/Screen.hpp"
 #include "engine/scene/Runtime.hpp"
@@ -33,6 +34,8 @@ Simulation::Simulation(Options given)
                          options.window ? Window::Mode::OnScreen : Window::Mode::Offscreen);
       }) {
     Clock::UseVirtual(options.clock);
+    // Time in a window is real, and a slow answer must not freeze it.
+    Http::HoldFramesInVirtualTime(!options.liveNetwork && !options.window);
     Screen::SetSize(options.size);
     Random::Seed(options.seed);
     if (!options.data.empty()) {
@@ -83,6 +86,17 @@ void Simulation::Kill() {
 }
 
 void Simulation::Step() {
+    AwaitFrameTime();
+    StepAtOnce();
+}
+
+void Simulation::AwaitFrameTime() {
+    if (running && options.liveNetwork && !options.window) {
+        SleepUntilFrameDue();
+    }
+}
+
+void Simulation::StepAtOnce() {
     Clock::Advance(TimeSpan::FromSeconds(Runtime::frameSeconds));
     if (running && options.window) {
         TakeWindowInput();
@@ -114,6 +128,10 @@ void Simulation::ShowFrame() {
     // The first drawing opens the window.
     renderer.DrawFrame();
     window->Present();
+    SleepUntilFrameDue();
+}
+
+void Simulation::SleepUntilFrameDue() {
     const auto period = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
         std::chrono::duration<double>(Runtime::frameSeconds));
     const auto now = std::chrono::steady_clock::now();

@@ -27,8 +27,12 @@ public:
     /// Stops as a killed process would: no goodbyes, and nothing is flushed.
     void Kill();
 
-    /// One frame. Throws a `Failure` when the game logs a fault.
+    /// One frame; with a live network, not before it is due. Throws a `Failure` when the game logs a fault.
     void Step();
+    /// With a live network, sleeps until the next frame is due, so that answers come in real time.
+    void AwaitFrameTime();
+    /// `Step` without `AwaitFrameTime`.
+    void StepAtOnce();
     void Wait(float seconds);
     /// Lets frames pass until the condition holds; false when the time runs out first.
     bool WaitUntil(float seconds, const std::function<bool()>& condition);
@@ -49,6 +53,7 @@ private:
     void TakeWindowInput();
     /// In a real window: draws, shows, and waits until the next frame is due.
     void ShowFrame();
+    void SleepUntilFrameDue();
 
     Options options;
     engine::RandomGenerator dice;

@@ -65,7 +65,8 @@ void Measure(Simulation& game, Arguments& words) {
 
     Series update, batching, drawing, drawCalls;
     for (long frame = 0; frame < frames; ++frame) {
-        update.Add(MillisecondsOf([&] { game.Step(); }));
+        game.AwaitFrameTime();
+        update.Add(MillisecondsOf([&] { game.StepAtOnce(); }));
         drawing.Add(MillisecondsOf(draw));
         batching.Add(renderer.Stats().ownSeconds * 1000);
         drawCalls.Add(renderer.Stats().drawCalls);

@@ -18,12 +18,17 @@ constexpr std::size_t largestBodyBytes = 64 << 20;
 constexpr long mostRedirects = 8;
 constexpr int virtualTimePatience = 12;
 
+std::atomic<bool> holdFrames = true;
+
 /// One request as libcurl sees it.
 class Transfer {
 public:
     Transfer(const HttpRequest& request, const std::atomic<bool>& abandoned) {
         Set(CURLOPT_URL, request.url.c_str());
         Set(CURLOPT_PROTOCOLS_STR, "http,https");
+        // The library's defaults, stated so that nobody turns them off unnoticed.
+        Set(CURLOPT_SSL_VERIFYPEER, 1L);
+        Set(CURLOPT_SSL_VERIFYHOST, 2L);
         Set(CURLOPT_FOLLOWLOCATION, 1L);
         Set(CURLOPT_MAXREDIRS, mostRedirects);
         Set(CURLOPT_NOSIGNAL, 1L);
@@ -168,20 +173,25 @@ Task<HttpResponse> Http::Send(HttpRequest request) {
         co_await NextFrame();
         co_return HttpResponse{.error = "The device is offline"};
     }
-    if (Clock::IsVirtual()) {
+    const bool held = Clock::IsVirtual() && holdFrames;
+    if (held) {
         // Time-outs run in real time, and a busy machine must not change the course of a simulated run.
         request.timeoutSeconds *=
             static_cast<float>(Preferences::GetInt("HttpPatience", virtualTimePatience));
     }
     static Transfers transfers;
     const PendingResponse pending = transfers.Start(std::move(request));
-    if (Clock::IsVirtual()) {
+    if (held) {
         pending.wait();
     }
     do {
         co_await NextFrame();
     } while (!IsReady(pending));
     co_return pending.get();
+}
+
+void Http::HoldFramesInVirtualTime(bool hold) {
+    holdFrames = hold;
 }
 
 std::string Http::EncodeFields(const HttpFields& fields) {

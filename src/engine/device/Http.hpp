@@ -57,8 +57,12 @@ struct HttpResponse {
 namespace Http {
 
 /// Runs the request on another thread and answers on a later frame; failures are results, never exceptions.
-/// Virtual time stands still meanwhile, so that driven runs repeat.
+/// Virtual time stands still meanwhile, so that driven runs repeat, unless frames are not held.
 Task<HttpResponse> Send(HttpRequest request);
+
+/// In virtual time, whether a request holds the frame until it is answered (the default). Without that,
+/// frames go on meanwhile, as on a device, and a run no longer repeats.
+void HoldFramesInVirtualTime(bool hold);
 
 /// "a=1&b=2", percent-encoded.
 std::string EncodeFields(const HttpFields& fields);
