@@ -203,6 +203,17 @@ class Cloud(unittest.TestCase):
                   "until visible Register/Create")
         self.assertEqual([request(self.host + "/auth/token", {}, each)[0] for each in [session, other]], [401, 200])
 
+    def test_a_forgotten_password_is_replaced_from_the_mail(self):
+        self.upload_a_house()
+        email = ["tap Register/Switch", "tap Login/Email", "type wren@example.com"]
+        self.play("first", LOADED, OPEN, 'until visible "You have a copy*"', "tap CloudData/SignOut", *email,
+                  "tap Login/Forgot", 'until visible "We have sent you a link*"')
+        [mail] = (self.folder / "server/outbox").iterdir()
+        self.assertEqual(request(mail.read_text().split()[-1], b"password=porridge")[0], 200)
+        self.play("second", "include steps/home.play", OPEN, *email, "tap Login/Password", "type porridge",
+                  "tap Login/LogIn", CONFLICT)
+        self.assertNothingLogged({"porridge"})
+
     def test_a_minor_sends_nothing(self):
         def received(install, start, *checks, host=None):
             calls = self.play(install, start, "include steps/no_promotions.play", "tap Hud/Settings",
@@ -211,6 +222,10 @@ class Cloud(unittest.TestCase):
             logs = {log.name for log in (self.folder / install).glob("*.log")}
             return logs | set(re.findall("^(attribution|interstitial|offerwall) ", calls, re.MULTILINE))
 
+        # Nothing starts before the age is known.
+        waiting = self.play("waiting", "tap Notice/Accept", "until reachable AgeKeypad/Key9", "wait 30", "print calls")
+        self.assertEqual(list((self.folder / "waiting").glob("*.log")), [])
+        self.assertNotRegex(waiting, "(?m)^(attribution|interstitial|offerwall) ")
         self.assertEqual(received("child", "include shell/minor.play", "expect hidden 1_CloudSave"), set())
         self.assertNotRegex(self.requests_served(), "/auth|/users|/games|/devices")
         # The same run by an adult shows that each of them would have been noticed.

@@ -2,6 +2,7 @@
 
 #include "game/accounts/backend/FirebaseManager.hpp"
 #include "game/accounts/cloud/CloudData.hpp"
+#include "game/accounts/cloud/CloudManager.hpp"
 #include "game/accounts/cloud/CloudUtils.hpp"
 #include "game/accounts/providers/EmailAuthenticationManager.hpp"
 #include "game/accounts/providers/GoogleAuthenticationManager.hpp"
@@ -78,6 +79,17 @@ TEST_F(Accounts, WaysToSignInCanBeLinkedAndUnlinked) {
     }
     support::RunFrames(10);
     EXPECT_EQ(failures, 1);
+}
+
+TEST_F(Accounts, WithoutACloudSaveThereIsNothingToDelete) {
+    const auto backend = FirebaseManager::Instance();
+    CloudManager::Instance()->DeleteUser();
+    backend->SignInAnonymously();
+    support::RunFrames(10);
+    ASSERT_TRUE(backend->IsLoggedIn());
+    CloudManager::Instance()->DeleteUser();
+    support::RunFrames(10);
+    EXPECT_TRUE(backend->IsLoggedIn()) << "a guest's account goes only when they delete it";
 }
 
 TEST(CloudUtils, OnlyABareAddressIsValid) {
