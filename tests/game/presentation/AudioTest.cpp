@@ -1,5 +1,6 @@
 #include "engine/audio/AudioSource.hpp"
 #include "engine/device/Preferences.hpp"
+#include "engine/ui/widgets/Slider.hpp"
 #include "game/presentation/audio/ToolAudioManager.hpp"
 #include "support/Frames.hpp"
 
@@ -63,6 +64,28 @@ TEST_F(Audio, StartsWithTheVolumeThatTheSliderSet) {
         engine::Preferences::SetFloat("MUSIC", stored);
         audio->Init();
         EXPECT_NEAR(audio->GetVolumeForTrack(ACollectionGroup::MUSIC), decibels, 0.01) << stored;
+    }
+}
+
+// The ear hears decibels: the slider snaps at its ends and spares the mixer steps that nobody would hear.
+TEST_F(Audio, TheVolumeSliderSnapsAtItsEndsAndSendsOnlyAudibleSteps) {
+    const auto slider = Build(R"({ "use": "ui/Slider", "MirelSliderVolume": { "offValue": -80 } })")
+                            ->GetComponent<engine::Slider>();
+    RunFrames();
+    struct Step {
+        float dragged;
+        float shown;
+        float decibels;
+    };
+    for (const auto [dragged, shown, decibels] : {Step{0.5f, 0.5f, -6.02f},
+                                                  {0.995f, 1, 0},
+                                                  {0.993f, 0.993f, -0.061f},
+                                                  {0.9929f, 0.9929f, -0.061f},
+                                                  {0.98f, 0.98f, -0.175f},
+                                                  {0.00005f, 0, -80}}) {
+        slider->SetValue(dragged);
+        EXPECT_FLOAT_EQ(slider->Value(), shown) << dragged;
+        EXPECT_NEAR(audio->GetVolumeForTrack(ACollectionGroup::MUSIC), decibels, 0.001) << dragged;
     }
 }
 
