@@ -98,6 +98,11 @@ void MapLocationUIItem::SetInStage() {
     blockEnter = true;
 }
 
+void MapLocationUIItem::SetReadyToPlay() {
+    Log::Info("Set Ready to Play {}", academyData->ID());
+    ShowOnly(nullptr);
+}
+
 void MapLocationUIItem::SetFinished() {
     ShowOnly(panelFinished);
     blockEnter = true;

@@ -32,7 +32,7 @@ public:
     Ref<engine::Button> BuyButton() const { return buyButton; }
 
     void SetInStage();
-    void SetReadyToPlay() { ShowOnly(nullptr); }
+    void SetReadyToPlay();
     void SetPurchase() { ShowOnly(panelPurchase); }
     void SetFinished();
     void SetLocked();
