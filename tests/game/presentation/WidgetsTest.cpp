@@ -9,6 +9,7 @@
 #include "engine/ui/layout/GridLayout.hpp"
 #include "engine/ui/layout/LayoutElement.hpp"
 #include "game/presentation/screens/NotificationPopup.hpp"
+#include "game/presentation/world/UIDragger.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
 #include "support/Fingers.hpp"
 
@@ -57,6 +58,8 @@ TEST(Motion, EachEffectIsWhereItShouldBeAfterASecond) {
          0.75f},
         {R"({"ScallingAnim": {"endScale": [2, 2, 2], "minDuration": 0.8, "maxDuration": 0.8, "loop": true}})",
          scale, 1.75f},
+        {R"({"InfiniteZoomElement": {"cycleDuration": 0.8, "startScale": 1, "endScale": 2}})", scale, 1.25f},
+        {R"({"InfiniteZoomElement": {"cycleDuration": 0}})", scale, 1},
     };
     std::vector<Ref<Node>> nodes;
     for (const Case& each : cases) {
@@ -147,6 +150,32 @@ TEST(SmallWidgets, ANotificationHoldsItsButtonBack) {
     EXPECT_FALSE(popup->Find("Accept")->ActiveSelf());
     RunSeconds(0.2);
     EXPECT_TRUE(popup->Find("Accept")->ActiveSelf());
+}
+
+TEST(SmallWidgets, ASwipedStripSnapsToTheNearerPageWithinItsLimits) {
+    struct Case {
+        float moved;
+        bool looped;
+        float page;
+    };
+    // A swipe counts 400 more in its direction, and half a page rounds to the even one.
+    const Case cases[] = {{100, true, 0},  {101, true, 1000},     {-100, true, 0},     {-101, true, -1000},
+                          {101, false, 0}, {-1700, false, -1000}, {-1500, true, -2000}};
+    for (const Case& each : cases) {
+        const auto pages = Build(fmt::format(R"({{"UIDragger": {{"DragTarget": "@Strip", "Looped": {},
+            "MinX": -1000, "MaxX": 0}}, "children": [{{"name": "Strip"}}]}})",
+                                             each.looped));
+        auto& dragger = *pages->GetComponent<UIDragger>();
+        engine::PointerEvent swipe;
+        swipe.position = Vec2(600, 300);
+        dragger.OnBeginDrag(swipe);
+        swipe.position.x += each.moved;
+        dragger.OnDrag(swipe);
+        dragger.OnEndDrag(swipe);
+        EXPECT_EQ(pages->Find("Strip")->LocalPosition().x, each.moved) << "it stays where it was let go";
+        RunSeconds(0.3);
+        EXPECT_EQ(pages->Find("Strip")->LocalPosition().x, each.page) << each.moved << " " << each.looped;
+    }
 }
 
 TEST(SmallWidgets, WhatIsOutOfViewIsSwitchedOffOnceTheGameIsReady) {

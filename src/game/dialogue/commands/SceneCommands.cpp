@@ -1,4 +1,5 @@
 #include "engine/Describe.hpp"
+#include "engine/base/Numbers.hpp"
 #include "engine/flowchart/Command.hpp"
 #include "game/NarrativeEngine/catalogue/NActivityDatabase.hpp"
 #include "game/NarrativeEngine/scenes/NSceneController.hpp"
@@ -42,6 +43,14 @@ DESCRIBE(CallActivity, engine::Command) {
 /// Switches to a scene, in which the given activities must appear.
 class ChangeToScene : public engine::Command {
     void OnEnter() override {
+        if (Activities.empty()) {
+            Log::Info("Change scene WITHOUT activities");
+        } else {
+            Log::Info("Change scene WITH activities");
+            for (const int id : Activities) {
+                Log::Info("activity: {}", id);
+            }
+        }
         NSceneManager::ChangeToScene(sceneID, Activities);
         Continue();
     }
@@ -61,7 +70,9 @@ DESCRIBE(ChangeToScene, engine::Command) {
 class CheckIfExistActivity : public engine::Command {
     void OnEnter() override {
         const auto scene = NSceneManager::CurrentScene();
-        sourceVariable->Set(scene && scene->GetGeneratedActivityControllerById(activityId));
+        const bool exists = scene && scene->GetGeneratedActivityControllerById(activityId);
+        Log::Info("<color=orange>::: existActivity:::</color> {}", engine::ToText(exists));
+        sourceVariable->Set(exists);
         Continue();
     }
 

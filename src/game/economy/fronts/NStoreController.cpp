@@ -112,7 +112,7 @@ Slots NStoreControllerBase::GetRandomUniqueItems(const std::vector<Ref<Inventory
     for (const auto& item : items) {
         const auto product = NStoreObject::GetProduct(item->ID());
         const int owned = item->GetAmount();
-        if (owned < item->TopAmount() && (owned == 0 || product->IsRenewable()) &&
+        if (product && owned < item->TopAmount() && (owned == 0 || product->IsRenewable()) &&
             store->IsAvailable(product, NTimeManager::CurrentTime())) {
             candidates.push_back(std::make_shared<NStoreItemBase>(product));
         }
