@@ -234,7 +234,7 @@ class Cloud(unittest.TestCase):
 
     def test_push_messages_and_the_node_reach_an_adult(self):
         self.play("adult", "include steps/home.play", "expect event OnOpenApp", "expect event Session_Started")
-        [(device,)] = self.stored("SELECT DISTINCT deviceId FROM pushAddresses")
+        [(device,)] = self.stored("SELECT DISTINCT deviceId FROM pushMailboxes")
         for change in [["node", f"Users/{device}", '{"Firebase":{"Group":"B"},"Other":{"Ignored":"x"}}'],
                        ["push", "TestTopic", '{"title":"Market day"}']]:
             subprocess.run([SERVER, self.folder / "server", *change], check=True)
@@ -314,6 +314,17 @@ class Cloud(unittest.TestCase):
         ]:
             self.assertEqual(answer, refusal)
         self.assertEqual(len(self.stored("SELECT * FROM accounts")), 2)
+
+        # A device's id is no secret: its messages go only to the install that holds its key.
+        def news(key, token):
+            return call("/devices/news", {"deviceId": "d", "key": key, "token": token, "topics": []})
+
+        news("key", "address")
+        subprocess.run([SERVER, self.folder / "server", "push", "address", '{"title": "Yours"}'], check=True)
+        self.assertEqual(news("guess", "other")["messages"], [])
+        self.assertEqual(news("key", "address")["messages"], [{"title": "Yours"}])
+        self.assertEqual(call("/devices/news", {"deviceId": "d", "token": "address"}),
+                         (400, "The request is malformed"))
 
         call("/auth/send-reset", {"email": "wren@example.com"})
         [mail] = (self.folder / "server/outbox").iterdir()

@@ -1,52 +1,62 @@
 #include "services/devices/DeviceRoutes.hpp"
 
-#include "services/server/Route.hpp"
+#include "services/server/Tokens.hpp"
 
 namespace services {
 namespace {
 
 using engine::Json;
 
-const Table addresses("pushAddresses (deviceId TEXT, address TEXT, PRIMARY KEY (deviceId, address))");
-const Table inbox("pushInbox (deviceId TEXT, message TEXT)");
+// A mailbox is the digest of the key that only its install knows; its device's id is for finding it.
+const Table addresses(
+    "pushMailboxes (mailbox TEXT, deviceId TEXT, address TEXT, PRIMARY KEY (mailbox, address))");
+const Table inbox("pushMessages (mailbox TEXT, message TEXT)");
 const Table nodes("deviceNodes (path TEXT PRIMARY KEY, value TEXT)");
 
-void Register(Database& database, const std::string& deviceId, const Json& addresses) {
+void Register(Database& database, const std::string& mailbox, const std::string& deviceId,
+              const Json& addresses) {
     // Only what differs is written, so that asking for news leaves the disk alone.
     database.Run(
-        "DELETE FROM pushAddresses WHERE deviceId = ? AND address NOT IN (SELECT value FROM json_each(?))",
-        {deviceId, addresses.Dump()});
+        "DELETE FROM pushMailboxes WHERE mailbox = ? AND (deviceId != ? OR address NOT IN (SELECT "
+        "value FROM json_each(?)))",
+        {mailbox, deviceId, addresses.Dump()});
     for (const Json& address : addresses.Items()) {
-        database.Run("INSERT OR IGNORE INTO pushAddresses VALUES (?, ?)", {deviceId, address.AsText()});
+        database.Run("INSERT OR IGNORE INTO pushMailboxes VALUES (?, ?, ?)",
+                     {mailbox, deviceId, address.AsText()});
     }
 }
 
-Json TakeMessages(Database& database, const std::string& deviceId) {
+Json TakeMessages(Database& database, const std::string& mailbox) {
     Json messages = Json::Array();
     for (const Json& row :
-         database.Run("SELECT message FROM pushInbox WHERE deviceId = ? ORDER BY rowid", {deviceId})) {
+         database.Run("SELECT message FROM pushMessages WHERE mailbox = ? ORDER BY rowid", {mailbox})) {
         messages.Append(Json::Parse(row["message"].AsText()));
     }
-    database.Run("DELETE FROM pushInbox WHERE deviceId = ?", {deviceId});
+    database.Run("DELETE FROM pushMessages WHERE mailbox = ?", {mailbox});
     return messages;
 }
 
 const Route news("POST", "/devices/news", [](ServerRequest& request) {
     const Json body = request.JsonBody();
     const std::string& deviceId = body["deviceId"].AsText();
+    const std::string& key = body["key"].AsText();
+    if (key.empty()) {
+        throw Refusal(400, "The request is malformed");
+    }
+    const std::string mailbox = Tokens::Digest(key);
     Json reachedAt = body["topics"];
     reachedAt.Append(body["token"]);
-    Register(request.database, deviceId, reachedAt);
+    Register(request.database, mailbox, deviceId, reachedAt);
     const Json node =
         request.database.First("SELECT value FROM deviceNodes WHERE path = ?", {"Users/" + deviceId});
     return Json::Object({{"node", node.IsNull() ? Json() : Json::Parse(node["value"].AsText())},
-                         {"messages", TakeMessages(request.database, deviceId)}});
+                         {"messages", TakeMessages(request.database, mailbox)}});
 });
 
 } // namespace
 
 void SendPush(Database& database, const std::string& address, const Json& message) {
-    database.Run("INSERT INTO pushInbox SELECT deviceId, ? FROM pushAddresses WHERE address = ?",
+    database.Run("INSERT INTO pushMessages SELECT mailbox, ? FROM pushMailboxes WHERE address = ?",
                  {message.Dump(), address});
 }
 

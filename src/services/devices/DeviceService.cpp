@@ -1,12 +1,14 @@
 #include "services/devices/DeviceService.hpp"
 
 #include "engine/base/Encoding.hpp"
+#include "engine/base/Global.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/base/Text.hpp"
 #include "engine/device/Device.hpp"
 #include "engine/device/Preferences.hpp"
 #include "services/Hosts.hpp"
 #include "services/JsonCall.hpp"
+#include "services/accounts/PrivateFile.hpp"
 
 namespace services {
 namespace {
@@ -15,6 +17,25 @@ using namespace engine;
 
 constexpr const char* service = "devices";
 constexpr std::string_view topicsKey = "PushTopics";
+constexpr const char* keyFile = "device.json";
+constexpr size_t keyBytes = 32;
+
+Global<std::string> deviceKey;
+
+/// Shows the service that the news it gives are this install's: the device's id is no secret, and the
+/// support screen shows it. Made once, at random.
+const std::string& DeviceKey() {
+    if (!deviceKey->empty()) {
+        return *deviceKey;
+    }
+    const Json stored = PrivateFile::Read(keyFile)["key"];
+    *deviceKey = stored.IsText() ? stored.AsText() : "";
+    if (deviceKey->empty()) {
+        *deviceKey = ToHex(SecureRandomBytes(keyBytes));
+        PrivateFile::Write(keyFile, Json::Object({{"key", *deviceKey}}));
+    }
+    return *deviceKey;
+}
 
 std::vector<std::string> Topics() {
     return Split(Preferences::GetString(topicsKey), ',', EmptyParts::Remove);
@@ -38,7 +59,7 @@ PushMessage ReadMessage(const Json& json) {
 } // namespace
 
 std::string DeviceService::PushToken() {
-    return ToHex(Sha256("push " + Device::Facts().uniqueId));
+    return ToHex(Sha256("push " + DeviceKey()));
 }
 
 void DeviceService::SetSubscribed(const std::string& topic, bool subscribed) {
@@ -58,8 +79,10 @@ Task<std::optional<DeviceService::News>> DeviceService::FetchNews() {
     for (const std::string& topic : Topics()) {
         topics.Append(topic);
     }
-    const Json device =
-        Json::Object({{"deviceId", Device::Facts().uniqueId}, {"token", PushToken()}, {"topics", topics}});
+    const Json device = Json::Object({{"deviceId", Device::Facts().uniqueId},
+                                      {"key", DeviceKey()},
+                                      {"token", PushToken()},
+                                      {"topics", topics}});
     const JsonReply reply = co_await JsonCall(service, "/devices/news", device);
     if (!reply.Succeeded() || !reply.body["messages"].IsArray()) {
         Log::Error("No news for this device: {}", reply.error);
