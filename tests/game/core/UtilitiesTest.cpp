@@ -70,6 +70,26 @@ TEST(DatesManager, ANameKeepsItsIndex) {
     EXPECT_EQ(DatesManager::GetDate("First"), date);
 }
 
+TEST(DatesManager, ReadsUpToTheFirstGapAndEachNameOnce) {
+    namespace Preferences = engine::Preferences;
+    const engine::DateTime date(2026, 3, 2, 10, 30);
+    for (const char* name : {"Shuffle", "Gift", "Late"}) {
+        Preferences::SetString(name, date.ToString());
+    }
+    Preferences::SetString("SavedDateKey_0", "Shuffle");
+    Preferences::SetString("SavedDateKey_1", "Shuffle");
+    Preferences::SetString("SavedDateKey_2", "Gift");
+    Preferences::SetString("SavedDateKey_4", "Late");
+    EXPECT_EQ(DatesManager::GetDate("Gift"), date);
+    EXPECT_EQ(DatesManager::GetDate("Late"), engine::DateTime::MinValue());
+
+    DatesManager::UpdateDate("New", date);
+    EXPECT_EQ(Preferences::GetString("SavedDateKey_0"), "Shuffle");
+    EXPECT_EQ(Preferences::GetString("SavedDateKey_1"), "Gift");
+    EXPECT_EQ(Preferences::GetString("SavedDateKey_2"), "New");
+    EXPECT_EQ(Preferences::GetString("Late"), date.ToString()) << "a date that is not read is not lost";
+}
+
 TEST(Utilities, SmallValues) {
     EXPECT_EQ((TimeObject{0.0006, TimeObjectType::Seconds}.TimeSpan()),
               engine::TimeSpan::FromMilliseconds(1));
