@@ -47,11 +47,19 @@ bool IsLineUp() {
     return false;
 }
 
-const Command favour("favour NEIGHBOUR BEHAVIOUR", [](Simulation& game, Arguments& words) {
+const Command favour("favour NEIGHBOUR BEHAVIOUR [anyway]", [](Simulation& game, Arguments& words) {
     auto& neighbor = NamedNeighbor(game, words.Word("a neighbour"));
     const std::string name = words.Word("a behaviour");
-    if (!neighbor.NeighborData()->GetBehaviourFromID(name)) {
+    const bool anyway = words.Skip("anyway");
+    const ActivitiesBehaviour* behaviour = neighbor.NeighborData()->GetBehaviourFromID(name);
+    if (!behaviour) {
         throw Failure(fmt::format("they have no behaviour {}", name));
+    }
+    // Only the draw is settled: a favour that the game would never ask for here is no part of ordinary play.
+    const bool isFavour = behaviour->behaviourType == BehaviourType::Task;
+    if (isFavour && !anyway && !behaviour->CanDoActivity(*neighbor.NeighborData())) {
+        throw Failure(fmt::format("{} would not ask for {} now; say anyway to have it all the same",
+                                  neighbor.NeighborData()->CharacterName(), name));
     }
     neighbor.LoadBehaviourByID(name, true);
     game.Wait(settleSeconds);
