@@ -9,6 +9,7 @@ import json
 import pathlib
 import re
 import sqlite3
+import ssl
 import subprocess
 import sys
 import tempfile
@@ -202,6 +203,33 @@ class Cloud(unittest.TestCase):
         self.play("first", LOADED, OPEN, 'until visible "You have a copy*"', "tap CloudData/SignOut",
                   "until visible Register/Create")
         self.assertEqual([request(self.host + "/auth/token", {}, each)[0] for each in [session, other]], [401, 200])
+
+    def test_a_server_without_a_trusted_certificate_hears_nothing(self):
+        key, certificate = self.folder / "key.pem", self.folder / "certificate.pem"
+        subprocess.run(["openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1", "-subj",
+                        "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", key, "-out", certificate],
+                       check=True, capture_output=True)
+        heard = []
+
+        class Handler(http.server.BaseHTTPRequestHandler):
+            def do_POST(self):
+                heard.append(self.path)
+                self.send_error(500)
+
+            do_GET = do_POST
+
+            def log_message(self, *_):
+                pass
+
+        impostor = self.enterContext(http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler))
+        context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+        context.load_cert_chain(certificate, key)
+        impostor.socket = context.wrap_socket(impostor.socket, server_side=True)
+        threading.Thread(target=impostor.serve_forever).start()
+        self.addCleanup(impostor.shutdown)
+        self.play("first", "include steps/home.play", OPEN, "include accounts/steps/register.play",
+                  'until visible "That did not work.*"', host=f"https://127.0.0.1:{impostor.server_port}")
+        self.assertEqual(heard, [])
 
     def test_a_forgotten_password_is_replaced_from_the_mail(self):
         self.upload_a_house()
