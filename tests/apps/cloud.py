@@ -48,6 +48,27 @@ def request(url, body, token=""):
         return refusal.code, refusal.read().decode()
 
 
+def secrets_in(text):
+    """The passwords, keys, codes and tokens in a JSON text."""
+    found = set()
+
+    def walk(value):
+        if isinstance(value, dict):
+            for key, each in value.items():
+                if key in {"secret", "key", "session", "idToken", "token", "code"} and isinstance(each, str):
+                    found.add(each)
+                walk(each)
+        elif isinstance(value, list):
+            for each in value:
+                walk(each)
+
+    try:
+        walk(json.loads(text or "null"))
+    except ValueError:
+        pass
+    return found
+
+
 class Cloud(unittest.TestCase):
     def setUp(self):
         self.folder = pathlib.Path(self.enterContext(tempfile.TemporaryDirectory()))
@@ -96,9 +117,9 @@ class Cloud(unittest.TestCase):
                 body = self.rfile.read(int(self.headers["Content-Length"])) if self.command == "POST" else None
                 named = re.search(rb'"operationName":"(\w+)"', body or b"")
                 token = self.headers.get("Authorization", "").removeprefix("Bearer ")
-                tokens.add(token)
                 operation = named[1].decode() if named else self.path
                 status, text = answer(operation) or request(real + self.path, body, token)
+                tokens.update({token}, secrets_in(body), secrets_in(text))
                 if status is None:
                     self.rfile.read(1)  # Until the game gives up.
                     return
@@ -203,6 +224,19 @@ class Cloud(unittest.TestCase):
         self.play("first", LOADED, OPEN, 'until visible "You have a copy*"', "tap CloudData/SignOut",
                   "until visible Register/Create")
         self.assertEqual([request(self.host + "/auth/token", {}, each)[0] for each in [session, other]], [401, 200])
+
+    def test_no_secret_reaches_a_log(self):
+        host = self.misbehaving_host(lambda _: None)
+        self.play("first", "include steps/home.play", OPEN, "tap Register/Switch", "tap Login/GameServices",
+                  'until visible "Nothing is saved*"', "tap CloudData/Upload", UPLOADED, "tap CloudData/SignOut",
+                  "include accounts/steps/register.play", 'until visible "Nothing is saved*"', "tap CloudData/Upload",
+                  UPLOADED, "restart", LOADED, OPEN, 'until visible "You have a copy*"', "tap CloudData/SignOut",
+                  "tap Register/Switch", "tap Login/Email", "type wren@example.com", "tap Login/Password",
+                  "type porridge", "tap Login/LogIn", 'until visible "We could not sign you in*"',
+                  "tap Login/Forgot", 'until visible "We have sent you a link*"', host=host)
+        self.assertGreater(len(self.tokens), 5)
+        self.logs += self.requests_served() + (self.folder / "first/preferences.db").read_text("latin-1")
+        self.assertNothingLogged(self.tokens | {"marmalade", "porridge"})
 
     def test_a_server_without_a_trusted_certificate_hears_nothing(self):
         key, certificate = self.folder / "key.pem", self.folder / "certificate.pem"
