@@ -13,6 +13,15 @@ foreach(script IN LISTS scripts)
     add_test(NAME ${name} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
              COMMAND trovelle-drive --shots ${PROJECT_BINARY_DIR}/shots/${name} tests/${script})
     set_tests_properties(${name} PROPERTIES LABELS play)
+    # Random play is worth more than one draw.
+    if(name MATCHES "/stray/")
+        foreach(seed 2 3)
+            add_test(NAME ${name}/seed${seed} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+                     COMMAND trovelle-drive --seed ${seed} --shots ${PROJECT_BINARY_DIR}/shots/${name}/seed${seed}
+                             tests/${script})
+            set_tests_properties(${name}/seed${seed} PROPERTIES LABELS play)
+        endforeach()
+    endif()
 endforeach()
 
 add_test(NAME apps/driver WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
