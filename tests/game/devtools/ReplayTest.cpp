@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "engine/assets/Assets.hpp"
 #include "engine/base/Text.hpp"
 #include "engine/input/EventSystem.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/ui/Rect.hpp"
+#include "engine/ui/widgets/TextField.hpp"
+#include "game/devtools/cheats/CheatsManager.hpp"
 #include "game/devtools/drawing/AdvancedDebug.hpp"
 #include "game/devtools/replay/ReadReplayInputs.hpp"
 #include "game/devtools/replay/WriteReplayInputs.hpp"
@@ -18,6 +22,8 @@ protected:
             R"({"ReadReplayInputs": {}, "WriteReplayInputs": {}, "SaveReplayInputs": {}, "Camera": {}, "PanZoom": {}})");
         engine::EventSystem::OnAnyPress().Add(
             tools, [this](engine::PointerEvent& event) { taps += engine::ToText(event.position.x); });
+        CheatsManager::OnResultNotifyCheatSystem->Add(tools,
+                                                      [this](const std::string& text) { message = text; });
     }
 
     /// Lines are separated by "/", and a digit alone taps at that x. Gives the taps in their order.
@@ -27,6 +33,7 @@ protected:
             line = engine::ParseInt(line) ? "Tap " + line + " 0" : line;
         }
         taps.clear();
+        message.clear();
         ReadReplayInputs::Instance()->StartReadingFile(engine::Join(lines, "\n"));
         support::RunSeconds(seconds);
         return taps;
@@ -34,6 +41,7 @@ protected:
 
     Ref<Node> tools;
     std::string taps;
+    std::string message;
 };
 
 TEST_F(Replay, LinesPlayInTheirOrderAndJunkNotAtAll) {
@@ -60,6 +68,12 @@ TEST_F(Replay, LinesPlayInTheirOrderAndJunkNotAtAll) {
         EXPECT_EQ(Play(macro), expected) << macro;
         EXPECT_FALSE(ReadReplayInputs::Instance()->IsReading()) << macro;
     }
+    for (const char* junk : {"1/Jump", "1/Tap 2", "1/Wait soon", "1/While 2/2", "1/Resolution 0 x 0"}) {
+        Play(junk);
+        EXPECT_TRUE(message.starts_with("Line 2 of the macro cannot be played")) << junk << ": " << message;
+    }
+    Play("1/2/");
+    EXPECT_EQ(message, "");
 }
 
 TEST_F(Replay, AnEndlessLoopLetsFramesPassAndANewReplayStartsClean) {
@@ -85,6 +99,65 @@ TEST_F(Replay, TheRecorderWritesTapsAndSwipes) {
     EXPECT_NEAR(MacroLine(lines[1]).Number(1), 0.5, 0.1);
     EXPECT_EQ(lines[2], "Tap 100 50");
     EXPECT_EQ(lines[4], "Swipe 100 100 300 300");
+}
+
+TEST_F(Replay, TheRecorderWritesWhatIsTypedAndLeavesTheFieldsOtherListeners) {
+    const auto canvas =
+        support::Build(R"({"Canvas": {}, "children": [{"name": "Name", "use": "ui/Field"}]})");
+    support::RunFrames();
+    const auto field = canvas->GetComponentInChildren<engine::TextField>();
+    int ended = 0;
+    field->onEndEdit.Add(field, [&](const std::string&) { ++ended; });
+    const auto endEdit = [] {
+        engine::Input::FeedKeyDown("Return");
+        engine::Input::FeedKeyUp("Return");
+        support::RunFrames();
+    };
+
+    WriteReplayInputs::Instance()->StartRecording();
+    support::RunSeconds(1.5);
+    support::Tap(engine::Rect::Of(field->GetNode()).LocalToScreen(Vec2(0)));
+    ASSERT_TRUE(field->IsFocused());
+    engine::Input::FeedText("Wren  Oak");
+    support::RunFrames();
+    endEdit();
+    WriteReplayInputs::Instance()->StopRecording();
+    field->Focus();
+    endEdit();
+
+    const auto lines = engine::Split(*SaveReplayInputs::Instance()->GetCurrentMacro(), '\n');
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_TRUE(lines[2].starts_with("Tap "));
+    EXPECT_EQ(lines[3], "Field Wren  Oak");
+    EXPECT_EQ(ended, 2);
+}
+
+/// Whether a template, or one that it uses or takes children from, has that component.
+bool Holds(const engine::Json& document, std::string_view component) {
+    if (document.IsArray()) {
+        return std::ranges::any_of(document.Items(),
+                                   [&](const auto& item) { return Holds(item, component); });
+    }
+    if (!document.IsObject()) {
+        return false;
+    }
+    for (const auto& [key, value] : document.Members()) {
+        const bool found = key == component || ((key == "children") && Holds(value, component)) ||
+                           (key == "use" && Holds(engine::Assets::Document(value.AsText()), component)) ||
+                           (key == "childrenFrom" &&
+                            std::ranges::any_of(engine::Assets::List(value.AsText()), [&](const auto& path) {
+                                return Holds(engine::Assets::Document(path), component);
+                            }));
+        if (found) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST(GameScene, HasTheReplayPlayerButNoZoomOfItsOwn) {
+    ASSERT_TRUE(Holds(engine::Assets::Document("scenes/Game"), "ReadReplayInputs"));
+    EXPECT_FALSE(Holds(engine::Assets::Document("scenes/Game"), "PanZoom"));
 }
 
 TEST(DebugShapes, AShortCapsuleIsABallAndLinesExpire) {

@@ -27,7 +27,12 @@ const services::Route junk("GET", "/junk/*", [](services::ServerRequest& request
 
 class Snapshots : public testing::Test {
 protected:
-    void SetUp() override { SnapShotDB::Open(); }
+    void SetUp() override {
+        SnapShotDB::Open();
+        listener = Node::Create("Listener");
+        CheatsManager::OnResultNotifyCheatSystem->Add(
+            listener, [this](const std::string& text) { messages.push_back(text); });
+    }
 
     static SnapShotPtr TakeAt(int day) {
         days.SetValue(day);
@@ -45,6 +50,9 @@ protected:
     static SnapShotPtr Present() {
         return SnapShotDB::Instance()->Find(engine::Preferences::GetString(SnapShotDB::presentKey));
     }
+
+    Ref<Node> listener;
+    std::vector<std::string> messages;
 };
 
 TEST_F(Snapshots, RestoringBranchesAndThePresentComesBack) {
@@ -99,6 +107,7 @@ TEST_F(Snapshots, ADamagedOrMissingFileChangesNothing) {
     EXPECT_EQ(days.Value(), 2);
     EXPECT_TRUE(engine::Preferences::All() == preferences);
     EXPECT_EQ(CheatsManager::GetSnapshotsCount(), 0);
+    EXPECT_EQ(messages, std::vector<std::string>(2, "The file of Snapshot-0-0 is missing or damaged"));
 }
 
 TEST_F(Snapshots, AJunkDownloadFails) {
@@ -111,6 +120,7 @@ TEST_F(Snapshots, AJunkDownloadFails) {
     support::RunFrames(5);
     EXPECT_EQ(failures, 2);
     EXPECT_TRUE(CheatsManager::GetAllSnapShots().empty());
+    EXPECT_EQ(messages.size(), 2u);
 }
 
 TEST_F(Snapshots, ComparingListsWhatDiffers) {

@@ -22,21 +22,28 @@ constexpr int mostCommandsInARow = 100;
 /// None, with a message, unless all of it can be played.
 std::optional<MacroCursor> Read(const std::string& macro) {
     std::vector<MacroLine> lines;
-    bool loopIsOpen = false;
+    // The line of the While that waits for its End, counted from 1.
+    size_t openLoop = 0;
     try {
         for (const std::string& text : engine::Split(macro, '\n')) {
             const MacroLine& line = lines.emplace_back(text);
             if (!engine::IsBlank(text)) {
                 IActionState::For(line).Check(line);
             }
-            loopIsOpen = line.Command() == "While" || (loopIsOpen && line.Command() != "End");
-        }
-        if (loopIsOpen) {
-            throw std::invalid_argument("a While has no End");
+            if (line.Command() == "While") {
+                openLoop = lines.size();
+            } else if (line.Command() == "End") {
+                openLoop = 0;
+            }
         }
     } catch (const std::invalid_argument& error) {
         CheatsManager::Complain(
             fmt::format("Line {} of the macro cannot be played: {}", lines.size(), error.what()));
+        return std::nullopt;
+    }
+    if (openLoop != 0) {
+        CheatsManager::Complain(
+            fmt::format("Line {} of the macro cannot be played: its While has no End", openLoop));
         return std::nullopt;
     }
     return MacroCursor(std::move(lines));
