@@ -10,6 +10,7 @@
 #include "game/core/save/SaveController.hpp"
 #include "game/devtools/cheats/CheatMethodInvoker.hpp"
 #include "game/devtools/cheats/CheatsManager.hpp"
+#include "game/devtools/cheats/RaveruvuvurazCheats.hpp"
 #include "game/devtools/codes/PasswordController.hpp"
 #include "game/devtools/snapshots/SnapShotDB.hpp"
 #include "support/Frames.hpp"
@@ -112,6 +113,21 @@ TEST_F(Cheats, StartingLockedDeletesSnapshotsAndInitCanBeRepeated) {
     support::RunSeconds(3);
     EXPECT_EQ(CheatsManager::GetSnapshotsCount(), 2);
     EXPECT_EQ(engine::FindAllInScene<engine::Button>().size(), 1u);
+}
+
+TEST_F(Cheats, KeysAndSnapshotIdsHaveSixDigits) {
+    for (const char* key : {"012345", "100001"}) {
+        message.clear();
+        RaveruvuvurazCheats::VerifyUser(key);
+        RaveruvuvurazCheats::DownloadSnapshot(key);
+        EXPECT_EQ(message, "") << key;
+    }
+    for (const char* key : {"12345", "1234567", "12 456", "", "12345x"}) {
+        RaveruvuvurazCheats::DownloadSnapshot(key);
+        EXPECT_EQ(message, fmt::format("DownloadSnapshot - Invalid key: {}", key));
+        RaveruvuvurazCheats::VerifyUser(key);
+        EXPECT_EQ(message, fmt::format("VerifyUser - Invalid key: {}", key));
+    }
 }
 
 TEST(Codes, TextSplitsIntoACodeAndCleanParameters) {
