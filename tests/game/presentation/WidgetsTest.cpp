@@ -6,6 +6,7 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RawImage.hpp"
+#include "engine/ui/Rect.hpp"
 #include "engine/ui/layout/GridLayout.hpp"
 #include "engine/ui/layout/LayoutElement.hpp"
 #include "game/presentation/screens/NotificationPopup.hpp"
@@ -176,6 +177,31 @@ TEST(SmallWidgets, ASwipedStripSnapsToTheNearerPageWithinItsLimits) {
         RunSeconds(0.3);
         EXPECT_EQ(pages->Find("Strip")->LocalPosition().x, each.page) << each.moved << " " << each.looped;
     }
+}
+
+TEST(SmallWidgets, AMarkerShowsAtTheEdgeOnlyWhileItsTargetIsOutOfViewAndGoesWithIt) {
+    Build(R"({"Camera": {"size": 4}})");
+    const auto hud =
+        OnCanvas(R"({"Rect": {}, "MarkerManager": {"markerPrefab": "samples/Marker", "markerRoot": "@"}})");
+    const auto target = Build(R"({"position": [30, 1], "MarkerInWorldTarget": {"name": "Gift"}})");
+    RunFrames(2);
+    const auto marker = hud->Children().at(0);
+    const Vec2 size = engine::Rect::Of(*hud).Size();
+    EXPECT_TRUE(marker->Find("Icon")->ActiveSelf());
+    EXPECT_FLOAT_EQ(engine::Rect::Of(*marker).At().x, size.x / 2);
+
+    target->SetPosition(Vec3(0, -40, 0));
+    RunFrames();
+    EXPECT_FLOAT_EQ(engine::Rect::Of(*marker).At().y, -size.y / 2);
+
+    target->SetPosition(Vec3(0));
+    RunFrames();
+    EXPECT_FALSE(marker->Find("Icon")->ActiveSelf());
+    EXPECT_EQ(engine::Rect::Of(*marker).At(), Vec2(0));
+
+    target->Destroy();
+    RunFrames(2);
+    EXPECT_TRUE(hud->Children().empty());
 }
 
 TEST(SmallWidgets, WhatIsOutOfViewIsSwitchedOffOnceTheGameIsReady) {

@@ -130,6 +130,7 @@ void IdolInteractionController::PlaceWhenReady() {
     } else if (const auto marker = engine::FindInScene<IdolOutsitePosition>()) {
         PlaceOutdoors(marker->Position());
         idolData->SetPosition(GetNode().Position());
+        Log::Info("IDOL Tutorial pos ({}, {})", GetNode().Position().x, GetNode().Position().y);
         trovelle::IdolData::Save();
     }
 }
