@@ -4,6 +4,7 @@
 #include "game/economy/fronts/NStoreController.hpp"
 #include "game/economy/inventory/InventoryDatabase.hpp"
 #include "game/economy/trading/NStoreObject.hpp"
+#include "support/Analytics.hpp"
 #include "support/Frames.hpp"
 
 namespace trovelle {
@@ -85,6 +86,21 @@ TEST(StoreFront, SlotsAndSalesLastUntilTheRestockAndADamagedOneIsSkipped) {
     support::RunSeconds(5.1);
     front->SetUp();
     EXPECT_FALSE(front->IsStoreSoldOut());
+}
+
+TEST(StoreFront, MarkingASlotBoughtTellsOfItButLeavesThePaymentToTheSlot) {
+    const auto front = Front(3);
+    coins.SetValue(100);
+    const auto slot = front->ItemsOnStore()[0];
+    front->OnBuyItem(slot);
+    EXPECT_TRUE(slot->SerializedData().tierUnlocked);
+    EXPECT_EQ(coins.Value(), 100);
+    const auto events = support::SentEvents();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_TRUE(events[0].ToString().ends_with(
+        fmt::format(" ItemID={} AmountOnInventory=0 Cost={} Currency=No premium Status=Purchased",
+                    slot->Index(), slot->Cost())))
+        << events[0].ToString();
 }
 
 TEST(StoreFront, AModifierLeavesAFractionInCostAloneAndOnlyWhatIsOwnedSellsBack) {
