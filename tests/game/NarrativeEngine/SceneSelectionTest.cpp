@@ -6,6 +6,7 @@
 #include "game/NarrativeEngine/scenes/NSceneManager.hpp"
 #include "game/NarrativeEngine/state/NActivitiesAppearDates.hpp"
 #include "game/NarrativeEngine/state/OverwrittenWaitActivity.hpp"
+#include "game/dialogue/ZeltFlowchart.hpp"
 #include "support/Frames.hpp"
 
 namespace trovelle {
@@ -129,6 +130,37 @@ TEST_F(SceneSelection, AWaitActivityCapturesEveryChangeUntilItEnds) {
 
     OverwrittenWaitActivity::EndOverwrite();
     EXPECT_THAT(Enter(shed), ElementsAre());
+}
+
+TEST_F(SceneSelection, AConversationCallsActivitiesByReloadingAddingOrMovingToTheirScene) {
+    AddActivity(1);
+    AddActivity(2, R"({"timeInterval": {}})");
+    const auto chart = Node::Create("Chart")->AddComponent<ZeltFlowchart>();
+    chart->LoadText(R"(
+        == Reload
+        CallActivity [90002]
+        == Add
+        CallActivity [90002] keepActivities=true
+        == Elsewhere
+        CallActivity [90002 91001])");
+    // Whether the first activity's controller stayed the same through the call.
+    const auto kept = [&](const char* block) {
+        const auto before = NSceneManager::CurrentScene()->GetGeneratedActivityControllerById(90001);
+        chart->ExecuteBlock(block);
+        support::RunSeconds(5);
+        return NSceneManager::CurrentScene()->GetGeneratedActivityControllerById(90001) == before;
+    };
+    Enter(garden);
+    EXPECT_FALSE(kept("Reload"));
+    EXPECT_THAT(Present(), UnorderedElementsAre(1, 2));
+    Enter(shed);
+    Enter(garden);
+    EXPECT_TRUE(kept("Add"));
+    EXPECT_THAT(Present(), UnorderedElementsAre(1, 2));
+    Enter(shed);
+    kept("Elsewhere");
+    EXPECT_EQ(NSceneManager::CurrentScene()->SceneData()->Id(), garden);
+    EXPECT_THAT(Present(), UnorderedElementsAre(1, 2));
 }
 
 } // namespace
