@@ -2,6 +2,7 @@
 
 #include "engine/Describe.hpp"
 #include "engine/animation/Tween.hpp"
+#include "engine/base/Text.hpp"
 #include "engine/ui/widgets/TextField.hpp"
 #include "game/dressing/character/DressCharacter.hpp"
 #include "game/neighbourhood/avatar/PlayerAvatarDragController.hpp"
@@ -19,7 +20,7 @@ DESCRIBE(FirstLookPopup, ModalWithClosePopup) {
 }
 
 void FirstLookPopup::OnAcceptButton() {
-    if (InputName->GetText().empty()) {
+    if (TypedName().empty()) {
         PlaySound(SFX_Error);
         engine::Tween::Shake(InputName->GetNode(), Vec3(16, 0, 0), 0.3f);
         return;
@@ -34,9 +35,14 @@ void FirstLookPopup::OnAcceptButton() {
 
 void FirstLookPopup::SaveName() const {
     PlayerAvatarData& avatar = PlayerAvatarDragController::AvatarData();
-    if (const std::string& name = InputName->GetText(); !name.empty() && name != avatar.MyName()) {
+    if (const std::string name = TypedName(); !name.empty() && name != avatar.MyName()) {
         avatar.ChangeName(name);
     }
+}
+
+/// Blanks around a name are a slip of the finger, and blanks alone are no name.
+std::string FirstLookPopup::TypedName() const {
+    return engine::Trim(InputName->GetText());
 }
 
 } // namespace trovelle

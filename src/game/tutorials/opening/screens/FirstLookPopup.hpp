@@ -13,13 +13,14 @@ class DressCharacter;
 /// A screen on which a new player names a preview and dresses it. Accepting gives both to the avatar.
 class FirstLookPopup : public ModalWithClosePopup {
 public:
-    /// Refuses while the name is empty.
+    /// Refuses while the name is empty or blank.
     void OnAcceptButton() override;
 
     Event<> onAccept;
 
 protected:
     void SaveName() const;
+    std::string TypedName() const;
 
     Ref<DressCharacter> characterDisplay;
     Ref<engine::TextField> InputName;
