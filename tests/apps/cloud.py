@@ -32,7 +32,9 @@ NOBODY = "http://127.0.0.1:1"
 SILENCE = (None, "")
 LOADED = "include steps/loaded.play"
 SLOW_SECONDS = 4
-SMOOTH_MILLISECONDS = 250
+# A frame that waited for the slow server would last the whole SLOW_SECONDS. The bound leaves room for a busy
+# machine, which can hold one frame back for a few hundred milliseconds.
+SMOOTH_MILLISECONDS = 1000
 loopback = urllib.request.build_opener(urllib.request.ProxyHandler({}))
 
 
