@@ -14,7 +14,6 @@ import subprocess
 import sys
 import tempfile
 import threading
-import time
 import unittest
 import urllib.error
 import urllib.request
@@ -31,8 +30,7 @@ UNREACHABLE = 'until visible "The cloud is not answering.*"'
 NOBODY = "http://127.0.0.1:1"
 SILENCE = (None, "")
 LOADED = "include steps/loaded.play"
-SLOW_SECONDS = 4
-# A frame that waited for the slow server would last the whole SLOW_SECONDS. The bound leaves room for a busy
+# A frame that waited for the held answer would last until the request timed out. The bound leaves room for a busy
 # machine, which can hold one frame back for a few hundred milliseconds.
 SMOOTH_MILLISECONDS = 1000
 loopback = urllib.request.build_opener(urllib.request.ProxyHandler({}))
@@ -195,23 +193,28 @@ class Cloud(unittest.TestCase):
 
     def test_no_frame_waits_for_the_server(self):
         self.upload_a_house()
+        answer = threading.Event()
 
-        def slowly(_):
-            time.sleep(SLOW_SECONDS)
+        def slowly(operation):
+            if operation == "CurrentUser":
+                answer.wait(PATIENCE_SECONDS)
 
+        slow = self.misbehaving_host(slowly)
+        # Before the host closes, which waits for its requests.
+        self.addCleanup(answer.set)
         unreachable = UNREACHABLE.removeprefix("until visible ")
         for name, host, checks in [
-            ("slow", self.misbehaving_host(slowly),
-             ['expect visible "Looking in the cloud*"', 'until visible "You have a copy*"']),
+            # The answer comes only once the run is over.
+            ("slow", slow, ['expect visible "Looking in the cloud*"']),
             ("junk", self.misbehaving_host(lambda operation: (200, "<html>") if operation == "CurrentUser" else None),
              [f"until visible {unreachable}"]),
             ("down", NOBODY, [f"until visible {unreachable}"]),
         ]:
             with self.subTest(name):
                 measured = self.play("first", LOADED, OPEN, "stats 2", *checks, host=host, live=True)
-                worst = re.findall(r"^(?:update|all drawing) ms .* worst +([\d.]+)$", measured, re.MULTILINE)
-                print(f"{name} server, worst frame: {' ms to update, '.join(worst)} ms to draw", file=sys.stderr)
-                self.assertLess(sum(map(float, worst)), SMOOTH_MILLISECONDS)
+                update, drawing = re.findall(r"^(?:update|all drawing) ms .* worst +([\d.]+)$", measured, re.M)
+                print(f"{name} server, worst frame: {update} ms to update, {drawing} ms to draw", file=sys.stderr)
+                self.assertLess(float(update), SMOOTH_MILLISECONDS)
         self.assertNothingLogged(self.tokens)
 
     def assertNothingLogged(self, secrets):

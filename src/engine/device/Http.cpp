@@ -173,15 +173,14 @@ Task<HttpResponse> Http::Send(HttpRequest request) {
         co_await NextFrame();
         co_return HttpResponse{.error = "The device is offline"};
     }
-    const bool held = Clock::IsVirtual() && holdFrames;
-    if (held) {
+    if (Clock::IsVirtual()) {
         // Time-outs run in real time, and a busy machine must not change the course of a simulated run.
         request.timeoutSeconds *=
             static_cast<float>(Preferences::GetInt("HttpPatience", virtualTimePatience));
     }
     static Transfers transfers;
     const PendingResponse pending = transfers.Start(std::move(request));
-    if (held) {
+    if (Clock::IsVirtual() && holdFrames) {
         pending.wait();
     }
     do {
