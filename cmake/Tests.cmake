@@ -48,3 +48,13 @@ set_tests_properties(apps/damaged_saves PROPERTIES LABELS play)
 
 add_test(NAME tools/check-layers COMMAND tests/tools/check-layers.sh WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
 set_tests_properties(tools/check-layers PROPERTIES LABELS tools)
+
+# Short forms of the long random runs in tools/: a few minutes of play at random, and a few kills.
+foreach(seed 1 2)
+    add_test(NAME tools/soak/${seed} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+             COMMAND tools/soak ${seed} ${seed} 4 --driver $<TARGET_FILE:trovelle-drive>)
+    set_tests_properties(tools/soak/${seed} PROPERTIES LABELS play)
+endforeach()
+add_test(NAME tools/kills WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+         COMMAND tools/kills 5 --driver $<TARGET_FILE:trovelle-drive>)
+set_tests_properties(tools/kills PROPERTIES LABELS play)

@@ -14,6 +14,8 @@
 #include <chrono>
 #include <thread>
 
+#include <time.h>
+
 namespace driver {
 
 using namespace engine;
@@ -21,6 +23,13 @@ using namespace engine;
 namespace {
 
 constexpr Durability durability = Durability::ProcessDeath;
+
+/// The processor time of this thread alone, which other programs on a busy machine do not lengthen.
+double ThreadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
+}
 
 long FramesIn(float seconds) {
     return std::lround(seconds / Runtime::frameSeconds);
@@ -102,7 +111,11 @@ void Simulation::StepAtOnce() {
         TakeWindowInput();
     }
     if (running && !game.IsPaused()) {
+        const double start = ThreadMilliseconds();
         game.Step(Runtime::frameSeconds);
+        if (frameObserver) {
+            frameObserver(ThreadMilliseconds() - start);
+        }
     }
     if (running && Runtime::QuitRequested()) {
         Device::Record("quit");

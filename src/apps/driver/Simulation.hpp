@@ -44,6 +44,9 @@ public:
     std::filesystem::path Shoot(const std::string& name);
 
     engine::Renderer& GetRenderer() { return renderer; }
+    /// Called after each frame that the game played, with the processor milliseconds of its step; none when
+    /// empty.
+    void ObserveFrames(std::function<void(double)> observer) { frameObserver = std::move(observer); }
     engine::Vec2 ScreenSize() const { return options.size; }
     /// The driver's own dice, apart from the game's.
     engine::RandomGenerator& Dice() { return dice; }
@@ -64,6 +67,7 @@ private:
     bool booted = false;
     bool running = false;
     std::chrono::steady_clock::time_point frameDue;
+    std::function<void(double)> frameObserver;
 };
 
 } // namespace driver

@@ -20,11 +20,24 @@ public:
     void Add(double value) { values.push_back(value); }
 
     void Print(std::string_view name) {
-        std::ranges::sort(values);
-        const double mean = std::reduce(values.begin(), values.end()) / static_cast<double>(values.size());
-        fmt::print("{:<16}mean {:7.2f}   95% {:7.2f}   worst {:7.2f}\n", name, mean,
-                   values[values.size() * 95 / 100], values.back());
+        if (values.empty()) {
+            fmt::print("{:<16}no frames\n", name);
+            return;
+        }
+        fmt::print("{:<16}mean {:7.2f}   95% {:7.2f}   99% {:7.2f}   worst {:7.2f}\n", name, Mean(),
+                   Percentile(95), Percentile(99), Worst());
     }
+
+    double Mean() const {
+        return values.empty()
+                   ? 0
+                   : std::reduce(values.begin(), values.end()) / static_cast<double>(values.size());
+    }
+    double Percentile(int share) {
+        std::ranges::sort(values);
+        return values.empty() ? 0 : values[std::min(values.size() - 1, values.size() * share / 100)];
+    }
+    double Worst() const { return values.empty() ? 0 : std::ranges::max(values); }
 
 private:
     std::vector<double> values;
@@ -81,6 +94,80 @@ void Measure(Simulation& game, Arguments& words) {
 }
 
 const Command stats("stats SECONDS", Measure);
+
+/// The frames while a meter runs, each drawn as a window would show it.
+struct Meter {
+    Series own, update, batching, drawing, whole, drawCalls;
+};
+
+// The driver's own, not the game's: it outlives restarts.
+std::optional<Meter> meter;
+
+void Record(Renderer& renderer, double updateMilliseconds) {
+    const double drawMilliseconds = MillisecondsOf([&] {
+        renderer.DrawFrame();
+        renderer.Finish();
+    });
+    const double batchingMilliseconds = renderer.Stats().ownSeconds * 1000;
+    meter->update.Add(updateMilliseconds);
+    meter->batching.Add(batchingMilliseconds);
+    meter->own.Add(updateMilliseconds + batchingMilliseconds);
+    meter->drawing.Add(drawMilliseconds);
+    meter->whole.Add(updateMilliseconds + drawMilliseconds);
+    meter->drawCalls.Add(renderer.Stats().drawCalls);
+}
+
+const Command meterOn("meter on", [](Simulation& game, Arguments&) {
+    Renderer& renderer = game.GetRenderer();
+    // The first frame compiles shaders and loads what a running game would have in hand.
+    renderer.DrawFrame();
+    renderer.Finish();
+    meter.emplace();
+    game.ObserveFrames([&renderer](double updateMilliseconds) { Record(renderer, updateMilliseconds); });
+});
+
+/// Own time is the game's update and layout and the batching of what it draws, without the graphics driver.
+const Command meterOff("meter off TITLE", [](Simulation& game, Arguments& words) {
+    game.ObserveFrames({});
+    if (!meter) {
+        throw Failure("no meter runs");
+    }
+    const std::string title = words.Rest();
+    const double wholeMean = meter->whole.Mean();
+    fmt::print(
+        "{}: own 99% {:.2f} ms (update {:.2f}, batching {:.2f}); whole frame mean {:.2f} ms, 99% {:.2f}, "
+        "worst {:.2f}, {:.0f} a second; draw calls mean {:.0f}, most {:.0f}\n",
+        title, meter->own.Percentile(99), meter->update.Percentile(99), meter->batching.Percentile(99),
+        wholeMean, meter->whole.Percentile(99), meter->whole.Worst(), wholeMean > 0 ? 1000 / wholeMean : 0,
+        meter->drawCalls.Mean(), meter->drawCalls.Worst());
+    meter.reset();
+});
+
+double SecondsSinceLaunch() {
+    std::ifstream stat("/proc/self/stat");
+    std::string field;
+    constexpr int startTimeField = 22;
+    for (int index = 1; index <= startTimeField && stat >> field; ++index) {
+    }
+    double uptime = 0;
+    std::ifstream("/proc/uptime") >> uptime;
+    return uptime - std::stod(field) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+const Command launch("meter launch", [](Simulation& game, Arguments&) {
+    game.GetRenderer().DrawFrame();
+    game.GetRenderer().Finish();
+    fmt::print("launch to first frame {:.2f} s\n", SecondsSinceLaunch());
+});
+
+const Command memory("meter memory",
+                     [](Simulation&, Arguments&) { fmt::print("{} MB resident\n", ResidentMegabytes()); });
+
+const Command pace("meter pace SECONDS", [](Simulation& game, Arguments& words) {
+    const float seconds = words.Number("seconds");
+    const double milliseconds = MillisecondsOf([&] { game.Wait(seconds); });
+    fmt::print("the driver without drawing runs {:.1f} times real time\n", seconds * 1000 / milliseconds);
+});
 
 } // namespace
 } // namespace driver
