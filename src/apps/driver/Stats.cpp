@@ -135,9 +135,13 @@ const Command meterOff("meter off TITLE", [](Simulation& game, Arguments& words)
     const std::string title = words.Rest();
     const double wholeMean = meter->whole.Mean();
     fmt::print(
-        "{}: own 99% {:.2f} ms (update {:.2f}, batching {:.2f}); whole frame mean {:.2f} ms, 99% {:.2f}, "
-        "worst {:.2f}, {:.0f} a second; draw calls mean {:.0f}, most {:.0f}\n",
+        "{}: own 99% {:.2f} ms (update {:.2f}, batching {:.2f}), worst {:.2f} (update {:.2f}, "
+        "batching {:.2f}); ",
         title, meter->own.Percentile(99), meter->update.Percentile(99), meter->batching.Percentile(99),
+        meter->own.Worst(), meter->update.Worst(), meter->batching.Worst());
+    fmt::print(
+        "whole frame mean {:.2f} ms, 99% {:.2f}, worst {:.2f}, {:.0f} a second; draw calls mean {:.0f}, "
+        "most {:.0f}\n",
         wholeMean, meter->whole.Percentile(99), meter->whole.Worst(), wholeMean > 0 ? 1000 / wholeMean : 0,
         meter->drawCalls.Mean(), meter->drawCalls.Worst());
     meter.reset();

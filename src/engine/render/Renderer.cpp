@@ -68,7 +68,15 @@ struct Renderer::Device {
 
     void DrawView(const View& view, uint32_t framebuffer, const std::vector<DrawItem>& items) {
         std::optional<ViewRecorder> recorder;
-        CountAsOwnTime([&] { recorder.emplace(view, atlas, batch).Record(items); });
+        CountAsOwnTime([&] {
+            atlas.DeferReading(true);
+            recorder.emplace(view, atlas, batch).Record(items);
+            atlas.DeferReading(false);
+            // What was still to be read is there now, and the view is recorded again with it.
+            if (atlas.ReadDeferred()) {
+                recorder.emplace(view, atlas, batch).Record(items);
+            }
+        });
         if (const auto& map = recorder->GetLighting().map) {
             lightMap.Write(Vec2i(0), *map);
         }

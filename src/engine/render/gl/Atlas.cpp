@@ -3,7 +3,14 @@
 #include <GLES3/gl3.h>
 #include <stb_rect_pack.h>
 
+#include "engine/base/Files.hpp"
+#include "engine/render/Bitmap.hpp"
 #include "engine/render/gl/Texture.hpp"
+
+#include <algorithm>
+#include <atomic>
+#include <span>
+#include <thread>
 
 namespace engine {
 namespace {
@@ -13,6 +20,8 @@ constexpr int preferredPageSide = 4096;
 constexpr int padding = 1;
 /// Bilinear filtering starts to skip texels at 2.
 constexpr float densestSmooth = 1.8f;
+constexpr size_t mostReadingThreads = 8;
+constexpr size_t readingWindow = 32;
 
 uint32_t NextGeneration() {
     static uint32_t last = 0;
@@ -60,6 +69,13 @@ Bitmap Padded(const Bitmap& bitmap) {
 
 } // namespace
 
+/// One copy of a picture, padded and ready to add.
+struct Atlas::Copy {
+    size_t level = 0;
+    Bitmap padded;
+    Vec2 usedSize{0};
+};
+
 struct Atlas::Page {
     explicit Page(int side) : texture(Vec2i(side)), nodes(side) {
         stbrp_init_target(&packer, side, side, nodes.data(), side);
@@ -100,20 +116,78 @@ const Picture::Placement& Atlas::Place(const Picture& picture, float texelsPerPi
         longestSide = (longestSide + 1) / 2;
         ++level;
     }
-    if (picture.placements[level].texture == 0) {
+    if (picture.placements[level].texture != 0) {
+        return picture.placements[level];
+    }
+    if (deferring && !picture.bitmap) {
+        wanted.push_back({&picture, level});
+    } else {
         Load(picture, level);
     }
     return picture.placements[level];
 }
 
+// A screen that opens may bring a dozen large pictures at once, and decoding them one after another would
+// stall its first frame for most of a second.
+bool Atlas::ReadDeferred() {
+    if (wanted.empty()) {
+        return false;
+    }
+    // The smallest level that any sprite wants brings all the smaller ones with it.
+    std::ranges::sort(wanted, [](const Wanted& a, const Wanted& b) {
+        return std::tie(a.picture, a.level) < std::tie(b.picture, b.level);
+    });
+    const auto [end, last] = std::ranges::unique(wanted, {}, &Wanted::picture);
+    wanted.erase(end, last);
+    // Each picture that waits to be added holds its decoded copies, so a window of them at a time keeps the
+    // memory low. Within one, the threads take the next picture as soon as they are free.
+    for (size_t first = 0; first < wanted.size(); first += readingWindow) {
+        const auto window = std::span(wanted).subspan(first, std::min(readingWindow, wanted.size() - first));
+        std::vector<std::optional<std::vector<Copy>>> read(window.size());
+        std::atomic<size_t> next = 0;
+        const auto readOn = [&] {
+            for (size_t index = next++; index < window.size(); index = next++) {
+                const Picture& picture = *window[index].picture;
+                std::optional<Bitmap> decoded = Bitmap::Decode(ReadFile(picture.file).value_or(""));
+                if (decoded && decoded->Size() == picture.pixelSize) {
+                    read[index] = Prepare(picture, window[index].level, std::move(*decoded));
+                }
+            }
+        };
+        {
+            std::vector<std::jthread> threads;
+            const size_t count =
+                std::clamp<size_t>(std::thread::hardware_concurrency(), 1, mostReadingThreads);
+            for (size_t thread = 0; thread < std::min(count, window.size()); ++thread) {
+                threads.emplace_back(readOn);
+            }
+        }
+        for (size_t index = 0; index < window.size(); ++index) {
+            if (read[index]) {
+                Store(*window[index].picture, *read[index]);
+            } else {
+                // Read again here, where the damage can be logged.
+                Load(*window[index].picture, window[index].level);
+            }
+        }
+    }
+    wanted.clear();
+    return true;
+}
+
 // Decoding is the slow part, so a file gives all its small copies at once. The full size, which is three
 // quarters of the space, waits until it is needed.
 void Atlas::Load(const Picture& picture, size_t wantedLevel) {
+    std::vector<Copy> copies = Prepare(picture, wantedLevel, picture.ReadPixels());
+    Store(picture, copies);
+}
+
+std::vector<Atlas::Copy> Atlas::Prepare(const Picture& picture, size_t wantedLevel, Bitmap bitmap) const {
     const bool fromFile = !picture.bitmap;
     const size_t lastLevel = fromFile ? picture.placements.size() - 1 : wantedLevel;
-    Bitmap bitmap = picture.ReadPixels();
     Premultiply(bitmap);
     Vec2 usedSize = bitmap.Size();
+    std::vector<Copy> copies;
     for (size_t level = 0; level <= lastLevel; ++level) {
         if (level > 0) {
             bitmap = Halved(bitmap);
@@ -122,13 +196,19 @@ void Atlas::Load(const Picture& picture, size_t wantedLevel) {
         const bool fits = std::max(bitmap.Size().x, bitmap.Size().y) + 2 * padding <= pageSide;
         const bool isWanted = level == wantedLevel || (fromFile && level > 0 && fits);
         if (isWanted && picture.placements[level].texture == 0) {
-            picture.placements[level] = Add(bitmap, usedSize);
+            copies.push_back({level, Padded(bitmap), usedSize});
         }
+    }
+    return copies;
+}
+
+void Atlas::Store(const Picture& picture, std::vector<Copy>& copies) {
+    for (Copy& copy : copies) {
+        picture.placements[copy.level] = Add(copy.padded, copy.usedSize);
     }
 }
 
-Picture::Placement Atlas::Add(const Bitmap& bitmap, Vec2 usedSize) {
-    const Bitmap padded = Padded(bitmap);
+Picture::Placement Atlas::Add(const Bitmap& padded, Vec2 usedSize) {
     if (std::max(padded.Size().x, padded.Size().y) > pageSide) {
         throw std::length_error("A picture is too large to draw");
     }

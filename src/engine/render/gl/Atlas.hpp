@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/render/Picture.hpp"
@@ -18,8 +19,12 @@ public:
     Atlas();
     ~Atlas();
 
-    /// The copy of the picture that suits this density.
+    /// The copy of the picture that suits this density. While reading is deferred, a picture that must first
+    /// be read from its file is only noted, and shows nothing.
     const Picture::Placement& Place(const Picture& picture, float texelsPerPixel);
+    void DeferReading(bool defer) { deferring = defer; }
+    /// Reads the noted pictures side by side on other threads, and adds them. False when none was noted.
+    bool ReadDeferred();
     /// Makes a picture show a whole texture instead of its own pixels.
     void Redirect(const Picture& picture, const Texture& texture);
     /// Starts afresh once it has grown well past what a frame needs. Call it between frames.
@@ -28,14 +33,24 @@ public:
 
 private:
     struct Page;
+    struct Copy;
+    struct Wanted {
+        const Picture* picture = nullptr;
+        size_t level = 0;
+    };
 
     void Load(const Picture& picture, size_t wantedLevel);
-    Picture::Placement Add(const Bitmap& bitmap, Vec2 usedSize);
+    /// Needs no graphics device, so that it may run on another thread.
+    std::vector<Copy> Prepare(const Picture& picture, size_t wantedLevel, Bitmap bitmap) const;
+    void Store(const Picture& picture, std::vector<Copy>& copies);
+    Picture::Placement Add(const Bitmap& padded, Vec2 usedSize);
 
     std::vector<std::unique_ptr<Page>> pages;
     int pageSide = 0;
     int pageLimit = 4;
     bool wasEmptied = false;
+    bool deferring = false;
+    std::vector<Wanted> wanted;
     /// Placements of another generation are void.
     uint32_t generation = 0;
 };
