@@ -16,12 +16,29 @@ DESCRIBE(PolygonRenderer, Drawable) {
 
 void PolygonRenderer::SetPoints(std::vector<Vec2> value) {
     points = std::move(value);
-    pieces.clear();
+    Regenerate();
 }
 
 void PolygonRenderer::OnFieldsChanged() {
-    pieces.clear();
+    Regenerate();
     Drawable::OnFieldsChanged();
+}
+
+void PolygonRenderer::Regenerate() {
+    if (regenerates) {
+        mesh.reset();
+    }
+}
+
+void PolygonRenderer::BakeMesh() {
+    mesh = Mesh{points, ConvexPieces(points)};
+}
+
+const PolygonRenderer::Mesh& PolygonRenderer::CurrentMesh() {
+    if (!mesh) {
+        BakeMesh();
+    }
+    return *mesh;
 }
 
 std::vector<Vec2> PolygonRenderer::WorldPoints() const {
@@ -48,21 +65,19 @@ void PolygonRenderer::Draw(Painter& painter) {
     if (color.a <= 0 || !painter.Sees(LocalBounds())) {
         return;
     }
-    if (pieces.empty()) {
-        pieces = ConvexPieces(points);
-    }
-    for (const std::vector<Vec2>& piece : pieces) {
+    const Mesh& shape = CurrentMesh();
+    for (const std::vector<Vec2>& piece : shape.pieces) {
         Fill(painter, piece, piece.size());
     }
-    SmoothEdges(painter);
+    SmoothEdges(painter, shape.outline);
 }
 
 // A fringe one pixel wide, fading outwards, hides the steps of a slanted edge.
-void PolygonRenderer::SmoothEdges(Painter& painter) const {
-    const float outwards = std::copysign(1 / painter.PixelsPerUnit(), SignedArea(points));
-    for (size_t index = 0; index < points.size(); ++index) {
-        const Vec2 from = points[index];
-        const Vec2 to = points[(index + 1) % points.size()];
+void PolygonRenderer::SmoothEdges(Painter& painter, std::span<const Vec2> outline) const {
+    const float outwards = std::copysign(1 / painter.PixelsPerUnit(), SignedArea(outline));
+    for (size_t index = 0; index < outline.size(); ++index) {
+        const Vec2 from = outline[index];
+        const Vec2 to = outline[(index + 1) % outline.size()];
         if (from.x != to.x && from.y != to.y) {
             const Vec2 fringe = glm::normalize(Vec2(to.y - from.y, from.x - to.x)) * outwards;
             Fill(painter, std::array{to, from, from + fringe, to + fringe}, 2);

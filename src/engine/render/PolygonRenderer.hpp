@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/render/Drawable.hpp"
@@ -24,12 +25,20 @@ public:
     /// Where the pattern's right and up point, in local units. Slanted axes lay it on a floor or a wall.
     void SetPatternAxes(Vec2 right, Vec2 up);
 
-    Bounds LocalBounds() const override { return BoundsOf(points); }
+    /// Builds the mesh from the points now.
+    void BakeMesh();
+    /// From now on the mesh stays as it is, whatever becomes of the points: a shape that never changes costs
+    /// nothing more once baked.
+    void StopRegenerating() { regenerates = false; }
+    bool Regenerates() const { return regenerates; }
+    bool HasMesh() const { return mesh.has_value(); }
+
+    Bounds LocalBounds() const override { return BoundsOf(mesh ? mesh->outline : points); }
     void Draw(Painter& painter) override;
     void OnFieldsChanged() override;
 
 private:
-    void SmoothEdges(Painter& painter) const;
+    void SmoothEdges(Painter& painter, std::span<const Vec2> outline) const;
     /// The corners after the solid ones are clear.
     void Fill(Painter& painter, std::span<const Vec2> convex, size_t solidCorners) const;
 
@@ -39,7 +48,16 @@ private:
     float pixelsPerUnit = 0;
     Vec2 patternRight{1, 0};
     Vec2 patternUp{0, 1};
-    std::vector<std::vector<Vec2>> pieces;
+    /// The outline and its convex pieces, as they were when the mesh was built.
+    struct Mesh {
+        std::vector<Vec2> outline;
+        std::vector<std::vector<Vec2>> pieces;
+    };
+    const Mesh& CurrentMesh();
+    void Regenerate();
+
+    std::optional<Mesh> mesh;
+    bool regenerates = true;
 
     DESCRIBED(PolygonRenderer);
 };

@@ -19,6 +19,12 @@ TEST(RichText, ReadsKnownTagsAndShowsTheRest) {
     }
 }
 
+TEST(RichText, APictureNamedInTheSpriteTableIsThePictureItStandsFor) {
+    const auto pictures = RichText::Parse("<sprite name=Hammer><sprite=hammer><sprite name=CheckMark_Line>", 10).pictures;
+    EXPECT_EQ(pictures, (std::vector<std::string>{"icons/hammer", "icons/hammer", "icons/tick"}));
+    EXPECT_EQ(RichText::Parse("<sprite name=coin>", 10).pictures.front(), "icons/coin");
+}
+
 TEST(RichText, TagsNestAndMayOverlap) {
     const auto styles =
         RichText::Parse("<color=#ff0000>a<b><color=#00ff00>b</color>c</color>d</b>e", 10).styles;

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "game/economy/store/FurnitureDatabaseManager.hpp"
+#include "game/economy/store/SetsDatabaseManager.hpp"
 #include "game/economy/trading/NStoreObject.hpp"
 #include "game/economy/trading/ProductObject.hpp"
 #include "game/rooms/catalogue/DecorationInventoryData.hpp"
@@ -93,15 +94,40 @@ TEST(FurnitureDraws, FavourTheLastRoomAndGoThroughASetBeforeRepeating) {
 
     const auto room = engine::Assets::Require<RoomInventoryData>("Items/house/rooms/Room3");
     const NStoreObject& store = *room->FurnitureSetToUnlock().front();
+    const FurnitureDraws::Favour favour{room, FurnitureDraws::AllRooms()};
     EXPECT_THAT(FurnitureDraws::SetWeights(
-                    {store.GetAllProducts().front(), NStoreObject::GetProduct(IdOf("peach_sofa"))}, room),
+                    {store.GetAllProducts().front(), NStoreObject::GetProduct(IdOf("peach_sofa"))}, favour),
                 ElementsAre(5, 1));
 
     std::vector<int> used;
     for (int draw = 0; draw < 3; ++draw) {
-        FurnitureDraws::DrawInSet(3, store, used, room);
+        FurnitureDraws::DrawInSet(3, store, used, favour);
     }
     EXPECT_EQ(used.size(), 9u);
+}
+
+TEST(SetsDatabase, WeighsBySetFromItsOwnRoomsAndGoesThroughTheSetsBeforeRepeating) {
+    const auto sets = support::Build(R"({"use": "scenes/game/managers/SetsDatabase"})")
+                          ->GetComponent<SetsDatabaseManager>();
+    const auto teacup = engine::Assets::Require<NStoreObject>("Stores/furniture/TeacupFurniture");
+    const auto teacupProduct = teacup->GetAllProducts().front();
+    EXPECT_EQ(sets->GetRoomByProduct(teacupProduct),
+              engine::Assets::Require<RoomInventoryData>("Items/house/rooms/Room2"));
+    EXPECT_EQ(sets->GetRoomByProduct(NStoreObject::GetProduct(IdOf("peach_sofa"))), nullptr);
+
+    const NStoreObject& store = *sets->SetsStore();
+    const auto products = store.GetAllProducts();
+    EXPECT_THAT(sets->SetWeights({teacupProduct, products.front()}), ElementsAre(5, 1));
+
+    std::vector<int> used;
+    std::set<int> drawn;
+    for (int draw = 0; draw < 2; ++draw) {
+        for (const auto& product : sets->GetPoolSetsInSet(1, store, used)) {
+            drawn.insert(product->inventoryId());
+        }
+    }
+    EXPECT_EQ(drawn.size(), 2u);
+    EXPECT_EQ(used.size(), 2u);
 }
 
 } // namespace

@@ -54,8 +54,9 @@ TEST_F(Stations, IdolsTakeTheNearestFreeSpotsAndGiveThemBack) {
     EXPECT_FALSE(station->IsAvailable());
 }
 
-TEST_F(Stations, IdolsTurnWithTheFurnitureAndADragDropsThemFromItsList) {
+TEST_F(Stations, IdolsTurnWithTheFurnitureAndADragDropsThemFromItsListAndStopsItsEffect) {
     const auto pose = Seat(Vec3(0));
+    EXPECT_TRUE(station->EffectPlaying());
     sofa->Rotate();
     sofa->Rotate();
     EXPECT_FALSE(station->IsFront());
@@ -63,6 +64,7 @@ TEST_F(Stations, IdolsTurnWithTheFurnitureAndADragDropsThemFromItsList) {
     EXPECT_TRUE(station->IsBussy());
     sofa->onDrag.Raise();
     EXPECT_FALSE(station->IsBussy());
+    EXPECT_FALSE(station->EffectPlaying());
 }
 
 TEST_F(Stations, FinishingFreesEveryIdolAndTellsOfTheFirstOnly) {

@@ -2,6 +2,7 @@
 
 #include "engine/device/Device.hpp"
 #include "engine/render/Material.hpp"
+#include "engine/render/PolygonRenderer.hpp"
 #include "engine/render/Screen.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/ui/Image.hpp"
@@ -216,6 +217,28 @@ TEST(SmallWidgets, WhatIsOutOfViewIsSwitchedOffOnceTheGameIsReady) {
     prop->SetPosition(Vec3(0));
     RunFrames();
     EXPECT_TRUE(prop->Find("Detail")->ActiveSelf());
+}
+
+TEST(SmallWidgets, ShapesAreBakedInTurnAFrameApartAndThenKeepTheirMesh) {
+    const auto scenery = Build(R"({"DisableSpriteShapes": {"shapeController": ["@First", "@Second"]},
+        "children": [
+          {"name": "First", "PolygonRenderer": {"points": [[0, 0], [1, 0], [0, 1]]}},
+          {"name": "Second", "PolygonRenderer": {"points": [[0, 0], [2, 0], [0, 2]]}}]})");
+    const auto first = scenery->Find("First")->GetComponent<engine::PolygonRenderer>();
+    const auto second = scenery->Find("Second")->GetComponent<engine::PolygonRenderer>();
+    const auto state = [&] {
+        return std::vector({first->HasMesh(), first->Regenerates(), second->HasMesh(), second->Regenerates()});
+    };
+    // The first frame ends before the first bake; then each is baked, and stops a frame later.
+    RunFrames();
+    EXPECT_EQ(state(), (std::vector{true, true, false, true}));
+    RunFrames();
+    EXPECT_EQ(state(), (std::vector{true, false, true, true}));
+    RunFrames();
+    EXPECT_EQ(state(), (std::vector{true, false, true, false}));
+
+    first->SetPoints({{0, 0}, {5, 0}, {0, 5}});
+    EXPECT_EQ(first->LocalBounds().Size(), Vec2(1));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "engine/base/ColorText.hpp"
 #include "engine/base/Text.hpp"
 #include "engine/ui/text/TextEffects.hpp"
+#include "engine/ui/text/TextSprites.hpp"
 
 namespace engine {
 namespace {
@@ -10,13 +11,17 @@ namespace {
 struct Tag {
     std::string name;
     std::string value;
+    /// The word between the name and the value, as in `sprite name=Hammer`.
+    std::string attribute;
 };
 
 /// Reads `name`, `name=value`, `name="value"` and `name attribute="value"`.
 Tag ReadTag(std::string_view inside) {
     const size_t equals = inside.find('=');
     const std::string_view value = equals == inside.npos ? "" : inside.substr(equals + 1);
-    return {ToLower(inside.substr(0, inside.find_first_of(" ="))), Trim(value, " \"'")};
+    const size_t nameEnd = std::min(inside.find_first_of(" ="), inside.size());
+    const std::string_view between = inside.substr(nameEnd, std::min(equals, inside.size()) - nameEnd);
+    return {ToLower(inside.substr(0, nameEnd)), Trim(value, " \"'"), ToLower(Trim(between, " "))};
 }
 
 class Parser {
@@ -57,7 +62,7 @@ private:
             return true;
         }
         if (tag.name == "sprite") {
-            AppendPicture(tag.value);
+            AppendPicture(tag.attribute == "name" ? TextSprites::KeyOf(tag.value) : PictureKeyOf(tag.value));
             return true;
         }
         const OpenTag opened{tag, static_cast<int>(text.links.size())};
@@ -71,10 +76,14 @@ private:
         return true;
     }
 
+    static std::string PictureKeyOf(const std::string& key) {
+        return Contains(key, "/") ? key : "icons/" + key;
+    }
+
     void AppendPicture(const std::string& name) {
         TextStyle with = style;
         with.picture = static_cast<int>(text.pictures.size());
-        text.pictures.push_back(Contains(name, "/") ? name : "icons/" + name);
+        text.pictures.push_back(name);
         Append({&RichText::pictureMark, 1}, with);
     }
 
@@ -94,7 +103,8 @@ private:
     }
 
     bool Apply(const OpenTag& opened) {
-        const auto& [name, value] = opened.tag;
+        const std::string& name = opened.tag.name;
+        const std::string& value = opened.tag.value;
         if (name == "b") {
             style.bold = true;
         } else if (name == "i") {

@@ -57,7 +57,7 @@ public:
     Products GetPoolFurniture();
     Products GetPoolFurnitureInSet(int itemsNeeded, const NStoreObject& store,
                                    std::vector<int>& itemsUsed) const {
-        return FurnitureDraws::DrawInSet(itemsNeeded, store, itemsUsed, lastRoom);
+        return FurnitureDraws::DrawInSet(itemsNeeded, store, itemsUsed, Favour());
     }
     static int GetSetId(int inventoryId) { return inventoryId / 10000; }
 
@@ -80,6 +80,7 @@ private:
     Ref<ProductObject> ReserveMaterial(Products& pool, FloorWallType type) const;
     Products DrawFromOneSet(Products pool, int count) const;
     void GetLastRoomUnlocked();
+    FurnitureDraws::Favour Favour() const { return {lastRoom, FurnitureDraws::AllRooms()}; }
 
     Ref<NStoreObject> furnitureStore;
     std::vector<Ref<NStoreObject>> defaultFurnitureSet;

@@ -39,28 +39,33 @@ std::vector<Ref<RoomInventoryData>> FurnitureDraws::AllRooms() {
     return rooms;
 }
 
-Ref<RoomInventoryData> FurnitureDraws::GetRoomByProduct(Ref<ProductObject> product) {
-    return engine::FirstOrEmpty(AllRooms(), [id = product->inventoryId()](Ref<RoomInventoryData> room) {
-        return std::ranges::any_of(room->FurnitureSetToUnlock(), [id](Ref<NStoreObject> store) {
-            return std::ranges::count(store->ItemIds(), id) > 0;
-        });
+Ref<RoomInventoryData> FurnitureDraws::GetRoomByProduct(Ref<ProductObject> product,
+                                                        const std::vector<Ref<RoomInventoryData>>& rooms) {
+    return engine::FirstOrEmpty(rooms, [id = product->inventoryId()](Ref<RoomInventoryData> room) {
+        return room && std::ranges::any_of(room->FurnitureSetToUnlock(), [id](Ref<NStoreObject> store) {
+                   return store && std::ranges::count(store->ItemIds(), id) > 0;
+               });
     });
 }
 
-std::vector<int> FurnitureDraws::SetWeights(const Products& products, Ref<RoomInventoryData> favoured) {
+std::vector<int> FurnitureDraws::SetWeights(const Products& products, const Favour& favour) {
     std::vector<int> weights;
     for (const auto& product : products) {
-        weights.push_back(favoured && GetRoomByProduct(product) == favoured ? favouredWeight : 1);
+        const bool favoured = favour.room && GetRoomByProduct(product, favour.rooms) == favour.room;
+        weights.push_back(favoured ? favouredWeight : 1);
     }
     return weights;
 }
 
-FurnitureDraws::Products FurnitureDraws::Draw(Products candidates, int count,
-                                              Ref<RoomInventoryData> favoured) {
-    std::vector<int> weights = SetWeights(candidates, favoured);
+FurnitureDraws::Products FurnitureDraws::Draw(Products candidates, int count, const Favour& favour) {
+    std::vector<int> weights = SetWeights(candidates, favour);
     Products drawn;
     while (std::ssize(drawn) < count && !candidates.empty()) {
         const int index = GetRandomWeightedIndex(weights);
+        if (index < 0 || index >= std::ssize(candidates)) {
+            break;
+        }
+        Log::Info("PRODUCT INT {}", index);
         drawn.push_back(candidates[index]);
         candidates.erase(candidates.begin() + index);
         weights.erase(weights.begin() + index);
@@ -69,8 +74,7 @@ FurnitureDraws::Products FurnitureDraws::Draw(Products candidates, int count,
 }
 
 FurnitureDraws::Products FurnitureDraws::DrawInSet(int count, const NStoreObject& store,
-                                                   std::vector<int>& itemsUsed,
-                                                   Ref<RoomInventoryData> favoured) {
+                                                   std::vector<int>& itemsUsed, const Favour& favour) {
     Products candidates = store.GetAllProducts();
     for (const auto& product : store.GetAllProducts()) {
         if (std::ssize(candidates) <= count) {
@@ -78,10 +82,13 @@ FurnitureDraws::Products FurnitureDraws::DrawInSet(int count, const NStoreObject
             break;
         }
         if (std::ranges::count(itemsUsed, product->inventoryId()) > 0) {
+            Log::Info("Remove item from posible product {}", product->inventoryId());
             std::erase(candidates, product);
+        } else {
+            Log::Info("Product free to use {}", product->inventoryId());
         }
     }
-    const Products drawn = Draw(candidates, count, favoured);
+    const Products drawn = Draw(candidates, count, favour);
     for (const auto& product : drawn) {
         if (std::ranges::count(itemsUsed, product->inventoryId()) == 0) {
             itemsUsed.push_back(product->inventoryId());

@@ -125,7 +125,7 @@ Ref<ProductObject> FurnitureDatabaseManager::ReserveMaterial(Products& pool, Flo
     const auto newest = engine::FirstOrEmpty(materials, [this](Ref<ProductObject> product) {
         return std::ranges::count(furnituresNew.Products, product->inventoryId()) > 0;
     });
-    return newest ? newest : FurnitureDraws::Draw(materials, 1, lastRoom).front();
+    return newest ? newest : FurnitureDraws::Draw(materials, 1, Favour()).front();
 }
 
 Products FurnitureDatabaseManager::DrawFromOneSet(Products pool, int count) const {
@@ -142,7 +142,7 @@ Products FurnitureDatabaseManager::DrawFromOneSet(Products pool, int count) cons
         pool, [chosen](Ref<ProductObject> product) { return SetOf(product) == chosen; });
     const size_t inSet = pool.size() - others.size();
     pool.resize(std::clamp<size_t>(count, inSet, pool.size()));
-    return FurnitureDraws::Draw(pool, count, lastRoom);
+    return FurnitureDraws::Draw(pool, count, Favour());
 }
 
 void FurnitureDatabaseManager::GetLastRoomUnlocked() {

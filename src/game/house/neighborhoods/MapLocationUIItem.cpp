@@ -121,14 +121,14 @@ void MapLocationUIItem::ShowRoomsBar() {
     const auto previous = academyData->PrevRoom();
     if (!academyData->PreRoomFinished() && previous->IsUnlocked()) {
         roomsSlider.Show(previous->RomsUnlockeds(), static_cast<int>(previous->myRooms.size()),
-                         "{0}/{1} <sprite=hammer>");
+                         "{0}/{1} <sprite name=Hammer>");
     }
 }
 
 void MapLocationUIItem::ShowQuestBar() {
     const TrackedQuestsData quests = MirelGameManager::QuestManager()->TrackedQuestsData();
     if (const auto quest = quests.GetMilestoneActiveQuest(Quest::ComplateQuest)) {
-        lockedSlider.Show(quests.Progress(*quest), quest->goal, " {0}/{1} <sprite=tick>");
+        lockedSlider.Show(quests.Progress(*quest), quest->goal, " {0}/{1} <sprite name=CheckMark_Line>");
     } else {
         lockedOptions->SetActive(false);
     }

@@ -247,6 +247,17 @@ void InteractionFurniture::SetCharacterOrientation(Ref<CharacterActivityControll
     character->CycleCharacterOrientationNum(orientation, steps);
 }
 
+// The poses are not told: they stay where they were and end in their own time. Without anyone at work here,
+// the station's effect must not go on playing over the furniture on the move.
+void InteractionFurniture::DragingFurniture() {
+    Log::Info("{}", currentIdolsActivities.size());
+    for (const auto& pose : currentIdolsActivities) {
+        Log::Info("{}", pose ? "QUIT IDOL FROM ACTIVITY" : "Is Null continue");
+    }
+    currentIdolsActivities.clear();
+    StopStationEffect();
+}
+
 void InteractionFurniture::RotatingFurniture() {
     corutineInteractAnim.Stop();
     for (const auto& pose : currentIdolsActivities) {
@@ -261,6 +272,10 @@ void InteractionFurniture::PlayStationEffect() {
         currentParticle = MirelGameManager::ParticlesManager()->PlayParticleNotPlaying(
             engine::EnumName(stationType), Vec2(GetNode().Position()) + effectOffset);
     }
+}
+
+bool InteractionFurniture::EffectPlaying() const {
+    return currentParticle && currentParticle->IsPlaying();
 }
 
 void InteractionFurniture::StopStationEffect() {

@@ -35,6 +35,8 @@ public:
     /// Placed, with a free spot, and with no idol on the way.
     bool IsAvailable() const;
     bool IsFront() const;
+    /// Whether the effect of its work or training is playing.
+    bool EffectPlaying() const;
     // Of its first spot.
     Ref<Node> PlacePosition() const;
     std::vector<ActivityTag> ActivityTags() const;
@@ -73,7 +75,7 @@ public:
 
 private:
     void Awake() override;
-    void DragingFurniture() { currentIdolsActivities.clear(); }
+    void DragingFurniture();
     void RotatingFurniture();
     void BeginStay(IdolData& idol) const;
     void UpdateRewards() const;
