@@ -20,7 +20,8 @@ TEST(RichText, ReadsKnownTagsAndShowsTheRest) {
 }
 
 TEST(RichText, APictureNamedInTheSpriteTableIsThePictureItStandsFor) {
-    const auto pictures = RichText::Parse("<sprite name=Hammer><sprite=hammer><sprite name=CheckMark_Line>", 10).pictures;
+    const auto pictures =
+        RichText::Parse("<sprite name=Hammer><sprite=hammer><sprite name=CheckMark_Line>", 10).pictures;
     EXPECT_EQ(pictures, (std::vector<std::string>{"icons/hammer", "icons/hammer", "icons/tick"}));
     EXPECT_EQ(RichText::Parse("<sprite name=coin>", 10).pictures.front(), "icons/coin");
 }

@@ -227,7 +227,8 @@ TEST(SmallWidgets, ShapesAreBakedInTurnAFrameApartAndThenKeepTheirMesh) {
     const auto first = scenery->Find("First")->GetComponent<engine::PolygonRenderer>();
     const auto second = scenery->Find("Second")->GetComponent<engine::PolygonRenderer>();
     const auto state = [&] {
-        return std::vector({first->HasMesh(), first->Regenerates(), second->HasMesh(), second->Regenerates()});
+        return std::vector(
+            {first->HasMesh(), first->Regenerates(), second->HasMesh(), second->Regenerates()});
     };
     // The first frame ends before the first bake; then each is baked, and stops a frame later.
     RunFrames();

@@ -23,8 +23,9 @@ struct TextStyle {
     int picture = -1;
 };
 
-/// Text with its tags read: <color=#rrggbb>, <size=150%>, <b>, <i>, <u>, <br>, <link=id>, <sprite=icons/coin>,
-/// <sprite name=Hammer> (a name from the text sprite table) and the effects. Anything else between angle brackets is ordinary text.
+/// Text with its tags read: <color=#rrggbb>, <size=150%>, <b>, <i>, <u>, <br>, <link=id>,
+/// <sprite=icons/coin>, <sprite name=Hammer> (a name from the text sprite table) and the effects. Anything
+/// else between angle brackets is ordinary text.
 struct RichText {
     /// The character that stands for a picture.
     static constexpr char32_t pictureMark = 0xFFFC;

@@ -5,8 +5,9 @@
 
 namespace engine {
 
-/// The names by which texts call for pictures in `<sprite name=Hammer>`, read from the table TextSprites.json.
-/// A name stands for the picture that the table gives it, so one picture may go by several names.
+/// The names by which texts call for pictures in `<sprite name=Hammer>`, read from the table
+/// TextSprites.json. A name stands for the picture that the table gives it, so one picture may go by several
+/// names.
 namespace TextSprites {
 
 /// The picture's key; a name missing from the table is an icon of that name.
