@@ -26,6 +26,10 @@ public:
 
 private:
     static constexpr double secondsAfterNarrator = 0.5;
+    /// Where an actor waits out the frame in which its entrance starts, so that its old pose is never seen.
+    static constexpr Vec3 offStage{100, 100, 100};
+    /// Set once the first entrance has waited off stage; later entrances need not.
+    static inline Global<bool> actorPositionSet;
 
     void OnEnter() override;
     std::string SayDialogKey() const override;
@@ -35,7 +39,9 @@ private:
     Ref<NActivityController> FindSpeaker() const;
     void Stage();
     void Place(Node& node) const;
-    void Pose(engine::Animator& animator) const;
+    void Pose(engine::Animator& animator);
+    /// Brings the face's layers back once the pose has been taken, and the actor back on stage.
+    Task<> FaceExpression(Ref<NActorActivityController> staged, Ref<engine::Animator> animator);
     static void HideAllBut(const NActivityController& speaker);
     Task<> WaitAndSay();
 
@@ -66,6 +72,7 @@ private:
     Ref<engine::Variable> userNameVariable;
 
     Ref<NActorActivityController> actor;
+    bool actorHasOffset = false;
 
     DESCRIBED(ZeltActorSay);
 };
@@ -142,7 +149,13 @@ void ZeltActorSay::Stage() {
     }
     Place(actor->GetNode());
     if (const auto animator = actor->CharacterAnimator()) {
+        const bool entering = !transitionAnimation.empty() && !engine::Contains(transitionAnimation, "Out");
+        if (entering && !actorHasOffset && !*actorPositionSet) {
+            actorHasOffset = true;
+            actor->GetNode().SetPosition(actor->GetNode().Position() + offStage);
+        }
         Pose(*animator);
+        Spawn(FaceExpression(actor, animator));
     }
 }
 
@@ -162,10 +175,10 @@ void ZeltActorSay::Place(Node& node) const {
     node.SetPosition(node.Position() + positionOffset);
 }
 
-// The layers above the first are the face's.
-void ZeltActorSay::Pose(engine::Animator& animator) const {
-    animator.SetLayerWeight(1, 1);
-    animator.SetLayerWeight(2, 1);
+// The layers above the first are the face's; they stay out of the way until the new pose has been taken.
+void ZeltActorSay::Pose(engine::Animator& animator) {
+    animator.SetLayerWeight(1, 0);
+    animator.SetLayerWeight(2, 0);
     const bool byTrigger = animType == ActorAnimPlayType::ByTriggerName;
     const std::string pose = byTrigger ? animationTrigger : Parameter("POSE", animationName);
     const std::string face = byTrigger ? faceExpressionTrigger : Parameter("EMOTION", faceExpression);
@@ -178,6 +191,18 @@ void ZeltActorSay::Pose(engine::Animator& animator) const {
         } else {
             animator.Play(name);
         }
+    }
+}
+
+Task<> ZeltActorSay::FaceExpression(Ref<NActorActivityController> staged, Ref<engine::Animator> animator) {
+    co_await engine::EndOfFrame();
+    if (animator) {
+        animator->SetLayerWeight(1, 1);
+        animator->SetLayerWeight(2, 1);
+    }
+    if (std::exchange(actorHasOffset, false) && staged) {
+        staged->GetNode().SetPosition(staged->GetNode().Position() - offStage);
+        *actorPositionSet = true;
     }
 }
 
