@@ -1,3 +1,4 @@
+#include "game/dressing/character/DressCharacter.hpp"
 #include "game/neighbourhood/idols/IdolFurnitureActivityController.hpp"
 #include "game/neighbourhood/idols/IdolInteractionController.hpp"
 #include "game/neighbourhood/idols/InteractionFurniture.hpp"
@@ -65,6 +66,17 @@ TEST_F(Stations, IdolsTurnWithTheFurnitureAndADragDropsThemFromItsListAndStopsIt
     sofa->onDrag.Raise();
     EXPECT_FALSE(station->IsBussy());
     EXPECT_FALSE(station->EffectPlaying());
+}
+
+TEST_F(Stations, AnIdolHoldsItsBodyAsTheFurnitureAsks) {
+    const auto dress = Seat(Vec3(0))->CharacterDress();
+    ASSERT_EQ(sofa->ItemData()->RequiredCharacterPose(), CharacterPose::Sit);
+    ASSERT_FALSE(dress->Poses().poses.empty());
+    for (const auto& pose : dress->Poses().poses) {
+        for (const auto& part : pose.gameObjects) {
+            EXPECT_EQ(part->ActiveSelf(), pose.characterPose == CharacterPose::Sit);
+        }
+    }
 }
 
 TEST_F(Stations, FinishingFreesEveryIdolAndTellsOfTheFirstOnly) {

@@ -1,4 +1,5 @@
 #include "game/neighbourhood/idols/InteractionFurniture.hpp"
+#include "game/rooms/catalogue/PlaceableDecorationItemData.hpp"
 
 #include "engine/Describe.hpp"
 #include "engine/animation/Tween.hpp"
@@ -231,7 +232,9 @@ void InteractionFurniture::UpdateBussyTime(engine::DateTime date) {
 }
 
 void InteractionFurniture::InitFurniture(Ref<DressCharacter> dress) const {
-    dress->SetPosse(PlacePosition()->Tag() == "Seat" ? CharacterPose::Sit : CharacterPose::Stand);
+    const CharacterPose pose = PlaceableDeco()->ItemData()->RequiredCharacterPose();
+    Log::Info("{}", engine::EnumName(pose));
+    dress->SetPosse(pose);
 }
 
 void InteractionFurniture::SetCharacterOrientation(Ref<CharacterActivityController> character,

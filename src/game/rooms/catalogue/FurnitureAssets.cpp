@@ -28,11 +28,15 @@ Json InventoryItem(const FurnitureRecord& record) {
 }
 
 Json Placeable(const FurnitureRecord& piece) {
-    return Json::Object({{"type", "PlaceableDecorationItemData"},
-                         {"roomFilter", piece.fields["room"]},
-                         {"decorationTypeFilter", piece.fields["type"]},
-                         {"placeableType", piece.fields["kind"]},
-                         {"itemSize", piece.fields["size"]}});
+    Json placeable = Json::Object({{"type", "PlaceableDecorationItemData"},
+                                   {"roomFilter", piece.fields["room"]},
+                                   {"decorationTypeFilter", piece.fields["type"]},
+                                   {"placeableType", piece.fields["kind"]},
+                                   {"itemSize", piece.fields["size"]}});
+    if (const Json* pose = piece.fields.Find("pose")) {
+        placeable.Set("requiredCharacterPoseEnumeration", *pose);
+    }
+    return placeable;
 }
 
 Json Material(const FurnitureRecord& material) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/dressing/character/CharacterPose.hpp"
 #include "game/rooms/catalogue/DecorationItemData.hpp"
 
 namespace trovelle {
@@ -17,10 +18,13 @@ public:
     trovelle::PlaceableType PlaceableType() const { return placeableType; }
     /// The footprint in cells, seen from the front.
     Vec2i ItemSize() const { return itemSize; }
+    /// How a character holds its body while using it.
+    CharacterPose RequiredCharacterPose() const { return requiredCharacterPoseEnumeration; }
 
 private:
     trovelle::PlaceableType placeableType = trovelle::PlaceableType::Floor;
     Vec2i itemSize{1};
+    CharacterPose requiredCharacterPoseEnumeration = CharacterPose::None;
 
     DESCRIBED(PlaceableDecorationItemData);
 };
