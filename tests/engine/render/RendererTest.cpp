@@ -57,6 +57,23 @@ TEST_F(Drawing, SpritesStandOnTheirPivotAndMirrorAboutIt) {
     EXPECT_EQ(At({{1, 1}, {-1, 1}}), (std::vector{black, red}));
 }
 
+TEST_F(Drawing, PicturesReadFromTheirFilesShowInTheFirstFrameThatWantsThem) {
+    const char* names[] = {"furniture/daisy_chair", "furniture/ball_chair", "furniture/birdhouse",
+                           "furniture/book_pile", "ui/title_backdrop"};
+    float x = -4;
+    for (const char* name : names) {
+        const auto sprite = Show(Picture::Load(name));
+        sprite->GetNode().SetPosition(Vec2(x, 0));
+        sprite->GetNode().SetLocalScale(Vec3(0.3f));
+        x += 2;
+    }
+    support::RunFrames();
+    const Bitmap first = Screen::Capture();
+    support::RunFrames();
+    EXPECT_TRUE(std::ranges::any_of(first.Pixels(), [](const Pixel& pixel) { return pixel != black; }));
+    EXPECT_TRUE(std::ranges::equal(first.Pixels(), Screen::Capture().Pixels()));
+}
+
 TEST_F(Drawing, FinePatternsBlendWhenTheyAreDrawnSmall) {
     Bitmap stripes({256, 256}, black);
     for (size_t index = 0; index < stripes.Pixels().size(); index += 4) {
