@@ -5,6 +5,7 @@
 #include "engine/base/Text.hpp"
 #include "engine/device/Preferences.hpp"
 
+#include <cstdio>
 #include <fmt/format.h>
 
 namespace driver {
@@ -36,6 +37,18 @@ const Condition negation("not CONDITION", [](Arguments& words) -> Condition::Che
     return [obstacle = Condition::Read(words)] {
         return obstacle() ? std::nullopt : std::optional<std::string>("the condition holds");
     };
+});
+
+// A program that plays through standard input asks with these, and reads up to its own mark to know where the
+// answers end; nothing is held back in a buffer.
+const Command say("say TEXT", [](Simulation&, Arguments& words) {
+    fmt::print("{}\n", words.Rest());
+    std::fflush(stdout);
+});
+
+const Command ask("ask CONDITION", [](Simulation&, Arguments& words) {
+    const auto obstacle = Condition::Read(words)();
+    fmt::print("{}\n", obstacle ? "no: " + *obstacle : std::string("yes"));
 });
 
 const Command look("look", [](Simulation&, Arguments&) { fmt::print("{}", Sight::Describe()); });
