@@ -5,8 +5,8 @@
 #include "engine/base/Text.hpp"
 #include "engine/device/Preferences.hpp"
 
-#include <cstdio>
 #include <fmt/format.h>
+#include <cstdio>
 
 namespace driver {
 namespace {
