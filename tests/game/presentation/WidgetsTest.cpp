@@ -195,6 +195,11 @@ TEST(SmallWidgets, AMarkerShowsAtTheEdgeOnlyWhileItsTargetIsOutOfViewAndGoesWith
     RunFrames();
     EXPECT_FLOAT_EQ(engine::Rect::Of(*marker).At().y, -size.y / 2);
 
+    // Beyond a corner it stays in the corner.
+    target->SetPosition(Vec3(-40, -40, 0));
+    RunFrames();
+    EXPECT_EQ(engine::Rect::Of(*marker).At(), -size / 2.0f);
+
     target->SetPosition(Vec3(0));
     RunFrames();
     EXPECT_FALSE(marker->Find("Icon")->ActiveSelf());

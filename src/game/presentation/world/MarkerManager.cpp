@@ -66,7 +66,10 @@ void MarkerTargetUI::OnScreenRepositionMarker(Vec2 viewportPoint) {
     engine::Rect::Of(GetNode()).SetAt((viewportPoint - 0.5f) * HudSize());
 }
 
-// Seen through a flat camera, the nearest point of the screen's edge is the clamped one.
+// Each axis of the target's direction is mapped onto the screen and held to its edges. Through the town's
+// flat camera the direction's share of the half view is the viewport point itself, so this is that point
+// clamped: off the screen, at least one axis lies on an edge already, and beyond a corner the marker sits in
+// the corner.
 void MarkerTargetUI::OffScreenRepositionMarker(Vec2 viewportPoint) {
     engine::Rect::Of(GetNode()).SetAt((glm::clamp(viewportPoint, 0.0f, 1.0f) - Vec2(posMarkerX, posMarkerY)) *
                                       HudSize());
