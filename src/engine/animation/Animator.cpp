@@ -133,15 +133,6 @@ bool Animator::GetBool(std::string_view name) const {
     return GetPlayback().parameters.bools.contains(name);
 }
 
-int Animator::LayerCount() const {
-    return static_cast<int>(GetPlayback().layers.size());
-}
-
-float Animator::LayerWeight(int layer) const {
-    const LayerPlayer* player = GetPlayback().Layer(layer);
-    return player ? player->Weight() : 0;
-}
-
 void Animator::SetLayerWeight(int layer, float weight) {
     if (LayerPlayer* player = GetPlayback().Layer(layer)) {
         player->SetWeight(Clamp01(weight));
@@ -158,12 +149,6 @@ float Animator::NormalizedTime(int layer) const {
     return player ? player->NormalizedTime() : 1;
 }
 
-float Animator::StateLength(std::string_view state) const {
-    const LayerPlayer* layer = GetPlayback().LayerWith(state);
-    const AnimatorState* found = layer ? layer->FindState(state) : nullptr;
-    return found && found->clip ? found->clip->Length() / found->speed : 0;
-}
-
 Wait Animator::Finished() {
     return Until([self = Ref(this), state = CurrentState()] {
         return !self || !self->IsActiveAndEnabled() || self->CurrentState() != state ||
@@ -173,11 +158,6 @@ Wait Animator::Finished() {
 
 Ref<AnimatorController> Animator::Controller() const {
     return controller;
-}
-
-void Animator::SetController(Ref<AnimatorController> value) {
-    controller = value;
-    playback.reset();
 }
 
 void Animator::Rebind() {

@@ -33,8 +33,6 @@ public:
 
     float Speed() const { return speed; }
     void SetSpeed(float value) { speed = value; }
-    int LayerCount() const;
-    float LayerWeight(int layer) const;
     /// Does nothing for a layer that the controller lacks.
     void SetLayerWeight(int layer, float weight);
 
@@ -42,8 +40,6 @@ public:
     std::string CurrentState(int layer = 0) const;
     /// How often the current state has run through: above 1 it has ended or looped.
     float NormalizedTime(int layer = 0) const;
-    /// In seconds at speed 1; 0 for an unknown state.
-    float StateLength(std::string_view state) const;
     /// Until the first layer's present state has run through once or was left.
     Wait Finished();
 
@@ -60,7 +56,6 @@ public:
     }
 
     Ref<AnimatorController> Controller() const;
-    void SetController(Ref<AnimatorController> value);
     /// Otherwise deactivating the node sends it back to its first states and clears its parameters.
     void SetKeepStateWhenInactive(bool keep) { keepStateWhenInactive = keep; }
     /// Looks its nodes up again, after some were added or replaced.

@@ -149,8 +149,4 @@ void Tween::CancelAll(Ref<Object> owner) {
     }
 }
 
-bool Tween::IsTweening(Ref<Object> owner) {
-    return !OwnedBy(owner).empty();
-}
-
 } // namespace engine

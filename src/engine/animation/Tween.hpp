@@ -45,7 +45,6 @@ public:
 
     /// Those of a node include those of its components.
     static void CancelAll(Ref<Object> owner);
-    static bool IsTweening(Ref<Object> owner);
 
     /// Linear unless this is called.
     Tween Eased(Ease ease) const;

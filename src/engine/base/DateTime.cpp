@@ -62,10 +62,6 @@ int DateTime::DaysInMonth(int year, int month) {
     return static_cast<int>(unsigned((std::chrono::year(year) / month / std::chrono::last).day()));
 }
 
-bool DateTime::IsLeapYear(int year) {
-    return std::chrono::year(year).is_leap();
-}
-
 int DateTime::Year() const {
     return int(Calendar(ticks).year());
 }

@@ -30,7 +30,6 @@ public:
     static std::optional<DateTime> ParseExact(std::string_view text, std::string_view pattern);
 
     static int DaysInMonth(int year, int month);
-    static bool IsLeapYear(int year);
 
     constexpr std::int64_t Ticks() const { return ticks; }
     constexpr DateTimeKind Kind() const { return kind; }

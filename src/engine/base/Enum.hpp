@@ -72,9 +72,4 @@ constexpr bool HasAnyFlag(E flags, E wanted) {
     return (static_cast<int>(flags) & static_cast<int>(wanted)) != 0;
 }
 
-template <class E, class... More>
-constexpr E CombineFlags(E first, More... more) {
-    return static_cast<E>((static_cast<int>(first) | ... | static_cast<int>(more)));
-}
-
 } // namespace engine

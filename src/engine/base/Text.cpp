@@ -190,12 +190,4 @@ std::string FormatArguments(std::string_view format, std::span<const FormatArgum
     return text;
 }
 
-std::string FormatList(std::string_view format, std::span<const std::string> arguments) {
-    std::vector<FormatArgument> writers;
-    for (const std::string& argument : arguments) {
-        writers.emplace_back([&argument](std::string_view) { return argument; });
-    }
-    return FormatArguments(format, writers);
-}
-
 } // namespace engine

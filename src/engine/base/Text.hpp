@@ -73,7 +73,6 @@ std::string Join(const Range& values, std::string_view separator) {
 using FormatArgument = std::function<std::string(std::string_view pattern)>;
 
 std::string FormatArguments(std::string_view format, std::span<const FormatArgument> arguments);
-std::string FormatList(std::string_view format, std::span<const std::string> arguments);
 
 /// Fills placeholders such as "{0}", "{1:D2}" and "{2,5}"; "{{" and "}}" give braces. The format may be an
 /// authored text, so a placeholder without an argument is left as it stands.

@@ -126,7 +126,6 @@ public:
     /// For when there is no object yet.
     const FieldInfo* FindFieldInfo(std::string_view name) const;
     const MethodInfo* FindMethod(std::string_view name) const;
-    const std::vector<MethodInfo>& OwnMethods() const { return methods; }
 
     void Read(void* object, const Json& json, ReadContext& context) const;
     void CheckRequired(void* object, const Json& given, ReadContext& context) const;

@@ -24,10 +24,6 @@ void Component::OnFieldsChanged() {
     Lifecycle::RefreshComponent(*this);
 }
 
-void Component::DestroyComponent() {
-    Lifecycle::DestroyAtEndOfFrame(*this);
-}
-
 Routine Component::StartRoutine(Task<> task) {
     if (!node->ActiveInHierarchy()) {
         Log::Warning("{} is inactive and cannot start a routine", DebugName());

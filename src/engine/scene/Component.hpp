@@ -19,8 +19,6 @@ public:
     bool IsActiveAndEnabled() const { return live; }
     /// Switches its whole node.
     void SetActive(bool active) { node->SetActive(active); }
-    /// Removes this component alone at the end of the frame; GetNode().Destroy() takes the whole node.
-    void DestroyComponent();
 
     /// Like Spawn, but the task also stops when the node is deactivated, and does not start on an inactive
     /// one.

@@ -42,10 +42,6 @@ public:
     }
     void Clear() { listeners.clear(); }
 
-    bool HasListeners() const {
-        return std::any_of(listeners.begin(), listeners.end(), [](const auto& each) { return bool(each); });
-    }
-
     /// Calls those who were listening when it began, so listeners may come and go meanwhile.
     void Raise(Args... args) const {
         for (const auto& listener : std::vector(listeners)) {

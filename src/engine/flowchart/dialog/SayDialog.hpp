@@ -31,8 +31,6 @@ public:
     void ResetWriter();
 
     Ref<Writer> GetWriter() const { return GetComponent<Writer>(); }
-    Ref<Character> SpeakingCharacter() const { return speakingCharacter; }
-    Ref<Image> CharacterImage() const { return characterImage; }
 
 protected:
     virtual void ShowNameColor(Color color);
