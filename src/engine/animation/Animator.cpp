@@ -133,6 +133,11 @@ bool Animator::GetBool(std::string_view name) const {
     return GetPlayback().parameters.bools.contains(name);
 }
 
+float Animator::LayerWeight(int layer) const {
+    const LayerPlayer* player = GetPlayback().Layer(layer);
+    return player ? player->Weight() : 0;
+}
+
 void Animator::SetLayerWeight(int layer, float weight) {
     if (LayerPlayer* player = GetPlayback().Layer(layer)) {
         player->SetWeight(Clamp01(weight));

@@ -34,6 +34,7 @@ public:
     float Speed() const { return speed; }
     void SetSpeed(float value) { speed = value; }
     /// Does nothing for a layer that the controller lacks.
+    float LayerWeight(int layer) const;
     void SetLayerWeight(int layer, float weight);
 
     /// A state that was just asked for counts already.
