@@ -4,6 +4,7 @@
 Takes the driver, the server and, optionally, the names of some tests. Everything stays on loopback.
 """
 
+import contextlib
 import http.server
 import json
 import pathlib
@@ -14,6 +15,7 @@ import subprocess
 import sys
 import tempfile
 import threading
+import time
 import unittest
 import urllib.error
 import urllib.request
@@ -382,16 +384,30 @@ class Cloud(unittest.TestCase):
             self.assertEqual(answer, refusal)
         self.assertEqual(len(self.stored("SELECT * FROM accounts")), 2)
 
-        # A device's id is no secret: its messages go only to the install that holds its key.
+        # A device's id is no secret: its node and its messages go only to the install that holds its key.
         def news(key, token):
             return call("/devices/news", {"deviceId": "d", "key": key, "token": token, "topics": []})
 
         news("key", "address")
-        subprocess.run([SERVER, self.folder / "server", "push", "address", '{"title": "Yours"}'], check=True)
-        self.assertEqual(news("guess", "other")["messages"], [])
-        self.assertEqual(news("key", "address")["messages"], [{"title": "Yours"}])
+        for change in [["push", "address", '{"title": "Yours"}'], ["node", "Users/d", '{"Firebase": {"A": "b"}}']]:
+            subprocess.run([SERVER, self.folder / "server", *change], check=True)
+        self.assertEqual(news("guess", "other"), {"node": None, "messages": []})
+        self.assertEqual(news("key", "address"), {"node": {"Firebase": {"A": "b"}}, "messages": [{"title": "Yours"}]})
         self.assertEqual(call("/devices/news", {"deviceId": "d", "token": "address"}),
                          (400, "The request is malformed"))
+
+        # A game-services auth code signs in once, and only while it is fresh.
+        player = call("/games/sign-in", {"key": "k" * 32, "name": "Wren"})
+        codes = [call("/games/auth-code", {}, player["token"])["code"] for _ in range(2)]
+        google = {"providerId": "google", "secret": codes[0]}
+        self.assertIn("session", call("/auth/sign-in", google))
+        self.assertEqual(call("/auth/sign-in", google), (400, "InvalidCredential"))
+        self.assertEqual(call("/auth/link", google, wren["session"]), (400, "InvalidCredential"))
+        [(lasts,)] = self.stored("SELECT MAX(expires) FROM tokens WHERE kind = 'authCode'")
+        self.assertLess(lasts - time.time(), 11 * 60)
+        with contextlib.closing(sqlite3.connect(self.folder / "server/server.db")) as database, database:
+            database.execute("UPDATE tokens SET expires = 0 WHERE kind = 'authCode'")
+        self.assertEqual(call("/auth/sign-in", google | {"secret": codes[1]}), (400, "InvalidCredential"))
 
         call("/auth/send-reset", {"email": "wren@example.com"})
         [mail] = (self.folder / "server/outbox").iterdir()

@@ -49,6 +49,15 @@ bool IsPassword(const std::string& password, const std::string& hash) {
            crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0;
 }
 
+/// The game-services player whose auth code it is; the code is then spent. One that is spent, expired or
+/// unknown is a wrong credential, not a wrong session token, so that a link refused for it leaves the device
+/// signed in.
+std::string RedeemedCode(ServerRequest& request, const std::string& code) {
+    const std::optional<std::string> player = Tokens::authCode.Redeem(request, code);
+    RefuseIf(!player, AuthError::InvalidCredential);
+    return *player;
+}
+
 /// The login that a request's credential names, whether or not an account has it.
 struct Login {
     explicit Login(ServerRequest& request) : database(request.database) {
@@ -56,7 +65,7 @@ struct Login {
         providerId = body["providerId"].AsText();
         secret = body["secret"].AsText();
         RefuseIf(!UsesPassword() && providerId != ProviderId::google, AuthError::Failure);
-        name = UsesPassword() ? CheckedEmail(body) : Tokens::authCode.SubjectOf(request, secret);
+        name = UsesPassword() ? CheckedEmail(body) : RedeemedCode(request, secret);
         stored = database.First("SELECT * FROM logins WHERE providerId = ? AND name = ?", {providerId, name});
     }
 

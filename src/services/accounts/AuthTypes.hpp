@@ -10,9 +10,9 @@ namespace services {
 
 /// Why an account operation failed. The server answers with these names.
 NAMED_ENUM(AuthError, None = 0, Failure = 1, AccountExistsWithDifferentCredentials = 6, EmailAlreadyInUse = 8,
-           RequiresRecentLogin = 9, InvalidEmail = 11, WrongPassword = 12, UserNotFound = 14,
-           ProviderAlreadyLinked = 15, NetworkRequestFailed = 19, InvalidToken = 20, WeakPassword = 23,
-           MissingEmail = 37, MissingPassword = 38, Cancelled = 58);
+           RequiresRecentLogin = 9, InvalidCredential = 10, InvalidEmail = 11, WrongPassword = 12,
+           UserNotFound = 14, ProviderAlreadyLinked = 15, NetworkRequestFailed = 19, InvalidToken = 20,
+           WeakPassword = 23, MissingEmail = 37, MissingPassword = 38, Cancelled = 58);
 
 /// The ways to sign in to an account.
 namespace ProviderId {

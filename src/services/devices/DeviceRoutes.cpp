@@ -12,6 +12,9 @@ const Table addresses(
     "pushMailboxes (mailbox TEXT, deviceId TEXT, address TEXT, PRIMARY KEY (mailbox, address))");
 const Table inbox("pushMessages (mailbox TEXT, message TEXT)");
 const Table nodes("deviceNodes (path TEXT PRIMARY KEY, value TEXT)");
+// A device's node is read only with the key of the install that first asked for it, since anyone may learn
+// the device's id.
+const Table owners("deviceOwners (deviceId TEXT PRIMARY KEY, mailbox TEXT NOT NULL)");
 
 void Register(Database& database, const std::string& mailbox, const std::string& deviceId,
               const Json& addresses) {
@@ -24,6 +27,12 @@ void Register(Database& database, const std::string& mailbox, const std::string&
         database.Run("INSERT OR IGNORE INTO pushMailboxes VALUES (?, ?, ?)",
                      {mailbox, deviceId, address.AsText()});
     }
+}
+
+bool Owns(Database& database, const std::string& mailbox, const std::string& deviceId) {
+    database.Run("INSERT OR IGNORE INTO deviceOwners VALUES (?, ?)", {deviceId, mailbox});
+    const Json owner = database.First("SELECT mailbox FROM deviceOwners WHERE deviceId = ?", {deviceId});
+    return owner["mailbox"].AsText() == mailbox;
 }
 
 Json TakeMessages(Database& database, const std::string& mailbox) {
@@ -47,8 +56,11 @@ const Route news("POST", "/devices/news", [](ServerRequest& request) {
     Json reachedAt = body["topics"];
     reachedAt.Append(body["token"]);
     Register(request.database, mailbox, deviceId, reachedAt);
+    // Another install that gives the same id still takes its own messages.
     const Json node =
-        request.database.First("SELECT value FROM deviceNodes WHERE path = ?", {"Users/" + deviceId});
+        Owns(request.database, mailbox, deviceId)
+            ? request.database.First("SELECT value FROM deviceNodes WHERE path = ?", {"Users/" + deviceId})
+            : Json();
     return Json::Object({{"node", node.IsNull() ? Json() : Json::Parse(node["value"].AsText())},
                          {"messages", TakeMessages(request.database, mailbox)}});
 });

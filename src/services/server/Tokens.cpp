@@ -7,7 +7,6 @@ namespace {
 
 constexpr size_t tokenBytes = 32;
 constexpr size_t idBytes = 14;
-constexpr int64_t secondsPerHour = 3600;
 
 const Table tokens("tokens (digest TEXT PRIMARY KEY, kind TEXT, subject TEXT, expires INTEGER)");
 
@@ -16,9 +15,8 @@ const Table tokens("tokens (digest TEXT PRIMARY KEY, kind TEXT, subject TEXT, ex
 std::string TokenKind::Issue(ServerRequest& request, const std::string& subject) const {
     const std::string token = engine::ToHex(engine::SecureRandomBytes(tokenBytes));
     request.database.Run("DELETE FROM tokens WHERE expires <= ?", {request.unixSeconds});
-    request.database.Run(
-        "INSERT INTO tokens VALUES (?, ?, ?, ?)",
-        {Tokens::Digest(token), name, subject, request.unixSeconds + lifeHours * secondsPerHour});
+    request.database.Run("INSERT INTO tokens VALUES (?, ?, ?, ?)",
+                         {Tokens::Digest(token), name, subject, request.unixSeconds + lifeSeconds});
     return token;
 }
 
@@ -29,6 +27,17 @@ std::string TokenKind::SubjectOf(ServerRequest& request, const std::string& toke
     if (row.IsNull()) {
         throw Refusal(401, "InvalidToken");
     }
+    return row["subject"].AsText();
+}
+
+std::optional<std::string> TokenKind::Redeem(ServerRequest& request, const std::string& token) const {
+    const engine::Json row =
+        request.database.First("SELECT subject FROM tokens WHERE digest = ? AND kind = ? AND expires > ?",
+                               {Tokens::Digest(token), name, request.unixSeconds});
+    if (row.IsNull()) {
+        return std::nullopt;
+    }
+    Tokens::Revoke(request, token);
     return row["subject"].AsText();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "services/server/Route.hpp"
 
 namespace services {
@@ -10,22 +12,29 @@ struct TokenKind {
     /// Whom it was issued for. Refuses the request when it is unknown, expired or of another kind.
     std::string SubjectOf(ServerRequest& request, const std::string& token) const;
     std::string BearerOf(ServerRequest& request) const { return SubjectOf(request, request.bearerToken); }
+    /// Whom it was issued for, once: it is then spent. None when it is unknown, spent, expired or of another
+    /// kind. A refused request keeps it, since its writes are undone.
+    std::optional<std::string> Redeem(ServerRequest& request, const std::string& token) const;
 
     const char* name;
-    int lifeHours;
+    int64_t lifeSeconds;
 };
 
 namespace Tokens {
 
+inline constexpr int64_t minute = 60;
+inline constexpr int64_t hour = 60 * minute;
+
 /// Keeps a device signed in to an account.
-inline constexpr TokenKind session{"session", 90 * 24};
+inline constexpr TokenKind session{"session", 90 * 24 * hour};
 /// Shows the user service which account is asking.
-inline constexpr TokenKind id{"id", 1};
-inline constexpr TokenKind passwordReset{"passwordReset", 1};
+inline constexpr TokenKind id{"id", hour};
+inline constexpr TokenKind passwordReset{"passwordReset", hour};
 /// Opens a game-services player's saved games.
-inline constexpr TokenKind player{"player", 1};
-/// Shows sign-in which game-services player is asking.
-inline constexpr TokenKind authCode{"authCode", 24};
+inline constexpr TokenKind player{"player", hour};
+/// Shows sign-in which game-services player is asking. The game asks for one just before it signs in, and
+/// sign-in spends it: one that leaked is of no use once the player has signed in, or after a few minutes.
+inline constexpr TokenKind authCode{"authCode", 10 * minute};
 
 void Revoke(ServerRequest& request, const std::string& token);
 void RevokeAll(ServerRequest& request, const std::string& subject);
