@@ -43,7 +43,6 @@ void Lifecycle::SpreadActivity(Node& node, std::vector<Ref<Component>>& affected
     if (std::exchange(node.activeInHierarchy, active) == active) {
         return;
     }
-    ++Node::structureVersion;
     for (const auto& component : node.components) {
         affected.emplace_back(*component);
     }
@@ -64,7 +63,6 @@ void Lifecycle::RefreshComponent(Component& component) {
     if (std::exchange(component.live, live) == live) {
         return;
     }
-    ++Node::structureVersion;
     if (live) {
         Enable(component);
     } else {
@@ -179,7 +177,6 @@ void Lifecycle::DestroyNow(Node& node) {
 void Lifecycle::DestroyNow(Component& component) {
     End(component);
     component.Retire();
-    ++Node::structureVersion;
     auto& siblings = component.node->components;
     const auto place = std::ranges::find(siblings, &component, &std::unique_ptr<Component>::get);
     const std::unique_ptr<Component> owned = std::move(*place);

@@ -122,14 +122,12 @@ void Node::MoveUnder(Node& newParent, Keep keep) {
 }
 
 Node& Node::Adopt(std::unique_ptr<Node> child) {
-    ++structureVersion;
     child->parent = this;
     child->MarkMatrixStale();
     return *children.emplace_back(std::move(child));
 }
 
 std::unique_ptr<Node> Node::Detach() {
-    ++structureVersion;
     const auto place = parent->children.begin() + SiblingIndex();
     std::unique_ptr<Node> self = std::move(*place);
     std::exchange(parent, nullptr)->children.erase(place);
@@ -198,7 +196,6 @@ void Node::SetAsLastSibling() {
 }
 
 Component& Node::Attach(std::unique_ptr<Component> component) {
-    ++structureVersion;
     component->node = this;
     Component& added = *components.emplace_back(std::move(component));
     Lifecycle::RefreshComponent(added);

@@ -138,8 +138,6 @@ public:
     // For the engine's own walks, during which nothing is added, moved or removed.
     const std::vector<std::unique_ptr<Node>>& OwnedChildren() const { return children; }
     const std::vector<std::unique_ptr<Component>>& OwnedComponents() const { return components; }
-    /// Changes whenever a node or component is added, removed, moved in the tree, or switched on or off.
-    static uint64_t StructureVersion() { return structureVersion; }
 
     void OnFieldsChanged() override;
 
@@ -180,8 +178,6 @@ private:
     void NotifyParentChanged();
     void MarkMatrixStale();
     void RefreshMatrix() const;
-
-    static inline uint64_t structureVersion = 0;
 
     std::string name;
     std::string layer;

@@ -111,7 +111,6 @@ void Runtime::Shutdown() {
 void Runtime::Reset() {
     Scheduler::StopAll();
     Scenes::World().children.clear();
-    ++Node::structureVersion;
     GlobalBase::ResetAll();
 }
 

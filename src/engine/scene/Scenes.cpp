@@ -5,7 +5,6 @@
 #include "engine/base/Log.hpp"
 #include "engine/scene/Cloner.hpp"
 #include "engine/scene/Lifecycle.hpp"
-#include "engine/scene/Time.hpp"
 
 namespace engine {
 namespace {
@@ -150,7 +149,6 @@ void Scenes::AdvanceLoads() {
         } else if (load.allowActivation) {
             if (pending.mode == SceneMode::Single) {
                 UnloadScenes();
-                Time::MarkSceneLoad();
             }
             load.progress = 1;
             load.isDone = true;

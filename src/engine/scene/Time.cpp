@@ -15,7 +15,6 @@ struct TimeState {
     double now = 0;
     double realNow = 0;
     double fixedNow = 0;
-    double sceneLoadedAt = 0;
     float delta = 0;
     float realDelta = 0;
     float scale = 1;
@@ -35,10 +34,6 @@ float Time::Delta() {
 
 double Time::Now() {
     return state->now;
-}
-
-double Time::SinceSceneLoad() {
-    return state->now - state->sceneLoadedAt;
 }
 
 float Time::RealDelta() {
@@ -72,10 +67,6 @@ bool Time::TakeFixedStep() {
     }
     state->fixedNow += fixedDelta;
     return true;
-}
-
-void Time::MarkSceneLoad() {
-    state->sceneLoadedAt = state->now;
 }
 
 } // namespace engine

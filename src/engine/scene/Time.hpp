@@ -12,7 +12,6 @@ public:
     static int64_t Frame();
     static float Delta();
     static double Now();
-    static double SinceSceneLoad();
     // These two ignore the scale.
     static float RealDelta();
     static double RealNow();
@@ -22,11 +21,9 @@ public:
 
 private:
     friend class Runtime;
-    friend class Scenes;
 
     static void Advance(double realSeconds);
     static bool TakeFixedStep();
-    static void MarkSceneLoad();
 };
 
 } // namespace engine
