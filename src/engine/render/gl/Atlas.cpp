@@ -11,6 +11,7 @@
 #include <atomic>
 #include <span>
 #include <thread>
+#include <unordered_map>
 
 namespace engine {
 namespace {
@@ -133,12 +134,7 @@ bool Atlas::ReadDeferred() {
     if (wanted.empty()) {
         return false;
     }
-    // The smallest level that any sprite wants brings all the smaller ones with it.
-    std::ranges::sort(wanted, [](const Wanted& a, const Wanted& b) {
-        return std::tie(a.picture, a.level) < std::tie(b.picture, b.level);
-    });
-    const auto [end, last] = std::ranges::unique(wanted, {}, &Wanted::picture);
-    wanted.erase(end, last);
+    KeepEachPictureOnce();
     // Each picture that waits to be added holds its decoded copies, so a window of them at a time keeps the
     // memory low. Within one, the threads take the next picture as soon as they are free.
     for (size_t first = 0; first < wanted.size(); first += readingWindow) {
@@ -173,6 +169,22 @@ bool Atlas::ReadDeferred() {
     }
     wanted.clear();
     return true;
+}
+
+// The smallest level that any sprite wants brings all the smaller ones with it. The pictures keep the order
+// in which they were first wanted, so that they reach the same places of the pages in every run.
+void Atlas::KeepEachPictureOnce() {
+    std::unordered_map<const Picture*, size_t> kept;
+    size_t count = 0;
+    for (const Wanted& each : wanted) {
+        const auto [found, isNew] = kept.try_emplace(each.picture, count);
+        if (isNew) {
+            wanted[count++] = each;
+        } else {
+            wanted[found->second].level = std::min(wanted[found->second].level, each.level);
+        }
+    }
+    wanted.resize(count);
 }
 
 // Decoding is the slow part, so a file gives all its small copies at once. The full size, which is three

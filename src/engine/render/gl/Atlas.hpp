@@ -39,6 +39,7 @@ private:
         size_t level = 0;
     };
 
+    void KeepEachPictureOnce();
     void Load(const Picture& picture, size_t wantedLevel);
     /// Needs no graphics device, so that it may run on another thread.
     std::vector<Copy> Prepare(const Picture& picture, size_t wantedLevel, Bitmap bitmap) const;
