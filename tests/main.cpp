@@ -4,6 +4,7 @@
 #include "engine/base/Log.hpp"
 #include "engine/device/Clock.hpp"
 #include "engine/device/Device.hpp"
+#include "engine/render/Screen.hpp"
 #include "engine/scene/Runtime.hpp"
 
 namespace {
@@ -12,6 +13,7 @@ namespace {
 class CleanSlate : public testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo&) override {
         engine::Device::Reset();
+        engine::Screen::SetSize(engine::Screen::defaultSize);
         engine::Clock::UseVirtual(engine::DateTime(2026, 3, 2, 10, 0, 0));
     }
 
