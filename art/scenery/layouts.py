@@ -15,7 +15,7 @@ def home():
     _home_park(zone)
     _home_beach(zone)
     _home_garden(zone)
-    zone.spot("gift", -0.9, -1.1)
+    zone.spot("gift", -1.25, 0.2)
     zone.spot("player", -5.6, -1.7)
     zone.spot("owner", 6.2, -1.7)
     zone.spots("free", (-6.8, -1.0), (-11, -1.2), (-16.6, -1.2), (4.6, -0.9), (10.4, -1.2), (-5.6, -4.6), (6.4, -4.9),

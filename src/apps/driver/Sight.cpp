@@ -4,6 +4,7 @@
 #include "engine/base/Text.hpp"
 #include "engine/input/EventSystem.hpp"
 #include "engine/render/DrawOrder.hpp"
+#include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/text/Text.hpp"
 
@@ -71,6 +72,31 @@ std::optional<Vec2> ReachablePoint(Node& node) {
         return std::nullopt;
     }
     return FindPoint(node, [](Vec2 tried) { return !EventSystem::NodeAt(tried); });
+}
+
+std::optional<std::string> Cover(Node& node) {
+    constexpr float edgePixels = 1;
+    const std::optional<Bounds> area = AimedArea(node);
+    if (!area) {
+        return node.Path() + " is off the screen";
+    }
+    const Bounds screen = ScreenArea();
+    if (glm::any(glm::lessThan(area->min, screen.min + edgePixels)) ||
+        glm::any(glm::greaterThan(area->max, screen.max - edgePixels))) {
+        return node.Path() + " is cut off by the edge of the screen";
+    }
+    const engine::DrawOrder::Hold order;
+    for (const float y : probes) {
+        for (const float x : probes) {
+            const Ref<Node> over = EventSystem::NodeAt(area->min + area->Size() * Vec2(x, y));
+            const Ref<Canvas> canvas = over ? Canvas::RootOf(*over) : Ref<Canvas>();
+            // Other things of the world may stand before it, as they would for a player.
+            if (canvas && canvas->Mode() == CanvasMode::Overlay && !over->IsWithin(node)) {
+                return node.Path() + " is partly covered by " + over->Path();
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 std::vector<Touchable> Touchables() {

@@ -19,6 +19,10 @@ std::vector<Label> Labels();
 /// A point at which a touch gets through to the node, as near its middle as can be.
 std::optional<engine::Vec2> ReachablePoint(engine::Node& node);
 
+/// What of the interface lies over the node, or that the edge of the screen cuts it off; none when it is in
+/// full view.
+std::optional<std::string> Cover(engine::Node& node);
+
 /// A node that listens to touches, and where one gets through to it.
 struct Touchable {
     engine::Ref<engine::Node> node;

@@ -84,6 +84,10 @@ const Condition reachable("reachable TARGET", [](Arguments& words) -> Condition:
     };
 });
 
+const Condition uncovered("uncovered TARGET", [](Arguments& words) -> Condition::Check {
+    return [target = Target(words)] { return target.Cover(); };
+});
+
 } // namespace
 
 Target::Target(Arguments& words)
@@ -119,6 +123,22 @@ std::optional<Vec2> Target::ReachablePoint() const {
         }
     }
     return std::nullopt;
+}
+
+std::optional<std::string> Target::Cover() const {
+    const std::vector<Ref<Node>> matches = Matches();
+    if (point || matches.empty()) {
+        return Obstacle();
+    }
+    std::optional<std::string> first;
+    for (const Ref<Node>& node : matches) {
+        std::optional<std::string> cover = Sight::Cover(*node);
+        if (!cover) {
+            return std::nullopt;
+        }
+        first = first ? first : std::move(cover);
+    }
+    return first;
 }
 
 std::string Target::Obstacle() const {

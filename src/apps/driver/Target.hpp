@@ -17,6 +17,8 @@ public:
     std::optional<engine::Vec2> Middle() const;
     /// Where a touch gets through to the first match that can be reached.
     std::optional<engine::Vec2> ReachablePoint() const;
+    /// What covers the first match or cuts it off; none when some match is in full view.
+    std::optional<std::string> Cover() const;
     /// Why it does not show, or cannot be reached.
     std::string Obstacle() const;
 
