@@ -42,6 +42,7 @@ must_fail() {
 }
 
 must_fail 'tap Covered' 'is covered by .*Cover$'
+must_fail 'expect uncovered Covered' 'partly covered by .*Cover$'
 test -s "$scratch/failing/failure.png"
 must_fail 'wait 1\ntap Away' 'FAILED input:3'
 must_fail 'expect pref Missing = 1' 'it is not set'

@@ -2,7 +2,9 @@
 
 #include "engine/Describe.hpp"
 #include "engine/animation/Tween.hpp"
+#include "engine/input/EventSystem.hpp"
 #include "engine/physics/Collider.hpp"
+#include "engine/physics/Physics.hpp"
 #include "engine/render/ParticleSystem.hpp"
 #include "engine/render/Picture.hpp"
 #include "engine/render/SortingGroup.hpp"
@@ -16,8 +18,27 @@ namespace {
 
 constexpr Color editingTint{0.5f, 0.5f, 0.5f, 1};
 constexpr Vec3 toCellMiddle{0, 0.25f, -0.01f};
+constexpr int everyCell = 1000;
+
+bool IsHidden(const EditableRoom& room, const CellBox& cell) {
+    const Vec3 middle = room.CornerOf(cell.origin) + toCellMiddle;
+    return std::ranges::any_of(engine::Physics::OverlapPointAll(middle), [&](Ref<engine::Collider> collider) {
+        // Only what takes touches would take those meant for the litter.
+        const Ref<Node> node = collider->GetNode();
+        return !node->IsWithin(room.GetNode()) && node->Position().y < middle.y &&
+               engine::EventSystem::FindTouchHandler(node);
+    });
+}
 
 } // namespace
+
+std::vector<CellBox> Litter::ScatterCells(const EditableRoom& room, int count) {
+    std::vector<CellBox> cells =
+        room.GetRandomPositionsForPlaceables(OneCell(), PlaceableType::Floor, everyCell);
+    std::ranges::stable_partition(cells, [&](const CellBox& cell) { return !IsHidden(room, cell); });
+    cells.resize(std::min<std::size_t>(cells.size(), std::max(count, 1)));
+    return cells;
+}
 
 DESCRIBE(Litter, Component) {
     type.Field("trashRenderer", &Litter::trashRenderer).Required();

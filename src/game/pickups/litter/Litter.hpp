@@ -20,6 +20,9 @@ class Litter : public Component, public engine::IPointerClickHandler {
 public:
     /// The room that a piece needs.
     static CellBox OneCell() { return Footprint(Vec3i(0), Vec2i(1)); }
+    /// Up to so many cells of the room's floor at random, those that nothing standing before the room hides
+    /// first: the gift box and the neighbours outside stand over the cells along the front walls.
+    static std::vector<CellBox> ScatterCells(const EditableRoom& room, int count);
 
     void ToggleInteraction(bool flag);
     void SwitchEditMode(bool editing);

@@ -99,8 +99,7 @@ void TrashSpotsManager::SpawnTrashHouse(int count, ActivityZoneType zone, const 
         return;
     }
     const auto weeds = zone == ActivityZoneType::House ? houseTemplate : weedsTemplate;
-    for (const CellBox& cell :
-         room->GetRandomPositionsForPlaceables(Litter::OneCell(), PlaceableType::Floor, count)) {
+    for (const CellBox& cell : Litter::ScatterCells(*room, count)) {
         const bool isBigBag = type == SpotType::Trash && engine::Random::Value() > 0.5f;
         const bool counts = isBigBag ? countBigBagsTowardsTask : countSmallPiecesTowardsTask;
         const auto pickup = engine::Instantiate(type == SpotType::Trash ? trashTemplate : weeds);
