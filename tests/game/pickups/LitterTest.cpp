@@ -7,8 +7,7 @@ namespace {
 
 using Scattering = House;
 
-// The gift box and the neighbours stand before the front walls, and litter behind them can be neither seen
-// nor tapped.
+// The gift box stands before a front wall, and litter behind it could be neither seen nor tapped.
 TEST_F(Scattering, LiesWhereNothingStandingBeforeTheRoomHidesIt) {
     const Vec3 frontCorner = west->CornerOf(west->MinGridLimit());
     const auto box = engine::Node::Create("Gift");

@@ -9,6 +9,7 @@
 #include "engine/render/Picture.hpp"
 #include "engine/render/SortingGroup.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "game/neighbourhood/characters/BaseCharacterInteraction.hpp"
 #include "game/rooms/DecorationManager.hpp"
 #include "game/rooms/room/EditableRoom.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
@@ -23,10 +24,12 @@ constexpr int everyCell = 1000;
 bool IsHidden(const EditableRoom& room, const CellBox& cell) {
     const Vec3 middle = room.CornerOf(cell.origin) + toCellMiddle;
     return std::ranges::any_of(engine::Physics::OverlapPointAll(middle), [&](Ref<engine::Collider> collider) {
-        // Only what takes touches would take those meant for the litter.
+        // Only what takes touches would take those meant for the litter. People walk on, and can be led
+        // aside.
         const Ref<Node> node = collider->GetNode();
         return !node->IsWithin(room.GetNode()) && node->Position().y < middle.y &&
-               engine::EventSystem::FindTouchHandler(node);
+               engine::EventSystem::FindTouchHandler(node) &&
+               !node->GetComponentInParent<BaseCharacterInteraction>();
     });
 }
 

@@ -21,7 +21,7 @@ public:
     /// The room that a piece needs.
     static CellBox OneCell() { return Footprint(Vec3i(0), Vec2i(1)); }
     /// Up to so many cells of the room's floor at random, those that nothing standing before the room hides
-    /// first: the gift box and the neighbours outside stand over the cells along the front walls.
+    /// first: the gift box stands over the cells along a front wall.
     static std::vector<CellBox> ScatterCells(const EditableRoom& room, int count);
 
     void ToggleInteraction(bool flag);
