@@ -9,16 +9,16 @@ from PIL import Image
 from pipeline import CONTENT, PICTURES, Job, Picture, render_svg
 
 CATALOGUE = CONTENT / "CrossPromo" / "games.json"
-# The ground, the lettering's edge, a slogan, the hero, and what stands to either side.
+# The ground, the lettering's edge, the hero, and what stands to either side. The pictures carry only the game's
+# name: any other words baked in could not be translated, and would be too small to read in the list of games.
 LOOKS = {
-    "puddle_ducks": ("#8fcdf3", "#3f7fbd", "Make a splash!", "pets/Duck", "town/props/boat", "town/props/fountain"),
-    "ferret_post": ("#a6dc9a", "#3f8a55", "Every letter finds a home", "pets/Ferret", "town/plants/apple_tree",
-                    "town/props/gazebo"),
-    "crab_cove": ("#fdd88a", "#d0793a", "Build it before the tide!", "pets/Crab", "town/plants/palm",
-                  "town/props/lighthouse"),
-    "windmill_bakery": ("#f9b7cb", "#c0567a", "Bake, stack and share", "figures/BrennTarnby", "town/props/windmill",
-                        "town/props/fruit_stall"),
+    "puddle_ducks": ("#8fcdf3", "#3f7fbd", "pets/Duck", "town/props/boat", "town/props/fountain"),
+    "ferret_post": ("#a6dc9a", "#3f8a55", "pets/Ferret", "town/plants/apple_tree", "town/props/gazebo"),
+    "crab_cove": ("#fdd88a", "#d0793a", "pets/Crab", "town/plants/palm", "town/props/lighthouse"),
+    "windmill_bakery": ("#f9b7cb", "#c0567a", "figures/BrennTarnby", "town/props/windmill", "town/props/fruit_stall"),
 }
+# How wide a letter of the name is, for its height, so that a long name is made smaller to fit.
+LETTER_WIDTH = 0.52
 
 
 def drawing(size, body):
@@ -46,8 +46,13 @@ def place(canvas, key, x, y, side):
     canvas.alpha_composite(image, (round(x - image.width / 2), round(y - image.height / 2)))
 
 
+def name_height(name, width, share):
+    """The name's letters at the share of the width asked for, or smaller where that would not fit."""
+    return min(width * share, width * 0.9 / (LETTER_WIDTH * len(name)))
+
+
 def compose(name, look, size):
-    ground, edge, slogan, hero, left, right = look
+    ground, edge, hero, left, right = look
     width, height = size
     if width <= 256 or width > 2 * height:
         canvas = rays(size, ground, height / 2, height / 2)
@@ -55,12 +60,12 @@ def compose(name, look, size):
         if width > height:
             canvas.alpha_composite(lettering(size, name, edge, (width + height * 0.9) / 2, height / 2 + 18, 52))
         return canvas
-    canvas = rays(size, ground, width / 2, height * 0.55)
-    place(canvas, left, width * 0.18, height * 0.52, width * 0.32)
-    place(canvas, right, width * 0.82, height * 0.52, width * 0.32)
-    place(canvas, hero, width / 2, height * 0.56, width * 0.32)
-    canvas.alpha_composite(lettering(size, name, edge, width / 2, height * 0.2, width * 0.105))
-    canvas.alpha_composite(lettering(size, slogan, edge, width / 2, height * 0.9, width * 0.06))
+    canvas = rays(size, ground, width / 2, height * 0.6)
+    place(canvas, left, width * 0.18, height * 0.6, width * 0.32)
+    place(canvas, right, width * 0.82, height * 0.6, width * 0.32)
+    place(canvas, hero, width / 2, height * 0.62, width * 0.36)
+    lettering_height = name_height(name, width, 0.13)
+    canvas.alpha_composite(lettering(size, name, edge, width / 2, height * 0.14 + lettering_height * 0.7, lettering_height))
     return canvas
 
 
@@ -74,4 +79,4 @@ def jobs():
         look = LOOKS[game["id"]]
         for name, size in catalogue["sizes"].items():
             key, recipe = f"promotion/{game['id']}/{name}", [game["name"], look, size["pixels"]]
-            yield Job(key, [recipe, *(PICTURES / f"{each}.png" for each in look[3:])], partial(export, key, *recipe))
+            yield Job(key, [recipe, *(PICTURES / f"{each}.png" for each in look[2:])], partial(export, key, *recipe))
