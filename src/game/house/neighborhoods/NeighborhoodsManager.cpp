@@ -38,6 +38,7 @@ DESCRIBE(NeighborhoodsManager, Component) {
 }
 
 void NeighborhoodsManager::UserAcademiesSaveData::AddAcademy(const std::string& id) {
+    Log::Info("Add Academy");
     if (!AcademyUnlocked(id)) {
         academies.push_back(id);
     }
@@ -110,6 +111,7 @@ void NeighborhoodsManager::UnlockAcademy(Ref<NeighborhoodData> neighborhood) {
     MirelGameManager::QuestManager()->UpdateQuestProgress(Quest::PurchaseLocation);
     const auto index = std::ranges::find(neighborhoodDatas, neighborhood) - neighborhoodDatas.begin();
     QoAnalytics::Send("AcademyPurchase", {{"Id", static_cast<int>(index)}});
+    Log::Info("AcademyPurchase {}", index);
     neighborhood->UnlockFirstRoom();
     SaveProgress();
 }

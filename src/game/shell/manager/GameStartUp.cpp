@@ -99,6 +99,11 @@ Task<> MirelGameManager::LoadManagersRoutine() {
     co_await engine::NextFrame();
     NeighborsManager()->CheckMigrationSave();
     LoadRemainingRooms();
+    // The managers that start next find the house's first room furnished, as at a start.
+    co_await engine::Until([] {
+        const auto rooms = DecorationManager()->RoomsInHouse();
+        return rooms.empty() || rooms.front()->FurnitureLoaded();
+    });
     InitializeMainManagers();
     *ReadyInitialized = true;
     co_await engine::NextFrame();
