@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/device/Notifications.hpp"
+#include "engine/device/Preferences.hpp"
 #include "engine/input/EventSystem.hpp"
 #include "engine/render/Screen.hpp"
 #include "engine/ui/Image.hpp"
@@ -14,6 +16,7 @@
 #include "game/presentation/widgets/controls/BaseAnimButton.hpp"
 #include "game/presentation/widgets/controls/FillMeter.hpp"
 #include "game/presentation/widgets/controls/ToggleSlider.hpp"
+#include "game/progression/notifications/NotificationManager.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
 #include "support/Fingers.hpp"
 
@@ -134,6 +137,32 @@ TEST(Controls, TheHapticsSwitchShowsAndSetsWhatIsInForce) {
     EXPECT_TRUE(toggle->IsOn());
     support::Tap(middle);
     EXPECT_FALSE(VibrationsManager::IsVibrationEnabled());
+}
+
+TEST(Controls, TheNotificationsSwitchTakesBackWhatIsScheduledWhenTurnedOff) {
+    engine::Preferences::SetInt("PlayerAge", 30);
+    const auto manager =
+        support::Build(R"({"NotificationManager": {}})")->GetComponent<NotificationManager>();
+    NotificationManager::RegisterNotifications("box_notify", "", "");
+    manager->CreateNotification(60, "Hello", "Trovelle", "box_notify");
+    ASSERT_EQ(engine::Notifications::Scheduled().size(), 1u);
+    const auto toggle = OnCanvas<NotificationsSlider>(R"({"use": "widgets/NotificationsSwitch"})");
+    EXPECT_TRUE(toggle->IsOn());
+
+    support::Tap(middle);
+    EXPECT_FALSE(toggle->IsOn());
+    EXPECT_EQ(engine::Preferences::GetInt("NotifcationsRegistered", 1), 0);
+    EXPECT_TRUE(engine::Notifications::Scheduled().empty());
+
+    // What a hidden screen shows when it comes back is what holds by then.
+    toggle->GetNode().SetActive(false);
+    manager->RegisterNotificationTypes();
+    toggle->GetNode().SetActive(true);
+    EXPECT_TRUE(toggle->IsOn());
+    support::Tap(middle);
+    support::Tap(middle);
+    EXPECT_TRUE(toggle->IsOn());
+    EXPECT_TRUE(engine::Notifications::Scheduled().empty());
 }
 
 TEST(Controls, ASquarerScreenGetsAWideBand) {

@@ -6,10 +6,10 @@
 #include "engine/ui/widgets/Button.hpp"
 #include "engine/ui/widgets/Slider.hpp"
 #include "game/core/save/PersistentVariable.hpp"
+#include "game/marketing/support/ToggleNotifications.hpp"
 #include "game/presentation/haptics/VibrationsManager.hpp"
 #include "game/progression/notifications/NotificationManager.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
-#include "game/shell/manager/Zelt.hpp"
 
 namespace trovelle {
 namespace {
@@ -37,8 +37,16 @@ void ToggleSlider::Start() {
     slider->SetRange(0, 1);
     slider->SetWholeNumbers(true);
     Show(StoredState());
+    started = true;
     if (const auto button = GetComponent<engine::Button>()) {
         button->onClick.Add(this, &ToggleSlider::OnToggleClick);
+    }
+}
+
+void ToggleSlider::OnEnable() {
+    // A screen that is kept while hidden shows the setting as it is now, not as it was.
+    if (started) {
+        Show(StoredState());
     }
 }
 
@@ -69,13 +77,7 @@ bool NotificationsSlider::StoredState() const {
 
 void NotificationsSlider::OnToggleClick() {
     ToggleSlider::OnToggleClick();
-    const auto notifications = Zelt::Notifications();
-    if (IsOn()) {
-        notifications->RegisterNotificationTypes();
-    } else {
-        notifications->UnRegisterFromNotifications();
-        notifications->CancelNotifications();
-    }
+    ToggleNotifications::OnToggleChange(IsOn());
 }
 
 } // namespace trovelle

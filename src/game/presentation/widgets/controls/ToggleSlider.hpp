@@ -18,6 +18,7 @@ public:
 
 protected:
     void Start() override;
+    void OnEnable() override;
     /// What it shows at first.
     virtual bool StoredState() const { return isOn; }
 
@@ -32,6 +33,7 @@ private:
     Ref<engine::Picture> onCircleSprite;
     Ref<engine::Picture> offCircleSprite;
     bool isOn = false;
+    bool started = false;
 
     DESCRIBED(ToggleSlider);
 };
