@@ -5,6 +5,7 @@
 #include "game/dressing/character/DressCharacter.hpp"
 #include "game/neighbourhood/characters/CharacterActivityController.hpp"
 #include "game/neighbourhood/characters/IdolOptionsController.hpp"
+#include "game/rooms/DecorationManager.hpp"
 #include "support/Frames.hpp"
 
 namespace trovelle {
@@ -109,7 +110,8 @@ TEST(CharacterActivityController, TurnsByTheCycleOrBackwardsByQuarterTurnsAndMir
 }
 
 // A hidden pose comes back in the middle of what it was doing, not standing stiff.
-TEST(CharacterActivityController, APoseShownAgainResumesItsAnimationAndALockFadesItsDressWithoutLosingTints) {
+TEST(CharacterActivityController,
+     APoseShownAgainResumesItsAnimationAndALockGreysItsDressAndGivesBackEveryTint) {
     const auto pose = MakePose();
     pose->SetAnimation("ActivityReadingSeated");
     pose->SetActive(false);
@@ -119,11 +121,20 @@ TEST(CharacterActivityController, APoseShownAgainResumesItsAnimationAndALockFade
     EXPECT_EQ(pose->GetComponentInChildren<engine::Animator>()->CurrentState(), "ActivityReadingSeated");
 
     const auto skin = pose->CharacterDress()->DressZoneTargets().at(1).SpritesRenderer().at(0);
+    const auto plain = pose->CharacterDress()->DressZoneTargets().at(0).SpritesRenderer().at(0);
     skin->SetColor(Color(0.8f, 0.6f, 0.5f, 1));
+    plain->SetColor(Color::White());
+    const auto blocked = support::Build(R"({ "DecorationManager": { "blockColor": "#666666" } })")
+                             ->GetComponent<DecorationManager>()
+                             ->BlockColor();
     pose->SetLockedFeedback(true);
     EXPECT_EQ(skin->GetColor(), Color(0.8f, 0.6f, 0.5f, 0.75f));
+    EXPECT_EQ(plain->GetColor(), blocked);
+    EXPECT_NE(blocked, Color::White());
+    pose->SetLockedFeedback(true);
     pose->SetLockedFeedback(false);
     EXPECT_EQ(skin->GetColor(), Color(0.8f, 0.6f, 0.5f, 1));
+    EXPECT_EQ(plain->GetColor(), Color::White());
 }
 
 TEST(IdolOptionsController, OneMoveMenuOpensAtATimeUnlessAnotherIsHeldOpen) {

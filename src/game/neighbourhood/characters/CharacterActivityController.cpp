@@ -11,6 +11,7 @@
 #include "game/dressing/data/DressVisualData.hpp"
 #include "game/neighbourhood/characters/BaseCharacterInteraction.hpp"
 #include "game/presentation/audio/ToolAudioManager.hpp"
+#include "game/rooms/DecorationManager.hpp"
 
 namespace trovelle {
 namespace {
@@ -86,12 +87,27 @@ void CharacterActivityController::SetLockedFeedback(bool locked) {
     if (!characterDress) {
         return;
     }
-    // Only the alpha changes, since a dress may have tinted any part and the tint must come back.
+    // A dress may have tinted any part, so each part gets back the very colour it had.
+    for (const auto& [sprite, color] : std::exchange(colorsBeforeLock, {})) {
+        if (sprite) {
+            sprite->SetColor(color);
+        }
+    }
+    if (!locked) {
+        return;
+    }
+    const auto decorations = DecorationManager::Instance();
+    const Color blocked = decorations ? decorations->BlockColor() : Color::White().WithAlpha(lockedAlpha);
     for (const DressZoneTarget& zone : characterDress->DressZoneTargets()) {
         for (const auto& sprite : zone.SpritesRenderer()) {
-            Color color = sprite->GetColor();
-            color.a = locked ? lockedAlpha : 1;
-            sprite->SetColor(color);
+            // Zones may share a renderer, and it must be tinted once.
+            if (std::ranges::count(colorsBeforeLock, sprite, &ColorBeforeLock::first) > 0) {
+                continue;
+            }
+            const Color color = sprite->GetColor();
+            colorsBeforeLock.emplace_back(sprite, color);
+            const bool isUntinted = color.WithAlpha(1) == Color::White();
+            sprite->SetColor(isUntinted ? blocked : color.WithAlpha(lockedAlpha));
         }
     }
 }

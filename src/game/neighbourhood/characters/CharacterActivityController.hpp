@@ -5,6 +5,7 @@
 
 namespace engine {
 class Animator;
+class SpriteRenderer;
 } // namespace engine
 
 namespace trovelle {
@@ -37,7 +38,7 @@ public:
     void CycleCharacterOrientationNum(CharacterOrientation start, int steps);
 
     void LoadVisualConfiguration(Ref<DressVisualData> look);
-    /// Fades the body while the furniture under it cannot be edited.
+    /// Greys the body while the furniture under it cannot be edited, and gives its colours back after.
     void SetLockedFeedback(bool locked);
 
 private:
@@ -55,6 +56,9 @@ private:
     size_t indexOrientation = 0;
     std::string currentAnimation;
     engine::Routine jump;
+    /// What the body's parts looked like before their furniture was shown locked.
+    using ColorBeforeLock = std::pair<Ref<engine::SpriteRenderer>, Color>;
+    std::vector<ColorBeforeLock> colorsBeforeLock;
 
     DESCRIBED(CharacterActivityController);
 };
