@@ -226,7 +226,10 @@ struct gridRestoreLevelDecision : BaseDecision {
     bool Decide(const NeighborData&, const ActivitiesBehaviour&) const override {
         const int restored =
             MirelGameManager::CompactZonesManager()->GetGridRestoreLevel(compactDataID, roomID);
-        return Holds(comparation, levelComparation, restored);
+        const bool holds = Holds(comparation, levelComparation, restored);
+        Log::Info("[DECISIONS] CALL DECIDE IS LEVEL BY {} {} {} {}", levelComparation,
+                  engine::EnumName(comparation), restored, holds);
+        return holds;
     }
 
     Compratation comparation = Compratation::Min;
@@ -251,6 +254,7 @@ struct IsUnlockedSpotDecision : BaseDecision {
     bool Decide(const NeighborData&, const ActivitiesBehaviour&) const override {
         const bool isUnlocked =
             MirelGameManager::CompactZonesManager()->IsGridUnlocked(compactDataID, roomID);
+        Log::Info("[DECISIONS] CALL DECIDE IS UNLOCKED BY {}", isUnlocked);
         return isUnlocked == (levelCompration == Wanted::IsTrue);
     }
 

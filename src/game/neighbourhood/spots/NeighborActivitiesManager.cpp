@@ -104,7 +104,20 @@ Spot NeighborActivitiesManager::GetFreeActivityNeighbor(ActivityTag tag, const s
     if (owned.empty()) {
         Log::Error("CAN NOT FIND {} PIVOT WITH OWNER {}", engine::EnumName(tag), ownerID);
     }
-    return Choose(FreeWithTag(owned, tag), identifier);
+    const Spots candidates = FreeWithTag(owned, tag);
+    if (candidates.empty()) {
+        return nullptr;
+    }
+    if (!identifier.empty()) {
+        Log::Info("FINDING WITH IDENTIFIER {}", identifier);
+    }
+    const Spot chosen = Choose(candidates, identifier);
+    if (!identifier.empty() && chosen->identifier == identifier) {
+        Log::Info("FINISH FIND WITH IDENTIFIER {}", chosen->identifier);
+    } else {
+        Log::Info("FAIL TO FIND WITH IDENTIFIER {}", identifier);
+    }
+    return chosen;
 }
 
 Spot NeighborActivitiesManager::GetFreeActivityZone(ActivityTag tag, ActivityZoneType zone,

@@ -112,13 +112,16 @@ Task<> BaseMovableCharacter::Walking(Vec3 target, bool useAnim) {
     dressCharacter->GetNode().SetLocalScale(start.x > target.x ? Vec3(-defaultScale.x, defaultScale.y, 1)
                                                                : defaultScale);
     const float speed = Speed + extraSpeed;
+    Log::Info("FAN SPEED IS {}", speed);
     const float duration = speed > 0 ? glm::distance(Vec2(start), Vec2(target)) / speed : 0;
-    for (float elapsed = 0; elapsed <= duration; elapsed += engine::Time::Delta()) {
+    float elapsed = 0;
+    for (; elapsed <= duration; elapsed += engine::Time::Delta()) {
         const float progress = duration > 0 ? curveMovement.Evaluate(elapsed / duration) : 1;
         StandAt(glm::mix(start, target, std::clamp(progress, 0.0f, 1.0f)));
         co_await engine::NextFrame();
     }
     StandAt(target);
+    Log::Info("DURATION TO TARGET IS {}", elapsed);
     if (useAnim) {
         ChangeState(CharacterState::Normal);
     }
