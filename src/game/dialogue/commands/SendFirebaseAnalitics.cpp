@@ -13,7 +13,10 @@ class SendFirebaseAnalitics : public engine::Command {
         AnalyticsParameters parameters;
         const auto add = [&parameters](const auto& sources) {
             for (const auto& [name, source] : sources) {
-                parameters.push_back({name, source.Value()});
+                // An unnamed parameter is one that the conversation's author has not finished.
+                if (!name.empty()) {
+                    parameters.push_back({name, source.Value()});
+                }
             }
         };
         add(stringParameters);

@@ -98,7 +98,12 @@ void NeighborTask_MissingObject::TrySpawnDecoysHouse(const TaskRecord& task, con
 
 void NeighborTask_MissingObject::OnCollectMissingItem(const TaskRecord& task) {
     AddProgress(task);
-    const auto item = InventoryDatabase::GetItemByID(ReadValue<MissingObjectData>(*task).ItemID());
+    const int itemID = ReadValue<MissingObjectData>(*task).ItemID();
+    const auto item = InventoryDatabase::GetItemByID(itemID);
+    if (!item) {
+        Log::Error("[MissingObject] Inventory item not found by ID {}", itemID);
+        return;
+    }
     const auto banner = MirelGameManager::MainHud()->PopUpInfoDialogue();
     const auto text = Localization::GetFormat("Task_FindItemDialogue", GiverName(task),
                                               Localization::Get(item->DataName()));
