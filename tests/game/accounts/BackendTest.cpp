@@ -88,8 +88,8 @@ TEST(FirebaseManager, WhatWaitedIsSentOnceWithItsOwnTime) {
     support::Build(R"({ "FirebaseManager": { "usesMessaging": true, "usesDatabase": true } })");
     support::RunSeconds(20);
     EXPECT_EQ(engine::Join(AnalyticsLog::Events(), "|"),
-              "AppStart|OnOpenApp timeStamp=03/02/2026 10:01:00 Level=0 userID=|"
-              "Early timeStamp=03/02/2026 10:00:00 Level=0 userID= Count=2");
+              "AppStart|OnOpenApp timeStamp=2026-03-02 10:01:00.0166667 Level=0 userID=|"
+              "Early timeStamp=2026-03-02 10:00:00.0000000 Level=0 userID= Count=2");
     EXPECT_EQ(AnalyticsLog::UserProperties().at("Colour"), "mint");
     EXPECT_FALSE(services::Hosts::IsAwake("devices")) << "nothing has needed the server";
 }

@@ -1,3 +1,4 @@
+#include "engine/base/Json.hpp"
 #include "engine/device/Clock.hpp"
 #include "engine/device/Preferences.hpp"
 #include "game/accounts/backend/FirebaseManager.hpp"
@@ -16,7 +17,6 @@ using services::AnalyticsEvent;
 using services::AnalyticsParameters;
 
 constexpr std::string_view leftAtKey = "ApplicationQuitPause";
-constexpr std::string_view generalPattern = "MM/dd/yyyy HH:mm:ss";
 // The queues never empty for someone who opts in again in the middle of a run.
 constexpr size_t longestQueue = 1000;
 
@@ -36,6 +36,14 @@ std::string TimeZoneText() {
     return fmt::format("{}{:02}:{:02}:{:02}", seconds < 0 ? "-" : "", size / 3600, size / 60 % 60, size % 60);
 }
 
+std::string ParametersJson(const AnalyticsEvent& event) {
+    engine::Json parameters = engine::Json::Object();
+    for (const services::AnalyticsParameter& parameter : event.parameters) {
+        parameters.Set(parameter.name, parameter.value);
+    }
+    return parameters.Dump();
+}
+
 /// Null once the opening tutorial is over.
 VariableBase* UnfinishedTutorial() {
     VariableBase* finished = SaveManager::GetPersistentVariableBase(FirebaseManager::FinishedTuto());
@@ -44,7 +52,7 @@ VariableBase* UnfinishedTutorial() {
 
 void SendTutorialProgress(bool complete) {
     const TutorialBlock* last = TutorialManager::LastFinishedBlock();
-    Preferences::SetString(leftAtKey, Clock::Now().ToString(generalPattern));
+    Preferences::SetString(leftAtKey, Clock::Now().ToString());
     Preferences::SetString("tutorialTracking", "true");
     FirebaseManager::SendEvents(
         "FTUE", {{"complete", complete ? "true" : "false"}, {"stepTutorial", last ? last->Order() : 0}});
@@ -82,14 +90,17 @@ void FirebaseManager::SendEvents(const std::string& eventName, const AnalyticsPa
         return;
     }
     AnalyticsEvent event{eventName,
-                         {{"timeStamp", Clock::Now().ToString(generalPattern)},
+                         {{"timeStamp", Clock::Now().ToString()},
                           {"Level", SaveManager::GetPersistentVariable<std::string>("System:Level", "0")},
                           {"userID", ""}}};
     event.parameters.insert(event.parameters.end(), parameters.begin(), parameters.end());
     if (*analyticsInitialized) {
         AnalyticsLog::LogEvent(event);
-        Log::Info("Analytic: {}", event.ToString());
-    } else if (FIFOEvents->size() < longestQueue) {
+        Log::Info("Analytic: {} Data: {}", event.name, ParametersJson(event));
+        return;
+    }
+    Log::Info("analyticsInitialized = false");
+    if (FIFOEvents->size() < longestQueue) {
         FIFOEvents->push_back(std::move(event));
     }
 }
