@@ -33,6 +33,7 @@ DESCRIBE(EndTutorialPopup, ModalWithClosePopup) {}
 class EndTutorialBlock : public MirelTutorialBlock {
     Task<> Play() override {
         Log::Info("Estar END Tutorial Block");
+        Log::Info("Start Tutorial Buy");
         MirelGameManager::CurrencyController()->Experience()->SetAmount(0);
         co_await Initialised();
         SetStage();
