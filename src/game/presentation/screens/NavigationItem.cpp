@@ -57,6 +57,10 @@ void NavigationItem::Open() {
 }
 
 void NavigationItem::ReOpen() {
+    if (!GetAnimator()) {
+        // Still made usable again at once, or a screen without animations would stay dead after a cover.
+        Log::Warning("ON OPEN : No animator attached to Navigation Item");
+    }
     Appear();
 }
 
