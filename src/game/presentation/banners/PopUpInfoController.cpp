@@ -54,6 +54,7 @@ void PopUpInfoController::ShowPopUpSpriteIndex(const std::string& text, TypeInfo
     }
     Log::Info("SHOW INFO NOTE {}", text);
     const auto picture = icon ? sprites.at(static_cast<size_t>(kind)) : nullptr;
+    Log::Info("{}", picture ? "NO ES NULL" : "IS NULL");
     ShowPopup(text, picture, {}, true, seconds, Localization::KeyExist(text));
 }
 
