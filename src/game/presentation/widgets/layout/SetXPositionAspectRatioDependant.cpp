@@ -12,7 +12,10 @@ DESCRIBE(SetXPositionAspectRatioDependant, Component) {
 
 void SetXPositionAspectRatioDependant::Awake() {
     const engine::Bounds view = engine::Camera::Main()->VisibleBounds();
-    const float x = engine::LerpUnclamped(view.min.x, view.max.x, static_cast<float>(screenRange) / 100);
+    const float onePercent = (view.max.x - view.min.x) / 100;
+    const float x = view.min.x + onePercent * static_cast<float>(screenRange);
+    Log::Info("Screen: {} {}", view.min.x, view.max.x);
+    Log::Info("One Percent of the screen is: ({} - {}) / 100 = {}", view.max.x, view.min.x, onePercent);
     GetNode().SetPosition(Vec2(x, GetNode().Position().y));
 }
 
