@@ -2,6 +2,7 @@
 
 #include "engine/Describe.hpp"
 #include "engine/device/Preferences.hpp"
+#include "game/marketing/CrossPromo/CrossPromoItem.hpp"
 #include "game/shell/splash/SplashScreenController.hpp"
 
 namespace trovelle {
@@ -10,6 +11,7 @@ DESCRIBE(LoadSplashPopupsController, Component) {}
 
 void LoadSplashPopupsController::Init(Ref<SplashScreenController> splash) {
     splashScreenController = splash;
+    CrossPromoItem::OnCloseCrossPromo->Add(this, &LoadSplashPopupsController::OnStartLoading);
     SplashScreenController::OnStartLoading->Add(this, &LoadSplashPopupsController::OnStartLoading);
 }
 
