@@ -224,6 +224,9 @@ void DecorationManager::DeselectCurrentPlaceable() {
 
 Ref<DecorationManager::Item> DecorationManager::QuickPlaceFurnitureInHouse(Ref<Item> placeable) {
     const auto room = CurrentRoom();
+    if (room && room->GetNode().Parent()) {
+        Log::Info("QUICK PLACE {}", room->GetNode().Parent()->Name());
+    }
     if (!isEditingModeOn || !room || !room->FurnitureLoaded() || !room->CanSpawnPlaceable(*placeable)) {
         return nullptr;
     }

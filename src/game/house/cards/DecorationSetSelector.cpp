@@ -28,6 +28,7 @@ void DecorationSetSelector::Refresh() {
 
 void DecorationSetSelector::SwapToThisData() {
     if (setInventoryData) {
+        Log::Info("Selected this :{}swap set!", setInventoryData->DataName());
         DecorationManager::Instance()->SwapSetPopup(setInventoryData);
     }
 }

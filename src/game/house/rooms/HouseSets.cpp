@@ -47,14 +47,17 @@ void DecorationManager::SwapSet(Ref<SetInventoryData> set) {
 }
 
 Task<> DecorationManager::SwapSetRoutine(Ref<SetInventoryData> set) {
+    Log::Info("SWAP ROUTINE!");
     const auto curtains = MirelGameManager::MainHud()->Transition();
     curtains->DoTransition(coveringTransition);
     co_await engine::Seconds(coverSeconds);
     playerRoomController->PlayerRoom()->CleanRoom();
+    Log::Info("After clean placeables");
     co_await engine::EndOfFrame();
     co_await ActivateNewSet(set);
     OnSwapSet.Raise();
     curtains->DoTransition(revealingTransition);
+    Log::Info("END OF SWITCH SET");
 }
 
 Task<> DecorationManager::ActivateNewSet(Ref<SetInventoryData> set) {

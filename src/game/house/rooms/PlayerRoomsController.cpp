@@ -49,7 +49,9 @@ Ref<SetInventoryData> PlayerRoomsController::GetActiveRoom() const {
 }
 
 bool PlayerRoomsController::AskIfDifferentRoom(Ref<SetInventoryData> set) const {
-    return GetActiveRoom() == set;
+    const bool isSame = GetActiveRoom() == set;
+    Log::Info("{}", isSame ? "same set" : "not same set");
+    return isSame;
 }
 
 void PlayerRoomsController::DeactivateAllRooms() {

@@ -76,6 +76,7 @@ CellClaim EditableRoom::TakeArea(const CellBox& area, PlaceableType type, bool f
 }
 
 void EditableRoom::ClearArea(const CellBox& areaToClear, PlaceableType type) {
+    Log::Info("CALL CLEAR AREA {}", MainTileMap()->Name());
     Occupancy(MapFor(type)).Release(areaToClear.Cells(), type);
 }
 

@@ -185,11 +185,14 @@ bool EditableRoom::CanUseLighting(const PlaceableData* pleaceableData, int prior
         }
     }
     if (lightsOn < limitLighting) {
+        Log::Info("CAN USE LIGHTING: {}", weakest ? weakest->id : 0);
         return true;
     }
     if (!weakest || weakest->lightingPriority >= priority) {
+        Log::Info("CANOT USE LIGHTING {}", pleaceableData ? pleaceableData->id : 0);
         return false;
     }
+    Log::Info("CAN USE LIGHTING DIABLING: {}", weakest->id);
     for (const auto item : PlaceablesInRoom()) {
         if (item->DataToSave() == weakest) {
             item->SetLit(false);

@@ -85,6 +85,10 @@ void EditableRoom::SetPlaceableParent(Ref<Node> placeable, PlaceableType type) {
             leastDistance = distance;
         }
     }
+    if (parent == &GetNode() && !isWorldGrid) {
+        const Vec3 at = placeable->Position();
+        Log::Info("FAIL TO DETECT PLACEABLE PARENT ({:.2f}, {:.2f}, 0.00) {}", at.x, at.y, Name());
+    }
     placeable->SetParent(parent);
 }
 
@@ -100,6 +104,7 @@ void EditableRoom::ToggleOpenSet(bool flag, bool doAnimation, Ref<engine::Pictur
         StartRoutine(OpenBFDEnumerator(keyIcon));
         return;
     }
+    Log::Info("after BFD enum");
     compactAnim->SetEnabled(doAnimation);
     closeSet->SetActive(!flag);
     openSet->SetActive(flag);
@@ -121,6 +126,7 @@ void EditableRoom::SetCompactReadyOpen() {
 }
 
 Task<> EditableRoom::OpenBFDEnumerator(Ref<engine::Picture> icon) {
+    Log::Info("OPEN BFD Enum");
     const auto popup =
         MirelGameManager::MainHud()->CallModalPopupWithName("KeyOpenCompactBFDPopup", true).As<BFDPopup>();
     if (popup && icon) {

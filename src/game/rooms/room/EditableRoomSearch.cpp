@@ -125,6 +125,7 @@ Ref<EditableRoom::Item> EditableRoom::SpawnPlaceable(const Item& placeable) {
     if (item->PlaceableType() == PlaceableType::Wall) {
         item->FlipWallDeco(shouldRotate);
     } else if (shouldRotate) {
+        Log::Info("should rotate says so");
         item->SetOrientation(Item::Orientation::Left);
     }
     item->Place(*area);
