@@ -2,6 +2,7 @@
 
 #include "engine/Describe.hpp"
 #include "engine/animation/Animator.hpp"
+#include "engine/base/Text.hpp"
 #include "engine/render/ParticleSystem.hpp"
 #include "engine/scene/Instantiate.hpp"
 #include "engine/ui/Image.hpp"
@@ -232,15 +233,17 @@ void DressingPopUp::DisableButtons() {
 }
 
 void DressingPopUp::OnAcceptButton() {
-    if (InputName->GetText().empty()) {
+    // Blanks around a name are a slip of the finger, and blanks alone are no name.
+    const std::string name = engine::Trim(InputName->GetText());
+    if (name.empty()) {
         PlaySound(SFX_Error);
         return;
     }
     ModalWithClosePopup::OnAcceptButton();
     PlaySound(SFX_Accept);
     UserCharactersManager& characters = *MirelGameManager::UserCharactersManager();
-    if (InputName->GetText() != characters.PlayerAvatarData().MyName()) {
-        characters.PlayerAvatarData().ChangeName(InputName->GetText());
+    if (name != characters.PlayerAvatarData().MyName()) {
+        characters.PlayerAvatarData().ChangeName(name);
     }
     characterDisplay->SavePersonalization();
     if (const auto avatar = characters.PlayerAvatar()) {
