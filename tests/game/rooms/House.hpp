@@ -26,6 +26,7 @@ constexpr int chair = 1002;    // 1 x 1
 constexpr int lamp = 1005;     // 1 x 1, priority 1
 constexpr int rug = 1007;      // 3 x 3
 constexpr int window = 1009;   // 2 x 2, wall
+constexpr int wreath = 13010;  // 1 x 1, wall
 constexpr int teddy = 1011;    // 1 x 1, stackable
 constexpr int counter = 2004;  // 1 x 2, carries things
 constexpr int table = 2005;    // 2 x 2, carries things

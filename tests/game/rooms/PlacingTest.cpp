@@ -57,6 +57,37 @@ TEST_F(Placing, QuickPlacementFillsEveryCellAndThenRefuses) {
     }
 }
 
+// A full wall is full, however much floor is left under it.
+TEST_F(Placing, AWallFillsUpOnItsOwnCells) {
+    manager->SetCurrentRoom(west);
+    EXPECT_FALSE(west->IsRoomFull(PlaceableType::Wall));
+    for (const int id : {piece::window, piece::wreath}) {
+        while (manager->QuickPlaceFurnitureInHouse(Item::TemplateOf(id))) {
+        }
+    }
+    EXPECT_TRUE(west->IsRoomFull(PlaceableType::Wall));
+    EXPECT_FALSE(west->IsRoomFull(PlaceableType::Floor));
+    EXPECT_FALSE(west->CanSpawnPlaceable(*Item::TemplateOf(piece::wreath)));
+    EXPECT_TRUE(west->CanSpawnPlaceable(*Item::TemplateOf(piece::chair)));
+}
+
+// Taking and freeing wall cells never adds to the wall: what lies beyond it stays outside the room.
+TEST_F(Placing, AWallItemTakesOnlyTheWallsOwnCells) {
+    const auto wall = west->WallTilemap();
+    const auto cells = wall->CellBounds().Cells();
+    const auto edge = std::ranges::find_if(
+        cells, [&](Vec3i cell) { return wall->HasTile(cell) && !wall->HasTile(cell + Vec3i(1, 0, 0)); });
+    ASSERT_NE(edge, cells.end());
+    const Vec3i corner = *edge;
+    const Vec3i beyond = corner + Vec3i(1, 0, 0);
+    CellClaim claim = west->TakeArea(Footprint(corner, {2, 1}), PlaceableType::Wall);
+    EXPECT_EQ(claim.cells, std::vector<Vec3i>{corner});
+    EXPECT_FALSE(wall->HasTile(beyond));
+    west->ClearArea(Footprint(corner, {2, 1}), PlaceableType::Wall);
+    EXPECT_FALSE(wall->HasTile(beyond));
+    EXPECT_EQ(Occupancy(wall).At(corner), RoomTileType::Available);
+}
+
 TEST_F(Placing, APieceTurnsToFitTheOnlyGap) {
     west->ForceSetTilesBlockType(Footprint({}, {8, 8}), RoomTileType::Empty, false);
     west->ForceSetTilesBlockType(Footprint({2, 4, 0}, {3, 1}), RoomTileType::Available, false);

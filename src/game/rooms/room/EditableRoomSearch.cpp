@@ -107,7 +107,8 @@ std::vector<CellBox> EditableRoom::GetRandomPositionsForPlaceables(const CellBox
 
 bool EditableRoom::CanSpawnPlaceable(const Item& placeable) const {
     bool shouldRotate = false;
-    return GetNode().ActiveInHierarchy() && GetAvailablePositionForPlaceable(placeable, shouldRotate);
+    return !IsRoomFull(placeable.PlaceableType()) && GetNode().ActiveInHierarchy() &&
+           GetAvailablePositionForPlaceable(placeable, shouldRotate);
 }
 
 bool EditableRoom::HasFreeLimitPositions(const CellBox& areaToTake, PlaceableType type) const {
