@@ -12,6 +12,7 @@ WARDROBE_TABS = 4
 # How a favour's card words each errand; the numbers are what is done and what is asked.
 BUY_NAMED = re.compile(r"Buy (.+) for .+: 0/1$")
 BUY_CLOTHES = re.compile(r"Buy new clothes: (\d+)/(\d+)$")
+BUY_FURNITURE = re.compile(r"Buy different furniture: (\d+)/(\d+)$")
 PUT_ON = re.compile(r"Put on (.+): 0/1$")
 ANYTHING = "something different"
 
@@ -55,14 +56,21 @@ class Errands:
         return list(dict.fromkeys(wanted))
 
     def errands(self):
-        """Does what the open favours ask, away from the one who asked; telling them comes with the next greeting."""
+        """Does what the open favours ask, away from the one who asked, and says whether there was any to do."""
+        done = False
         for wanted in self.favours():
             if found := BUY_NAMED.match(wanted):
                 self.buy_named(found.group(1))
             elif found := BUY_CLOTHES.match(wanted):
-                self.buy_clothes(int(found.group(2)) - int(found.group(1)))
+                self.buy_cheapest("Tabs/Clothes", CLOTHES_BUY, int(found.group(2)) - int(found.group(1)))
+            elif found := BUY_FURNITURE.match(wanted):
+                self.buy_cheapest("Tabs/Furniture", FURNITURE_BUY, int(found.group(2)) - int(found.group(1)))
             elif found := PUT_ON.match(wanted):
                 self.dress(found.group(1))
+            else:
+                continue
+            done = True
+        return done
 
     def buy_named(self, name):
         """Looks through both shops, aisle by aisle, for the piece of that name, and buys it."""
@@ -84,16 +92,16 @@ class Errands:
         self.findings.append(f"a favour asks for {name}, which neither shop sells")
         self.settle()
 
-    def buy_clothes(self, count):
-        """Buys the cheapest clothes still for sale, as many as asked."""
+    def buy_cheapest(self, tab, button, count):
+        """Buys as many different pieces as asked, the cheapest that are still for sale in that shop."""
         if not self.open_store():
             return
-        self.tap_if("Store_popup/*/Tabs/Clothes")
+        self.tap_if(f"Store_popup/*/{tab}")
         self.game.send("wait 1")
         texts, _ = self.game.look()
         cheapest = sorted((deal for deal in deals(texts) if deal["price"] is not None), key=lambda deal: deal["price"])
         for deal in cheapest[:count]:
-            self.buy(deal["node"], CLOTHES_BUY)
+            self.buy(deal["node"], button)
         self.settle()
 
     def open_store(self):
