@@ -53,7 +53,8 @@ class Errands:
                 self.game.send("drag Favours/List 386,520")
                 self.game.send("wait 0.5")
         self.settle()
-        return list(dict.fromkeys(wanted))
+        self.open_favours = list(dict.fromkeys(wanted))
+        return self.open_favours
 
     def errands(self):
         """Does what the open favours ask, away from the one who asked, and says whether there was any to do."""
