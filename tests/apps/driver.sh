@@ -52,3 +52,6 @@ must_fail 'dance' 'no such command'
 # A program at the other end of standard input asks without ending the run, and finds its mark after the answers.
 drive asking 'scene driver/Scene\nask pref Missing = 1\nask not pref Missing = 1\nsay @@1\n' 2>/dev/null
 printf 'no: it is not set\nyes\n@@1\n' | diff - "$scratch/asking/answers"
+# It hears where a touch would reach something now, and nothing when that is covered or off the screen.
+drive pointing 'scene driver/Scene\nprint point Covered\nprint point Cover\nprint point Away\n' 2>/dev/null
+printf '\n420,180\n\n' | diff - "$scratch/pointing/answers"

@@ -45,6 +45,11 @@ class Game:
     def holds(self, condition):
         return self.send(f"ask {condition}") == ["yes"]
 
+    def point(self, target):
+        """Where a touch reaches the target now, or None."""
+        answer = self.send(f"print point {target}")
+        return answer[0] if answer and answer[0] else None
+
     def value(self, name):
         answer = self.send(f"print var {name}")
         return answer[0] if answer else ""

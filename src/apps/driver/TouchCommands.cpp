@@ -13,20 +13,27 @@ constexpr float patienceSeconds = 10;
 constexpr float settlingSeconds = 1;
 constexpr float stillPixels = 0.5f;
 
-/// Waits for the target to be reachable and, as a player would, for it to stop sliding in.
-Vec2 Reach(Simulation& game, const Target& target) {
-    const double deadline = Clock::MonotonicSeconds() + patienceSeconds;
+/// Where the target comes to rest, as a player waits for it to stop sliding in; none if it goes out of reach.
+std::optional<Vec2> Settle(Simulation& game, const Target& target) {
     std::optional<Vec2> point;
     const auto hasSettled = [&] {
         const std::optional<Vec2> before = std::exchange(point, target.ReachablePoint());
         return !point || (before && glm::distance(*before, *point) < stillPixels);
     };
+    game.WaitUntil(settlingSeconds, hasSettled);
+    return point;
+}
+
+/// Waits for the target to be reachable, and at rest.
+Vec2 Reach(Simulation& game, const Target& target) {
+    const double deadline = Clock::MonotonicSeconds() + patienceSeconds;
+    std::optional<Vec2> point;
     while (!point) {
         const auto secondsLeft = static_cast<float>(deadline - Clock::MonotonicSeconds());
         if (!game.WaitUntil(secondsLeft, [&] { return target.ReachablePoint().has_value(); })) {
             throw Failure(target.Obstacle());
         }
-        game.WaitUntil(settlingSeconds, hasSettled);
+        point = Settle(game, target);
     }
     return *point;
 }
@@ -41,6 +48,14 @@ Vec2 Locate(Simulation& game, const Target& target) {
 
 const Command tap("tap TARGET",
                   [](Simulation& game, Arguments& words) { Hand(game).Tap(Reach(game, Target(words))); });
+
+// A program that plays by sight taps this point, so that what opens in the meantime takes the touch instead
+// of failing the run.
+const Command point("print point TARGET", [](Simulation& game, Arguments& words) {
+    const Target target(words);
+    const auto point = target.ReachablePoint() ? Settle(game, target) : std::nullopt;
+    fmt::print("{}\n", point ? fmt::format("{:.0f},{:.0f}", point->x, point->y) : "");
+});
 
 const Command hold("hold TARGET SECONDS", [](Simulation& game, Arguments& words) {
     const Target target(words);
