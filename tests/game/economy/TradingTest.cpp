@@ -94,6 +94,7 @@ TEST(Trading, WindowsOfOneUnitAreAlternativesAndAllUnitsMustHold) {
     const NTimeModifier officeHours{{{8, 12}, {14, 18}, {1, 5, Modifier::day}}};
     const NTimeModifier holidays{{{360, 5, Modifier::date}, {2026, 2027, Modifier::year}}};
     const NTimeModifier firstOfMarch{{{61, 61, Modifier::date}}};
+    const NTimeModifier newYearsEve{{{366, 366, Modifier::date}}};
     const std::tuple<NTimeModifier, DateTime, bool> cases[] = {
         {officeHours, {2026, 3, 2, 18, 59}, true},
         {officeHours, {2026, 3, 2, 13}, false},
@@ -104,6 +105,8 @@ TEST(Trading, WindowsOfOneUnitAreAlternativesAndAllUnitsMustHold) {
         {holidays, {2028, 1, 1}, false},
         {firstOfMarch, {2026, 3, 1}, true},
         {firstOfMarch, {2028, 3, 1}, true},
+        {newYearsEve, {2026, 12, 31}, true},
+        {newYearsEve, {2027, 1, 1}, false},
     };
     for (const auto& [windows, date, holds] : cases) {
         EXPECT_EQ(windows.Evaluate(date), holds) << date.ToString();
