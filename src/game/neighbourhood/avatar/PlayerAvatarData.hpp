@@ -18,6 +18,7 @@ public:
 
     /// "Player" until the player has given one.
     std::string MyName() const { return myName.empty() ? "Player" : myName; }
+    bool HasName() const { return !myName.empty(); }
     void ChangeName(std::string name);
 
 private:

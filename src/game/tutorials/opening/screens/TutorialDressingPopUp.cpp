@@ -3,6 +3,8 @@
 #include "game/dressing/DressingDatabaseManager.hpp"
 #include "game/dressing/character/DressCharacter.hpp"
 #include "game/dressing/wardrobe/DressingItem.hpp"
+#include "game/neighbourhood/avatar/PlayerAvatarData.hpp"
+#include "game/neighbourhood/avatar/PlayerAvatarDragController.hpp"
 #include "game/shell/localization/Localization.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
 #include "game/tutorials/opening/screens/FirstLookPopup.hpp"
@@ -29,10 +31,16 @@ class TutorialDressingPopUp : public FirstLookPopup {
         const auto wardrobe = MirelGameManager::DressingDatabaseManager();
         wardrobe->UpdateMyInventory();
         wardrobe->WearSavedLook(*characterDisplay);
-        InputName->SetText(Localization::Get(LocalizedNameKey));
+        InputName->SetText(ProposedName());
         for (const DisplayTutorialDress& group : displaysDress) {
             SetContent(group.dresssingsItems->GetComponentsInChildren<DressingItem>(), group.mask);
         }
+    }
+
+    /// A player who already has a name keeps it when they accept without looking at the field.
+    std::string ProposedName() const {
+        const PlayerAvatarData& avatar = PlayerAvatarDragController::AvatarData();
+        return avatar.HasName() ? avatar.MyName() : Localization::Get(LocalizedNameKey);
     }
 
     void SetContent(const std::vector<Ref<DressingItem>>& cells, int mask) const {
