@@ -1,4 +1,4 @@
-"""The errands that neighbours' favours send a player on: to the store, to the wardrobe, to the spare furniture."""
+"""The errands that neighbours' favours send a player on: to the store, to the wardrobe, to the room's furniture."""
 
 import re
 
@@ -14,6 +14,7 @@ BUY_NAMED = re.compile(r"Buy (.+) for .+: 0/1$")
 BUY_CLOTHES = re.compile(r"Buy new clothes: (\d+)/(\d+)$")
 BUY_FURNITURE = re.compile(r"Buy different furniture: (\d+)/(\d+)$")
 PUT_ON = re.compile(r"Put on (.+): 0/1$")
+PLACE = re.compile(r"Place furniture: (\d+)/(\d+)$")
 ANYTHING = "something different"
 
 
@@ -68,6 +69,8 @@ class Errands:
                 self.buy_cheapest("Tabs/Furniture", FURNITURE_BUY, int(found.group(2)) - int(found.group(1)))
             elif found := PUT_ON.match(wanted):
                 self.dress(found.group(1))
+            elif found := PLACE.match(wanted):
+                self.decorate(int(found.group(2)) - int(found.group(1)))
             else:
                 continue
             done = True
