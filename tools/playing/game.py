@@ -80,9 +80,5 @@ class Game:
         self.log.close()
 
 
-def ending(path, endings):
-    return any(path.endswith(end) or f"{end}/" in path + "/" for end in endings)
-
-
 def first(touchable, test):
     return next((point for path, point in touchable if test(path)), None)
