@@ -83,6 +83,8 @@ Task<> PictureCameraController::Capture() {
     const auto picture = SystemPicture::Create(image, engine::Clock::Now());
     SetCameraStatus(false);
     if (!picture) {
+        // The overlay has gone all the same, and whoever made way for it must come back.
+        OnHideCamera.Raise();
         co_return;
     }
     SystemPicturesDataList list = GetSystemPicturesDataList();
