@@ -39,6 +39,19 @@ Vec2i ReadPngSize(const std::filesystem::path& file) {
     return size;
 }
 
+// How many halvings lead from the full size to the smaller copy's.
+size_t LevelOf(Vec2i small, Vec2i full, const std::string& key) {
+    constexpr size_t mostHalvings = 4;
+    Vec2i size = full;
+    for (size_t level = 1; level <= mostHalvings; ++level) {
+        size = (size + 1) / 2;
+        if (size == small) {
+            return level;
+        }
+    }
+    throw JsonError(fmt::format("the smaller copy of the picture \"{}\" is not a halving of it", key));
+}
+
 } // namespace
 
 // These are the members of the .json file beside a picture.
@@ -68,6 +81,10 @@ std::unique_ptr<DataAsset> Picture::Read(const std::string& key) {
     std::unique_ptr<Picture> picture(new Picture());
     picture->file = file->string();
     picture->pixelSize = ReadPngSize(*file);
+    if (const auto small = std::filesystem::path(*file).replace_extension(".small.png"); exists(small)) {
+        picture->smallFile = small.string();
+        picture->smallLevel = LevelOf(ReadPngSize(small), picture->pixelSize, key);
+    }
     if (const auto sidecar = ReadFile(std::filesystem::path(*file).replace_extension(".json"))) {
         ReadContext context;
         Codec<Picture>::Read(*picture, Json::Parse(*sidecar), context);
@@ -104,12 +121,25 @@ Bitmap Picture::ReadPixels() const {
     if (bitmap) {
         return *bitmap;
     }
-    auto decoded = Bitmap::Decode(ReadFile(file).value_or(""));
-    if (!decoded || decoded->Size() != pixelSize) {
+    auto decoded = Decode(0);
+    if (!decoded) {
         Log::Fault("The picture {} is damaged", file);
         return Bitmap(Vec2i(1));
     }
     return std::move(*decoded);
+}
+
+std::optional<Bitmap> Picture::Decode(size_t firstLevel) const {
+    const bool small = firstLevel > 0;
+    auto decoded = Bitmap::Decode(ReadFile(small ? smallFile : file).value_or(""));
+    Vec2i size = pixelSize;
+    for (size_t level = 0; level < firstLevel; ++level) {
+        size = (size + 1) / 2;
+    }
+    if (!decoded || decoded->Size() != size) {
+        return std::nullopt;
+    }
+    return decoded;
 }
 
 } // namespace engine

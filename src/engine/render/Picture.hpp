@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,6 +56,14 @@ public:
     const std::vector<Vec2>& Outline() const { return outline; }
 
     Bitmap ReadPixels() const;
+    /// The level that reading this one from its files starts at: that of the smaller copy made ahead, when
+    /// the level is no larger than it, and otherwise the full size.
+    size_t FirstLevelFor(size_t level) const {
+        return smallLevel > 0 && level >= smallLevel ? smallLevel : 0;
+    }
+    /// The full size straight from its file, or the smaller copy made ahead, whose colours are already
+    /// multiplied by their alpha. Empty when the file is damaged.
+    std::optional<Bitmap> Decode(size_t firstLevel) const;
 
 private:
     friend class Atlas;
@@ -63,6 +72,9 @@ private:
 
     std::string file;
     Vec2i pixelSize{0};
+    /// A copy halved smallLevel times, which a picture shown far smaller than its own size can be read from.
+    std::string smallFile;
+    size_t smallLevel = 0;
     float pixelsPerUnit = defaultPixelsPerUnit;
     Vec2 pivot{0.5f};
     Vec4 border{0};

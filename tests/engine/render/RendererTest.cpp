@@ -74,6 +74,25 @@ TEST_F(Drawing, PicturesReadFromTheirFilesShowInTheFirstFrameThatWantsThem) {
     EXPECT_TRUE(std::ranges::equal(first.Pixels(), Screen::Capture().Pixels()));
 }
 
+// The map shows each compact at an eighth of its size, from a smaller copy that the art pipeline made ahead.
+TEST_F(Drawing, ASmallerCopyMadeAheadShowsTheSamePixelsAsTheFullSize) {
+    const auto made = Picture::Load("town/compacts/varra_closed");
+    const auto halved = Picture::Create(made->ReadPixels(), made->PixelsPerUnit(), made->Pivot());
+    const auto sprite = Show(made);
+    for (const float scale : {2.0f, 1.0f}) {
+        sprite->GetNode().SetLocalScale(Vec3(scale));
+        sprite->SetPicture(made);
+        support::RunFrames();
+        const Bitmap fromCopy = Screen::Capture();
+        sprite->SetPicture(halved);
+        support::RunFrames();
+        EXPECT_TRUE(
+            std::ranges::any_of(fromCopy.Pixels(), [](const Pixel& pixel) { return pixel != black; }));
+        EXPECT_TRUE(std::ranges::equal(fromCopy.Pixels(), Screen::Capture().Pixels()))
+            << "at scale " << scale;
+    }
+}
+
 TEST_F(Drawing, FinePatternsBlendWhenTheyAreDrawnSmall) {
     Bitmap stripes({256, 256}, black);
     for (size_t index = 0; index < stripes.Pixels().size(); index += 4) {

@@ -3,7 +3,6 @@
 #include <GLES3/gl3.h>
 #include <stb_rect_pack.h>
 
-#include "engine/base/Files.hpp"
 #include "engine/render/Bitmap.hpp"
 #include "engine/render/gl/Texture.hpp"
 
@@ -144,9 +143,9 @@ bool Atlas::ReadDeferred() {
         const auto readOn = [&] {
             for (size_t index = next++; index < window.size(); index = next++) {
                 const Picture& picture = *window[index].picture;
-                std::optional<Bitmap> decoded = Bitmap::Decode(ReadFile(picture.file).value_or(""));
-                if (decoded && decoded->Size() == picture.pixelSize) {
-                    read[index] = Prepare(picture, window[index].level, std::move(*decoded));
+                const size_t firstLevel = picture.FirstLevelFor(window[index].level);
+                if (std::optional<Bitmap> decoded = picture.Decode(firstLevel)) {
+                    read[index] = Prepare(picture, window[index].level, std::move(*decoded), firstLevel);
                 }
             }
         };
@@ -189,19 +188,27 @@ void Atlas::KeepEachPictureOnce() {
 
 // Decoding is the slow part, so a file gives all its small copies at once. The full size, which is three
 // quarters of the space, waits until it is needed.
+// A damaged smaller copy costs only time: the full size gives the same pixels.
 void Atlas::Load(const Picture& picture, size_t wantedLevel) {
-    std::vector<Copy> copies = Prepare(picture, wantedLevel, picture.ReadPixels());
+    const size_t firstLevel = picture.bitmap ? 0 : picture.FirstLevelFor(wantedLevel);
+    std::optional<Bitmap> small = firstLevel > 0 ? picture.Decode(firstLevel) : std::nullopt;
+    std::vector<Copy> copies = small ? Prepare(picture, wantedLevel, std::move(*small), firstLevel)
+                                     : Prepare(picture, wantedLevel, picture.ReadPixels(), 0);
     Store(picture, copies);
 }
 
-std::vector<Atlas::Copy> Atlas::Prepare(const Picture& picture, size_t wantedLevel, Bitmap bitmap) const {
+std::vector<Atlas::Copy> Atlas::Prepare(const Picture& picture, size_t wantedLevel, Bitmap bitmap,
+                                        size_t firstLevel) const {
     const bool fromFile = !picture.bitmap;
     const size_t lastLevel = fromFile ? picture.placements.size() - 1 : wantedLevel;
-    Premultiply(bitmap);
-    Vec2 usedSize = bitmap.Size();
+    // A smaller copy made ahead was multiplied by its alpha at full size, before it was halved.
+    if (firstLevel == 0) {
+        Premultiply(bitmap);
+    }
+    Vec2 usedSize = firstLevel == 0 ? Vec2(bitmap.Size()) : Vec2(picture.pixelSize) / float(1 << firstLevel);
     std::vector<Copy> copies;
-    for (size_t level = 0; level <= lastLevel; ++level) {
-        if (level > 0) {
+    for (size_t level = firstLevel; level <= lastLevel; ++level) {
+        if (level > firstLevel) {
             bitmap = Halved(bitmap);
             usedSize /= 2;
         }

@@ -41,8 +41,10 @@ private:
 
     void KeepEachPictureOnce();
     void Load(const Picture& picture, size_t wantedLevel);
-    /// Needs no graphics device, so that it may run on another thread.
-    std::vector<Copy> Prepare(const Picture& picture, size_t wantedLevel, Bitmap bitmap) const;
+    /// The copies from firstLevel on, from the bitmap of that level. Needs no graphics device, so that it may
+    /// run on another thread.
+    std::vector<Copy> Prepare(const Picture& picture, size_t wantedLevel, Bitmap bitmap,
+                              size_t firstLevel) const;
     void Store(const Picture& picture, std::vector<Copy>& copies);
     Picture::Placement Add(const Bitmap& padded, Vec2 usedSize);
 
