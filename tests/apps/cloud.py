@@ -7,21 +7,19 @@ Takes the driver, the server and, optionally, the names of some tests. Everythin
 import contextlib
 import http.server
 import json
-import pathlib
 import re
 import sqlite3
 import ssl
 import subprocess
 import sys
-import tempfile
 import threading
 import time
 import unittest
-import urllib.error
-import urllib.request
+
+from loopback import PATIENCE_SECONDS, ServerTest, request
 
 DRIVER, SERVER = sys.argv[1:3]
-PATIENCE_SECONDS = 500
+ServerTest.driver, ServerTest.server_program = DRIVER, SERVER
 COINS = "Inventory_Currency:Inventory_Currency_soft_currency01"
 HOUSE = '{"placeables":[{"id":1001,"position":{"x":-2.0,"y":0.5}},{"id":2005,"position":{"x":-5.0,"y":1.0}}]}'
 OPEN = "include accounts/steps/open.play"
@@ -35,112 +33,14 @@ LOADED = "include steps/loaded.play"
 # A frame that waited for the held answer would last until the request timed out. The bound leaves room for a busy
 # machine, which can hold one frame back for a few hundred milliseconds.
 SMOOTH_MILLISECONDS = 1000
-loopback = urllib.request.build_opener(urllib.request.ProxyHandler({}))
 
 
-def request(url, body, token=""):
-    """The status and the text of the answer to a POST, or without a body to a GET."""
-    data = body if body is None or isinstance(body, bytes) else json.dumps(body).encode()
-    kind = "application/x-www-form-urlencoded" if "/reset" in url else "application/json"
-    headers = {"Authorization": f"Bearer {token}", "Content-Type": kind}
-    try:
-        with loopback.open(urllib.request.Request(url, data, headers), timeout=PATIENCE_SECONDS) as reply:
-            return reply.status, reply.read().decode(errors="surrogateescape")
-    except urllib.error.HTTPError as refusal:
-        return refusal.code, refusal.read().decode()
-
-
-def secrets_in(text):
-    """The passwords, keys, codes and tokens in a JSON text."""
-    found = set()
-
-    def walk(value):
-        if isinstance(value, dict):
-            for key, each in value.items():
-                if key in {"secret", "key", "session", "idToken", "token", "code"} and isinstance(each, str):
-                    found.add(each)
-                walk(each)
-        elif isinstance(value, list):
-            for each in value:
-                walk(each)
-
-    try:
-        walk(json.loads(text or "null"))
-    except ValueError:
-        pass
-    return found
-
-
-class Cloud(unittest.TestCase):
-    def setUp(self):
-        self.folder = pathlib.Path(self.enterContext(tempfile.TemporaryDirectory()))
-        command = [SERVER, self.folder / "server", "0"]
-        self.server = self.enterContext(subprocess.Popen(command, stdout=subprocess.PIPE, text=True))
-        self.addCleanup(self.server.terminate)
-        self.host = self.server.stdout.readline().strip()
-        self.logs = ""
-        self.tokens = set()
-
-    def play(self, install, *lines, host=None, live=False):
-        script = "\n".join([f"set pref ServerHost {host or self.host}", *lines, ""])
-        command = [DRIVER, "--data", self.folder / install, "--shots", self.folder, *["--live-network"] * live]
-        run = subprocess.run(command, input=script, capture_output=True, text=True, timeout=PATIENCE_SECONDS)
-        self.assertEqual(run.returncode, 0, run.stderr[-3000:])
-        self.logs += run.stderr
-        return run.stdout
-
+class Cloud(ServerTest):
     def upload_a_house(self):
         return self.play("first", "include steps/home.play", f"set var House:Cottage {HOUSE}", f"set var {COINS} 4321",
                          "restart", LOADED, OPEN, "include accounts/steps/register.play",
                          'until visible "Nothing is saved*"', "tap CloudData/Upload", UPLOADED,
                          "print placed peach_sofa", "print placed gingham_table")
-
-    def stored(self, query):
-        database = sqlite3.connect(self.folder / "server/server.db")
-        self.addCleanup(database.close)
-        return database.execute(query).fetchall()
-
-    def requests_served(self):
-        self.server.terminate()
-        return self.server.stdout.read()
-
-    def misbehaving_host(self, answer):
-        """A host that passes requests on to the server, unless answer(operation) gives (status, text)."""
-        real = self.host
-        tokens = self.tokens
-
-        class Handler(http.server.BaseHTTPRequestHandler):
-            timeout = PATIENCE_SECONDS
-
-            def do_GET(self):
-                self.do_POST()
-
-            def do_POST(self):
-                body = self.rfile.read(int(self.headers["Content-Length"])) if self.command == "POST" else None
-                named = re.search(rb'"operationName":"(\w+)"', body or b"")
-                token = self.headers.get("Authorization", "").removeprefix("Bearer ")
-                operation = named[1].decode() if named else self.path
-                status, text = answer(operation) or request(real + self.path, body, token)
-                tokens.update({token}, secrets_in(body), secrets_in(text))
-                if status is None:
-                    self.rfile.read(1)  # Until the game gives up.
-                    return
-                reply = text.encode(errors="surrogateescape")
-                try:
-                    self.send_response(status)
-                    self.send_header("Content-Length", str(len(reply)))
-                    self.end_headers()
-                    self.wfile.write(reply)
-                except (BrokenPipeError, ConnectionResetError):
-                    pass  # The game has quit meanwhile.
-
-            def log_message(self, *_):
-                pass
-
-        proxy = self.enterContext(http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler))
-        threading.Thread(target=proxy.serve_forever).start()
-        self.addCleanup(proxy.shutdown)
-        return f"http://127.0.0.1:{proxy.server_port}"
 
     def test_a_second_install_finds_the_same_house(self):
         house = self.upload_a_house()
@@ -218,10 +118,6 @@ class Cloud(unittest.TestCase):
                 print(f"{name} server, worst frame: {update} ms to update, {drawing} ms to draw", file=sys.stderr)
                 self.assertLess(float(update), SMOOTH_MILLISECONDS)
         self.assertNothingLogged(self.tokens)
-
-    def assertNothingLogged(self, secrets):
-        for secret in secrets - {""}:
-            self.assertNotIn(secret, self.logs)
 
     def test_signing_out_revokes_this_device_alone(self):
         self.upload_a_house()

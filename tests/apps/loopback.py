@@ -1,0 +1,124 @@
+"""A local server for each test that plays installs against it, and a host in its place that can misbehave."""
+
+import http.server
+import json
+import pathlib
+import re
+import sqlite3
+import subprocess
+import tempfile
+import threading
+import unittest
+import urllib.error
+import urllib.request
+
+PATIENCE_SECONDS = 500
+loopback = urllib.request.build_opener(urllib.request.ProxyHandler({}))
+
+
+def request(url, body, token=""):
+    """The status and the text of the answer to a POST, or without a body to a GET."""
+    data = body if body is None or isinstance(body, bytes) else json.dumps(body).encode()
+    kind = "application/x-www-form-urlencoded" if "/reset" in url else "application/json"
+    headers = {"Authorization": f"Bearer {token}", "Content-Type": kind}
+    try:
+        with loopback.open(urllib.request.Request(url, data, headers), timeout=PATIENCE_SECONDS) as reply:
+            return reply.status, reply.read().decode(errors="surrogateescape")
+    except urllib.error.HTTPError as refusal:
+        return refusal.code, refusal.read().decode()
+
+
+def secrets_in(text):
+    """The passwords, keys, codes and tokens in a JSON text."""
+    found = set()
+
+    def walk(value):
+        if isinstance(value, dict):
+            for key, each in value.items():
+                if key in {"secret", "key", "session", "idToken", "token", "code"} and isinstance(each, str):
+                    found.add(each)
+                walk(each)
+        elif isinstance(value, list):
+            for each in value:
+                walk(each)
+
+    try:
+        walk(json.loads(text or "null"))
+    except ValueError:
+        pass
+    return found
+
+
+class ServerTest(unittest.TestCase):
+    """Starts a server of its own for each test. The class is given the paths of the driver and the server."""
+
+    driver = None
+    server_program = None
+
+    def setUp(self):
+        self.folder = pathlib.Path(self.enterContext(tempfile.TemporaryDirectory()))
+        command = [self.server_program, self.folder / "server", "0"]
+        self.server = self.enterContext(subprocess.Popen(command, stdout=subprocess.PIPE, text=True))
+        self.addCleanup(self.server.terminate)
+        self.host = self.server.stdout.readline().strip()
+        self.logs = ""
+        self.tokens = set()
+
+    def play(self, install, *lines, host=None, live=False):
+        script = "\n".join([f"set pref ServerHost {host or self.host}", *lines, ""])
+        command = [self.driver, "--data", self.folder / install, "--shots", self.folder, *["--live-network"] * live]
+        run = subprocess.run(command, input=script, capture_output=True, text=True, timeout=PATIENCE_SECONDS)
+        self.assertEqual(run.returncode, 0, run.stderr[-3000:])
+        self.logs += run.stderr
+        return run.stdout
+
+    def stored(self, query):
+        database = sqlite3.connect(self.folder / "server/server.db")
+        self.addCleanup(database.close)
+        return database.execute(query).fetchall()
+
+    def requests_served(self):
+        self.server.terminate()
+        return self.server.stdout.read()
+
+    def misbehaving_host(self, answer):
+        """A host that passes requests on to the server, unless answer(operation) gives (status, text)."""
+        real = self.host
+        tokens = self.tokens
+
+        class Handler(http.server.BaseHTTPRequestHandler):
+            timeout = PATIENCE_SECONDS
+
+            def do_GET(self):
+                self.do_POST()
+
+            def do_POST(self):
+                body = self.rfile.read(int(self.headers["Content-Length"])) if self.command == "POST" else None
+                named = re.search(rb'"operationName":"(\w+)"', body or b"")
+                token = self.headers.get("Authorization", "").removeprefix("Bearer ")
+                operation = named[1].decode() if named else self.path
+                status, text = answer(operation) or request(real + self.path, body, token)
+                tokens.update({token}, secrets_in(body), secrets_in(text))
+                if status is None:
+                    self.rfile.read(1)  # Until the game gives up.
+                    return
+                reply = text.encode(errors="surrogateescape")
+                try:
+                    self.send_response(status)
+                    self.send_header("Content-Length", str(len(reply)))
+                    self.end_headers()
+                    self.wfile.write(reply)
+                except (BrokenPipeError, ConnectionResetError):
+                    pass  # The game has quit meanwhile.
+
+            def log_message(self, *_):
+                pass
+
+        proxy = self.enterContext(http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler))
+        threading.Thread(target=proxy.serve_forever).start()
+        self.addCleanup(proxy.shutdown)
+        return f"http://127.0.0.1:{proxy.server_port}"
+
+    def assertNothingLogged(self, secrets):
+        for secret in secrets - {""}:
+            self.assertNotIn(secret, self.logs)
