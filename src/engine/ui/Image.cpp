@@ -55,12 +55,6 @@ void Image::LoadPicture(std::string_view key) {
     picture = Picture::Load(key);
 }
 
-void Image::SetNativeSize() {
-    if (picture) {
-        GetRect().SetSize(picture->PixelSize());
-    }
-}
-
 void Image::Draw(Painter& painter) {
     const Bounds area = LocalBounds();
     const bool blank = !picture && GetColor().WithAlpha(1) == Color::White();

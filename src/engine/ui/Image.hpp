@@ -22,8 +22,6 @@ public:
     void SetMode(ImageMode value) { mode = value; }
     float FillAmount() const { return fillAmount; }
     void SetFillAmount(float value) { fillAmount = Clamp01(value); }
-    /// Gives the rectangle one unit for each of the picture's pixels.
-    void SetNativeSize();
 
     void Draw(Painter& painter) override;
 

@@ -20,10 +20,4 @@ float LayoutElement::FlexOf(const Node& node) {
     return element && element->Enabled() ? element->flex : 0;
 }
 
-void LayoutElement::SetIgnored(bool value) {
-    // Once it is ignored, a change no longer reaches the group.
-    MarkDirty();
-    Change(ignore, value);
-}
-
 } // namespace engine

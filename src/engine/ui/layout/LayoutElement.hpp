@@ -15,7 +15,6 @@ public:
     Vec2 PreferredSize() const { return preferredSize; }
     void SetPreferredWidth(float width) { Change(preferredSize.x, width); }
     void SetPreferredHeight(float height) { Change(preferredSize.y, height); }
-    void SetIgnored(bool value);
 
 private:
     bool ignore = false;

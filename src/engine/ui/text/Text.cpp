@@ -64,11 +64,6 @@ void Text::SetRichText(bool value) {
     Reshape();
 }
 
-void Text::SetFontSize(float value) {
-    size = value;
-    Reshape();
-}
-
 void Text::SetWrap(bool value) {
     wrap = value;
     Layout::MarkDirty(GetNode());

@@ -31,7 +31,6 @@ public:
     void SetRichText(bool value);
 
     float FontSize() const { return size; }
-    void SetFontSize(float value);
     /// From (0, 0) for the lower left to (1, 1).
     Vec2 Align() const { return align.Center(); }
     void SetAlign(Vec2 value) { align = Anchors::Point(value); }

@@ -17,19 +17,6 @@ DESCRIBE(Toggle, Selectable) {
     type.Method("SetIsOn", &Toggle::SetIsOn);
 }
 
-Ref<Toggle> ToggleGroup::ActiveToggle() const {
-    const auto found = std::ranges::find_if(toggles, [](Ref<Toggle> each) { return each && each->IsOn(); });
-    return found == toggles.end() ? nullptr : *found;
-}
-
-void Toggle::SetGroup(Ref<ToggleGroup> value) {
-    if (group) {
-        std::erase(group->toggles, this);
-    }
-    group = value;
-    JoinGroup();
-}
-
 void Toggle::OnPointerClick(PointerEvent& /*event*/) {
     const bool mustStayOn = isOn && group && !group->allowSwitchOff;
     if (IsInteractable() && !mustStayOn) {

@@ -9,10 +9,6 @@ class Toggle;
 
 /// Lets only one of its toggles be on.
 class ToggleGroup : public Component {
-public:
-    /// Empty when none is on.
-    Ref<Toggle> ActiveToggle() const;
-
 private:
     friend class Toggle;
 
@@ -29,7 +25,6 @@ public:
     bool IsOn() const { return isOn; }
     void SetIsOn(bool value) { Set(value, true); }
     void SetIsOnWithoutNotify(bool value) { Set(value, false); }
-    void SetGroup(Ref<ToggleGroup> value);
 
     void OnPointerClick(PointerEvent& event) override;
     void OnFieldsChanged() override;

@@ -148,10 +148,6 @@ DateTime IdolData::LastDateStation() const {
     return ReadDate(lastDateStation);
 }
 
-DateTime IdolData::DateStartStation() const {
-    return ReadDate(dateStartStation);
-}
-
 void IdolData::SetDateBussy(DateTime date) {
     dateBussyStr = date.ToString(roundTrip);
     Save();

@@ -49,7 +49,6 @@ struct IdolData {
     // A date that cannot be read is the minimum date.
     engine::DateTime DateBussy() const;
     engine::DateTime LastDateStation() const;
-    engine::DateTime DateStartStation() const;
     void SetDateBussy(engine::DateTime date);
     void SetDateBussy(engine::DateTime date, engine::DateTime start);
     void SetLastDateStation(engine::DateTime date);
