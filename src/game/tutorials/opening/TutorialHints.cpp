@@ -1,10 +1,12 @@
 #include "engine/flowchart/Flowchart.hpp"
+#include "engine/flowchart/dialog/SayDialog.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/scene/Time.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Rect.hpp"
 #include "engine/ui/text/Text.hpp"
+#include "engine/ui/text/Typewriter.hpp"
 #include "game/presentation/banners/HandMaskUI.hpp"
 #include "game/presentation/camera/WorldPoint.hpp"
 #include "game/presentation/screens/NavigationItem.hpp"
@@ -26,7 +28,8 @@ constexpr float sideTurns[] = {70, -80};
 /// Beyond this share of the screen's width, the hand comes from the left.
 constexpr float rightEdge = 0.85f;
 constexpr int frontOrder = 10;
-constexpr Vec2 dialogueTapPoint{0.9f, 0.14f};
+/// Where the hand points while a line is up and no window says it, as a share of the screen.
+constexpr Vec2 dialogueTapPoint{0.5f, 0.3f};
 constexpr double hesitationSeconds = 1;
 
 void Tint(const Node& layer, Color color) {
@@ -39,6 +42,20 @@ void Tint(const Node& layer, Color color) {
 
 bool IsAtEdge(Vec2 screenPoint) {
     return engine::Camera::Main()->ScreenToViewport(screenPoint).x > rightEdge;
+}
+
+/// The middle of the top edge of the plate that the line is written on: the hand comes down onto it from
+/// above, where it hides none of the words, and the plate has the same shape on every screen.
+Vec2 DialogueTapPoint() {
+    const auto dialog = engine::SayDialog::ActiveSayDialog();
+    const auto writer = dialog ? dialog->GetWriter() : nullptr;
+    const auto story = writer ? writer->TextPlayer() : nullptr;
+    const auto plate = story ? story->GetNode().Parent() : nullptr;
+    if (!plate) {
+        return engine::Camera::Main()->ViewportToScreen(dialogueTapPoint);
+    }
+    const engine::Bounds area = engine::Rect::Of(*plate).ScreenBounds();
+    return {area.Center().x, area.max.y};
 }
 
 Color Shade(bool transparent) {
@@ -196,7 +213,7 @@ Task<> MirelTutorialController::HintTaps(Ref<engine::Flowchart> flowchart) {
         if (!goesOn()) {
             Log::Info("Time delay");
             ShowCanvas(true);
-            SetHand(HandsType::Down, engine::Camera::Main()->ViewportToScreen(dialogueTapPoint), false);
+            SetHand(HandsType::Down, DialogueTapPoint(), false);
             co_await engine::Until(goesOn);
             TurnOffHand();
         }
