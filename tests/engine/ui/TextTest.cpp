@@ -1,5 +1,6 @@
 #include "engine/ui/text/Text.hpp"
 
+#include "engine/ui/text/FieldMaker.hpp"
 #include "engine/ui/text/TextLayout.hpp"
 #include "engine/ui/text/Typewriter.hpp"
 #include "support/Frames.hpp"
@@ -68,4 +69,18 @@ TEST(Typewriter, RevealsOverTimeCarriesOnWhenTheTextGrowsAndSkips) {
     typewriter->Skip();
     EXPECT_EQ(text->VisibleCharacters(), 13);
     EXPECT_EQ(shown, 2);
+}
+
+// Whether the thread that works ahead or the one that draws made a glyph, it must look the same.
+TEST(Font, GlyphsMadeAheadAreTheGlyphsMadeOnTheSpot) {
+    FieldMaker maker;
+    for (const ShapedGlyph& glyph : Font::Shape(U"Ahé ¿1?")) {
+        const GlyphField expected = maker.Make(glyph.id);
+        for (int call = 0; call < 2; ++call) {
+            const GlyphField field = Font::Rasterize(glyph.id);
+            EXPECT_EQ(field.size, expected.size);
+            EXPECT_EQ(field.distances, expected.distances);
+            EXPECT_EQ(field.box.min, expected.box.min);
+        }
+    }
 }

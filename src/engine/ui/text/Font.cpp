@@ -1,28 +1,23 @@
 #include "engine/ui/text/Font.hpp"
 
-#include <ft2build.h>
 #include <hb.h>
 
-#include FT_FREETYPE_H
-#include FT_MODULE_H
+#include "engine/ui/text/GlyphFields.hpp"
 
 namespace engine {
 namespace {
 
-constexpr std::array facePaths = {"/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf",
-                                  "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"};
-constexpr int fieldPixelsPerEm = 64;
 constexpr int shapingUnitsPerEm = 1024;
 
 [[noreturn]] void ThrowUnreadable(int face) {
-    throw std::runtime_error(std::string("cannot read the font ") + facePaths[face]);
+    throw std::runtime_error(std::string("cannot read the font ") + Font::facePaths[face]);
 }
 
 // Faces open on first use and stay open: they never change, so a restart has no reason to read them again.
 hb_font_t* ShapingFace(int face) {
-    static std::array<hb_font_t*, facePaths.size()> fonts{};
+    static std::array<hb_font_t*, Font::facePaths.size()> fonts{};
     if (!fonts[face]) {
-        hb_blob_t* file = hb_blob_create_from_file_or_fail(facePaths[face]);
+        hb_blob_t* file = hb_blob_create_from_file_or_fail(Font::facePaths[face]);
         if (!file) {
             ThrowUnreadable(face);
         }
@@ -30,26 +25,6 @@ hb_font_t* ShapingFace(int face) {
         hb_font_set_scale(fonts[face], shapingUnitsPerEm, shapingUnitsPerEm);
     }
     return fonts[face];
-}
-
-FT_Library OpenFreeType() {
-    FT_Library library = nullptr;
-    FT_Init_FreeType(&library);
-    const int spread = static_cast<int>(Font::fieldReach * fieldPixelsPerEm);
-    FT_Property_Set(library, "bsdf", "spread", &spread);
-    return library;
-}
-
-FT_Face DrawingFace(int face) {
-    static const FT_Library library = OpenFreeType();
-    static std::array<FT_Face, facePaths.size()> faces{};
-    if (!faces[face]) {
-        if (FT_New_Face(library, facePaths[face], 0, &faces[face]) != 0) {
-            ThrowUnreadable(face);
-        }
-        FT_Set_Pixel_Sizes(faces[face], 0, fieldPixelsPerEm);
-    }
-    return faces[face];
 }
 
 uint16_t FaceFor(char32_t character) {
@@ -97,22 +72,7 @@ std::vector<ShapedGlyph> Font::Shape(std::u32string_view text) {
 }
 
 GlyphField Font::Rasterize(GlyphId glyph) {
-    const FT_Face face = DrawingFace(glyph.face);
-    const FT_GlyphSlot slot = face->glyph;
-    // Going by way of a bitmap is several times faster than measuring distances to the outline.
-    if (FT_Load_Glyph(face, glyph.index, FT_LOAD_RENDER | FT_LOAD_NO_HINTING) != 0 ||
-        slot->bitmap.rows == 0 || FT_Render_Glyph(slot, FT_RENDER_MODE_SDF) != 0) {
-        return {};
-    }
-    GlyphField field;
-    field.size = Vec2i(slot->bitmap.width, slot->bitmap.rows);
-    for (int row = 0; row < field.size.y; ++row) {
-        const uint8_t* first = slot->bitmap.buffer + row * slot->bitmap.pitch;
-        field.distances.insert(field.distances.end(), first, first + field.size.x);
-    }
-    const Vec2 low(slot->bitmap_left, slot->bitmap_top - field.size.y);
-    field.box = {low / float{fieldPixelsPerEm}, (low + Vec2(field.size)) / float{fieldPixelsPerEm}};
-    return field;
+    return GlyphFields::Get(glyph);
 }
 
 } // namespace engine

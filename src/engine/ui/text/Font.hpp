@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -36,6 +37,11 @@ struct GlyphField {
 /// The interface's typeface, Quicksand Bold, with DejaVu Sans for the characters that it lacks.
 namespace Font {
 
+constexpr std::array facePaths = {"/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf",
+                                  "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"};
+constexpr size_t faceCount = facePaths.size();
+constexpr int fieldPixelsPerEm = 64;
+
 // In ems.
 constexpr float lineHeight = 1.25f;
 /// From the top of a line, such that capitals sit in its middle.
@@ -44,6 +50,8 @@ constexpr float baseline = 0.975f;
 constexpr float fieldReach = 0.1875f;
 
 std::vector<ShapedGlyph> Shape(std::u32string_view text);
+/// The letters that text is most often made of are drawn ahead on another thread from the first call on, so
+/// that a screen full of new text does not wait for its glyphs.
 GlyphField Rasterize(GlyphId glyph);
 
 } // namespace Font
