@@ -2,6 +2,7 @@
 
 #include "engine/Describe.hpp"
 #include "engine/base/Numbers.hpp"
+#include "engine/base/Record.hpp"
 #include "engine/device/Clock.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/render/Screen.hpp"
@@ -91,6 +92,7 @@ Task<> PictureCameraController::Capture() {
     list.systemPicturesData.push_back(picture->GetPictureData());
     Log::Info("{} {}", picture->GetPlayerPrefKey(), list.systemPicturesData.size());
     UpdateSystemPicturesDataList(list);
+    Log::Info("{}", engine::ToJson(list));
     OnTakePicture.Raise(*picture);
 }
 
