@@ -21,17 +21,7 @@ bool NActivityInventoryItem::IsUnlocked() const {
 }
 
 bool NActivityRequiredInventoryItem::IsMet() const {
-    switch (mode) {
-        case Mode::Default:
-            return IsUnlocked();
-        case Mode::Equals:
-            return itemData->GetAmount() == quantity;
-        case Mode::GreaterThan:
-            return itemData->GetAmount() > quantity;
-        case Mode::SmallerThan:
-            return itemData->GetAmount() < quantity;
-    }
-    return true;
+    return RequiredInventoryItem{.itemData = itemData, .mode = mode, .quantity = quantity}.IsMet();
 }
 
 } // namespace trovelle

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "game/Common.hpp"
+#include "game/economy/inventory/RequiredInventoryItem.hpp"
 
 namespace trovelle {
-
-class InventoryItemData;
 
 /// An item that a rule speaks of.
 struct NActivityInventoryItem {
@@ -17,7 +16,7 @@ struct NActivityInventoryItem {
 
 /// An item that the player must have unlocked, or own a certain amount of.
 struct NActivityRequiredInventoryItem : NActivityInventoryItem {
-    NESTED_ENUM(Mode, Default, Equals, GreaterThan, SmallerThan);
+    using Mode = RequiredInventoryItem::Mode;
 
     bool IsMet() const;
 
