@@ -24,6 +24,9 @@ public:
     /// True for the graphics of a canvas, whose layer and order do not count there.
     virtual bool KeepsTreeOrder() const { return false; }
     virtual Bounds LocalBounds() const { return {}; }
+    /// True when it covers every pixel of its bounds fully, drawn without a material, so that whatever lies
+    /// behind that need not be drawn.
+    virtual bool IsOpaque() const { return false; }
     Bounds WorldBounds() const;
 
     MaskInteraction GetMaskInteraction() const { return maskInteraction; }

@@ -64,6 +64,8 @@ public:
     /// The full size straight from its file, or the smaller copy made ahead, whose colours are already
     /// multiplied by their alpha. Empty when the file is damaged.
     std::optional<Bitmap> Decode(size_t firstLevel) const;
+    /// Whether no pixel lets anything through. Known once it has been drawn; false until then.
+    bool IsOpaque() const { return opaque; }
 
 private:
     friend class Atlas;
@@ -83,6 +85,7 @@ private:
     /// Full size first, then each half of the one before.
     mutable std::array<Placement, 5> placements;
     mutable uint32_t atlasGeneration = 0;
+    mutable bool opaque = false;
 
     DESCRIBED(Picture);
 };

@@ -81,6 +81,15 @@ void Image::Draw(Painter& painter) {
     }
 }
 
+// A fitted picture leaves margins, and the pieces of a sliced one may leave gaps.
+bool Image::IsOpaque() const {
+    const ImageMode shown = ResolvedMode();
+    const bool fills = shown == ImageMode::Stretch || shown == ImageMode::Cover || shown == ImageMode::Tiled;
+    const bool blank = !picture && GetColor().WithAlpha(1) == Color::White();
+    return fills && !blank && fillAmount >= 1 && DrawnColor().a >= 1 &&
+           (picture ? *picture : *Picture::White()).IsOpaque();
+}
+
 Bounds Image::ContentBounds() const {
     return fill == FillMethod::Radial ? LocalBounds() : Filled(LocalBounds());
 }

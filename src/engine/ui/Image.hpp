@@ -24,6 +24,7 @@ public:
     void SetFillAmount(float value) { fillAmount = Clamp01(value); }
 
     void Draw(Painter& painter) override;
+    bool IsOpaque() const override;
 
 private:
     Bounds ContentBounds() const override;

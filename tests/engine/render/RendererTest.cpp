@@ -7,6 +7,7 @@
 #include "engine/render/Material.hpp"
 #include "engine/render/Screen.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "engine/ui/Image.hpp"
 #include "support/Frames.hpp"
 
 namespace engine {
@@ -146,6 +147,42 @@ TEST_F(Drawing, TheFadeCoversByItsThreshold) {
     for (const float threshold : {0.0f, 0.5f, 1.0f}) {
         fade->SetFloat("_Threshold", threshold);
         EXPECT_NEAR(At({{0, 0}}).front().r, threshold * 255, 1);
+    }
+}
+
+// Only a screen that truly hides the whole view lets the world behind it go undrawn.
+TEST_F(Drawing, WhatAScreenHidesIsLeftUndrawnAndNothingElse) {
+    Bitmap holed({8, 8}, blue);
+    holed.At(4, 4) = {};
+    const struct {
+        const char* name;
+        Bitmap picture;
+        const char* rect;
+        float alpha;
+        bool hides;
+    } cases[] = {
+        {"opaque", Bitmap({8, 8}, blue), R"({"anchor": "stretch"})", 1, true},
+        {"with a hole", holed, R"({"anchor": "stretch"})", 1, false},
+        {"see-through", Bitmap({8, 8}, blue), R"({"anchor": "stretch"})", 0.5f, false},
+        {"smaller than the screen", Bitmap({8, 8}, blue), R"({"size": [60, 100]})", 1, false},
+    };
+    Show(Picture::Create(Bitmap({40, 40}, red), 10));
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        const auto screen = support::Build(fmt::format(
+            R"({{"Canvas": {{"mode": "Overlay"}}, "children": [{{"name": "Backdrop", "Rect": {}, "Image": {{"mode": "Stretch"}}}}]}})",
+            each.rect));
+        const auto backdrop = screen->Find("Backdrop")->GetComponent<Image>();
+        backdrop->SetPicture(Picture::Create(each.picture));
+        backdrop->SetColor(Color::White().WithAlpha(each.alpha));
+        support::RunFrames();
+        // The first frame drawn learns whether the picture lets anything through.
+        Screen::Capture();
+        const Bitmap shown = Screen::Capture();
+        EXPECT_EQ(renderer.Stats().triangles == 2, each.hides);
+        EXPECT_EQ(std::ranges::all_of(shown.Pixels(), [](Pixel pixel) { return pixel == blue; }), each.hides);
+        EXPECT_EQ(std::ranges::any_of(shown.Pixels(), [](Pixel pixel) { return pixel.r > 0; }), !each.hides);
+        screen->Destroy();
     }
 }
 

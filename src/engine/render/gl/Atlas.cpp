@@ -37,6 +37,12 @@ void Premultiply(Bitmap& bitmap) {
     }
 }
 
+/// Whether every pixel is opaque, which lets whatever the picture covers go undrawn.
+bool IsOpaque(const Bitmap& bitmap) {
+    return std::ranges::all_of(
+        bitmap.Pixels(), [](const Pixel& pixel) { return pixel.a == std::numeric_limits<uint8_t>::max(); });
+}
+
 Bitmap Halved(const Bitmap& full) {
     const Vec2i last = full.Size() - 1;
     Bitmap half((full.Size() + 1) / 2);
@@ -74,6 +80,7 @@ struct Atlas::Copy {
     size_t level = 0;
     Bitmap padded;
     Vec2 usedSize{0};
+    bool opaque = false;
 };
 
 struct Atlas::Page {
@@ -202,6 +209,7 @@ std::vector<Atlas::Copy> Atlas::Prepare(const Picture& picture, size_t wantedLev
     const bool fromFile = !picture.bitmap;
     const size_t lastLevel = fromFile ? picture.placements.size() - 1 : wantedLevel;
     // A smaller copy made ahead was multiplied by its alpha at full size, before it was halved.
+    const bool opaque = IsOpaque(bitmap);
     if (firstLevel == 0) {
         Premultiply(bitmap);
     }
@@ -215,7 +223,7 @@ std::vector<Atlas::Copy> Atlas::Prepare(const Picture& picture, size_t wantedLev
         const bool fits = std::max(bitmap.Size().x, bitmap.Size().y) + 2 * padding <= pageSide;
         const bool isWanted = level == wantedLevel || (fromFile && level > 0 && fits);
         if (isWanted && picture.placements[level].texture == 0) {
-            copies.push_back({level, Padded(bitmap), usedSize});
+            copies.push_back({level, Padded(bitmap), usedSize, opaque});
         }
     }
     return copies;
@@ -224,6 +232,7 @@ std::vector<Atlas::Copy> Atlas::Prepare(const Picture& picture, size_t wantedLev
 void Atlas::Store(const Picture& picture, std::vector<Copy>& copies) {
     for (Copy& copy : copies) {
         picture.placements[copy.level] = Add(copy.padded, copy.usedSize);
+        picture.opaque = copy.opaque;
     }
 }
 

@@ -87,11 +87,17 @@ void ViewRecorder::Record(const std::vector<DrawItem>& items) {
     };
     const auto overlay =
         std::ranges::find(items, DrawSpace::Overlay, [](const DrawItem& item) { return item.state.space; });
-    recordRange(items.begin(), overlay);
-    if (view.isScreen && view.camera && view.camera->Fade()) {
+    // Under a screen that hides the whole view, the world behind costs a software renderer whole frames.
+    const auto cover = std::find_if(items.rbegin(), items.rend(), [&](const DrawItem& item) {
+                           return HidesView(item);
+                       }).base();
+    const bool hidden = cover != items.begin();
+    const auto first = hidden ? cover - 1 : cover;
+    recordRange(first, std::max(first, overlay));
+    if ((!hidden || first < overlay) && view.isScreen && view.camera && view.camera->Fade()) {
         RecordFade(*view.camera->Fade());
     }
-    recordRange(overlay, items.end());
+    recordRange(std::max(first, overlay), items.end());
 }
 
 bool ViewRecorder::Shows(const DrawItem& item) const {
@@ -100,6 +106,27 @@ bool ViewRecorder::Shows(const DrawItem& item) const {
     }
     return item.state.space == DrawSpace::Overlay ||
            (view.camera && view.camera->Sees(item.drawable->GetNode().Layer()));
+}
+
+bool ViewRecorder::HidesView(const DrawItem& item) const {
+    const Drawable& drawable = *item.drawable;
+    if (item.state.alpha < 1 || item.state.shape || !drawable.IsOpaque() || drawable.GetMaterial() ||
+        drawable.GetMaskInteraction() != MaskInteraction::None || !Shows(item)) {
+        return false;
+    }
+    // A turned rectangle leaves corners of its bounds uncovered.
+    const Matrix& matrix = drawable.GetNode().WorldMatrix();
+    if (matrix[0][1] != 0 || matrix[1][0] != 0) {
+        return false;
+    }
+    const PaintSetting setting = SettingFor(item);
+    const Bounds pixels = ToPixels(drawable.WorldBounds(), setting);
+    const Bounds whole{Vec2(0), Vec2(view.pixels)};
+    const auto holds = [&](const Bounds& box) {
+        return glm::all(glm::lessThanEqual(box.min, whole.min)) &&
+               glm::all(glm::greaterThanEqual(box.max, whole.max));
+    };
+    return holds(setting.clip) && holds(pixels);
 }
 
 PaintSetting ViewRecorder::SettingIn(DrawSpace space) const {

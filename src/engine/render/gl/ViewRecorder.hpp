@@ -29,6 +29,8 @@ public:
 
 private:
     bool Shows(const DrawItem& item) const;
+    /// Whether it is drawn opaquely over every pixel of the view.
+    bool HidesView(const DrawItem& item) const;
     /// With no clipping, fading or light.
     PaintSetting SettingIn(DrawSpace space) const;
     PaintSetting SettingFor(const DrawItem& item) const;
