@@ -35,6 +35,20 @@ std::vector<Vec2> OutlineOf(const SpriteRenderer& sprite) {
     return outline;
 }
 
+// Undoing each node above for every point of an outline took most of the time of a touch. The undoing is
+// affine, so four points give all of it.
+Matrix WorldToLocalMatrix(const Node& node) {
+    const Vec3 origin = node.WorldToLocal(Vec3(0));
+    Matrix matrix(1);
+    for (int axis = 0; axis < 3; ++axis) {
+        Vec3 unit(0);
+        unit[axis] = 1;
+        matrix[axis] = Vec4(node.WorldToLocal(unit) - origin, 0);
+    }
+    matrix[3] = Vec4(origin, 1);
+    return matrix;
+}
+
 } // namespace
 
 DESCRIBE(Collider, Component) {
@@ -67,7 +81,10 @@ Bounds Collider::WorldBounds() const {
 }
 
 Vec2 Collider::ClosestPoint(Vec2 world) const {
-    const std::vector<Vec2> points = WorldPoints();
+    return ClosestOn(WorldPoints(), world);
+}
+
+Vec2 Collider::ClosestOn(const std::vector<Vec2>& points, Vec2 world) {
     Vec2 closest(std::numeric_limits<float>::infinity());
     bool inside = false;
     for (size_t index = 0; index < points.size(); ++index) {
@@ -84,6 +101,17 @@ Vec2 Collider::ClosestPoint(Vec2 world) const {
 
 float Collider::DistanceTo(Vec2 world) const {
     return glm::distance(ClosestPoint(world), world);
+}
+
+float Collider::DistanceTo(Vec2 world, float within) const {
+    const std::vector<Vec2> points = WorldPoints();
+    if (points.empty()) {
+        return std::numeric_limits<float>::infinity();
+    }
+    const Bounds bounds = BoundsOf(points);
+    const Vec2 nearest = glm::clamp(world, bounds.min, bounds.max);
+    return glm::distance(nearest, world) > within ? std::numeric_limits<float>::infinity()
+                                                  : glm::distance(ClosestOn(points, world), world);
 }
 
 void Collider::OnEnable() {
@@ -105,8 +133,9 @@ std::vector<Vec2> PolygonCollider::LocalPoints() const {
     const Ref<SpriteRenderer> source = sprite ? sprite : GetComponentInChildren<SpriteRenderer>();
     std::vector<Vec2> outline = source ? OutlineOf(*source) : std::vector<Vec2>();
     if (source && &source->GetNode() != &GetNode()) {
+        const Matrix toHere = WorldToLocalMatrix(GetNode()) * source->GetNode().WorldMatrix();
         for (Vec2& point : outline) {
-            point = GetNode().WorldToLocal(source->GetNode().LocalToWorld({point, 0}));
+            point = Vec2(toHere * Vec4(point, 0, 1));
         }
     }
     return outline;

@@ -25,11 +25,14 @@ public:
     Vec2 ClosestPoint(Vec2 world) const;
     /// Infinite when it has no shape.
     float DistanceTo(Vec2 world) const;
+    /// The same, but infinite when farther than that: most shapes are answered from their bounds alone.
+    float DistanceTo(Vec2 world, float within) const;
 
 protected:
     virtual std::vector<Vec2> LocalPoints() const = 0;
 
 private:
+    static Vec2 ClosestOn(const std::vector<Vec2>& points, Vec2 world);
     void OnEnable() override;
     void OnDisable() override;
 

@@ -22,7 +22,7 @@ std::vector<Ref<Collider>> OverlapCircleAll(Vec2 center, float radius, Layers la
         if (layers.size() > 0 && std::ranges::find(layers, node.Layer()) == layers.end()) {
             continue;
         }
-        if (const float distance = collider->DistanceTo(center); distance <= radius) {
+        if (const float distance = collider->DistanceTo(center, radius); distance <= radius) {
             ordered[{distance, node.Position().z, node.Position().y, collider->InstanceId()}] = collider;
         }
     }

@@ -42,5 +42,20 @@ TEST(Physics, APolygonWithoutPointsFollowsItsSprite) {
     EXPECT_FALSE(Physics::OverlapPoint({5.5f, 0}));
 }
 
+// The outline comes from another node, so it goes through both nodes' turns, scales and the offset.
+TEST(Physics, APolygonFollowsItsSpriteThroughTurnedAndStretchedNodes) {
+    support::Build(R"({"rotation": [0, 0, 90], "scale": [2, 1, 1], "PolygonCollider": {"offset": [1, 0]},
+        "children": [{"name": "View", "position": [5, 0], "SpriteRenderer": {"picture": "ui/circle", "mode": "Stretched", "size": 2}}]})");
+    const struct {
+        Vec2 point;
+        bool inside;
+    } cases[] = {{{0, 13.5f}, true},  {{0, 10.5f}, true}, {{0.9f, 12}, true},
+                 {{1.2f, 12}, false}, {{0, 9.5f}, false}, {{5.5f, 0}, false}};
+    for (const auto& each : cases) {
+        EXPECT_EQ(bool(Physics::OverlapPoint(each.point)), each.inside)
+            << each.point.x << ", " << each.point.y;
+    }
+}
+
 } // namespace
 } // namespace engine
