@@ -43,7 +43,6 @@ public:
     constexpr int Minutes() const { return static_cast<int>(ticks / ticksPerMinute % 60); }
     constexpr int Seconds() const { return static_cast<int>(ticks / ticksPerSecond % 60); }
     constexpr int Milliseconds() const { return static_cast<int>(ticks / ticksPerMillisecond % 1000); }
-    constexpr double TotalDays() const { return static_cast<double>(ticks) / ticksPerDay; }
     constexpr double TotalHours() const { return static_cast<double>(ticks) / ticksPerHour; }
     constexpr double TotalMinutes() const { return static_cast<double>(ticks) / ticksPerMinute; }
     constexpr double TotalSeconds() const { return static_cast<double>(ticks) / ticksPerSecond; }

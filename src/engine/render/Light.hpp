@@ -24,7 +24,6 @@ public:
     void SetIntensity(float value) { intensity = value; }
     /// A point light fades to nothing at this distance, in local units.
     float Radius() const { return radius; }
-    void SetRadius(float value) { radius = value; }
 
 private:
     void OnEnable() override;

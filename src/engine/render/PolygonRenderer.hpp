@@ -21,7 +21,6 @@ public:
     void SetColor(Color value) { color = value; }
     /// How many of the picture's pixels go along one pattern axis; the picture's own figure unless set.
     float PixelsPerUnit() const;
-    void SetPixelsPerUnit(float value) { pixelsPerUnit = value; }
     /// Where the pattern's right and up point, in local units. Slanted axes lay it on a floor or a wall.
     void SetPatternAxes(Vec2 right, Vec2 up);
 

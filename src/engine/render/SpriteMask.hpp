@@ -19,7 +19,6 @@ public:
     void SetPoints(std::vector<Vec2> value) { points = std::move(value); }
     /// The least alpha of the picture that counts as inside.
     float AlphaCutoff() const { return alphaCutoff; }
-    void SetAlphaCutoff(float value) { alphaCutoff = value; }
 
     void DrawShape(Painter& painter) const;
 

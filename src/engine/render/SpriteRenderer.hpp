@@ -19,7 +19,6 @@ public:
     bool FlipX() const { return flipX; }
     void SetFlipX(bool value) { flipX = value; }
     bool FlipY() const { return flipY; }
-    void SetFlipY(bool value) { flipY = value; }
     /// In local units.
     Vec2 Size() const;
     /// A Simple sprite becomes Stretched.

@@ -55,9 +55,6 @@ public:
     Vec3 CellCenterWorld(Vec3i cell) const;
     Vec3i WorldToCell(Vec2 world) const;
 
-    /// Where a tile's pivot lies, in cells from its cell's corner.
-    Vec2 TileAnchor() const { return tileAnchor; }
-    void SetTileAnchor(Vec2 value) { tileAnchor = value; }
     /// How each picture is turned or slanted about its pivot. Unless set, it is fitted to the grid's cell.
     glm::mat2 Orientation() const;
     void SetOrientation(std::optional<glm::mat2> value) { orientation = value; }
@@ -75,6 +72,7 @@ private:
 
     std::vector<TileBlock> blocks;
     Ref<Grid> grid;
+    /// Where a tile's pivot lies, in cells from its cell's corner.
     Vec2 tileAnchor{0.5f};
     Color color;
     std::optional<glm::mat2> orientation;

@@ -32,7 +32,6 @@ public:
     std::string DebugName() const override { return Path(); }
     /// The physics layer's name; empty by default.
     const std::string& Layer() const { return layer; }
-    void SetLayer(std::string newLayer) { layer = std::move(newLayer); }
     const std::string& Tag() const { return tag; }
 
     bool ActiveSelf() const { return activeSelf; }

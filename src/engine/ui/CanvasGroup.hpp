@@ -21,7 +21,6 @@ public:
     void SetAlpha(float value) { alpha = Clamp01(value); }
     bool Interactable() const { return interactable; }
     void SetInteractable(bool value) { interactable = value; }
-    bool BlocksRaycasts() const { return blocksRaycasts; }
     void SetBlocksRaycasts(bool value) { blocksRaycasts = value; }
     /// Sets all three at once.
     void SetShown(bool shown);

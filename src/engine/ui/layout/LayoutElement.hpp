@@ -13,7 +13,6 @@ public:
 
     /// A negative length leaves that axis to the rectangle.
     Vec2 PreferredSize() const { return preferredSize; }
-    void SetPreferredWidth(float width) { Change(preferredSize.x, width); }
     void SetPreferredHeight(float height) { Change(preferredSize.y, height); }
 
 private:

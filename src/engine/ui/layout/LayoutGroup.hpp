@@ -12,7 +12,6 @@ class Rect;
 class LayoutGroup : public LayoutComponent, public Measurable {
 public:
     Insets Padding() const { return padding; }
-    void SetPadding(Insets value) { Change(padding, value); }
     void SetAlign(Anchors value) { Change(align, value); }
 
     virtual void Arrange(int axis) = 0;

@@ -16,9 +16,7 @@ public:
     void SetContent(Ref<Rect> value);
     Rect& Viewport() const;
     bool Horizontal() const { return horizontal; }
-    void SetHorizontal(bool value) { horizontal = value; }
     bool Vertical() const { return vertical; }
-    void SetVertical(bool value) { vertical = value; }
 
     /// (0, 0) shows the content's lower left and (1, 1) its upper right: a list's top is y = 1.
     Vec2 NormalizedPosition() const;

@@ -24,8 +24,6 @@ public:
 
     FieldKind Kind() const { return kind; }
     void SetKind(FieldKind value);
-    /// Zero for none.
-    void SetCharacterLimit(int value) { characterLimit = value; }
     bool Interactable() const { return interactable; }
     void SetInteractable(bool value) { interactable = value; }
 
@@ -63,6 +61,7 @@ private:
 
     std::string text;
     FieldKind kind = FieldKind::Line;
+    /// Zero for none.
     int characterLimit = 0;
     bool interactable = true;
     /// Fills a clipping parent, within which it scrolls.
