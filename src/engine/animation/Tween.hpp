@@ -32,7 +32,6 @@ public:
     static Tween Rotate(Ref<Node> node, Vec3 degrees, float seconds);
     /// For a component with a described `alpha` or `color`: a canvas group, a graphic, a sprite.
     static Tween Fade(Ref<Object> component, float alpha, float seconds);
-    static Tween Tint(Ref<Object> component, Color color, float seconds);
     static Tween Value(Ref<Object> owner, float from, float to, float seconds,
                        std::function<void(float)> apply);
     static Tween After(Ref<Object> owner, float seconds, std::function<void()> action);

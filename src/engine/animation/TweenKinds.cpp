@@ -99,10 +99,6 @@ Tween Tween::Fade(Ref<Object> component, float alpha, float seconds) {
     return OfField(component, field ? field : &ColorOf(*component).a, alpha, seconds);
 }
 
-Tween Tween::Tint(Ref<Object> component, Color color, float seconds) {
-    return OfField(component, &ColorOf(*component), color, seconds);
-}
-
 Tween Tween::Value(Ref<Object> owner, float from, float to, float seconds, std::function<void(float)> apply) {
     return Between(owner, to, seconds, [from] { return from; }, std::move(apply));
 }

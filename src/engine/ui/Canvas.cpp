@@ -53,11 +53,6 @@ Vec2 Canvas::ScreenToWorld(const Node& node, Vec2 screenPoint) {
     return camera ? camera->ScreenToWorld(screenPoint) : screenPoint;
 }
 
-void Canvas::SetMode(CanvasMode value) {
-    mode = value;
-    Fit();
-}
-
 float Canvas::ScaleFactor() const {
     const Vec2 ratio = Vec2(glm::max(Screen::Size(), Vec2i(1))) / RootOf(GetNode())->reference;
     return std::min(ratio.x, ratio.y);

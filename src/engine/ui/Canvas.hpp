@@ -21,7 +21,6 @@ public:
     static Vec2 ScreenToWorld(const Node& node, Vec2 screenPoint);
 
     CanvasMode Mode() const { return mode; }
-    void SetMode(CanvasMode value);
     void SetOverrideSorting(bool value) { overrideSorting = value; }
     /// Pixels for each canvas unit, on a canvas that fills the screen.
     float ScaleFactor() const;
