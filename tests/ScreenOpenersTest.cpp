@@ -23,7 +23,6 @@ struct Opener {
 constexpr Opener openers[] = {
     {"Account_Popup", "AccountButton.Open"},
     {"AppExitPopup", "", "the back key with no screen open"},
-    {"CCPA_OptOut", "ShowOnlyUSAndQA.OnClickCCPA"},
     {"CheatsPopup", "", "the testers' QA button, which a testers' code puts on the screen"},
     {"ChooseFurniturePopup", "OpenChooseFurniture"},
     {"Codes_Popup", "SettingsManager.OpenCodesPopup"},
@@ -69,6 +68,7 @@ constexpr Opener openers[] = {
 
 /// Screens that the screen stack could show and that no feature of this game opens.
 constexpr std::string_view unopened[] = {
+    "CCPA_OptOut",    // the stack's own question; the privacy page asks the device's two-button question
     "GDPR_OptOut",    // the stack's own question; the codes and the privacy page give the opt-outs
     "IOS14PopUp",     // the tracking pre-prompt of a platform that the game is not built for
     "UnlockItemsBFD", // a choice of rewards, which no reward offers

@@ -3,6 +3,7 @@
 #include "engine/render/Picture.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/widgets/Slider.hpp"
+#include "game/devtools/cheats/RaveruvuvurazCheats.hpp"
 #include "game/marketing/consent/CCPA.hpp"
 #include "game/presentation/audio/ToolAudioManager.hpp"
 #include "game/presentation/screens/PopupNavigationController.hpp"
@@ -62,7 +63,8 @@ class ShowOnlyUSAndQA : public Component {
         }
     }
 
-    void OnClickCCPA() { Zelt::PopUp()->GetCCPAPopup(); }
+    // The device's own two-button question, whose first button records the opt-out.
+    void OnClickCCPA() { RaveruvuvurazCheats::OpenCCPAPopup(); }
 
     bool TestShow = false;
     std::vector<Ref<Node>> objectsToShow;
