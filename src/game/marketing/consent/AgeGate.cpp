@@ -14,6 +14,8 @@ namespace trovelle {
 namespace {
 constexpr int oldestOnSlider = 65;
 constexpr int languageWithTerms = 5;
+// What the splash leaves in "PlayerAge" until the player has been asked.
+constexpr int unaskedAge = 999;
 
 std::string AgeText(int age) {
     return age > 0 ? std::to_string(age) : "- -";
@@ -32,6 +34,11 @@ DESCRIBE(AgeGate, Component) {
 void AgeGate::Start() {
     if (termsOfService && Localization::SelectedLanguage() == languageWithTerms) {
         termsOfService->SetActive(true);
+    }
+    // The slider starts at the age the player already gave, so that the settings never show it as unknown.
+    const int stored = engine::Preferences::GetInt(CCPA::playerAgeKey, 0);
+    if (stored > 0 && stored != unaskedAge) {
+        ageSlider->SetValueWithoutNotify(static_cast<float>(std::min(stored, oldestOnSlider)));
     }
     SetAgeText();
 }
