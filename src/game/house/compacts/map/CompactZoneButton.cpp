@@ -8,6 +8,7 @@
 #include "game/house/compacts/map/UnlockCompactBFD_Map.hpp"
 #include "game/marketing/analytics/QoAnalytics.hpp"
 #include "game/presentation/hud/MainHudController.hpp"
+#include "game/shell/localization/Localization.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
 #include "game/tasks/NeighborTaskManager.hpp"
 
@@ -44,7 +45,7 @@ void CompactZoneButton::Init(Ref<MapUIPopUp> screen) {
         house->SetPicture(compactData->CompactIcon());
     }
     characterIcon->SetPicture(compactData->CharacterIcon());
-    textLevel->SetText(fmt::format("LV. {}", compactData->LevelRequired()));
+    textLevel->SetText(Localization::GetFormat("UI_MapLevel", compactData->LevelRequired()));
 
     const bool isReady = compactData->IsReadyUnlock();
     locked->SetActive(!compactData->IsUnlocked() && !isReady);
