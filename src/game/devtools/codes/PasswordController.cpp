@@ -12,6 +12,7 @@
 #include "game/marketing/analytics/ZMAnalyticsAdapter.hpp"
 #include "game/marketing/consent/CCPA.hpp"
 #include "game/marketing/keys/KeysFile.hpp"
+#include "game/shell/localization/Localization.hpp"
 #include "game/shell/manager/Zelt.hpp"
 
 namespace trovelle {
@@ -95,7 +96,7 @@ void PasswordController::OnRewardSuccess(const RewardResponse& reward, const std
 }
 
 void PasswordController::OnRewardFail() {
-    inputField->SetText("WRONG CODE!");
+    inputField->SetText(Localization::Get("Codes_Wrong"));
     processingSince.reset();
 }
 
