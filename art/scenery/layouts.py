@@ -37,7 +37,7 @@ def _home_streets(zone):
     zone.feature("props/flower_stall", 5.4, -4.1, mirrored=True)
     zone.put("props/bench", (0, -2.45))
     zone.put("props/bench", (3.7, -2.45), mirrored=True)
-    zone.put("props/lamp", (-17.8, -2.2), (-9.7, -2.1), (0.8, -1.7), (3, -1.7), (11.8, -2.1), (17.4, -2))
+    zone.put("props/lamp", (-17.8, -2.2), (-9.7, -2.1), (0.8, -1.7), (3, -1.7), (11.8, -2.1), (19.2, -2))
     zone.put("props/mailbox", (-2.8, -1.6))
     zone.put("props/planter", (-14.9, -1.7), (-12.7, -1.7), (8.7, -1.7))
     zone.put("props/signpost", (14.6, -2.2))

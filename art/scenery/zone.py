@@ -21,6 +21,7 @@ MEADOWS, SHORES, WATERS, KERBS, PATHS, SQUARES = range(6)
 MASK_SCALE = 8
 OVERSCAN = 2  # Scenery continues this far past the limits, so that no edge is bare.
 STANDING_REACH = 0.55  # How near, with heights counted twice, a scattered prop may come to a neighbour's feet.
+PLOT_SHADE = 1.0  # How far in front of a plot a scattered prop would stand over what the player places there.
 
 
 def standing_places(zone):
@@ -44,6 +45,7 @@ class Zone:
         self.random = random.Random(name)
         self.standing = standing_places(name)
         self.scattered = set()  # Indices into props.
+        self.plots = []  # The front corners of the plots.
         left, bottom, right, top = limits
         self.bounds = (left - OVERSCAN, bottom - OVERSCAN, right + OVERSCAN, top + OVERSCAN)
         self.taken = Image.new("1", self._pixel(self.bounds[2], self.bounds[3]))
@@ -97,6 +99,7 @@ class Zone:
         """A lawn of 4 x 4 cells to decorate, with its front corner at (x, y)."""
         x, y = on_grid(x, y)
         self.anchors[anchor] = (x, y)
+        self.plots.append((x, y))
         lawn = [(x + dx, y + dy) for dx, dy in block(-0.2, -0.2, 4.2, 4.2)]
         self.fill(MEADOWS, lawn, "#cdecb6")
         self.keep_clear(lawn)
@@ -160,7 +163,8 @@ class Zone:
 
     def record(self):
         ground = sorted(self.ground, key=lambda patch: patch[0])
-        kept = [prop for index, prop in enumerate(self.props) if index not in self.scattered or not self._underfoot(prop)]
+        kept = [prop for index, prop in enumerate(self.props)
+                if index not in self.scattered or not (self._underfoot(prop) or self._before_plot(prop))]
         props = sorted(kept, key=lambda prop: (prop[0] not in FLAT_PROPS, -prop[2]))
         return {
             "background": GRASS,
@@ -170,6 +174,15 @@ class Zone:
                        for _, paint, points in ground],
             "props": [_prop_record(*prop) for prop in props],
         }
+
+    def _before_plot(self, prop):
+        """It would stand over the front cells of a plot. Left out only now, as those underfoot are."""
+        _, x, y, _, _ = prop
+        for px, py in self.plots:
+            edge = py + abs(x - px) / 2
+            if abs(x - px) < 2 and edge - PLOT_SHADE < y < edge:
+                return True
+        return False
 
     def _underfoot(self, prop):
         """A neighbour would stand on it. Such props are left out only now, so that the rest scatter as before."""
