@@ -92,10 +92,20 @@ struct Atlas::Page {
         stbrp_rect place{};
         place.w = size.x;
         place.h = size.y;
-        return stbrp_pack_rects(&packer, &place, 1) ? std::optional(Vec2i(place.x, place.y)) : std::nullopt;
+        if (!stbrp_pack_rects(&packer, &place, 1)) {
+            return std::nullopt;
+        }
+        usedArea += int64_t{size.x} * size.y;
+        return Vec2i(place.x, place.y);
+    }
+
+    bool IsMostlyUsed() const {
+        const auto side = static_cast<int64_t>(nodes.size());
+        return usedArea > side * side / 2;
     }
 
     Texture texture;
+    int64_t usedArea = 0;
     std::vector<stbrp_node> nodes;
     stbrp_context packer{};
 };
@@ -267,6 +277,11 @@ void Atlas::Tidy() {
         pages.clear();
         generation = NextGeneration();
         wasEmptied = true;
+    }
+    // A page takes the graphics driver tens of milliseconds to make, which would lengthen the frame of a
+    // screen that opens with many new pictures. Made here, the next page is ready before the last is full.
+    if (!pages.empty() && pages.back()->IsMostlyUsed() && PageCount() < pageLimit) {
+        pages.push_back(std::make_unique<Page>(pageSide));
     }
 }
 

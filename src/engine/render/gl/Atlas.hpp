@@ -27,7 +27,8 @@ public:
     bool ReadDeferred();
     /// Makes a picture show a whole texture instead of its own pixels.
     void Redirect(const Picture& picture, const Texture& texture);
-    /// Starts afresh once it has grown well past what a frame needs. Call it between frames.
+    /// Starts afresh once it has grown well past what a frame needs, and makes the next page ahead once the
+    /// last is half used. Call it between frames.
     void Tidy();
     int PageCount() const { return static_cast<int>(pages.size()); }
 
