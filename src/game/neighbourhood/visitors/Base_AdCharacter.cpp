@@ -5,8 +5,10 @@
 #include "engine/assets/Validation.hpp"
 #include "engine/base/Random.hpp"
 #include "engine/base/Search.hpp"
+#include "engine/flowchart/dialog/SayDialog.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/text/Text.hpp"
+#include "game/neighbourhood/characters/NeighborInteractionController.hpp"
 #include "game/neighbourhood/visitors/BaseMovableCharacter.hpp"
 #include "game/neighbourhood/visitors/CharacterAdBaseData.hpp"
 #include "game/presentation/audio/ToolAudioManager.hpp"
@@ -23,6 +25,12 @@ using CharacterState = BaseMovableCharacter::CharacterState;
 /// In world units.
 constexpr float arrivedWithin = 0.25f;
 constexpr double secondsAfterVanishing = 1;
+
+/// A neighbour's conversation lasts until its last line is read; any other lasts while its window is up.
+bool ConversationRuns() {
+    const auto say = engine::SayDialog::ActiveSayDialog();
+    return *NeighborInteractionController::isInteraction || (say && say->GetNode().ActiveInHierarchy());
+}
 
 } // namespace
 
@@ -70,13 +78,26 @@ void Base_AdCharacter::OnDisable() {
     }
 }
 
-void Base_AdCharacter::switchEditMode(bool editing) {
+void Base_AdCharacter::switchEditMode(bool /*editing*/) {
     if (stage == Stage::Visiting) {
-        requestAnim->Play(editing ? Animations::CLOSE : Animations::OPEN);
+        ShowBubble(BubbleWanted());
+    }
+}
+
+bool Base_AdCharacter::BubbleWanted() const {
+    return !DecorationManager::Instance()->IsEditingModeOn() && !ConversationRuns();
+}
+
+void Base_AdCharacter::ShowBubble(bool show) {
+    if (std::exchange(bubbleShown, show) != show) {
+        requestAnim->Play(show ? Animations::OPEN : Animations::CLOSE);
     }
 }
 
 void Base_AdCharacter::Update() {
+    if (stage == Stage::Visiting) {
+        ShowBubble(BubbleWanted());
+    }
     if (stage != Stage::Waiting) {
         return;
     }
@@ -105,9 +126,9 @@ void Base_AdCharacter::StartVisit() {
     text->SetText(currentAdData->GetText());
     text->SetMaterial(currentAdData->TextMat());
     requestIcon->SetPicture(currentAdData->Icon());
-    if (!DecorationManager::Instance()->IsEditingModeOn()) {
-        requestAnim->Play(Animations::OPEN);
-    }
+    // The animator may have been reset while the spot was away.
+    bubbleShown = false;
+    ShowBubble(BubbleWanted());
     character->ChangeState(CharacterState::Exited);
     routine = StartRoutine(MovingCycle());
 }
@@ -164,9 +185,7 @@ void Base_AdCharacter::OnAdFinished(bool watched) {
 void Base_AdCharacter::BeginLeaving() {
     stage = Stage::Leaving;
     character->StopMove();
-    if (!DecorationManager::Instance()->IsEditingModeOn()) {
-        requestAnim->Play(Animations::CLOSE);
-    }
+    ShowBubble(false);
 }
 
 Task<> Base_AdCharacter::LeavingUnrewarded() {

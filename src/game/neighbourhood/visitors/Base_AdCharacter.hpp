@@ -34,6 +34,10 @@ private:
     void OnDisable() override;
     void Update() override;
     void switchEditMode(bool editing);
+    /// The bubble goes while the room is being decorated or anyone talks, so that it is not taken for a
+    /// reward of what they say.
+    bool BubbleWanted() const;
+    void ShowBubble(bool show);
 
     void CallVisitor();
     void StartVisit();
@@ -72,6 +76,7 @@ private:
     std::string sfx_Touch;
 
     Stage stage = Stage::Waiting;
+    bool bubbleShown = false;
     Ref<CharacterAdBaseData> currentAdData;
     int currentPoint = 0;
     engine::Routine routine;
