@@ -1,5 +1,7 @@
 #include "engine/Describe.hpp"
+#include "engine/flowchart/Condition.hpp"
 #include "engine/ui/widgets/TextField.hpp"
+#include "game/core/save/PersistentVariable.hpp"
 #include "game/dressing/DressingDatabaseManager.hpp"
 #include "game/dressing/character/DressCharacter.hpp"
 #include "game/dressing/wardrobe/DressingItem.hpp"
@@ -10,6 +12,12 @@
 #include "game/tutorials/opening/screens/FirstLookPopup.hpp"
 
 namespace trovelle {
+namespace {
+
+/// Set once the player has accepted a new look here, after which the offer of one would only nag.
+const PersistentVariable<bool> newLookTaken("Dressing:NewLookTaken");
+
+} // namespace
 
 /// A row of cells for the player's clothes of one kind.
 struct DisplayTutorialDress {
@@ -28,6 +36,7 @@ DESCRIBE(DisplayTutorialDress) {
 class TutorialDressingPopUp : public FirstLookPopup {
     void Start() override {
         FirstLookPopup::Start();
+        onAccept.Add(this, [] { newLookTaken.SetValue(true); });
         const auto wardrobe = MirelGameManager::DressingDatabaseManager();
         wardrobe->UpdateMyInventory();
         wardrobe->WearSavedLook(*characterDisplay);
@@ -63,5 +72,15 @@ DESCRIBE(TutorialDressingPopUp, FirstLookPopup) {
     type.Field("LocalizedNameKey", &TutorialDressingPopUp::LocalizedNameKey).Names(engine::AssetKind::Text);
     type.Field("displaysDress", &TutorialDressingPopUp::displaysDress);
 }
+
+/// Whether the player has ever accepted the one-page dressing, so that a conversation offers it only until
+/// then.
+class NewLookTaken : public engine::Condition {
+    bool EvaluateCondition() override { return newLookTaken.Value(); }
+
+    DESCRIBED(NewLookTaken);
+};
+
+DESCRIBE(NewLookTaken, engine::Condition) {}
 
 } // namespace trovelle
