@@ -22,6 +22,17 @@ TEST(Dialogs, ToastsTakeTurnsAndGo) {
     EXPECT_FALSE(FindInScene<Text>());
 }
 
+TEST(Dialogs, ABurstOfToastsWaitsOutsideTheSceneAndIsShownInTurn) {
+    for (int index = 0; index < 200; ++index) {
+        Dialogs::Toast(std::to_string(index));
+    }
+    RunSeconds(1);
+    EXPECT_EQ(FindAllInScene<Text>(Inactive::Include).size(), 1u) << "waiting toasts would cost every frame";
+    RunSeconds(2 * 2);
+    ASSERT_EQ(Text::AllVisible().size(), 1u);
+    EXPECT_EQ(Text::AllVisible()[0].text->GetText(), "2");
+}
+
 TEST(Dialogs, ADatePickerKeepsTheTimeAndRefusesNonsense) {
     std::optional<DateTime> picked;
     Dialogs::PickDate(DateTime(2026, 3, 2, 10, 20, 30),

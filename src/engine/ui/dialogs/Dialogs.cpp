@@ -1,5 +1,7 @@
 #include "engine/ui/dialogs/Dialogs.hpp"
 
+#include <deque>
+
 #include "engine/assets/Assets.hpp"
 #include "engine/base/Global.hpp"
 #include "engine/base/Text.hpp"
@@ -19,7 +21,16 @@ constexpr double shortToastSeconds = 2;
 constexpr double longToastSeconds = 3.5;
 constexpr double toastFadeSeconds = 0.2;
 
-Global<Ref<Node>> lastToast;
+/// A toast that waits for the one on show to go.
+struct WaitingToast {
+    std::string message;
+    double seconds = 0;
+};
+
+// Only the toast on show is in the scene: each waiting one would otherwise be laid out and sorted every
+// frame, and a burst of messages would slow every frame until it had all been shown.
+Global<std::deque<WaitingToast>> waitingToasts;
+Global<Ref<Node>> shownToast;
 
 Ref<Node> Open(std::string_view templatePath) {
     const Ref<Node> node = Instantiate(Assets::Require<Node>(templatePath));
@@ -32,14 +43,28 @@ void Write(Ref<Node> root, std::string_view path, const std::string& text) {
     root->Find(path)->GetComponent<Text>()->SetText(text);
 }
 
-Task<> RunToast(Ref<Node> toast, Ref<Node> earlier, double seconds) {
-    co_await While([earlier] { return bool(earlier); });
+void ShowNextToast();
+
+Task<> RunToast(Ref<Node> toast, double seconds) {
     const Ref<CanvasGroup> group = toast->GetComponent<CanvasGroup>();
     for (double age = 0; age < seconds; age += Time::RealDelta()) {
         group->SetAlpha(std::min(age, seconds - age) / toastFadeSeconds);
         co_await NextFrame();
     }
     toast->Destroy();
+    ShowNextToast();
+}
+
+void ShowNextToast() {
+    if (waitingToasts->empty()) {
+        return;
+    }
+    const WaitingToast next = std::move(waitingToasts->front());
+    waitingToasts->pop_front();
+    const Ref<Node> toast = Open("ui/system/Toast");
+    Write(toast, "Bubble/Message", next.message);
+    *shownToast = toast;
+    toast->Spawn(RunToast(toast, next.seconds));
 }
 
 /// The dialog closes when `answer` says that it is content with the press.
@@ -95,10 +120,12 @@ void PickPart(const std::string& title, DateTime initial, const std::string& pat
 
 void Dialogs::Toast(std::string message, ToastLength length) {
     Device::Record("toast " + message);
-    const Ref<Node> toast = Open("ui/system/Toast");
-    Write(toast, "Bubble/Message", message);
     const double seconds = length == ToastLength::Long ? longToastSeconds : shortToastSeconds;
-    toast->Spawn(RunToast(toast, std::exchange(*lastToast, toast), seconds));
+    waitingToasts->push_back({std::move(message), seconds});
+    // Nothing is on show after the last toast went, or when something else took it away.
+    if (!*shownToast) {
+        ShowNextToast();
+    }
 }
 
 void Dialogs::Show(std::string title, std::string message, std::vector<std::string> buttons,
