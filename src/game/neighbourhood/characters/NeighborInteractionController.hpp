@@ -75,6 +75,10 @@ public:
     void ResetInteractionOf(Ref<engine::Object> owner);
     void SetUpBubbleInfomration();
     bool UseBubble() const { return useBubble; }
+    /// Whether it is away for a moment, choosing what to do next.
+    bool IsChoosing() const { return newTask.IsRunning(); }
+    /// Whether it waits for the player to hear its story, which asks for no favour.
+    bool HasStoryToTell() const;
     /// Zooms in on the neighbour, as a conversation does.
     void FocusCamera() const;
 

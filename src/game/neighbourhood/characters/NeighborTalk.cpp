@@ -182,6 +182,11 @@ bool NeighborInteractionController::WantsAttention() const {
     return status == StatusTask::Received || status == StatusTask::Accepted;
 }
 
+bool NeighborInteractionController::HasStoryToTell() const {
+    return isAbout && !currentTask && currentBehaviour &&
+           currentBehaviour->behaviourType == BehaviourType::Story && neighborData->friendCanInteract();
+}
+
 void NeighborInteractionController::ShowBubble(bool show) {
     useBubble = show;
     if (show) {

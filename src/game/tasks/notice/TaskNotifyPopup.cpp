@@ -7,6 +7,7 @@
 #include "engine/ui/text/Text.hpp"
 #include "engine/ui/widgets/Button.hpp"
 #include "game/neighbourhood/characters/NeighborInteractionController.hpp"
+#include "game/neighbourhood/roster/NeighborData.hpp"
 #include "game/neighbourhood/roster/NeighborsManager.hpp"
 #include "game/presentation/camera/CameraController.hpp"
 #include "game/rooms/DecorationManager.hpp"
@@ -48,6 +49,7 @@ DESCRIBE(TaskNotifyPopup, Component) {
     type.Field("taskText", &TaskNotifyPopup::taskText);
     type.Field("taskIcon", &TaskNotifyPopup::taskIcon).Required();
     type.Field("timerIcon", &TaskNotifyPopup::timerIcon);
+    type.Field("storyIcon", &TaskNotifyPopup::storyIcon);
     type.Field("anim", &TaskNotifyPopup::anim).Required();
     type.Field("baseButton", &TaskNotifyPopup::baseButton).Required();
     type.Method("OnTapNotify", &TaskNotifyPopup::OnTapNotify);
@@ -65,7 +67,10 @@ void TaskNotifyPopup::Awake() {
 }
 
 void TaskNotifyPopup::OnLocalize() {
-    if (const TaskRecord task = baseButton->GetNode().ActiveSelf() ? CurrentTrackable() : nullptr) {
+    const TaskRecord task = baseButton->GetNode().ActiveSelf() ? CurrentTrackable() : nullptr;
+    if (task && task->status == StatusTask::Pending) {
+        ShowAfterRest();
+    } else if (task) {
         ShowTaskStatus(task, false);
     }
 }
@@ -128,6 +133,10 @@ void TaskNotifyPopup::Hide() {
 
 void TaskNotifyPopup::UpdateTimer() {
     const TaskRecord task = CurrentTrackable();
+    if (task && task->status == StatusTask::Pending) {
+        ShowAfterRest();
+        return;
+    }
     if (!task || task->status != StatusTask::Completed) {
         return;
     }
@@ -136,8 +145,32 @@ void TaskNotifyPopup::UpdateTimer() {
         ShowNotify(Localization::Get("task_nextTask") + " " + LocalizedTimers::GetRemainingTimeForSpan(left),
                    timerIcon, false);
     } else if (IsFreePlay()) {
-        Hide();
+        // Out of sight while the neighbour chooses; the timer goes on to learn what they chose.
+        baseButton->GetNode().SetActive(false);
         GenerateTask();
+        if (task->status != StatusTask::Pending) {
+            Hide();
+        }
+    }
+}
+
+// A favour that is asked shows itself as it is created. A neighbour who has a story to tell first asks for
+// none yet, and without a word here the countdown would seem to have ended in nothing.
+void TaskNotifyPopup::ShowAfterRest() {
+    const auto giver = MirelGameManager::NeighborsManager()->GetNeighborController(neighborID);
+    if (giver && giver->IsChoosing()) {
+        return;
+    }
+    if (!giver || !giver->HasStoryToTell()) {
+        Hide();
+        return;
+    }
+    const bool appears = !baseButton->GetNode().ActiveSelf();
+    ShowNotify(Localization::GetFormat("Task_Notify_Story", giver->NeighborData()->CharacterName()),
+               storyIcon, false);
+    baseButton->SetInteractable(true);
+    if (appears) {
+        anim->PlayFrom("Open", 0);
     }
 }
 

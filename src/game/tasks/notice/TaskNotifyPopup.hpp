@@ -13,7 +13,8 @@ class Text;
 
 namespace trovelle {
 
-/// The HUD's notice of the task at hand: its progress, or the time until its neighbour asks again.
+/// The HUD's notice of the task at hand: its progress, or the time until its neighbour asks again, and then
+/// whether they have a story to tell first.
 class TaskNotifyPopup : public Component, public ILocalize {
 public:
     void ShowTaskStatus(TaskRecord task, bool animate);
@@ -33,6 +34,7 @@ private:
     void OnSwitchZone(int zone);
     TaskRecord CurrentTrackable() const;
     void Hide();
+    void ShowAfterRest();
     Task<> RenewingOthers() const;
 
     Ref<Node> progressContainer;
@@ -40,6 +42,8 @@ private:
     std::vector<Ref<engine::Text>> taskText;
     Ref<engine::Image> taskIcon;
     Ref<engine::Picture> timerIcon;
+    /// Shown when a neighbour's rest ends with a story rather than a favour.
+    Ref<engine::Picture> storyIcon;
     Ref<engine::Animator> anim;
     /// Its node is all that shows.
     Ref<engine::Button> baseButton;
