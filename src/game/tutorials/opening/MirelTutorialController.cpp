@@ -20,6 +20,8 @@ namespace trovelle {
 namespace {
 
 const PersistentVariable<int> reportedLevel("System:Level");
+/// Kept beside the save, and deleted with it when another save replaces it.
+constexpr std::string_view publishedKey = "TutorialFinished";
 
 /// A finished tutorial is never taken up again, so a step whose own mark was lost must count as done.
 bool IsBehind(TutorialKeys step) {
@@ -51,7 +53,9 @@ DESCRIBE(MirelTutorialController, Component) {
 }
 
 bool MirelTutorialController::AllBlocksFinished() {
-    return TutorialManager::Finished(TutorialKeys::End);
+    // The published copy stands in for a lost or damaged mark: playing the farewell again would take back the
+    // experience earned since, give its gifts twice and lay the first room's floor anew.
+    return TutorialManager::Finished(TutorialKeys::End) || engine::Preferences::GetInt(publishedKey) == 1;
 }
 
 bool MirelTutorialController::TrainFinished() {
@@ -131,7 +135,7 @@ void MirelTutorialController::CleanInventory() {
 
 // The splash and the backend read these copies, since they run before the game's managers exist.
 void MirelTutorialController::PublishProgress() {
-    engine::Preferences::SetInt("TutorialFinished", AllBlocksFinished() ? 1 : 0);
+    engine::Preferences::SetInt(publishedKey, AllBlocksFinished() ? 1 : 0);
     if (const int level = MirelGameManager::CurrencyController()->Level(); reportedLevel.Value() != level) {
         reportedLevel.SetValue(level);
     }
