@@ -4,6 +4,7 @@
 #include "engine/base/Log.hpp"
 #include "engine/device/Clock.hpp"
 #include "engine/device/Device.hpp"
+#include "engine/render/DrawOrder.hpp"
 #include "engine/render/Screen.hpp"
 #include "engine/scene/Runtime.hpp"
 
@@ -34,5 +35,7 @@ int main(int argc, char** argv) {
     engine::Assets::AddRoot(std::filesystem::canonical("/proc/self/exe").parent_path() /
                             "content/../tests/content");
     engine::Log::SetPrintLevel(engine::LogLevel::Warning);
+    // Every test also proves that the drawing order is sorted again whenever it has to be.
+    engine::DrawOrder::SetChecking(true);
     return RUN_ALL_TESTS();
 }

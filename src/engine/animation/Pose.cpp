@@ -55,7 +55,7 @@ void Pose::Apply(float share) {
     ApplySteps(changed);
     for (const Ref<Object> object : changed) {
         if (object) {
-            object->OnFieldsChanged();
+            object->FieldsWritten();
         }
     }
 }

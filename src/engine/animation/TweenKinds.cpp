@@ -38,7 +38,7 @@ template <class T>
 Tween OfField(Ref<Object> object, T* field, T to, float seconds) {
     const auto set = [=](T value) {
         *field = value;
-        object->OnFieldsChanged();
+        object->FieldsWritten();
     };
     return Between(object, to, seconds, [=] { return *field; }, set);
 }

@@ -150,7 +150,7 @@ void TemplateBuilder::ReadFields() {
     }
     for (const Part& part : parts) {
         if (part.object) {
-            part.object->OnFieldsChanged();
+            part.object->FieldsWritten();
         }
     }
 }

@@ -6,6 +6,7 @@
 #include "engine/render/Picture.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/render/Screen.hpp"
+#include "engine/scene/SceneChanges.hpp"
 
 namespace engine {
 namespace {
@@ -75,6 +76,8 @@ void Camera::SetFade(Ref<Material> material) {
 
 void Camera::SetTextureSize(Vec2i pixels) {
     if (pixels != textureSize) {
+        // Whether it has a texture decides which camera is the main one.
+        SceneChanges::Note();
         ReleaseTexture();
         textureSize = pixels;
     }

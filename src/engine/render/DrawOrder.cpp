@@ -1,9 +1,11 @@
 #include "engine/render/DrawOrder.hpp"
 
 #include "engine/base/Global.hpp"
+#include "engine/base/Log.hpp"
 #include "engine/render/Drawable.hpp"
 #include "engine/render/SortingGroup.hpp"
 #include "engine/render/SpriteMask.hpp"
+#include "engine/scene/SceneChanges.hpp"
 #include "engine/scene/Scenes.hpp"
 
 namespace engine {
@@ -53,6 +55,7 @@ Roles RolesOf(const Component& component) {
 }
 
 int holds = 0;
+bool checking = false;
 
 /// An item or a group, within the group that holds it.
 struct Member {
@@ -85,6 +88,19 @@ struct Scope {
     int canvasHolder = noGroup;
 };
 
+bool Same(const DrawState& a, const DrawState& b) {
+    return a.alpha == b.alpha && a.clip == b.clip && a.shape == b.shape && a.space == b.space &&
+           a.onCanvas == b.onCanvas;
+}
+
+bool SameItem(const DrawItem& a, const DrawItem& b) {
+    return a.drawable == b.drawable && Same(a.state, b.state) && a.group == b.group;
+}
+
+bool SameGroup(const Group& a, const Group& b) {
+    return a.parent == b.parent && a.isCanvas == b.isCanvas && a.masks == b.masks;
+}
+
 void SortMembers(Group& group) {
     const auto isFixed = [&](const Member& member) { return group.isCanvas && member.keepsTreeOrder; };
     const auto end = group.members.end();
@@ -102,7 +118,12 @@ void SortMembers(Group& group) {
 /// Walks the tree into nested groups, then flattens those. It keeps its memory from frame to frame.
 class DrawOrder::Sorter {
 public:
+    /// Nothing has changed since the last sort.
+    bool IsCurrent() const { return sortedAt == SceneChanges::Count(); }
+
     void Sort() {
+        // Counted before, so that a change made while sorting leads to another sort.
+        sortedAt = SceneChanges::Count();
         found.clear();
         sorted.clear();
         groupCount = 0;
@@ -125,6 +146,23 @@ public:
             if (belowToo && child->ActiveSelf()) {
                 AppendRanks(*child, true, ranks);
             }
+        }
+    }
+
+    /// Sorts afresh, and logs a fault when that gives another order than the one that stood.
+    void Recheck() {
+        const std::vector<DrawItem> kept = sorted;
+        const std::vector<Group> keptGroups(groups.begin(), groups.begin() + groupCount);
+        Sort();
+        const auto missed = std::ranges::mismatch(kept, sorted, SameItem);
+        if (missed.in1 != kept.end() || missed.in2 != sorted.end()) {
+            // What stood may name a drawable that is gone.
+            const std::string name =
+                missed.in2 != sorted.end() ? missed.in2->drawable->DebugName() : "the end";
+            Log::Fault("the drawing order stood after an uncounted change, at {} of {}: {}",
+                       missed.in2 - sorted.begin(), sorted.size(), name);
+        } else if (!std::ranges::equal(keptGroups, std::span(groups).first(groupCount), SameGroup)) {
+            Log::Fault("the masks of the drawing order stood after an uncounted change");
         }
     }
 
@@ -270,6 +308,7 @@ private:
     }
 
     int groupCount = 0;
+    uint64_t sortedAt = 0;
     std::vector<DrawItem> found;
     /// The drawables and masks of the node at hand; true marks a mask.
     std::vector<std::pair<Component*, bool>> contents;
@@ -290,10 +329,20 @@ DrawOrder::Hold::~Hold() {
 }
 
 const std::vector<DrawItem>& DrawOrder::Sort() {
-    if (holds == 0) {
-        GetSorter().Sort();
+    Sorter& sorter = GetSorter();
+    if (holds > 0) {
+        return sorter.sorted;
     }
-    return GetSorter().sorted;
+    if (!sorter.IsCurrent()) {
+        sorter.Sort();
+    } else if (checking) {
+        sorter.Recheck();
+    }
+    return sorter.sorted;
+}
+
+void DrawOrder::SetChecking(bool value) {
+    checking = value;
 }
 
 int DrawOrder::RankOf(const Node& node) {

@@ -7,6 +7,7 @@
 #include "engine/assets/Validation.hpp"
 #include "engine/render/DrawState.hpp"
 #include "engine/render/SortingGroup.hpp"
+#include "engine/scene/SceneChanges.hpp"
 
 namespace engine {
 namespace {
@@ -40,11 +41,19 @@ void Sortable::SetSortingLayer(std::string_view name) {
     if (name == sortingLayer) {
         return;
     }
+    SceneChanges::Note();
     sortingLayer = name;
     layerIndex = FindLayer(name).value_or(-1);
     if (layerIndex < 0) {
         Log::Fault("{}: there is no sorting layer \"{}\"", DebugName(), name);
     }
+}
+
+void Sortable::SetSortingOrder(int order) {
+    if (order != sortingOrder) {
+        SceneChanges::Note();
+    }
+    sortingOrder = order;
 }
 
 void Sortable::SetSorting(std::string_view layer, int order) {

@@ -15,7 +15,7 @@ public:
     /// An unknown name is a fault, and sorts as "Default".
     void SetSortingLayer(std::string_view name);
     int SortingOrder() const { return sortingOrder; }
-    void SetSortingOrder(int order) { sortingOrder = order; }
+    void SetSortingOrder(int order);
     void SetSorting(std::string_view layer, int order);
 
     void OnFieldsChanged() override;

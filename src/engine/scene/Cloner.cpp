@@ -13,7 +13,7 @@ std::unique_ptr<Node> Cloner::Copy(const Node& original) {
         from->GetTypeInfo().Copy(dynamic_cast<void*>(to), dynamic_cast<const void*>(from), clones);
     }
     for (const auto& [from, to] : pairs) {
-        to->OnFieldsChanged();
+        to->FieldsWritten();
     }
     return root;
 }

@@ -4,6 +4,7 @@
 
 #include "engine/base/Global.hpp"
 #include "engine/base/Log.hpp"
+#include "engine/scene/SceneChanges.hpp"
 
 namespace engine {
 namespace {
@@ -63,6 +64,7 @@ void Lifecycle::RefreshComponent(Component& component) {
     if (std::exchange(component.live, live) == live) {
         return;
     }
+    SceneChanges::Note();
     if (live) {
         Enable(component);
     } else {
@@ -181,6 +183,7 @@ void Lifecycle::DestroyNow(Component& component) {
     const auto place = std::ranges::find(siblings, &component, &std::unique_ptr<Component>::get);
     const std::unique_ptr<Component> owned = std::move(*place);
     siblings.erase(place);
+    SceneChanges::Note();
 }
 
 } // namespace engine

@@ -4,6 +4,7 @@
 #include "engine/base/Log.hpp"
 #include "engine/scene/Component.hpp"
 #include "engine/scene/Lifecycle.hpp"
+#include "engine/scene/SceneChanges.hpp"
 #include "engine/scene/Scenes.hpp"
 
 namespace engine {
@@ -28,7 +29,9 @@ DESCRIBE(Node, Object) {
 }
 
 Node::Node() = default;
-Node::~Node() = default;
+Node::~Node() {
+    SceneChanges::Note();
+}
 
 Ref<Node> Node::Create(std::string name, Ref<Node> parent) {
     Node& holder = parent ? *parent : Scenes::ActiveContainer();
@@ -49,11 +52,15 @@ std::string Node::Path() const {
 }
 
 void Node::SetActive(bool active) {
+    if (active != activeSelf) {
+        SceneChanges::Note();
+    }
     activeSelf = active;
     Lifecycle::RefreshActivity(*this);
 }
 
 void Node::OnFieldsChanged() {
+    SceneChanges::Note();
     MarkMatrixStale();
     Lifecycle::RefreshActivity(*this);
 }
@@ -122,12 +129,14 @@ void Node::MoveUnder(Node& newParent, Keep keep) {
 }
 
 Node& Node::Adopt(std::unique_ptr<Node> child) {
+    SceneChanges::Note();
     child->parent = this;
     child->MarkMatrixStale();
     return *children.emplace_back(std::move(child));
 }
 
 std::unique_ptr<Node> Node::Detach() {
+    SceneChanges::Note();
     const auto place = parent->children.begin() + SiblingIndex();
     std::unique_ptr<Node> self = std::move(*place);
     std::exchange(parent, nullptr)->children.erase(place);
@@ -196,6 +205,7 @@ void Node::SetAsLastSibling() {
 }
 
 Component& Node::Attach(std::unique_ptr<Component> component) {
+    SceneChanges::Note();
     component->node = this;
     Component& added = *components.emplace_back(std::move(component));
     Lifecycle::RefreshComponent(added);

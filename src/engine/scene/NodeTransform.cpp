@@ -2,6 +2,7 @@
 
 #include "engine/scene/Component.hpp"
 #include "engine/scene/Node.hpp"
+#include "engine/scene/SceneChanges.hpp"
 
 namespace engine {
 namespace {
@@ -76,10 +77,12 @@ Vec3 Node::WorldToLocal(Vec3 point) const {
 }
 
 void Node::MarkMatrixStale() {
-    // Below a stale node everything is stale already.
+    // Below a stale node everything is stale already. Whatever was worked out from a world matrix read it,
+    // and so made it and those above it fresh: a change to a stale one need not be counted again.
     if (std::exchange(matrixIsStale, true)) {
         return;
     }
+    SceneChanges::Note();
     for (const auto& child : children) {
         child->MarkMatrixStale();
     }

@@ -1,6 +1,7 @@
 #include "engine/scene/Object.hpp"
 
 #include "engine/base/Describe.hpp"
+#include "engine/scene/SceneChanges.hpp"
 #include "engine/scene/Scheduler.hpp"
 
 namespace engine {
@@ -24,6 +25,11 @@ const TypeInfo& Object::GetTypeInfo() const {
 
 BoundField Object::FindField(std::string_view name) {
     return GetTypeInfo().FindField(dynamic_cast<void*>(this), name);
+}
+
+void Object::FieldsWritten() {
+    SceneChanges::Note();
+    OnFieldsChanged();
 }
 
 std::string Object::DebugName() const {

@@ -26,8 +26,10 @@ public:
     int InstanceId() const { return instanceId; }
     /// The description of its most derived type; throws when there is none.
     const TypeInfo& GetTypeInfo() const;
-    /// A described field by name. Whoever writes through it calls OnFieldsChanged afterwards.
+    /// A described field by name. Whoever writes through it calls FieldsWritten afterwards.
     BoundField FindField(std::string_view name);
+    /// Counts the change to the scene, then tells the object.
+    void FieldsWritten();
     /// What the log calls this object.
     virtual std::string DebugName() const;
 

@@ -5,6 +5,7 @@
 #include "engine/render/Camera.hpp"
 #include "engine/render/Screen.hpp"
 #include "engine/scene/Runtime.hpp"
+#include "engine/scene/SceneChanges.hpp"
 #include "engine/ui/Rect.hpp"
 
 namespace engine {
@@ -78,6 +79,11 @@ void Canvas::Fit() {
         node.SetLocalScale(scale);
     }
     node.SetPosition(ScreenToWorld(node, pixels * rect.Pivot()));
+}
+
+void Canvas::SetOverrideSorting(bool value) {
+    SceneChanges::Note();
+    overrideSorting = value;
 }
 
 DrawSpace Canvas::Space() const {

@@ -21,7 +21,7 @@ public:
     static Vec2 ScreenToWorld(const Node& node, Vec2 screenPoint);
 
     CanvasMode Mode() const { return mode; }
-    void SetOverrideSorting(bool value) { overrideSorting = value; }
+    void SetOverrideSorting(bool value);
     /// Pixels for each canvas unit, on a canvas that fills the screen.
     float ScaleFactor() const;
     /// Follows the screen and the camera now, as it does at the end of every frame.

@@ -1,6 +1,7 @@
 #include "engine/ui/CanvasGroup.hpp"
 
 #include "engine/Describe.hpp"
+#include "engine/scene/SceneChanges.hpp"
 
 namespace engine {
 
@@ -35,7 +36,13 @@ void CanvasGroup::Modify(DrawState& state) {
     state.alpha = (ignoreParentGroups ? 1 : state.alpha) * Clamp01(alpha);
 }
 
+void CanvasGroup::SetAlpha(float value) {
+    SceneChanges::Note();
+    alpha = Clamp01(value);
+}
+
 void CanvasGroup::SetShown(bool shown) {
+    SceneChanges::Note();
     alpha = shown ? 1 : 0;
     interactable = shown;
     blocksRaycasts = shown;

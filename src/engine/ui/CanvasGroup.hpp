@@ -18,7 +18,7 @@ public:
     static bool AllowsInteraction(const Node& node) { return EffectOn(node).interactable; }
 
     float Alpha() const { return alpha; }
-    void SetAlpha(float value) { alpha = Clamp01(value); }
+    void SetAlpha(float value);
     bool Interactable() const { return interactable; }
     void SetInteractable(bool value) { interactable = value; }
     void SetBlocksRaycasts(bool value) { blocksRaycasts = value; }

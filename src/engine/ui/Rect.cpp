@@ -1,6 +1,7 @@
 #include "engine/ui/Rect.hpp"
 
 #include "engine/Describe.hpp"
+#include "engine/scene/SceneChanges.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/layout/Layout.hpp"
 
@@ -225,6 +226,8 @@ void Rect::Place() {
     if (!resized) {
         return;
     }
+    // A clip to the rectangle reads its bounds.
+    SceneChanges::Note();
     Layout::MarkDirty(node);
     for (const auto& child : node.OwnedChildren()) {
         if (Rect* rect = Find(*child)) {
