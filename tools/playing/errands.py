@@ -15,7 +15,20 @@ BUY_CLOTHES = re.compile(r"Buy new clothes: (\d+)/(\d+)$")
 BUY_FURNITURE = re.compile(r"Buy different furniture: (\d+)/(\d+)$")
 PUT_ON = re.compile(r"Put on (.+): 0/1$")
 PLACE = re.compile(r"Place furniture: (\d+)/(\d+)$")
+VISIT = re.compile(r"Visit the square, park and beach: \d+/\d+$")
 ANYTHING = "something different"
+# Where the square, the park and the beach lie in the town, as a player learns on a first walk.
+PLACES = [(1.8, -4.8), (13, 5), (5, -7.8)]
+# A drag of about so many pixels moves the view by one unit of the town, once it has coasted to a stop.
+PIXELS_A_UNIT = 92
+# A place draws a view that rests this near it the rest of the way, and counts the visit.
+NEAR = 0.8
+STEPS_TO_A_PLACE = 8
+# The longest drag across and up the screen, in pixels, that stays clear of the HUD.
+PAN_MOST = (400, 250)
+# Prices in shards are a few dozen at most and no price in coins is that low. The player tells them apart by the
+# icon beside the price, which the program cannot read, and keeps its shards.
+SHARD_PRICES_UP_TO = 30
 
 
 def deals(texts):
@@ -71,6 +84,8 @@ class Errands:
                 self.dress(found.group(1))
             elif found := PLACE.match(wanted):
                 self.decorate(int(found.group(2)) - int(found.group(1)))
+            elif VISIT.match(wanted):
+                self.walk()
             else:
                 continue
             done = True
@@ -103,10 +118,27 @@ class Errands:
         self.tap_if(f"Store_popup/*/{tab}")
         self.game.send("wait 1")
         texts, _ = self.game.look()
-        cheapest = sorted((deal for deal in deals(texts) if deal["price"] is not None), key=lambda deal: deal["price"])
+        cheapest = sorted(in_coins(deals(texts)), key=lambda deal: deal["price"])
         for deal in cheapest[:count]:
             self.buy(deal["node"], button)
         self.settle()
+
+    def walk(self):
+        """Drags the view to each place of the town in turn, and lets it rest there."""
+        self.go_home()
+        for place in PLACES:
+            for _ in range(STEPS_TO_A_PLACE):
+                way = [goal - now for goal, now in zip(place, self.game.view())]
+                if max(map(abs, way)) < NEAR:
+                    break
+                self.pan(way)
+            self.game.send("wait 2")
+
+    def pan(self, way):
+        """Drags the view about so far across the town, at most the longest drag the screen allows."""
+        x, y = (min(max(units * PIXELS_A_UNIT, -most), most) for units, most in zip(way, PAN_MOST))
+        self.game.send(f"drag {640 + x / 2:.0f},{360 + y / 2:.0f} {640 - x / 2:.0f},{360 - y / 2:.0f}")
+        self.game.send("wait 3")
 
     def open_store(self):
         if not self.tap_if("Hud/Store"):
@@ -167,6 +199,10 @@ class Errands:
             if point:
                 return point
         return None
+
+
+def in_coins(found):
+    return [deal for deal in found if deal["price"] is not None and deal["price"] > SHARD_PRICES_UP_TO]
 
 
 def first_point(touchable, node):

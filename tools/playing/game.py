@@ -54,6 +54,11 @@ class Game:
         answer = self.send(f"print var {name}")
         return answer[0] if answer else ""
 
+    def view(self):
+        """Where the view rests, in the town's units: the driver tells it when asked whether it is elsewhere."""
+        answers = [self.send(f"ask camera {axis} = 999")[0] for axis in "xy"]
+        return tuple(float(re.search(r'"(-?[0-9.]+)"', answer).group(1)) for answer in answers)
+
     def look(self):
         """The visible texts as (path, text) and the reachable paths, each with its point."""
         texts, touchable, part = [], [], None
