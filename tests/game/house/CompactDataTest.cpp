@@ -106,6 +106,33 @@ TEST_F(CompactDataTest, ACompactThatIsCompleteAlreadyOnlySaves) {
     EXPECT_THAT(Saved().Value(), HasSubstr(R"({"Id":5,"isUnlocked":true})"));
 }
 
+// Opening the compact anew would clear its room, and each element uncovered again would give its furniture
+// twice.
+TEST_F(CompactDataTest, ALostRecordIsReadBackFromTheRoomItsProgressFurnished) {
+    support::FinishTutorial();
+    // All of the bread rack, and the biscuit table without one of its stools, as if bought in the store.
+    const std::string room = R"({"placeables": [{"id": 7003}, {"id": 7010}, {"id": 7011},
+        {"id": 7006, "stackedPlaceables": [{"id": 7007}]}, {"id": 7005}, {"id": 7004}]})";
+    for (const std::string lost : {"", "[1,2]", R"({"saveStatus":[{"Id":1,"isUn)"}) {
+        SCOPED_TRACE(lost);
+        Saved().SetValueText(lost);
+        SaveManager::SetPersistentVariable("Compacts:BrennRoom", room);
+        bakery->Initilize();
+        EXPECT_TRUE(bakery->IsUnlocked() && bakery->HasBeenSeen());
+        EXPECT_TRUE(bakery->UnlockableDatas().at(0).status->isUnlocked);
+        EXPECT_FALSE(bakery->UnlockableDatas().at(1).status->isUnlocked);
+    }
+
+    Saved().SetValueText(R"({"isUnlocked":true})");
+    bakery->Initilize();
+    EXPECT_FALSE(bakery->UnlockableDatas().at(0).status->isUnlocked) << "a readable record is believed";
+
+    Saved().SetValueText("");
+    SaveManager::SetPersistentVariable("Compacts:BrennRoom", std::string());
+    bakery->Initilize();
+    EXPECT_FALSE(bakery->IsUnlocked() || bakery->HasBeenSeen()) << "a new compact stays closed";
+}
+
 TEST(CompactZones, MustListACompact) {
     support::Provide("test/NoCompacts", R"({"CompactZonesManager": {"compactDatas": []}})");
     EXPECT_THAT(engine::Validation::Check("test/NoCompacts"),

@@ -30,6 +30,14 @@ std::shared_ptr<Status> FindOrAdd(std::vector<std::shared_ptr<Status>>& statuses
     return added;
 }
 
+/// Counts the decorations of a piece, and of those that stand on it.
+void CountPieces(const CompactData::Piece& piece, std::map<int, int>& counts) {
+    ++counts[piece.id];
+    for (const CompactData::Piece& stacked : piece.stackedPlaceables) {
+        CountPieces(stacked, counts);
+    }
+}
+
 void CheckItem(int inventoryId, engine::Problems& problems) {
     if (!InventoryDatabase::GetItemByID(inventoryId)) {
         problems.Add("there is no inventory item {}", inventoryId);
@@ -95,6 +103,7 @@ DESCRIBE(CompactData::UnlockableGridData) {
 DESCRIBE(CompactData, DataAsset) {
     using engine::AssetKind;
     type.Field("unlockDataJson", &CompactData::unlockDataJson);
+    type.Field("roomDataJson", &CompactData::roomDataJson);
     type.Field("id", &CompactData::id).Required();
     type.Field("neighborID", &CompactData::neighborID).Required();
     type.Field("compactName", &CompactData::compactName).Names(AssetKind::Text);
@@ -127,12 +136,51 @@ PlaceableData CompactData::Piece::RecordIn(const EditableRoom& room) const {
 }
 
 void CompactData::Initilize() {
-    saveDataStatus = unlockDataJson.Load();
+    const auto saved = unlockDataJson.TryLoad();
+    saveDataStatus = saved.value_or(UnlockablesSaveData());
     for (UnlockableData& element : unlockableDatas) {
         element.status = FindOrAdd(saveDataStatus.saveStatus, element.Id);
     }
     for (UnlockableGridData& area : gridUnlockables) {
         area.status = FindOrAdd(saveDataStatus.gridSaveStatus, area.roomData);
+    }
+    if (!saved) {
+        FindUncoveredInRoom();
+    }
+}
+
+// Without it the compact would be opened anew, and opening clears the room of all that the player put there;
+// and each element uncovered again would give its furniture twice.
+void CompactData::FindUncoveredInRoom() {
+    if (roomDataJson.empty()) {
+        return;
+    }
+    std::optional<RoomData> room;
+    try {
+        room = engine::FromJson<RoomData>(SaveManager::GetPersistentVariable<std::string>(roomDataJson));
+    } catch (const engine::JsonError&) {
+        // The room's own reader says so, and keeps a copy.
+        return;
+    }
+    if (!room) {
+        return;
+    }
+    const std::map<int, int> standing = room->Tally();
+    const auto stands = [&](const std::pair<const int, int>& needed) {
+        const auto found = standing.find(needed.first);
+        return found != standing.end() && found->second >= needed.second;
+    };
+    for (UnlockableData& element : unlockableDatas) {
+        std::map<int, int> pieces;
+        CountPieces(element.data, pieces);
+        for (const Piece& child : element.childrenElements) {
+            CountPieces(child, pieces);
+        }
+        if (std::ranges::all_of(pieces, stands)) {
+            element.status->isUnlocked = true;
+            saveDataStatus.isUnlocked = true;
+            saveDataStatus.hasBeenSeen = true;
+        }
     }
 }
 

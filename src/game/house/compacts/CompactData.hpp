@@ -90,7 +90,8 @@ public:
         DESCRIBED(UnlockableGridData);
     };
 
-    /// Reads the progress and gives every element and area its status. Nothing is written.
+    /// Reads the progress and gives every element and area its status. Nothing is written. Where there is no
+    /// readable progress, an element whose pieces all stand in the compact's room counts as uncovered.
     void Initilize();
     /// Does nothing unless it IsReadyUnlock.
     void UnlockCompact();
@@ -133,7 +134,11 @@ public:
     void Validate(engine::Problems& problems) const override;
 
 private:
+    void FindUncoveredInRoom();
+
     SavedRecord<UnlockablesSaveData> unlockDataJson;
+    /// The saved variable that holds the layout of the compact's room.
+    std::string roomDataJson;
     std::string id;
     std::string neighborID;
     std::string compactName;
