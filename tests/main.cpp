@@ -4,9 +4,9 @@
 #include "engine/base/Log.hpp"
 #include "engine/device/Clock.hpp"
 #include "engine/device/Device.hpp"
-#include "engine/render/DrawOrder.hpp"
 #include "engine/render/Screen.hpp"
 #include "engine/scene/Runtime.hpp"
+#include "engine/scene/SceneChanges.hpp"
 
 namespace {
 
@@ -36,6 +36,6 @@ int main(int argc, char** argv) {
                             "content/../tests/content");
     engine::Log::SetPrintLevel(engine::LogLevel::Warning);
     // Every test also proves that the drawing order is sorted again whenever it has to be.
-    engine::DrawOrder::SetChecking(true);
+    engine::SceneChanges::SetChecking(true);
     return RUN_ALL_TESTS();
 }

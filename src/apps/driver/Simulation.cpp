@@ -8,9 +8,9 @@
 #include "engine/device/Device.hpp"
 #include "engine/device/Http.hpp"
 #include "engine/device/Preferences.hpp"
-#include "engine/render/DrawOrder.hpp"
 #include "engine/render/Screen.hpp"
 #include "engine/scene/Runtime.hpp"
+#include "engine/scene/SceneChanges.hpp"
 
 #include <chrono>
 #include <thread>
@@ -45,7 +45,7 @@ Simulation::Simulation(Options given)
       }) {
     Clock::UseVirtual(options.clock);
     // Every play-through also proves that the drawing order is sorted again whenever it has to be.
-    DrawOrder::SetChecking(true);
+    SceneChanges::SetChecking(true);
     // Time in a window is real, and a slow answer must not freeze it.
     Http::HoldFramesInVirtualTime(!options.liveNetwork && !options.window);
     Screen::SetSize(options.size);

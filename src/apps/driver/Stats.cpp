@@ -1,6 +1,6 @@
 #include "apps/driver/Command.hpp"
-#include "engine/render/DrawOrder.hpp"
 #include "engine/scene/Runtime.hpp"
+#include "engine/scene/SceneChanges.hpp"
 #include "engine/scene/Scenes.hpp"
 
 #include <fmt/format.h>
@@ -125,14 +125,14 @@ const Command meterOn("meter on", [](Simulation& game, Arguments&) {
     renderer.Finish();
     meter.emplace();
     // A measured run pays only for what the game pays for.
-    engine::DrawOrder::SetChecking(false);
+    engine::SceneChanges::SetChecking(false);
     game.ObserveFrames([&renderer](double updateMilliseconds) { Record(renderer, updateMilliseconds); });
 });
 
 /// Own time is the game's update and layout and the batching of what it draws, without the graphics driver.
 const Command meterOff("meter off TITLE", [](Simulation& game, Arguments& words) {
     game.ObserveFrames({});
-    engine::DrawOrder::SetChecking(true);
+    engine::SceneChanges::SetChecking(true);
     if (!meter) {
         throw Failure("no meter runs");
     }
@@ -173,9 +173,9 @@ const Command memory("meter memory",
 
 const Command pace("meter pace SECONDS", [](Simulation& game, Arguments& words) {
     const float seconds = words.Number("seconds");
-    engine::DrawOrder::SetChecking(false);
+    engine::SceneChanges::SetChecking(false);
     const double milliseconds = MillisecondsOf([&] { game.Wait(seconds); });
-    engine::DrawOrder::SetChecking(true);
+    engine::SceneChanges::SetChecking(true);
     fmt::print("the driver without drawing runs {:.1f} times real time\n", seconds * 1000 / milliseconds);
 });
 

@@ -2,7 +2,9 @@
 
 #include "engine/Describe.hpp"
 #include "engine/base/Global.hpp"
+#include "engine/base/Log.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "engine/scene/SceneChanges.hpp"
 
 namespace engine {
 namespace {
@@ -68,20 +70,43 @@ const std::vector<Ref<Collider>>& Collider::All() {
     return *enabledColliders;
 }
 
+void Collider::SetOffset(Vec2 value) {
+    SceneChanges::Note();
+    offset = value;
+}
+
 std::vector<Vec2> Collider::WorldPoints() const {
+    return CurrentShape().points;
+}
+
+Bounds Collider::WorldBounds() const {
+    return CurrentShape().bounds;
+}
+
+Vec2 Collider::ClosestPoint(Vec2 world) const {
+    return ClosestOn(CurrentShape().points, world);
+}
+
+const Collider::Shape& Collider::CurrentShape() const {
+    const uint64_t now = SceneChanges::Count();
+    if (shape.at == now) {
+        if (SceneChanges::Checking() && FreshWorldPoints() != shape.points) {
+            Log::Fault("{}: the shape stood after an uncounted change", DebugName());
+        }
+        return shape;
+    }
+    shape.at = now;
+    shape.points = FreshWorldPoints();
+    shape.bounds = BoundsOf(shape.points);
+    return shape;
+}
+
+std::vector<Vec2> Collider::FreshWorldPoints() const {
     std::vector<Vec2> points = LocalPoints();
     for (Vec2& point : points) {
         point = GetNode().LocalToWorld({point + offset, 0});
     }
     return points;
-}
-
-Bounds Collider::WorldBounds() const {
-    return BoundsOf(WorldPoints());
-}
-
-Vec2 Collider::ClosestPoint(Vec2 world) const {
-    return ClosestOn(WorldPoints(), world);
 }
 
 Vec2 Collider::ClosestOn(const std::vector<Vec2>& points, Vec2 world) {
@@ -104,11 +129,10 @@ float Collider::DistanceTo(Vec2 world) const {
 }
 
 float Collider::DistanceTo(Vec2 world, float within) const {
-    const std::vector<Vec2> points = WorldPoints();
+    const auto& [at, points, bounds] = CurrentShape();
     if (points.empty()) {
         return std::numeric_limits<float>::infinity();
     }
-    const Bounds bounds = BoundsOf(points);
     const Vec2 nearest = glm::clamp(world, bounds.min, bounds.max);
     return glm::distance(nearest, world) > within ? std::numeric_limits<float>::infinity()
                                                   : glm::distance(ClosestOn(points, world), world);
@@ -122,8 +146,18 @@ void Collider::OnDisable() {
     std::erase(*enabledColliders, this);
 }
 
+void BoxCollider::SetSize(Vec2 value) {
+    SceneChanges::Note();
+    size = value;
+}
+
 std::vector<Vec2> BoxCollider::LocalPoints() const {
     return CornersOf({-size / 2.0f, size / 2.0f});
+}
+
+void PolygonCollider::SetPoints(std::vector<Vec2> value) {
+    SceneChanges::Note();
+    points = std::move(value);
 }
 
 std::vector<Vec2> PolygonCollider::LocalPoints() const {

@@ -15,7 +15,7 @@ public:
     static const std::vector<Ref<Collider>>& All();
 
     Vec2 Offset() const { return offset; }
-    void SetOffset(Vec2 value) { offset = value; }
+    void SetOffset(Vec2 value);
 
     // These answer from the node's present transform, whether or not the collider is enabled.
     std::vector<Vec2> WorldPoints() const override;
@@ -27,16 +27,28 @@ public:
     float DistanceTo(Vec2 world) const;
     /// The same, but infinite when farther than that: most shapes are answered from their bounds alone.
     float DistanceTo(Vec2 world, float within) const;
+    bool IsPlaced() const override { return true; }
 
 protected:
     virtual std::vector<Vec2> LocalPoints() const = 0;
 
 private:
+    /// The world points and their bounds, as they stood at a count of the scene's changes.
+    struct Shape {
+        uint64_t at = 0;
+        std::vector<Vec2> points;
+        Bounds bounds;
+    };
+
     static Vec2 ClosestOn(const std::vector<Vec2>& points, Vec2 world);
     void OnEnable() override;
     void OnDisable() override;
+    /// Worked out again only once the scene has changed, since a touch asks it of every collider.
+    const Shape& CurrentShape() const;
+    std::vector<Vec2> FreshWorldPoints() const;
 
     Vec2 offset{0};
+    mutable Shape shape;
 
     DESCRIBED(Collider);
 };
@@ -45,7 +57,7 @@ private:
 class BoxCollider : public Collider {
 public:
     Vec2 Size() const { return size; }
-    void SetSize(Vec2 value) { size = value; }
+    void SetSize(Vec2 value);
 
 private:
     std::vector<Vec2> LocalPoints() const override;
@@ -60,7 +72,7 @@ private:
 class PolygonCollider : public Collider {
 public:
     const std::vector<Vec2>& Points() const { return points; }
-    void SetPoints(std::vector<Vec2> value) { points = std::move(value); }
+    void SetPoints(std::vector<Vec2> value);
 
 private:
     std::vector<Vec2> LocalPoints() const override;

@@ -55,7 +55,6 @@ Roles RolesOf(const Component& component) {
 }
 
 int holds = 0;
-bool checking = false;
 
 /// An item or a group, within the group that holds it.
 struct Member {
@@ -335,14 +334,10 @@ const std::vector<DrawItem>& DrawOrder::Sort() {
     }
     if (!sorter.IsCurrent()) {
         sorter.Sort();
-    } else if (checking) {
+    } else if (SceneChanges::Checking()) {
         sorter.Recheck();
     }
     return sorter.sorted;
-}
-
-void DrawOrder::SetChecking(bool value) {
-    checking = value;
 }
 
 int DrawOrder::RankOf(const Node& node) {

@@ -28,12 +28,9 @@ public:
     };
 
     /// Sorts all that is enabled now, on screen or not, back to front; while nothing in the scene has changed
-    /// since the last time, that order stands. The list holds until the next call, or until anything in it is
-    /// destroyed.
+    /// since the last time (SceneChanges), that order stands. The list holds until the next call, or until
+    /// anything in it is destroyed.
     static const std::vector<DrawItem>& Sort();
-    /// Whether each order that stands is also sorted afresh, and a fault logged where the two differ: a
-    /// change that the scene did not count. For tests and play-throughs; it doubles the cost.
-    static void SetChecking(bool checking);
 
     // These two answer from the last Sort.
     /// A node's place, greater in front: that of its own drawable, or else of the frontmost one below it, or

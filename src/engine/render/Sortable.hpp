@@ -19,6 +19,7 @@ public:
     void SetSorting(std::string_view layer, int order);
 
     void OnFieldsChanged() override;
+    bool IsPlaced() const override { return true; }
     void Validate(Problems& problems) const override;
 
 private:

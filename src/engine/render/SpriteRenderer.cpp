@@ -2,6 +2,7 @@
 
 #include "engine/Describe.hpp"
 #include "engine/render/Painter.hpp"
+#include "engine/scene/SceneChanges.hpp"
 
 namespace engine {
 
@@ -22,7 +23,18 @@ Vec2 SpriteRenderer::Size() const {
     return picture ? picture->Size() : Vec2(0);
 }
 
+void SpriteRenderer::SetPicture(Ref<Picture> value) {
+    SceneChanges::Note();
+    picture = value;
+}
+
+void SpriteRenderer::SetFlipX(bool value) {
+    SceneChanges::Note();
+    flipX = value;
+}
+
 void SpriteRenderer::SetSize(Vec2 value) {
+    SceneChanges::Note();
     size = value;
     if (mode == SpriteMode::Simple) {
         mode = SpriteMode::Stretched;

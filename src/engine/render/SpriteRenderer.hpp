@@ -12,12 +12,14 @@ NAMED_ENUM(SpriteMode, Simple, Stretched, Sliced, Tiled);
 class SpriteRenderer : public Drawable {
 public:
     Ref<Picture> GetPicture() const { return picture; }
-    void SetPicture(Ref<Picture> value) { picture = value; }
+    /// This and the other changes of shape count as changes to the scene, since a collider may take its
+    /// outline.
+    void SetPicture(Ref<Picture> value);
     Color GetColor() const { return color; }
     void SetColor(Color value) { color = value; }
     void SetAlpha(float alpha) { color.a = alpha; }
     bool FlipX() const { return flipX; }
-    void SetFlipX(bool value) { flipX = value; }
+    void SetFlipX(bool value);
     bool FlipY() const { return flipY; }
     /// In local units.
     Vec2 Size() const;

@@ -176,6 +176,8 @@ private:
     void NotifyChildrenChanged();
     void NotifyParentChanged();
     void MarkMatrixStale();
+    /// True when a placed component (Component::IsPlaced) was among those that it marked.
+    bool MarkStale();
     void RefreshMatrix() const;
 
     std::string name;

@@ -76,16 +76,25 @@ Vec3 Node::WorldToLocal(Vec3 point) const {
     return local;
 }
 
+// Whatever was worked out from a placed component's world matrix read it, and so made it fresh: only a change
+// to a fresh one needs counting. A moving camera, with nothing placed on or below it, changes nothing kept.
 void Node::MarkMatrixStale() {
-    // Below a stale node everything is stale already. Whatever was worked out from a world matrix read it,
-    // and so made it and those above it fresh: a change to a stale one need not be counted again.
+    if (MarkStale()) {
+        SceneChanges::Note();
+    }
+}
+
+bool Node::MarkStale() {
+    // Below a stale node everything is stale already.
     if (std::exchange(matrixIsStale, true)) {
-        return;
+        return false;
     }
-    SceneChanges::Note();
+    bool placed =
+        std::ranges::any_of(components, [](const auto& component) { return component->IsPlaced(); });
     for (const auto& child : children) {
-        child->MarkMatrixStale();
+        placed = child->MarkStale() || placed;
     }
+    return placed;
 }
 
 void Node::RefreshMatrix() const {

@@ -12,8 +12,14 @@ public:
     static uint64_t Count() { return count; }
     static void Note() { ++count; }
 
+    /// Whether what is kept is also worked out afresh each time it is used, and a fault logged where the two
+    /// differ: a change that went uncounted. For tests and play-throughs; it doubles the cost.
+    static bool Checking() { return checking; }
+    static void SetChecking(bool value) { checking = value; }
+
 private:
     static inline uint64_t count = 1;
+    static inline bool checking = false;
 };
 
 } // namespace engine

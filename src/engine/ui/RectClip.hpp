@@ -9,6 +9,7 @@ namespace engine {
 class RectClip : public Component, public DrawModifier {
 public:
     void Modify(DrawState& state) override;
+    bool IsPlaced() const override { return true; }
 
 private:
     void Awake() override;

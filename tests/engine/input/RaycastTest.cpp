@@ -8,6 +8,7 @@
 #include "engine/render/DrawOrder.hpp"
 #include "engine/render/Screen.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "engine/scene/SceneChanges.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "support/Frames.hpp"
 
@@ -29,13 +30,13 @@ DESCRIBE(TapTaker, Component) {}
 class StandingOrder : public testing::Test {
 protected:
     StandingOrder() {
-        DrawOrder::SetChecking(false);
+        SceneChanges::SetChecking(false);
         Screen::SetSize(Screen::defaultSize);
         // A world unit is 100 pixels, and the middle of the screen is the origin.
         Build(R"({"Camera": {"size": 3.6}})");
     }
 
-    ~StandingOrder() override { DrawOrder::SetChecking(true); }
+    ~StandingOrder() override { SceneChanges::SetChecking(true); }
 
     const Vec2 middle{640, 360};
 };
