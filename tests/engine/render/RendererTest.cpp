@@ -94,6 +94,22 @@ TEST_F(Drawing, ASmallerCopyMadeAheadShowsTheSamePixelsAsTheFullSize) {
     }
 }
 
+// A screen's large backdrop would leave its small pictures no room on the page of the others, and each change
+// of page between them would take a draw call.
+TEST_F(Drawing, SmallPicturesShareAPageThatALargeOneLeavesThemWhole) {
+    constexpr Pixel clear{128, 0, 0, 128};
+    constexpr float pixelsPerUnit = 10;
+    Show(Picture::Create(Bitmap({1100, 1100}, clear), pixelsPerUnit));
+    const auto dot = Picture::Create(Bitmap({4, 4}, clear), pixelsPerUnit);
+    constexpr int smallOnes = 15;
+    for (int index = 0; index < smallOnes; ++index) {
+        Show(Picture::Create(Bitmap({1000, 1000}, clear), pixelsPerUnit));
+        Show(dot);
+    }
+    At({});
+    EXPECT_EQ(renderer.Stats().drawCalls, 2);
+}
+
 TEST_F(Drawing, FinePatternsBlendWhenTheyAreDrawnSmall) {
     Bitmap stripes({256, 256}, black);
     for (size_t index = 0; index < stripes.Pixels().size(); index += 4) {

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
+#include <numeric>
 #include <span>
 #include <thread>
 #include <unordered_map>
@@ -22,6 +24,8 @@ constexpr int padding = 1;
 constexpr float densestSmooth = 1.8f;
 constexpr size_t mostReadingThreads = 8;
 constexpr size_t readingWindow = 32;
+/// A picture larger than this part of a page counts as large.
+constexpr int64_t largePart = 16;
 
 uint32_t NextGeneration() {
     static uint32_t last = 0;
@@ -156,9 +160,19 @@ bool Atlas::ReadDeferred() {
     for (size_t first = 0; first < wanted.size(); first += readingWindow) {
         const auto window = std::span(wanted).subspan(first, std::min(readingWindow, wanted.size() - first));
         std::vector<std::optional<std::vector<Copy>>> read(window.size());
+        // The largest start first, so that the last to finish is not a backdrop begun when all else was done.
+        // They are added in their own order all the same.
+        std::vector<size_t> order(window.size());
+        std::iota(order.begin(), order.end(), size_t{0});
+        std::ranges::stable_sort(order, std::greater{}, [&](size_t index) {
+            const Picture& picture = *window[index].picture;
+            const Vec2i size = picture.PixelSize();
+            return int64_t{size.x} * size.y >> (2 * picture.FirstLevelFor(window[index].level));
+        });
         std::atomic<size_t> next = 0;
         const auto readOn = [&] {
-            for (size_t index = next++; index < window.size(); index = next++) {
+            for (size_t taken = next++; taken < window.size(); taken = next++) {
+                const size_t index = order[taken];
                 const Picture& picture = *window[index].picture;
                 const size_t firstLevel = picture.FirstLevelFor(window[index].level);
                 if (std::optional<Bitmap> decoded = picture.Decode(firstLevel)) {
@@ -250,8 +264,12 @@ Picture::Placement Atlas::Add(const Bitmap& padded, Vec2 usedSize) {
     if (std::max(padded.Size().x, padded.Size().y) > pageSide) {
         throw std::length_error("A picture is too large to draw");
     }
-    for (size_t index = 0;; ++index) {
-        if (index == pages.size()) {
+    // A large picture, as a backdrop or a house, lies behind many small ones. Kept off the first page, it
+    // leaves room there for the small ones of every screen, its frames, icons and letters, which are drawn
+    // together and so take one draw call rather than one for each change of page.
+    const bool large = int64_t{padded.Size().x} * padded.Size().y > int64_t{pageSide} * pageSide / largePart;
+    for (size_t index = large ? 1 : 0;; ++index) {
+        while (index >= pages.size()) {
             pages.push_back(std::make_unique<Page>(pageSide));
         }
         Page& page = *pages[index];
