@@ -160,7 +160,7 @@ class Errands:
             self.game.send("wait 1")
 
     def dress(self, wanted):
-        """Finds the shelf of the wardrobe that holds what was asked for, and puts on something else from it."""
+        """Finds the shelf of the wardrobe that holds what was asked for, and puts on something from it."""
         if not self.tap_if("Hud/Dress"):
             return
         self.game.send("wait 1")
@@ -176,17 +176,21 @@ class Errands:
                 if (wanted == ANYTHING or heading.lower().startswith(kind)) and self.put_on(touchable):
                     self.settle()
                     return
-        self.findings.append(f"a favour asks to put on {wanted}, and the wardrobe has no other")
+        self.findings.append(f"a favour asks to put on {wanted}, and the wardrobe has none")
         self.settle()
 
     def put_on(self, touchable):
-        """Taps a piece of the shelf that is not worn yet, nor the empty choice, and wears it."""
-        for path, point in touchable:
-            cell = re.search(r"/Shelf/Cells/Content/([^/]+)$", path)
-            if cell and not cell.group(1).startswith("No") and not self.game.holds(f"visible {path}/Worn"):
-                self.tap(point)
-                return self.tap_if("Dressing_Popup/*/Accept")
-        return False
+        """Wears a piece of the shelf that is not worn yet; with none, takes off the one worn and puts it on again."""
+        cells = [(path, point) for path, point in touchable if re.search(r"/Shelf/Cells/Content/[^/]+$", path)]
+        # The empty choice of a shelf is named for what it leaves off, as "NoGlasses".
+        bare = [point for path, point in cells if path.rsplit("/", 1)[1].startswith("No")]
+        pieces = [(path, point) for path, point in cells if point not in bare]
+        fresh = [point for path, point in pieces if not self.game.holds(f"visible {path}/Worn")]
+        if not fresh and not (bare and pieces):
+            return False
+        for point in fresh[:1] or [bare[0], pieces[0][1]]:
+            self.tap(point)
+        return self.tap_if("Dressing_Popup/*/Accept")
 
     def spare(self, texts, touchable):
         """In the list of what to give away, the piece of which the player has the most copies."""
