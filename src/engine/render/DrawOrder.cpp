@@ -12,6 +12,7 @@ namespace engine {
 namespace {
 
 constexpr int noGroup = -1;
+constexpr int noRecord = -1;
 constexpr int worldGroup = 0;
 constexpr int overlayGroup = 1;
 
@@ -58,6 +59,8 @@ int holds = 0;
 
 /// An item or a group, within the group that holds it.
 struct Member {
+    /// Whose key it is: the drawable, or the group's sorting group or canvas.
+    const Sortable* owner = nullptr;
     uint64_t key = 0;
     int index = 0;
     /// The place in the tree among the group's members, which settles ties.
@@ -79,9 +82,21 @@ struct Group {
     std::vector<SpriteMask*> masks;
 };
 
+/// What a node does to the state of all below it: the canvas it opens and the modifiers it applies, over the
+/// state of the nearest record above. Kept so that the states can be worked out again without a walk.
+struct StateRecord {
+    int parent = noRecord;
+    const Node* node = nullptr;
+    /// Opening a canvas starts the state afresh, in this space.
+    std::optional<DrawSpace> canvasSpace;
+    bool modifies = false;
+    DrawState state;
+};
+
 /// What the walk carries down the tree.
 struct Scope {
     DrawState state;
+    int record = noRecord;
     int group = worldGroup;
     /// The group that holds the outermost canvas.
     int canvasHolder = noGroup;
@@ -119,18 +134,55 @@ class DrawOrder::Sorter {
 public:
     /// Nothing has changed since the last sort.
     bool IsCurrent() const { return sortedAt == SceneChanges::Count(); }
+    /// Nothing but places and looks has changed since the last sort.
+    bool HasSameStructure() const { return structuredAt == SceneChanges::StructureCount(); }
 
     void Sort() {
         // Counted before, so that a change made while sorting leads to another sort.
         sortedAt = SceneChanges::Count();
+        structuredAt = SceneChanges::StructureCount();
         found.clear();
+        foundRecords.clear();
+        records.clear();
         sorted.clear();
+        sortedFrom.clear();
         groupCount = 0;
         AddGroup(noGroup, false);
         AddGroup(noGroup, false);
         Walk(Scenes::World(), {});
         Flatten(worldGroup);
         Flatten(overlayGroup);
+    }
+
+    /// Follows a change of places and looks: the clips and fades that modifiers work out from their nodes,
+    /// and the keys, which hold a depth. Only where a key has changed are the groups sorted again.
+    void Restate() {
+        sortedAt = SceneChanges::Count();
+        for (StateRecord& record : records) {
+            DrawState state = record.parent == noRecord ? DrawState{} : records[record.parent].state;
+            if (record.canvasSpace) {
+                state = {.alpha = state.alpha, .space = *record.canvasSpace, .onCanvas = true};
+            }
+            if (record.modifies) {
+                ApplyModifiers(*record.node, state);
+            }
+            record.state = state;
+        }
+        for (size_t index = 0; index < found.size(); ++index) {
+            if (foundRecords[index] != noRecord) {
+                found[index].state = records[foundRecords[index]].state;
+            }
+        }
+        if (Rekey()) {
+            sorted.clear();
+            sortedFrom.clear();
+            Flatten(worldGroup);
+            Flatten(overlayGroup);
+            return;
+        }
+        for (size_t index = 0; index < sorted.size(); ++index) {
+            sorted[index].state = found[sortedFrom[index]].state;
+        }
     }
 
     void AppendRanks(const Node& node, bool belowToo, std::vector<int>& ranks) const {
@@ -169,6 +221,19 @@ public:
     std::vector<DrawItem> sorted;
 
 private:
+    /// True when any member's key has changed.
+    bool Rekey() {
+        bool changed = false;
+        for (int group = 0; group < groupCount; ++group) {
+            for (Member& member : groups[group].members) {
+                const uint64_t key = member.owner->SortKey();
+                changed = changed || key != member.key;
+                member.key = key;
+            }
+        }
+        return changed;
+    }
+
     void Walk(const Node& node, Scope scope) {
         // A node's own canvas, group and modifiers hold for its drawables, in whatever order they come.
         const size_t firstContent = contents.size();
@@ -213,6 +278,7 @@ private:
     /// False when the node and all below it are hidden.
     bool Enter(const Node& node, Scope& scope) {
         bool hasModifier = false;
+        bool opensCanvas = false;
         for (const auto& component : node.OwnedComponents()) {
             const Roles roles = RolesOf(*component);
             if (!component->IsActiveAndEnabled()) {
@@ -227,11 +293,17 @@ private:
             } else if (roles.group) {
                 scope.group = OpenGroup(static_cast<Sortable&>(*component), scope.group, false);
             } else if (roles.canvas) {
-                EnterCanvas(static_cast<SortedCanvas&>(*component), scope);
+                opensCanvas = EnterCanvas(static_cast<SortedCanvas&>(*component), scope) || opensCanvas;
             }
         }
         if (hasModifier) {
             ApplyModifiers(node, scope.state);
+        }
+        if (opensCanvas || hasModifier) {
+            const std::optional<DrawSpace> space =
+                opensCanvas ? std::optional(scope.state.space) : std::nullopt;
+            records.push_back({scope.record, &node, space, hasModifier, scope.state});
+            scope.record = static_cast<int>(records.size()) - 1;
         }
         return true;
     }
@@ -244,7 +316,8 @@ private:
         }
     }
 
-    void EnterCanvas(const SortedCanvas& canvas, Scope& scope) {
+    /// False when the canvas leaves the state as it was.
+    bool EnterCanvas(const SortedCanvas& canvas, Scope& scope) {
         if (!scope.state.onCanvas) {
             const DrawSpace space = canvas.Space();
             const int screenGroup = space == DrawSpace::Overlay ? overlayGroup : worldGroup;
@@ -252,10 +325,11 @@ private:
             scope.canvasHolder = staysInGroup ? scope.group : screenGroup;
             scope.state.space = space;
         } else if (!canvas.OverridesSorting()) {
-            return;
+            return false;
         }
         scope.state = {.alpha = scope.state.alpha, .space = scope.state.space, .onCanvas = true};
         scope.group = OpenGroup(canvas, scope.canvasHolder, true);
+        return true;
     }
 
     void AddContent(Component& component, bool isMask, const Scope& scope) {
@@ -265,16 +339,17 @@ private:
             return;
         }
         auto& drawable = static_cast<Drawable&>(component);
-        group.members.push_back({drawable.SortKey(), static_cast<int>(found.size()),
+        group.members.push_back({&drawable, drawable.SortKey(), static_cast<int>(found.size()),
                                  static_cast<int>(group.members.size()), false, drawable.KeepsTreeOrder()});
         found.push_back({&drawable, scope.state, scope.group});
+        foundRecords.push_back(scope.record);
     }
 
     int OpenGroup(const Sortable& owner, int holder, bool isCanvas) {
         // No mask from outside reaches into a canvas.
         const int group = AddGroup(isCanvas ? noGroup : holder, isCanvas);
         std::vector<Member>& members = groups[holder].members;
-        members.push_back({owner.SortKey(), group, static_cast<int>(members.size()), true});
+        members.push_back({&owner, owner.SortKey(), group, static_cast<int>(members.size()), true});
         return group;
     }
 
@@ -302,13 +377,20 @@ private:
             } else {
                 found[member.index].drawable->rank = static_cast<int>(sorted.size());
                 sorted.push_back(found[member.index]);
+                sortedFrom.push_back(member.index);
             }
         }
     }
 
     int groupCount = 0;
     uint64_t sortedAt = 0;
+    uint64_t structuredAt = 0;
     std::vector<DrawItem> found;
+    /// The record of each found item's state, or noRecord for the plain state.
+    std::vector<int> foundRecords;
+    std::vector<StateRecord> records;
+    /// The place in found of each sorted item.
+    std::vector<int> sortedFrom;
     /// The drawables and masks of the node at hand; true marks a mask.
     std::vector<std::pair<Component*, bool>> contents;
 };
@@ -332,9 +414,14 @@ const std::vector<DrawItem>& DrawOrder::Sort() {
     if (holds > 0) {
         return sorter.sorted;
     }
-    if (!sorter.IsCurrent()) {
+    if (!sorter.HasSameStructure()) {
         sorter.Sort();
-    } else if (SceneChanges::Checking()) {
+        return sorter.sorted;
+    }
+    if (!sorter.IsCurrent()) {
+        sorter.Restate();
+    }
+    if (SceneChanges::Checking()) {
         sorter.Recheck();
     }
     return sorter.sorted;

@@ -24,17 +24,17 @@ Vec2 SpriteRenderer::Size() const {
 }
 
 void SpriteRenderer::SetPicture(Ref<Picture> value) {
-    SceneChanges::Note();
+    SceneChanges::NoteLook();
     picture = value;
 }
 
 void SpriteRenderer::SetFlipX(bool value) {
-    SceneChanges::Note();
+    SceneChanges::NoteLook();
     flipX = value;
 }
 
 void SpriteRenderer::SetSize(Vec2 value) {
-    SceneChanges::Note();
+    SceneChanges::NoteLook();
     size = value;
     if (mode == SpriteMode::Simple) {
         mode = SpriteMode::Stretched;

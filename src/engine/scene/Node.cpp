@@ -59,8 +59,9 @@ void Node::SetActive(bool active) {
     Lifecycle::RefreshActivity(*this);
 }
 
+// A node's fields are its place, activity, layer and tag: activity counts itself as components wake or sleep.
 void Node::OnFieldsChanged() {
-    SceneChanges::Note();
+    SceneChanges::NoteLook();
     MarkMatrixStale();
     Lifecycle::RefreshActivity(*this);
 }

@@ -81,6 +81,12 @@ void Canvas::Fit() {
     node.SetPosition(ScreenToWorld(node, pixels * rect.Pivot()));
 }
 
+// Its mode and sorting decide where all below it is drawn, which is more than a change of look.
+void Canvas::OnFieldsChanged() {
+    SceneChanges::Note();
+    SortedCanvas::OnFieldsChanged();
+}
+
 void Canvas::SetOverrideSorting(bool value) {
     SceneChanges::Note();
     overrideSorting = value;

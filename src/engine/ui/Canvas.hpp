@@ -35,6 +35,7 @@ private:
     void Awake() override;
     void OnEnable() override { Fit(); }
     void OnParentChanged() override { Fit(); }
+    void OnFieldsChanged() override;
     void StopFitting();
 
     CanvasMode mode = CanvasMode::Overlay;

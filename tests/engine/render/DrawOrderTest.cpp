@@ -4,6 +4,7 @@
 
 #include "engine/render/Drawable.hpp"
 #include "engine/render/SortingGroup.hpp"
+#include "engine/scene/SceneChanges.hpp"
 #include "support/Frames.hpp"
 
 namespace engine {
@@ -72,6 +73,26 @@ TEST(DrawOrder, CanvasesShareTheOrderWithSprites) {
         {"name": "f", "SpriteRenderer": {"sortingLayer": "OverUI"}},
         {"name": "a", "SpriteRenderer": {"sortingLayer": "Fore"}}]})");
     EXPECT_EQ(BackToFront(), "abcdefgh");
+}
+
+// Moves and pictures leave which drawables there are alone, and the order is only brought up to date: a depth
+// that passes another reorders them, and a clip follows the node that clips.
+TEST(DrawOrder, APlaceChangedKeepsTheItemsButFollowsDepthsAndClips) {
+    const auto root = support::Build(R"({"children": [
+        {"name": "a", "SpriteRenderer": {}, "position": [0, 0, 1]},
+        {"name": "Frame", "Rect": {"size": [2, 2]}, "Canvas": {"mode": "World"}, "RectClip": {}, "children": [
+            {"name": "c", "Image": {}}]},
+        {"name": "b", "SpriteRenderer": {}}]})");
+    EXPECT_EQ(BackToFront(), "acb");
+    const uint64_t structure = SceneChanges::StructureCount();
+
+    root->Find("a")->SetLocalPosition({0, 0, -1});
+    root->Find("Frame")->SetLocalPosition({5, 0, 0});
+    EXPECT_EQ(SceneChanges::StructureCount(), structure);
+    EXPECT_EQ(BackToFront(), "cba");
+    const DrawItem& clipped = DrawOrder::Sort().front();
+    EXPECT_EQ(clipped.state.clip.min, Vec2(4, -1));
+    EXPECT_EQ(clipped.state.clip.max, Vec2(6, 1));
 }
 
 } // namespace
