@@ -67,6 +67,8 @@ struct Member {
     int treeOrder = 0;
     bool isGroup = false;
     bool keepsTreeOrder = false;
+    /// A drawable that is switched off keeps its place, unshown, so that switching it on again needs no walk.
+    bool isHidden = false;
 
     /// Unique within a group, so that a plain sort keeps the tree's order among equals, as a stable one
     /// would at twice the cost.
@@ -86,11 +88,25 @@ struct Group {
 /// state of the nearest record above. Kept so that the states can be worked out again without a walk.
 struct StateRecord {
     int parent = noRecord;
-    const Node* node = nullptr;
+    /// The node's modifiers, in the sorter's list of them.
+    int firstModifier = 0;
+    int modifierCount = 0;
     /// Opening a canvas starts the state afresh, in this space.
     std::optional<DrawSpace> canvasSpace;
-    bool modifies = false;
     DrawState state;
+};
+
+/// A drawable or mask of the node at hand.
+struct Content {
+    Component* component = nullptr;
+    bool isMask = false;
+    bool isHidden = false;
+};
+
+/// A component that fades or clips, as both.
+struct Modifier {
+    const Component* component = nullptr;
+    DrawModifier* modifier = nullptr;
 };
 
 /// What the walk carries down the tree.
@@ -144,6 +160,7 @@ public:
         found.clear();
         foundRecords.clear();
         records.clear();
+        modifiers.clear();
         sorted.clear();
         sortedFrom.clear();
         groupCount = 0;
@@ -155,7 +172,8 @@ public:
     }
 
     /// Follows a change of places and looks: the clips and fades that modifiers work out from their nodes,
-    /// and the keys, which hold a depth. Only where a key has changed are the groups sorted again.
+    /// the keys, which hold a depth, and which drawables are switched on. Only where a key has changed, or a
+    /// drawable was switched, is the order flattened again.
     void Restate() {
         sortedAt = SceneChanges::Count();
         for (StateRecord& record : records) {
@@ -163,9 +181,7 @@ public:
             if (record.canvasSpace) {
                 state = {.alpha = state.alpha, .space = *record.canvasSpace, .onCanvas = true};
             }
-            if (record.modifies) {
-                ApplyModifiers(*record.node, state);
-            }
+            ApplyModifiers(record.firstModifier, record.modifierCount, state);
             record.state = state;
         }
         for (size_t index = 0; index < found.size(); ++index) {
@@ -221,14 +237,16 @@ public:
     std::vector<DrawItem> sorted;
 
 private:
-    /// True when any member's key has changed.
+    /// True when any member's key, or whether a drawable shows, has changed.
     bool Rekey() {
         bool changed = false;
         for (int group = 0; group < groupCount; ++group) {
             for (Member& member : groups[group].members) {
                 const uint64_t key = member.owner->SortKey();
-                changed = changed || key != member.key;
+                const bool isHidden = !member.isGroup && !member.owner->IsActiveAndEnabled();
+                changed = changed || key != member.key || isHidden != member.isHidden;
                 member.key = key;
+                member.isHidden = isHidden;
             }
         }
         return changed;
@@ -239,7 +257,7 @@ private:
         const size_t firstContent = contents.size();
         const bool shows = Enter(node, scope);
         for (size_t index = firstContent; shows && index < contents.size(); ++index) {
-            AddContent(*contents[index].first, contents[index].second, scope);
+            AddContent(contents[index], scope);
         }
         contents.resize(firstContent);
         if (!shows) {
@@ -277,41 +295,47 @@ private:
 
     /// False when the node and all below it are hidden.
     bool Enter(const Node& node, Scope& scope) {
-        bool hasModifier = false;
+        const size_t firstModifier = modifiers.size();
         bool opensCanvas = false;
         for (const auto& component : node.OwnedComponents()) {
             const Roles roles = RolesOf(*component);
+            // Even one that is switched off, which may be switched on as a change of look.
+            if (roles.modifier) {
+                modifiers.push_back({component.get(), dynamic_cast<DrawModifier*>(component.get())});
+            }
             if (!component->IsActiveAndEnabled()) {
                 if (roles.canvas) {
                     return false;
                 }
+                if (roles.drawable && !roles.mask) {
+                    contents.push_back({component.get(), false, true});
+                }
                 continue;
             }
-            hasModifier = hasModifier || roles.modifier;
             if (roles.drawable || roles.mask) {
-                contents.emplace_back(component.get(), roles.mask);
+                contents.push_back({component.get(), roles.mask, false});
             } else if (roles.group) {
                 scope.group = OpenGroup(static_cast<Sortable&>(*component), scope.group, false);
             } else if (roles.canvas) {
                 opensCanvas = EnterCanvas(static_cast<SortedCanvas&>(*component), scope) || opensCanvas;
             }
         }
-        if (hasModifier) {
-            ApplyModifiers(node, scope.state);
-        }
-        if (opensCanvas || hasModifier) {
+        const auto modifierCount = static_cast<int>(modifiers.size() - firstModifier);
+        ApplyModifiers(static_cast<int>(firstModifier), modifierCount, scope.state);
+        if (opensCanvas || modifierCount > 0) {
             const std::optional<DrawSpace> space =
                 opensCanvas ? std::optional(scope.state.space) : std::nullopt;
-            records.push_back({scope.record, &node, space, hasModifier, scope.state});
+            records.push_back(
+                {scope.record, static_cast<int>(firstModifier), modifierCount, space, scope.state});
             scope.record = static_cast<int>(records.size()) - 1;
         }
         return true;
     }
 
-    static void ApplyModifiers(const Node& node, DrawState& state) {
-        for (const auto& component : node.OwnedComponents()) {
-            if (component->IsActiveAndEnabled() && RolesOf(*component).modifier) {
-                dynamic_cast<DrawModifier&>(*component).Modify(state);
+    void ApplyModifiers(int first, int count, DrawState& state) const {
+        for (int index = first; index < first + count; ++index) {
+            if (modifiers[index].component->IsActiveAndEnabled()) {
+                modifiers[index].modifier->Modify(state);
             }
         }
     }
@@ -332,15 +356,16 @@ private:
         return true;
     }
 
-    void AddContent(Component& component, bool isMask, const Scope& scope) {
+    void AddContent(const Content& content, const Scope& scope) {
         Group& group = groups[scope.group];
-        if (isMask) {
-            group.masks.push_back(static_cast<SpriteMask*>(&component));
+        if (content.isMask) {
+            group.masks.push_back(static_cast<SpriteMask*>(content.component));
             return;
         }
-        auto& drawable = static_cast<Drawable&>(component);
+        auto& drawable = static_cast<Drawable&>(*content.component);
         group.members.push_back({&drawable, drawable.SortKey(), static_cast<int>(found.size()),
-                                 static_cast<int>(group.members.size()), false, drawable.KeepsTreeOrder()});
+                                 static_cast<int>(group.members.size()), false, drawable.KeepsTreeOrder(),
+                                 content.isHidden});
         found.push_back({&drawable, scope.state, scope.group});
         foundRecords.push_back(scope.record);
     }
@@ -374,7 +399,7 @@ private:
             }
             if (member.isGroup) {
                 Flatten(member.index);
-            } else {
+            } else if (!member.isHidden) {
                 found[member.index].drawable->rank = static_cast<int>(sorted.size());
                 sorted.push_back(found[member.index]);
                 sortedFrom.push_back(member.index);
@@ -389,10 +414,11 @@ private:
     /// The record of each found item's state, or noRecord for the plain state.
     std::vector<int> foundRecords;
     std::vector<StateRecord> records;
+    std::vector<Modifier> modifiers;
     /// The place in found of each sorted item.
     std::vector<int> sortedFrom;
-    /// The drawables and masks of the node at hand; true marks a mask.
-    std::vector<std::pair<Component*, bool>> contents;
+    /// The drawables and masks of the node at hand.
+    std::vector<Content> contents;
 };
 
 DrawOrder::Sorter& DrawOrder::GetSorter() {

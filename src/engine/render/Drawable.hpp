@@ -23,6 +23,8 @@ public:
     virtual void Draw(Painter& painter) = 0;
     /// True for the graphics of a canvas, whose layer and order do not count there.
     virtual bool KeepsTreeOrder() const { return false; }
+    /// The drawing order keeps a drawable that is switched off, unshown, in its place.
+    bool SwitchesAsLook() const override { return true; }
     virtual Bounds LocalBounds() const { return {}; }
     /// True when it covers every pixel of its bounds fully, drawn without a material, so that whatever lies
     /// behind that need not be drawn.

@@ -47,6 +47,9 @@ public:
     /// Whether what it draws, or where it is touched, depends on its node's place in the world: a move of
     /// such a node is a change to the scene (SceneChanges), and that of any other is not.
     virtual bool IsPlaced() const { return false; }
+    /// Whether switching it on or off, while its node stays active, changes only how the scene looks and not
+    /// its structure (SceneChanges).
+    virtual bool SwitchesAsLook() const { return false; }
 
 protected:
     /// Among components that become active together, lower numbers wake first; equals go in the tree's order.

@@ -44,6 +44,7 @@ void Lifecycle::SpreadActivity(Node& node, std::vector<Ref<Component>>& affected
     if (std::exchange(node.activeInHierarchy, active) == active) {
         return;
     }
+    SceneChanges::Note();
     for (const auto& component : node.components) {
         affected.emplace_back(*component);
     }
@@ -64,7 +65,12 @@ void Lifecycle::RefreshComponent(Component& component) {
     if (std::exchange(component.live, live) == live) {
         return;
     }
-    SceneChanges::Note();
+    // A change of the node's activity was counted as it spread.
+    if (component.SwitchesAsLook()) {
+        SceneChanges::NoteLook();
+    } else {
+        SceneChanges::Note();
+    }
     if (live) {
         Enable(component);
     } else {

@@ -4,6 +4,7 @@
 
 #include "engine/render/Drawable.hpp"
 #include "engine/render/SortingGroup.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/SceneChanges.hpp"
 #include "support/Frames.hpp"
 
@@ -93,6 +94,24 @@ TEST(DrawOrder, APlaceChangedKeepsTheItemsButFollowsDepthsAndClips) {
     const DrawItem& clipped = DrawOrder::Sort().front();
     EXPECT_EQ(clipped.state.clip.min, Vec2(4, -1));
     EXPECT_EQ(clipped.state.clip.max, Vec2(6, 1));
+}
+
+TEST(DrawOrder, ADrawableSwitchedOffKeepsItsPlaceUntilItIsSwitchedOnAgain) {
+    const auto root = support::Build(R"({"children": [
+        {"name": "a", "SpriteRenderer": {}},
+        {"name": "b", "SpriteRenderer": {"enabled": false}},
+        {"name": "c", "SpriteRenderer": {}}]})");
+    EXPECT_EQ(BackToFront(), "ac");
+    const uint64_t structure = SceneChanges::StructureCount();
+    const auto b = root->Find("b")->GetComponent<SpriteRenderer>();
+
+    b->SetEnabled(true);
+    EXPECT_EQ(BackToFront(), "abc");
+    root->Find("a")->GetComponent<SpriteRenderer>()->SetEnabled(false);
+    EXPECT_EQ(BackToFront(), "bc");
+    EXPECT_EQ(SceneChanges::StructureCount(), structure);
+    root->Find("c")->SetActive(false);
+    EXPECT_EQ(BackToFront(), "b");
 }
 
 } // namespace

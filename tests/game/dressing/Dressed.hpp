@@ -22,7 +22,7 @@ inline Ref<engine::SpriteRenderer> Layer(Ref<DressCharacter> doll, std::string_v
 /// The wearable whose picture a layer of the front view shows; empty when it shows none.
 inline std::string Shown(Ref<DressCharacter> doll, std::string_view layer) {
     const auto renderer = Layer(doll, layer);
-    if (!renderer->GetPicture() || !renderer->GetNode().ActiveInHierarchy()) {
+    if (!renderer->GetPicture() || !renderer->IsActiveAndEnabled()) {
         return "";
     }
     return std::filesystem::path(renderer->GetPicture()->Path()).parent_path().filename();

@@ -130,6 +130,8 @@ void Doll::PoseLimbs(const View& view, bool isBack) const {
     }
 }
 
+// A face changes with every blink, so its parts are switched by their sprites: a drawable switched on or off
+// costs the drawing order far less than a node that comes or goes.
 void Doll::ShowExpression() const {
     const std::string_view shownEyes = eyes.empty() && blink ? std::string_view("Shut") : eyes;
     for (const auto& part : front.head->OwnedChildren()) {
@@ -137,9 +139,10 @@ void Doll::ShowExpression() const {
         for (const auto& [feature, shown] :
              {std::pair<std::string_view, std::string_view>("Eyes", shownEyes), {"Mouth", mouth}}) {
             if (name.starts_with(feature)) {
-                part->SetActive(name.substr(feature.size()) == shown);
+                part->GetComponent<engine::SpriteRenderer>()->SetEnabled(name.substr(feature.size()) ==
+                                                                         shown);
             } else if (name.ends_with(feature)) {
-                part->SetActive(shown.empty());
+                part->GetComponent<engine::SpriteRenderer>()->SetEnabled(shown.empty());
             }
         }
     }
