@@ -5,6 +5,7 @@
 #include "engine/device/Preferences.hpp"
 #include "game/core/save/SaveController.hpp"
 #include "game/core/save/SavedRecord.hpp"
+#include "game/core/save/UserVariableBase.hpp"
 #include "support/Frames.hpp"
 
 namespace trovelle {
@@ -189,6 +190,33 @@ class VariableHolder : public DataAsset {
 
 DESCRIBE(VariableHolder, DataAsset) {
     type.Field("number", &VariableHolder::number);
+}
+
+// Each entry's text is kept from one save to the next; a value that changed, in any way, must be written
+// anew.
+TEST(SaveManager, TheListWrittenAgainHoldsEveryValueAsItIsNow) {
+    const auto id = [](int number) {
+        return *engine::Guid::Parse(fmt::format("00000000-0000-4000-8000-00000000000{}", number));
+    };
+    std::vector<UserVariableBase> entries = {
+        {id(1), "say \"hi\"\n"}, {id(2), std::nullopt}, {id(3), "caf\u00e9"}, {id(4), "7"}};
+    const auto asDumped = [&] {
+        engine::Json list = engine::Json::Array();
+        for (const auto& [each, value] : entries) {
+            list.Append(engine::Json::Object(
+                {{"value", value ? engine::Json(*value) : engine::Json()}, {"IdVariable", each.ToString()}}));
+        }
+        return list.Dump();
+    };
+    EXPECT_EQ(WriteSaveList({}), "[]");
+    EXPECT_EQ(WriteSaveList(entries), asDumped());
+
+    entries[1].value = "";
+    entries[3].value = "8";
+    std::swap(entries[0], entries[2]);
+    entries.push_back({id(5), "new"});
+    EXPECT_EQ(WriteSaveList(entries), asDumped());
+    EXPECT_EQ(ReadSaveList(WriteSaveList(entries))[4].value, "new");
 }
 
 TEST(PersistentVariable, ValidationChecksNameAndType) {

@@ -1,5 +1,6 @@
 #include "game/core/save/UserVariableBase.hpp"
 
+#include "engine/base/Global.hpp"
 #include "engine/base/Json.hpp"
 #include "engine/base/Text.hpp"
 
@@ -7,6 +8,14 @@ namespace trovelle {
 namespace {
 
 using engine::Json;
+
+/// An entry of the save list as written, and the value it was written from.
+struct WrittenEntry {
+    std::optional<std::string> value;
+    std::string text;
+};
+
+engine::Global<std::unordered_map<engine::Guid, WrittenEntry>> kept;
 
 UserVariableBase ReadEntry(const Json& entry) {
     const std::string& idText = StoredMember(entry, "IdVariable").AsText();
@@ -20,12 +29,26 @@ UserVariableBase ReadEntry(const Json& entry) {
 
 } // namespace
 
+// Every save writes every entry, and between two saves few have changed, while some (a room's layout) are
+// long: so each entry's text is kept with the value that it was written from. The list is that of Json::Dump.
 std::string WriteSaveList(const std::vector<UserVariableBase>& entries) {
-    Json list = Json::Array();
+    std::unordered_map<engine::Guid, WrittenEntry> written;
+    std::string list = "[";
     for (const auto& [id, value] : entries) {
-        list.Append(Json::Object({{"value", value ? Json(*value) : Json()}, {"IdVariable", id.ToString()}}));
+        const auto old = kept->find(id);
+        WrittenEntry& entry = written[id];
+        if (old != kept->end() && old->second.value == value) {
+            entry = std::move(old->second);
+        } else {
+            entry = {value,
+                     Json::Object({{"value", value ? Json(*value) : Json()}, {"IdVariable", id.ToString()}})
+                         .Dump()};
+        }
+        list += list.size() > 1 ? "," : "";
+        list += entry.text;
     }
-    return list.Dump();
+    *kept = std::move(written);
+    return list + "]";
 }
 
 std::vector<UserVariableBase> ReadSaveList(std::string_view text) {
