@@ -217,6 +217,17 @@ TEST(SaveManager, TheListWrittenAgainHoldsEveryValueAsItIsNow) {
     entries.push_back({id(5), "new"});
     EXPECT_EQ(WriteSaveList(entries), asDumped());
     EXPECT_EQ(ReadSaveList(WriteSaveList(entries))[4].value, "new");
+
+    // Written ahead in shares, whatever changes meanwhile.
+    for (UserVariableBase& entry : entries) {
+        entry.value = std::string(12 * 1024, 'x');
+    }
+    EXPECT_FALSE(PrepareSaveList(entries, 16 * 1024));
+    entries[4].value = "changed after";
+    EXPECT_FALSE(PrepareSaveList(entries, 16 * 1024));
+    EXPECT_FALSE(PrepareSaveList(entries, 16 * 1024));
+    EXPECT_TRUE(PrepareSaveList(entries, 16 * 1024));
+    EXPECT_EQ(WriteSaveList(entries), asDumped());
 }
 
 TEST(PersistentVariable, ValidationChecksNameAndType) {

@@ -14,7 +14,7 @@ Global<bool> sealed;
 
 const engine::FrameHook delayedWrite(engine::Phase::Begin, [] {
     if (*writeTime && engine::Time::RealNow() >= **writeTime) {
-        SaveManager::Serialize();
+        SaveManager::SerializeInTurn();
     }
 });
 

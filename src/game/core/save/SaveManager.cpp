@@ -129,6 +129,16 @@ void SaveManager::Serialize() {
     SaveController::StopSaveTimer();
 }
 
+// A room furnished anew changes tens of kilobytes of saved text, more than a frame should spend on writing.
+bool SaveManager::SerializeInTurn() {
+    constexpr size_t bytesAtOnce = 16 * 1024;
+    if (!PrepareSaveList(SaveScritableFile().UserValuesCollection(), bytesAtOnce)) {
+        return false;
+    }
+    Serialize();
+    return true;
+}
+
 void SaveManager::Deserialize() {
     std::vector<UserVariableBase> entries = ReadStoredList();
     SetAsideUnreadableValues(SaveScritableFile(), entries);

@@ -89,6 +89,9 @@ public:
 
     /// Writes the list now instead of after the delay.
     static void Serialize();
+    /// Readies a share of the texts of the entries that changed at each call, and writes the list at the
+    /// first call that finds them all ready; false until then.
+    static bool SerializeInTurn();
     static void Deserialize();
     static bool CollectionPlayerPrefExist();
     /// Logs that a saved text cannot be read, and keeps it under the preference "Unreadable_" + name.

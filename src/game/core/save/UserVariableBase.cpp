@@ -17,6 +17,16 @@ struct WrittenEntry {
 
 engine::Global<std::unordered_map<engine::Guid, WrittenEntry>> kept;
 
+std::string TextOf(const UserVariableBase& entry) {
+    const auto& [id, value] = entry;
+    return Json::Object({{"value", value ? Json(*value) : Json()}, {"IdVariable", id.ToString()}}).Dump();
+}
+
+bool IsKept(const UserVariableBase& entry) {
+    const auto found = kept->find(entry.idVariable);
+    return found != kept->end() && found->second.value == entry.value;
+}
+
 UserVariableBase ReadEntry(const Json& entry) {
     const std::string& idText = StoredMember(entry, "IdVariable").AsText();
     const auto id = engine::Guid::Parse(idText);
@@ -32,23 +42,40 @@ UserVariableBase ReadEntry(const Json& entry) {
 // Every save writes every entry, and between two saves few have changed, while some (a room's layout) are
 // long: so each entry's text is kept with the value that it was written from. The list is that of Json::Dump.
 std::string WriteSaveList(const std::vector<UserVariableBase>& entries) {
-    std::unordered_map<engine::Guid, WrittenEntry> written;
     std::string list = "[";
-    for (const auto& [id, value] : entries) {
-        const auto old = kept->find(id);
-        WrittenEntry& entry = written[id];
-        if (old != kept->end() && old->second.value == value) {
-            entry = std::move(old->second);
-        } else {
-            entry = {value,
-                     Json::Object({{"value", value ? Json(*value) : Json()}, {"IdVariable", id.ToString()}})
-                         .Dump()};
+    for (const UserVariableBase& each : entries) {
+        WrittenEntry& entry = (*kept)[each.idVariable];
+        if (entry.text.empty() || entry.value != each.value) {
+            entry = {each.value, TextOf(each)};
         }
         list += list.size() > 1 ? "," : "";
         list += entry.text;
     }
-    *kept = std::move(written);
+    // Those of entries that are gone.
+    if (kept->size() > entries.size()) {
+        std::erase_if(*kept, [&](const auto& written) {
+            return std::ranges::none_of(
+                entries, [&](const UserVariableBase& each) { return each.idVariable == written.first; });
+        });
+    }
     return list + "]";
+}
+
+bool PrepareSaveList(const std::vector<UserVariableBase>& entries, size_t bytes) {
+    size_t prepared = 0;
+    bool wrote = false;
+    for (const UserVariableBase& each : entries) {
+        if (IsKept(each)) {
+            continue;
+        }
+        if (wrote && prepared >= bytes) {
+            return false;
+        }
+        prepared += each.value ? each.value->size() : 0;
+        wrote = true;
+        (*kept)[each.idVariable] = {each.value, TextOf(each)};
+    }
+    return !wrote;
 }
 
 std::vector<UserVariableBase> ReadSaveList(std::string_view text) {
