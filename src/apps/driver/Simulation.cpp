@@ -4,6 +4,7 @@
 #include "engine/assets/Assets.hpp"
 #include "engine/base/Files.hpp"
 #include "engine/base/Log.hpp"
+#include "engine/base/ThreadTime.hpp"
 #include "engine/device/Clock.hpp"
 #include "engine/device/Device.hpp"
 #include "engine/device/Http.hpp"
@@ -25,11 +26,8 @@ namespace {
 
 constexpr Durability durability = Durability::ProcessDeath;
 
-/// The processor time of this thread alone, which other programs on a busy machine do not lengthen.
 double ThreadMilliseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
+    return ThreadSeconds() * 1e3;
 }
 
 long FramesIn(float seconds) {

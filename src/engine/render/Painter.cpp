@@ -122,39 +122,60 @@ void Painter::SetTransform(const Matrix& localToWorld) {
     pixelsPerUnit = std::sqrt(std::max(glm::dot(xAxis, xAxis), glm::dot(yAxis, yAxis)));
 }
 
-bool Painter::Sees(const Bounds& area) const {
+Bounds Painter::PixelBounds(const Bounds& area) const {
     const Vec2 centre = ToPixels(area.Center());
     const Vec2 size = area.Size();
     const Vec2 half = (glm::abs(xAxis * size.x) + glm::abs(yAxis * size.y)) / 2.0f;
-    return setting.clip.Overlaps({centre - half, centre + half});
+    return {centre - half, centre + half};
+}
+
+bool Painter::Sees(const Bounds& area) const {
+    return setting.clip.Overlaps(PixelBounds(area));
+}
+
+void Painter::ForeseeWithin(const Bounds& pixels, const Picture& picture, float texelsPerPixel) const {
+    if (setting.reach && setting.reach->Overlaps(pixels)) {
+        setting.atlas.Foresee(picture, texelsPerPixel);
+    }
 }
 
 void Painter::Rectangle(const Picture& picture, const Bounds& area, Color color, const Bounds& uv) {
-    if (color.a <= 0 || !Sees(area)) {
+    if (color.a <= 0) {
         return;
     }
     const Vec2 density = glm::abs(uv.Size() * Vec2(picture.PixelSize()) / area.Size()) / pixelsPerUnit;
+    const Bounds pixels = PixelBounds(area);
+    if (!setting.clip.Overlaps(pixels)) {
+        ForeseeWithin(pixels, picture, std::min(density.x, density.y));
+        return;
+    }
     Shape shape = ToPixels(CornersOf(area, color, uv));
     ClipAndEmit(InkFor(picture, std::min(density.x, density.y)), shape);
 }
 
 void Painter::Sliced(const Picture& picture, const Bounds& area, Vec4 border, Color color) {
-    if (color.a <= 0 || !Sees(area)) {
+    if (color.a <= 0) {
         return;
     }
-    const Vec2 direction = glm::sign(area.Size());
     const Vec2 margins(border.x + border.z, border.y + border.w);
     const Vec2 room = glm::abs(area.Size()) / glm::max(margins, 1e-6f);
     // Both axes shrink alike, so that round corners stay round.
     border *= std::min({room.x, room.y, 1.0f});
     const Vec4 texels = picture.Border();
+    const float drawnPixels = glm::dot(border, Vec4(1)) * pixelsPerUnit;
+    const float texelsPerPixel = drawnPixels > 0 ? glm::dot(texels, Vec4(1)) / drawnPixels : 1;
+    const Bounds pixels = PixelBounds(area);
+    if (!setting.clip.Overlaps(pixels)) {
+        ForeseeWithin(pixels, picture, texelsPerPixel);
+        return;
+    }
+    const Vec2 direction = glm::sign(area.Size());
     const Vec2 size = picture.PixelSize();
     const Vec2 at[] = {area.min, area.min + Vec2(border.x, border.y) * direction,
                        area.max - Vec2(border.z, border.w) * direction, area.max};
     const Vec2 uv[] = {Vec2(0), Vec2(texels.x, texels.y) / size, 1.0f - Vec2(texels.z, texels.w) / size,
                        Vec2(1)};
-    const float drawnPixels = glm::dot(border, Vec4(1)) * pixelsPerUnit;
-    const Ink ink = InkFor(picture, drawnPixels > 0 ? glm::dot(texels, Vec4(1)) / drawnPixels : 1);
+    const Ink ink = InkFor(picture, texelsPerPixel);
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             const Bounds cell{{at[column].x, at[row].y}, {at[column + 1].x, at[row + 1].y}};
@@ -170,8 +191,11 @@ void Painter::Sliced(const Picture& picture, const Bounds& area, Vec4 border, Co
 void Painter::Polygon(const Picture& picture, std::span<const Corner> corners) {
     Shape shape = ToPixels(corners);
     const float density = shape.TexelsPerPixel(picture);
+    const Bounds pixels = shape.Extent(&Corner::position);
     if (shape.Clip(setting.clip)) {
         Emit(InkFor(picture, density), shape);
+    } else {
+        ForeseeWithin(pixels, picture, density);
     }
 }
 
@@ -180,7 +204,9 @@ void Painter::Tiled(const Picture& picture, std::span<const Corner> corners) {
     constexpr float mostTiles = 100'000;
     Shape shape = ToPixels(corners);
     const float density = shape.TexelsPerPixel(picture);
+    const Bounds pixels = shape.Extent(&Corner::position);
     if (!shape.Clip(setting.clip)) {
+        ForeseeWithin(pixels, picture, density);
         return;
     }
     const Bounds repeats = shape.Extent(&Corner::uv);
@@ -231,6 +257,9 @@ Painter::Shape Painter::ToPixels(std::span<const Corner> corners) const {
 }
 
 Painter::Ink Painter::InkFor(const Picture& picture, float texelsPerPixel) const {
+    if (setting.densityAhead < 1) {
+        setting.atlas.Foresee(picture, texelsPerPixel * setting.densityAhead);
+    }
     return {setting.atlas.Place(picture, texelsPerPixel)};
 }
 

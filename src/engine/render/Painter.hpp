@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 
 #include "engine/base/Math.hpp"
@@ -39,6 +40,11 @@ struct PaintSetting {
     Bounds clip;
     Color tint;
     bool usesLightMap = false;
+    /// In pixels. The pictures of what lies here but outside the clip are about to come into view, and are
+    /// foreseen.
+    std::optional<Bounds> reach;
+    /// Below 1 when the view zooms in: what shows is also foreseen at this part of its density.
+    float densityAhead = 1;
 };
 
 /// What a Drawable paints with, in its node's local units. The painter applies inherited alpha, clipping,
@@ -78,6 +84,9 @@ private:
     class Shape;
 
     Vec2 ToPixels(Vec2 local) const { return xAxis * local.x + yAxis * local.y + origin; }
+    Bounds PixelBounds(const Bounds& area) const;
+    /// For what the clip left out.
+    void ForeseeWithin(const Bounds& pixels, const Picture& picture, float texelsPerPixel) const;
     Shape ToPixels(std::span<const Corner> corners) const;
     Ink InkFor(const Picture& picture, float texelsPerPixel) const;
     void ClipAndEmit(const Ink& ink, Shape& shape);

@@ -130,12 +130,19 @@ Bitmap Picture::ReadPixels() const {
 }
 
 std::optional<Bitmap> Picture::Decode(size_t firstLevel) const {
-    const bool small = firstLevel > 0;
-    auto decoded = Bitmap::Decode(ReadFile(small ? smallFile : file).value_or(""));
+    return DecodeFile(FileFor(firstLevel), SizeAt(firstLevel));
+}
+
+Vec2i Picture::SizeAt(size_t level) const {
     Vec2i size = pixelSize;
-    for (size_t level = 0; level < firstLevel; ++level) {
+    for (size_t halving = 0; halving < level; ++halving) {
         size = (size + 1) / 2;
     }
+    return size;
+}
+
+std::optional<Bitmap> Picture::DecodeFile(const std::string& path, Vec2i size) {
+    auto decoded = Bitmap::Decode(ReadFile(path).value_or(""));
     if (!decoded || decoded->Size() != size) {
         return std::nullopt;
     }

@@ -64,6 +64,11 @@ public:
     /// The full size straight from its file, or the smaller copy made ahead, whose colours are already
     /// multiplied by their alpha. Empty when the file is damaged.
     std::optional<Bitmap> Decode(size_t firstLevel) const;
+    /// Where Decode reads that level from, and the size that it must have there.
+    std::string FileFor(size_t firstLevel) const { return firstLevel > 0 ? smallFile : file; }
+    Vec2i SizeAt(size_t level) const;
+    /// Empty when the file is damaged or not of that size. Touches no picture, so any thread may call it.
+    static std::optional<Bitmap> DecodeFile(const std::string& path, Vec2i size);
     /// Whether no pixel lets anything through. Known once it has been drawn; false until then.
     bool IsOpaque() const { return opaque; }
 

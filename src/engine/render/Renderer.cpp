@@ -1,7 +1,6 @@
 #include "engine/render/Renderer.hpp"
 
-#include <ctime>
-
+#include "engine/base/ThreadTime.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/Screen.hpp"
 #include "engine/render/gl/Atlas.hpp"
@@ -38,6 +37,7 @@ struct Renderer::Device {
     /// Draws the cameras that have textures, and then the view that may show them.
     RenderStats Draw(const View& view, uint32_t framebuffer) {
         stats = {};
+        CountAsOwnTime([&] { atlas.AddForeseen(); });
         atlas.Tidy();
         const std::vector<DrawItem>* items = nullptr;
         CountAsOwnTime([&] { items = &DrawOrder::Sort(); });
@@ -66,7 +66,10 @@ struct Renderer::Device {
         return *cameraTextures.back().target;
     }
 
-    void DrawView(const View& view, uint32_t framebuffer, const std::vector<DrawItem>& items) {
+    void DrawView(View view, uint32_t framebuffer, const std::vector<DrawItem>& items) {
+        if (view.isScreen) {
+            view.earlierWidth = screenWidth;
+        }
         std::optional<ViewRecorder> recorder;
         CountAsOwnTime([&] {
             atlas.DeferReading(true);
@@ -76,7 +79,11 @@ struct Renderer::Device {
             if (atlas.ReadDeferred()) {
                 recorder.emplace(view, atlas, batch).Record(items);
             }
+            atlas.ReadForeseen();
         });
+        if (view.isScreen) {
+            screenWidth = recorder->WorldWidth();
+        }
         if (const auto& map = recorder->GetLighting().map) {
             lightMap.Write(Vec2i(0), *map);
         }
@@ -85,18 +92,12 @@ struct Renderer::Device {
         stats.triangles += static_cast<int>(batch.Indices().size() / 3);
     }
 
+    /// Handing pixels to the graphics driver is the driver's work, and counts as little as drawing does.
     template <class Work>
     void CountAsOwnTime(Work work) {
-        const double start = ThreadSeconds();
+        const double start = ThreadSeconds() - atlas.UploadSeconds();
         work();
-        stats.ownSeconds += ThreadSeconds() - start;
-    }
-
-    /// The processor time of this thread alone, which other programs on a busy machine do not lengthen.
-    static double ThreadSeconds() {
-        timespec now{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-        return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+        stats.ownSeconds += ThreadSeconds() - atlas.UploadSeconds() - start;
     }
 
     Atlas atlas;
@@ -105,6 +106,8 @@ struct Renderer::Device {
     Texture lightMap{Lighting::mapSize};
     std::vector<CameraTexture> cameraTextures;
     RenderStats stats;
+    /// The width of the world that the screen showed in the last frame.
+    float screenWidth = 0;
 };
 
 Renderer::Renderer(std::function<void()> prepareContext) : prepareContext(std::move(prepareContext)) {

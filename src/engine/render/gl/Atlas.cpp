@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 #include <stb_rect_pack.h>
 
+#include "engine/base/ThreadTime.hpp"
 #include "engine/render/Bitmap.hpp"
 #include "engine/render/gl/Texture.hpp"
 
@@ -24,6 +25,10 @@ constexpr int padding = 1;
 constexpr float densestSmooth = 1.8f;
 constexpr size_t mostReadingThreads = 8;
 constexpr size_t readingWindow = 32;
+/// Enough to hold every picture that a frame foresees more than once.
+constexpr size_t mostForeseen = 8 * readingWindow;
+/// A zoom may bring the larger copies of all that shows within a frame or two.
+constexpr size_t foreseenWindow = 2 * readingWindow;
 /// A picture larger than this part of a page counts as large.
 constexpr int64_t largePart = 16;
 
@@ -124,7 +129,17 @@ Atlas::Atlas() : generation(NextGeneration()) {
 
 Atlas::~Atlas() = default;
 
-const Picture::Placement& Atlas::Place(const Picture& picture, float texelsPerPixel) {
+/// What a frame has foreseen is read while the game works out the next one, and is added before that is
+/// recorded, so that the reading costs no frame anything and comes out the same in every run.
+struct Atlas::Reading {
+    std::vector<Source> sources;
+    Read read;
+    uint32_t generation = 0;
+    /// Last, so that it finishes before the rest goes.
+    std::jthread thread;
+};
+
+size_t Atlas::LevelFor(const Picture& picture, float texelsPerPixel) {
     if (picture.atlasGeneration != generation) {
         picture.placements = {};
         picture.atlasGeneration = generation;
@@ -137,6 +152,11 @@ const Picture::Placement& Atlas::Place(const Picture& picture, float texelsPerPi
         longestSide = (longestSide + 1) / 2;
         ++level;
     }
+    return level;
+}
+
+const Picture::Placement& Atlas::Place(const Picture& picture, float texelsPerPixel) {
+    const size_t level = LevelFor(picture, texelsPerPixel);
     if (picture.placements[level].texture != 0) {
         return picture.placements[level];
     }
@@ -148,46 +168,66 @@ const Picture::Placement& Atlas::Place(const Picture& picture, float texelsPerPi
     return picture.placements[level];
 }
 
+void Atlas::Foresee(const Picture& picture, float texelsPerPixel) {
+    const size_t level = LevelFor(picture, texelsPerPixel);
+    if (!picture.bitmap && picture.placements[level].texture == 0 && foreseen.size() < mostForeseen) {
+        foreseen.push_back({&picture, level});
+    }
+}
+
+void Atlas::ReadForeseen() {
+    KeepEachPictureOnce(foreseen);
+    auto next = std::make_unique<Reading>();
+    next->generation = generation;
+    for (const Wanted& each : foreseen) {
+        // Those beyond the window are foreseen again in a later frame.
+        if (each.picture->placements[each.level].texture == 0 && next->sources.size() < foreseenWindow) {
+            next->sources.push_back(SourceOf(*each.picture, each.level));
+        }
+    }
+    foreseen.clear();
+    if (next->sources.empty()) {
+        return;
+    }
+    AddForeseen();
+    next->thread = std::jthread([this, job = next.get()] { job->read = ReadAll(job->sources); });
+    reading = std::move(next);
+}
+
+void Atlas::AddForeseen() {
+    const std::unique_ptr<Reading> done = std::move(reading);
+    if (!done) {
+        return;
+    }
+    done->thread.join();
+    if (done->generation != generation) {
+        return;
+    }
+    for (size_t index = 0; index < done->sources.size(); ++index) {
+        // A damaged file is read again when it comes into view, where the damage is logged.
+        const auto* picture = static_cast<const Picture*>(done->sources[index].picture.GetObject());
+        if (picture && picture->atlasGeneration == generation && done->read[index]) {
+            Store(*picture, *done->read[index]);
+        }
+    }
+}
+
 // A screen that opens may bring a dozen large pictures at once, and decoding them one after another would
 // stall its first frame for most of a second.
 bool Atlas::ReadDeferred() {
     if (wanted.empty()) {
         return false;
     }
-    KeepEachPictureOnce();
+    KeepEachPictureOnce(wanted);
     // Each picture that waits to be added holds its decoded copies, so a window of them at a time keeps the
-    // memory low. Within one, the threads take the next picture as soon as they are free.
+    // memory low.
     for (size_t first = 0; first < wanted.size(); first += readingWindow) {
         const auto window = std::span(wanted).subspan(first, std::min(readingWindow, wanted.size() - first));
-        std::vector<std::optional<std::vector<Copy>>> read(window.size());
-        // The largest start first, so that the last to finish is not a backdrop begun when all else was done.
-        // They are added in their own order all the same.
-        std::vector<size_t> order(window.size());
-        std::iota(order.begin(), order.end(), size_t{0});
-        std::ranges::stable_sort(order, std::greater{}, [&](size_t index) {
-            const Picture& picture = *window[index].picture;
-            const Vec2i size = picture.PixelSize();
-            return int64_t{size.x} * size.y >> (2 * picture.FirstLevelFor(window[index].level));
-        });
-        std::atomic<size_t> next = 0;
-        const auto readOn = [&] {
-            for (size_t taken = next++; taken < window.size(); taken = next++) {
-                const size_t index = order[taken];
-                const Picture& picture = *window[index].picture;
-                const size_t firstLevel = picture.FirstLevelFor(window[index].level);
-                if (std::optional<Bitmap> decoded = picture.Decode(firstLevel)) {
-                    read[index] = Prepare(picture, window[index].level, std::move(*decoded), firstLevel);
-                }
-            }
-        };
-        {
-            std::vector<std::jthread> threads;
-            const size_t count =
-                std::clamp<size_t>(std::thread::hardware_concurrency(), 1, mostReadingThreads);
-            for (size_t thread = 0; thread < std::min(count, window.size()); ++thread) {
-                threads.emplace_back(readOn);
-            }
+        std::vector<Source> sources;
+        for (const Wanted& each : window) {
+            sources.push_back(SourceOf(*each.picture, each.level));
         }
+        Read read = ReadAll(sources);
         for (size_t index = 0; index < window.size(); ++index) {
             if (read[index]) {
                 Store(*window[index].picture, *read[index]);
@@ -203,41 +243,84 @@ bool Atlas::ReadDeferred() {
 
 // The smallest level that any sprite wants brings all the smaller ones with it. The pictures keep the order
 // in which they were first wanted, so that they reach the same places of the pages in every run.
-void Atlas::KeepEachPictureOnce() {
+void Atlas::KeepEachPictureOnce(std::vector<Wanted>& pictures) {
     std::unordered_map<const Picture*, size_t> kept;
     size_t count = 0;
-    for (const Wanted& each : wanted) {
+    for (const Wanted& each : pictures) {
         const auto [found, isNew] = kept.try_emplace(each.picture, count);
         if (isNew) {
-            wanted[count++] = each;
+            pictures[count++] = each;
         } else {
-            wanted[found->second].level = std::min(wanted[found->second].level, each.level);
+            pictures[found->second].level = std::min(pictures[found->second].level, each.level);
         }
     }
-    wanted.resize(count);
+    pictures.resize(count);
+}
+
+Atlas::Source Atlas::SourceOf(const Picture& picture, size_t wantedLevel) const {
+    const size_t firstLevel = picture.bitmap ? 0 : picture.FirstLevelFor(wantedLevel);
+    Source source{.picture = Handle(&picture),
+                  .file = picture.FileFor(firstLevel),
+                  .pixelSize = picture.pixelSize,
+                  .fileSize = picture.SizeAt(firstLevel),
+                  .wantedLevel = wantedLevel,
+                  .firstLevel = firstLevel,
+                  .fromFile = !picture.bitmap};
+    for (size_t level = 0; level < source.placed.size(); ++level) {
+        source.placed[level] = picture.placements[level].texture != 0;
+    }
+    return source;
 }
 
 // Decoding is the slow part, so a file gives all its small copies at once. The full size, which is three
 // quarters of the space, waits until it is needed.
 // A damaged smaller copy costs only time: the full size gives the same pixels.
 void Atlas::Load(const Picture& picture, size_t wantedLevel) {
-    const size_t firstLevel = picture.bitmap ? 0 : picture.FirstLevelFor(wantedLevel);
-    std::optional<Bitmap> small = firstLevel > 0 ? picture.Decode(firstLevel) : std::nullopt;
-    std::vector<Copy> copies = small ? Prepare(picture, wantedLevel, std::move(*small), firstLevel)
-                                     : Prepare(picture, wantedLevel, picture.ReadPixels(), 0);
+    const Source source = SourceOf(picture, wantedLevel);
+    std::optional<Bitmap> small = source.firstLevel > 0 ? picture.Decode(source.firstLevel) : std::nullopt;
+    std::vector<Copy> copies = small ? Prepare(source, std::move(*small), source.firstLevel)
+                                     : Prepare(source, picture.ReadPixels(), 0);
     Store(picture, copies);
 }
 
-std::vector<Atlas::Copy> Atlas::Prepare(const Picture& picture, size_t wantedLevel, Bitmap bitmap,
-                                        size_t firstLevel) const {
-    const bool fromFile = !picture.bitmap;
-    const size_t lastLevel = fromFile ? picture.placements.size() - 1 : wantedLevel;
+// A screen that opens may bring a dozen large pictures at once, and decoding them one after another would
+// stall its first frame for most of a second. The threads take the next picture as soon as they are free.
+Atlas::Read Atlas::ReadAll(const std::vector<Source>& sources) const {
+    Read read(sources.size());
+    // The largest start first, so that the last to finish is not a backdrop begun when all else was done.
+    // They are added in their own order all the same.
+    std::vector<size_t> order(sources.size());
+    std::iota(order.begin(), order.end(), size_t{0});
+    std::ranges::stable_sort(order, std::greater{}, [&](size_t index) {
+        const Vec2i size = sources[index].pixelSize;
+        return int64_t{size.x} * size.y >> (2 * sources[index].firstLevel);
+    });
+    std::atomic<size_t> next = 0;
+    const auto readOn = [&] {
+        for (size_t taken = next++; taken < sources.size(); taken = next++) {
+            const Source& source = sources[order[taken]];
+            if (std::optional<Bitmap> decoded = Picture::DecodeFile(source.file, source.fileSize)) {
+                read[order[taken]] = Prepare(source, std::move(*decoded), source.firstLevel);
+            }
+        }
+    };
+    std::vector<std::jthread> threads;
+    const size_t count = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, mostReadingThreads);
+    for (size_t thread = 0; thread < std::min(count, sources.size()); ++thread) {
+        threads.emplace_back(readOn);
+    }
+    threads.clear();
+    return read;
+}
+
+std::vector<Atlas::Copy> Atlas::Prepare(const Source& source, Bitmap bitmap, size_t firstLevel) const {
+    const size_t lastLevel = source.fromFile ? source.placed.size() - 1 : source.wantedLevel;
     // A smaller copy made ahead was multiplied by its alpha at full size, before it was halved.
     const bool opaque = IsOpaque(bitmap);
     if (firstLevel == 0) {
         Premultiply(bitmap);
     }
-    Vec2 usedSize = firstLevel == 0 ? Vec2(bitmap.Size()) : Vec2(picture.pixelSize) / float(1 << firstLevel);
+    Vec2 usedSize = firstLevel == 0 ? Vec2(bitmap.Size()) : Vec2(source.pixelSize) / float(1 << firstLevel);
     std::vector<Copy> copies;
     for (size_t level = firstLevel; level <= lastLevel; ++level) {
         if (level > firstLevel) {
@@ -245,8 +328,8 @@ std::vector<Atlas::Copy> Atlas::Prepare(const Picture& picture, size_t wantedLev
             usedSize /= 2;
         }
         const bool fits = std::max(bitmap.Size().x, bitmap.Size().y) + 2 * padding <= pageSide;
-        const bool isWanted = level == wantedLevel || (fromFile && level > 0 && fits);
-        if (isWanted && picture.placements[level].texture == 0) {
+        const bool isWanted = level == source.wantedLevel || (source.fromFile && level > 0 && fits);
+        if (isWanted && !source.placed[level]) {
             copies.push_back({level, Padded(bitmap), usedSize, opaque});
         }
     }
@@ -255,6 +338,9 @@ std::vector<Atlas::Copy> Atlas::Prepare(const Picture& picture, size_t wantedLev
 
 void Atlas::Store(const Picture& picture, std::vector<Copy>& copies) {
     for (Copy& copy : copies) {
+        if (picture.placements[copy.level].texture != 0) {
+            continue;
+        }
         picture.placements[copy.level] = Add(copy.padded, copy.usedSize);
         picture.opaque = copy.opaque;
     }
@@ -274,7 +360,9 @@ Picture::Placement Atlas::Add(const Bitmap& padded, Vec2 usedSize) {
         }
         Page& page = *pages[index];
         if (const auto place = page.Reserve(padded.Size())) {
+            const double start = ThreadSeconds();
             page.texture.Write(*place, padded);
+            uploadSeconds += ThreadSeconds() - start;
             const auto side = static_cast<float>(pageSide);
             return {page.texture.Id(), Vec2(*place + padding) / side, usedSize / side};
         }

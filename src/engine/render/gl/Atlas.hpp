@@ -1,10 +1,13 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/render/Picture.hpp"
+#include "engine/scene/Ref.hpp"
 
 namespace engine {
 
@@ -25,6 +28,15 @@ public:
     void DeferReading(bool defer) { deferring = defer; }
     /// Reads the noted pictures side by side on other threads, and adds them. False when none was noted.
     bool ReadDeferred();
+    /// Notes a picture that is about to come into view, so that it is there before it is needed.
+    void Foresee(const Picture& picture, float texelsPerPixel);
+    /// Starts reading the foreseen pictures on other threads, while the game goes on.
+    void ReadForeseen();
+    /// Waits for that reading and adds what it read. Called before a frame is recorded, it makes the same
+    /// pictures arrive in the same frame in every run.
+    void AddForeseen();
+    /// The processor time that this thread has spent handing pixels to the graphics driver.
+    double UploadSeconds() const { return uploadSeconds; }
     /// Makes a picture show a whole texture instead of its own pixels.
     void Redirect(const Picture& picture, const Texture& texture);
     /// Starts afresh once it has grown well past what a frame needs, and makes the next page ahead once the
@@ -39,13 +51,32 @@ private:
         const Picture* picture = nullptr;
         size_t level = 0;
     };
+    /// What making a picture's copies needs, taken from it so that another thread may work on them while the
+    /// picture itself changes or goes.
+    struct Source {
+        Handle picture;
+        std::string file;
+        Vec2i pixelSize{0};
+        Vec2i fileSize{0};
+        size_t wantedLevel = 0;
+        /// The level that its file holds.
+        size_t firstLevel = 0;
+        bool fromFile = true;
+        std::array<bool, std::tuple_size_v<decltype(Picture::placements)>> placed{};
+    };
+    struct Reading;
+    using Read = std::vector<std::optional<std::vector<Copy>>>;
 
-    void KeepEachPictureOnce();
+    /// The level of the picture that suits this density.
+    size_t LevelFor(const Picture& picture, float texelsPerPixel);
+    static void KeepEachPictureOnce(std::vector<Wanted>& pictures);
+    Source SourceOf(const Picture& picture, size_t wantedLevel) const;
     void Load(const Picture& picture, size_t wantedLevel);
+    /// Decodes and prepares each source on threads of its own; empty where a file is damaged.
+    Read ReadAll(const std::vector<Source>& sources) const;
     /// The copies from firstLevel on, from the bitmap of that level. Needs no graphics device, so that it may
     /// run on another thread.
-    std::vector<Copy> Prepare(const Picture& picture, size_t wantedLevel, Bitmap bitmap,
-                              size_t firstLevel) const;
+    std::vector<Copy> Prepare(const Source& source, Bitmap bitmap, size_t firstLevel) const;
     void Store(const Picture& picture, std::vector<Copy>& copies);
     Picture::Placement Add(const Bitmap& padded, Vec2 usedSize);
 
@@ -55,8 +86,12 @@ private:
     bool wasEmptied = false;
     bool deferring = false;
     std::vector<Wanted> wanted;
+    std::vector<Wanted> foreseen;
     /// Placements of another generation are void.
     uint32_t generation = 0;
+    double uploadSeconds = 0;
+    /// Last, so that its threads finish before anything that they use goes.
+    std::unique_ptr<Reading> reading;
 };
 
 } // namespace engine

@@ -11,6 +11,9 @@ namespace engine {
 namespace {
 
 constexpr int stencilValues = 255;
+/// The pictures of what lies this far beyond the edges of the screen, as a part of its size, are read before
+/// they come into view.
+constexpr float foresight = 0.25f;
 
 bool IsLit(const DrawItem& item) {
     return !item.state.onCanvas && item.drawable->IsLit();
@@ -70,6 +73,9 @@ ViewRecorder::ViewRecorder(const View& view, Atlas& atlas, Batch& batch)
         worldView = view.camera->VisibleBounds(static_cast<float>(view.pixels.x) / view.pixels.y);
         lighting = Lighting::Of(worldView);
     }
+    // Two frames ahead at this pace, for a pinch that speeds up.
+    const float shrinking = view.earlierWidth > 0 ? worldView.Size().x / view.earlierWidth : 1;
+    zoomingIn = glm::clamp(shrinking * shrinking, 0.5f, 1.0f);
 }
 
 void ViewRecorder::Record(const std::vector<DrawItem>& items) {
@@ -145,6 +151,11 @@ PaintSetting ViewRecorder::SettingFor(const DrawItem& item) const {
     setting.usesLightMap = IsLit(item) && lighting.map;
     setting.tint =
         (IsLit(item) && !lighting.map ? lighting.ambient : Color::White()).WithAlpha(item.state.alpha);
+    if (view.isScreen && item.state.space == DrawSpace::World) {
+        const Vec2 margin = Vec2(view.pixels) * foresight;
+        setting.reach = Bounds{glm::max(-margin, clip.min), glm::min(Vec2(view.pixels) + margin, clip.max)};
+        setting.densityAhead = zoomingIn;
+    }
     return setting;
 }
 

@@ -17,6 +17,9 @@ struct View {
     Vec2i pixels{0};
     /// The screen also shows its own canvases, and the fade.
     bool isScreen = false;
+    /// The width of the world that the screen showed in the frame before. While it shrinks, the larger
+    /// copies of pictures that the next frames will need are foreseen.
+    float earlierWidth = 0;
 };
 
 /// Turns the sorted drawables into one view's batch, with their light, masks and materials.
@@ -26,6 +29,8 @@ public:
 
     void Record(const std::vector<DrawItem>& items);
     const Lighting& GetLighting() const { return lighting; }
+    /// In world units; 1 without a camera.
+    float WorldWidth() const { return worldView.Size().x; }
 
 private:
     bool Shows(const DrawItem& item) const;
@@ -48,6 +53,8 @@ private:
     Batch& batch;
     Bounds worldView{Vec2(0), Vec2(1)};
     Lighting lighting;
+    /// Below 1 while zooming in: how much denser than now the pictures in view are foreseen.
+    float zoomingIn = 1;
     // What the stencil buffer holds as stencilValue. Each new shape takes a new value, which saves clearing.
     std::vector<SpriteMask*> stencilMasks;
     Drawable* stencilShape = nullptr;

@@ -1,0 +1,76 @@
+#include "engine/render/gl/Atlas.hpp"
+
+#include <gtest/gtest.h>
+
+#include "engine/device/Window.hpp"
+#include "engine/render/Painter.hpp"
+#include "engine/render/gl/Batch.hpp"
+
+namespace engine {
+namespace {
+
+constexpr float side = 20;
+
+/// As a square of that side is painted.
+float DensityOf(const Picture& picture) {
+    return static_cast<float>(std::min(picture.PixelSize().x, picture.PixelSize().y)) / side;
+}
+
+/// A painter over 100 by 100 pixels, one pixel a world unit, that foresees 50 pixels beyond its edges.
+class Foresight : public testing::Test {
+protected:
+    /// Whether the picture is there already when a frame first wants it, so that the frame need not wait.
+    bool IsThereWhenWanted(const Picture& picture) {
+        atlas.DeferReading(true);
+        const bool there = atlas.Place(picture, DensityOf(picture)).texture != 0;
+        atlas.DeferReading(false);
+        EXPECT_EQ(atlas.ReadDeferred(), !there);
+        EXPECT_NE(atlas.Place(picture, DensityOf(picture)).texture, 0u);
+        return there;
+    }
+
+    /// A square with its lower left corner there.
+    void Paint(const Picture& picture, Vec2 at) {
+        const PaintSetting setting{.atlas = atlas,
+                                   .batch = batch,
+                                   .clip = {Vec2(0), Vec2(100)},
+                                   .reach = Bounds{Vec2(-50), Vec2(150)}};
+        Painter painter(setting, Matrix(1));
+        painter.Rectangle(picture, {at, at + side}, Color::White());
+    }
+
+    Window window{"Test", {100, 100}, Window::Mode::Offscreen};
+    Atlas atlas;
+    Batch batch;
+};
+
+TEST_F(Foresight, PicturesJustBeyondTheEdgesAreReadBeforeTheyComeIntoView) {
+    const struct {
+        const char* name;
+        Vec2 at;
+        bool foreseen;
+    } cases[] = {
+        {"furniture/daisy_chair", {130, 20}, true},
+        {"furniture/ball_chair", {-40, -40}, true},
+        {"furniture/birdhouse", {400, 20}, false},
+    };
+    for (const auto& each : cases) {
+        const Ref<Picture> picture = Picture::Load(each.name);
+        Paint(*picture, each.at);
+    }
+    atlas.ReadForeseen();
+    atlas.AddForeseen();
+    for (const auto& each : cases) {
+        EXPECT_EQ(IsThereWhenWanted(*Picture::Load(each.name)), each.foreseen) << each.name;
+    }
+}
+
+TEST_F(Foresight, WhatIsInViewIsPaintedAndNotOnlyForeseen) {
+    const Ref<Picture> picture = Picture::Load("furniture/book_pile");
+    Paint(*picture, Vec2(10));
+    EXPECT_FALSE(batch.Indices().empty());
+    EXPECT_NE(atlas.Place(*picture, 1).texture, 0u);
+}
+
+} // namespace
+} // namespace engine
