@@ -72,7 +72,13 @@ const std::vector<Ref<Collider>>& Collider::All() {
 
 void Collider::SetOffset(Vec2 value) {
     SceneChanges::Note();
+    ForgetShape();
     offset = value;
+}
+
+void Collider::OnFieldsChanged() {
+    ForgetShape();
+    Component::OnFieldsChanged();
 }
 
 std::vector<Vec2> Collider::WorldPoints() const {
@@ -88,14 +94,16 @@ Vec2 Collider::ClosestPoint(Vec2 world) const {
 }
 
 const Collider::Shape& Collider::CurrentShape() const {
-    const uint64_t now = SceneChanges::Count();
-    if (shape.at == now) {
+    const uint64_t matrix = GetNode().MatrixStamp();
+    const Source source = SourceOfPoints();
+    if (shape.matrix == matrix && shape.source == source) {
         if (SceneChanges::Checking() && FreshWorldPoints() != shape.points) {
             Log::Fault("{}: the shape stood after an uncounted change", DebugName());
         }
         return shape;
     }
-    shape.at = now;
+    shape.matrix = matrix;
+    shape.source = source;
     shape.points = FreshWorldPoints();
     shape.bounds = BoundsOf(shape.points);
     return shape;
@@ -129,7 +137,7 @@ float Collider::DistanceTo(Vec2 world) const {
 }
 
 float Collider::DistanceTo(Vec2 world, float within) const {
-    const auto& [at, points, bounds] = CurrentShape();
+    const auto& [matrix, source, points, bounds] = CurrentShape();
     if (points.empty()) {
         return std::numeric_limits<float>::infinity();
     }
@@ -148,6 +156,7 @@ void Collider::OnDisable() {
 
 void BoxCollider::SetSize(Vec2 value) {
     SceneChanges::Note();
+    ForgetShape();
     size = value;
 }
 
@@ -157,6 +166,7 @@ std::vector<Vec2> BoxCollider::LocalPoints() const {
 
 void PolygonCollider::SetPoints(std::vector<Vec2> value) {
     SceneChanges::Note();
+    ForgetShape();
     points = std::move(value);
 }
 
@@ -164,7 +174,7 @@ std::vector<Vec2> PolygonCollider::LocalPoints() const {
     if (!points.empty()) {
         return points;
     }
-    const Ref<SpriteRenderer> source = sprite ? sprite : GetComponentInChildren<SpriteRenderer>();
+    const Ref<SpriteRenderer> source = Sprite();
     std::vector<Vec2> outline = source ? OutlineOf(*source) : std::vector<Vec2>();
     if (source && &source->GetNode() != &GetNode()) {
         const Matrix toHere = WorldToLocalMatrix(GetNode()) * source->GetNode().WorldMatrix();
@@ -173,6 +183,32 @@ std::vector<Vec2> PolygonCollider::LocalPoints() const {
         }
     }
     return outline;
+}
+
+Collider::Source PolygonCollider::SourceOfPoints() const {
+    const Ref<SpriteRenderer> source = points.empty() ? Sprite() : nullptr;
+    if (!source) {
+        return {};
+    }
+    return {.sprite = source.Key(),
+            .spriteMatrix = source->GetNode().MatrixStamp(),
+            .picture = source->GetPicture().Key(),
+            .size = source->Size(),
+            .flipX = source->FlipX(),
+            .flipY = source->FlipY()};
+}
+
+Ref<SpriteRenderer> PolygonCollider::Sprite() const {
+    if (sprite) {
+        return sprite;
+    }
+    if (foundAt != Node::TreeChanges()) {
+        foundAt = Node::TreeChanges();
+        foundSprite = GetComponentInChildren<SpriteRenderer>();
+    } else if (SceneChanges::Checking() && foundSprite != GetComponentInChildren<SpriteRenderer>()) {
+        Log::Fault("{}: the sprite found stood after an uncounted change", DebugName());
+    }
+    return foundSprite;
 }
 
 } // namespace engine

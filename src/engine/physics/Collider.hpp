@@ -30,12 +30,30 @@ public:
     bool IsPlaced() const override { return true; }
 
 protected:
+    /// Whatever else than its own fields and its node's place the local points are worked out from, such as
+    /// a sprite whose outline they follow. Equal sources give equal points.
+    struct Source {
+        uint64_t sprite = 0;
+        uint64_t spriteMatrix = 0;
+        uint64_t picture = 0;
+        Vec2 size{0};
+        bool flipX = false;
+        bool flipY = false;
+
+        bool operator==(const Source&) const = default;
+    };
+
     virtual std::vector<Vec2> LocalPoints() const = 0;
+    virtual Source SourceOfPoints() const { return {}; }
+    /// Its own fields have changed, and so its shape.
+    void ForgetShape() { shape.matrix = 0; }
+    void OnFieldsChanged() override;
 
 private:
-    /// The world points and their bounds, as they stood at a count of the scene's changes.
+    /// The world points and their bounds, as they stood at a stamp of the node's matrix and a source.
     struct Shape {
-        uint64_t at = 0;
+        uint64_t matrix = 0;
+        Source source;
         std::vector<Vec2> points;
         Bounds bounds;
     };
@@ -43,7 +61,7 @@ private:
     static Vec2 ClosestOn(const std::vector<Vec2>& points, Vec2 world);
     void OnEnable() override;
     void OnDisable() override;
-    /// Worked out again only once the scene has changed, since a touch asks it of every collider.
+    /// Worked out again only once what it follows has changed, since a touch asks it of every collider.
     const Shape& CurrentShape() const;
     std::vector<Vec2> FreshWorldPoints() const;
 
@@ -76,10 +94,16 @@ public:
 
 private:
     std::vector<Vec2> LocalPoints() const override;
+    Source SourceOfPoints() const override;
+    /// The one whose outline it has, if any.
+    Ref<SpriteRenderer> Sprite() const;
 
     std::vector<Vec2> points;
     /// By default the first active one on or below its node.
     Ref<SpriteRenderer> sprite;
+    /// That first one, as the tree stood at a count of its changes: a search would take most of a touch.
+    mutable Ref<SpriteRenderer> foundSprite;
+    mutable uint64_t foundAt = 0;
 
     DESCRIBED(PolygonCollider);
 };

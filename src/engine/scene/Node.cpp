@@ -31,6 +31,7 @@ DESCRIBE(Node, Object) {
 Node::Node() = default;
 Node::~Node() {
     SceneChanges::Note();
+    NoteTreeChange();
 }
 
 Ref<Node> Node::Create(std::string name, Ref<Node> parent) {
@@ -56,12 +57,14 @@ void Node::SetActive(bool active) {
         SceneChanges::Note();
     }
     activeSelf = active;
+    CountActivity();
     Lifecycle::RefreshActivity(*this);
 }
 
 // A node's fields are its place, activity, layer and tag: activity counts itself as components wake or sleep.
 void Node::OnFieldsChanged() {
     SceneChanges::NoteLook();
+    CountActivity();
     MarkMatrixStale();
     Lifecycle::RefreshActivity(*this);
 }
@@ -129,8 +132,16 @@ void Node::MoveUnder(Node& newParent, Keep keep) {
     newParent.NotifyChildrenChanged();
 }
 
+// Animations write a node's fields every frame, and seldom its activity.
+void Node::CountActivity() {
+    if (std::exchange(countedActive, activeSelf) != activeSelf) {
+        NoteTreeChange();
+    }
+}
+
 Node& Node::Adopt(std::unique_ptr<Node> child) {
     SceneChanges::Note();
+    NoteTreeChange();
     child->parent = this;
     child->MarkMatrixStale();
     return *children.emplace_back(std::move(child));
@@ -138,6 +149,7 @@ Node& Node::Adopt(std::unique_ptr<Node> child) {
 
 std::unique_ptr<Node> Node::Detach() {
     SceneChanges::Note();
+    NoteTreeChange();
     const auto place = parent->children.begin() + SiblingIndex();
     std::unique_ptr<Node> self = std::move(*place);
     std::exchange(parent, nullptr)->children.erase(place);
@@ -207,6 +219,7 @@ void Node::SetAsLastSibling() {
 
 Component& Node::Attach(std::unique_ptr<Component> component) {
     SceneChanges::Note();
+    NoteTreeChange();
     component->node = this;
     Component& added = *components.emplace_back(std::move(component));
     Lifecycle::RefreshComponent(added);

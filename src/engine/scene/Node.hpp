@@ -88,6 +88,15 @@ public:
         }
         return worldMatrix;
     }
+    /// Another each time its world matrix is worked out again, as it is after any change to it or above it:
+    /// what was worked out from the matrix may be kept while this stays.
+    uint64_t MatrixStamp() const {
+        WorldMatrix();
+        return matrixStamp;
+    }
+    /// Counts the changes to the tree's shape: a node coming, going, moving in it or switching on or off, and
+    /// a component coming or going. What a search of the tree found may be kept while this stays.
+    static uint64_t TreeChanges() { return treeChanges; }
     Vec3 LocalToWorld(Vec3 point) const;
     /// An axis that a zero scale has flattened gives 0.
     Vec3 WorldToLocal(Vec3 point) const;
@@ -179,6 +188,12 @@ private:
     /// True when a placed component (Component::IsPlaced) was among those that it marked.
     bool MarkStale();
     void RefreshMatrix() const;
+    static void NoteTreeChange() { ++treeChanges; }
+    void CountActivity();
+
+    static inline uint64_t treeChanges = 1;
+    /// The last stamp given to a world matrix; stamps never repeat, even across nodes.
+    static inline uint64_t matrixStamps = 0;
 
     std::string name;
     std::string layer;
@@ -188,12 +203,15 @@ private:
     Vec3 scale{1};
     uint32_t positionVersion = 0;
     bool activeSelf = true;
+    /// activeSelf as the count of the tree's changes last saw it, since a description may write it.
+    bool countedActive = true;
     bool activeInHierarchy = false;
     bool doomed = false;
     /// A scene, or the world of all scenes: a node that holds roots and is nobody's visible parent.
     bool isContainer = false;
     mutable bool matrixIsStale = true;
     mutable Matrix worldMatrix{1};
+    mutable uint64_t matrixStamp = 0;
     Node* parent = nullptr;
     std::vector<std::unique_ptr<Node>> children;
     std::vector<std::unique_ptr<Component>> components;

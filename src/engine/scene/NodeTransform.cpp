@@ -101,6 +101,7 @@ void Node::RefreshMatrix() const {
     Matrix local = glm::scale(RotationMatrix(rotation), scale);
     local[3] = Vec4(position, 1);
     worldMatrix = parent ? parent->WorldMatrix() * local : local;
+    matrixStamp = ++matrixStamps;
     matrixIsStale = false;
 }
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/Describe.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "engine/scene/SceneChanges.hpp"
 #include "support/Frames.hpp"
 
 namespace engine {
@@ -54,6 +57,77 @@ TEST(Physics, APolygonFollowsItsSpriteThroughTurnedAndStretchedNodes) {
     for (const auto& each : cases) {
         EXPECT_EQ(bool(Physics::OverlapPoint(each.point)), each.inside)
             << each.point.x << ", " << each.point.y;
+    }
+}
+
+/// Here a shape that stands is not worked out again behind its back: a missed change shows as a wrong answer.
+class KeptShapes : public testing::Test {
+protected:
+    KeptShapes() { SceneChanges::SetChecking(false); }
+    ~KeptShapes() override { SceneChanges::SetChecking(true); }
+};
+
+struct ShapeChange {
+    std::string_view what;
+    void (*make)(Node& holder);
+    /// Inside the piece after the change, and outside before it.
+    Vec2 reached;
+};
+
+SpriteRenderer& SpriteOf(Node& holder, std::string_view path) {
+    return *holder.Find(path)->GetComponent<SpriteRenderer>();
+}
+
+void WriteField(Object& object, std::string_view name, auto value) {
+    *object.FindField(name).As<decltype(value)>() = value;
+    object.FieldsWritten();
+}
+
+const ShapeChange shapeChanges[] = {
+    {"the piece moves", [](Node& holder) { holder.Find("Piece")->SetPosition(Vec2(5, 0)); }, {5, 0}},
+    {"its holder moves", [](Node& holder) { holder.SetPosition(Vec2(5, 0)); }, {5, 0}},
+    {"its holder grows", [](Node& holder) { holder.SetLocalScale(Vec3(3)); }, {2.5f, 0}},
+    {"its sprite moves",
+     [](Node& holder) { holder.Find("Piece/View")->SetLocalPosition(Vec2(5, 0)); },
+     {5, 0}},
+    {"its sprite grows", [](Node& holder) { SpriteOf(holder, "Piece/View").SetSize(Vec2(6)); }, {2.5f, 0}},
+    {"its sprite is switched off, and the next one counts",
+     [](Node& holder) { holder.Find("Piece/View")->SetActive(false); },
+     {2.5f, 0}},
+    {"its sprite is switched off through its description",
+     [](Node& holder) { WriteField(*holder.Find("Piece/View"), "active", false); },
+     {2.5f, 0}},
+    {"a sprite comes before it",
+     [](Node& holder) {
+         const auto added = holder.Find("Piece")->AddComponent<SpriteRenderer>();
+         added->SetPicture(Picture::Load("ui/circle"));
+         added->SetSize(Vec2(6));
+     },
+     {2.5f, 0}},
+    {"its sprite goes, and the next one counts",
+     [](Node& holder) {
+         holder.Find("Piece/View")->Destroy();
+         support::RunFrames();
+     },
+     {2.5f, 0}},
+    {"its offset is written through its description",
+     [](Node& holder) { WriteField(*holder.Find("Piece")->GetComponent<Collider>(), "offset", Vec2(5, 0)); },
+     {5, 0}},
+};
+
+TEST_F(KeptShapes, AQueryFollowsEachKindOfChangeToAShape) {
+    for (const ShapeChange& change : shapeChanges) {
+        SCOPED_TRACE(change.what);
+        const auto holder = support::Build(R"({"name": "Holder", "children": [{"name": "Piece",
+            "PolygonCollider": {}, "children": [
+            {"name": "View", "SpriteRenderer": {"picture": "ui/circle", "mode": "Stretched", "size": 2}},
+            {"name": "Wide", "SpriteRenderer": {"picture": "ui/circle", "mode": "Stretched", "size": 6}}]}]})");
+        ASSERT_TRUE(Physics::OverlapPoint({0, 0}));
+        ASSERT_FALSE(Physics::OverlapPoint(change.reached));
+        change.make(*holder);
+        EXPECT_TRUE(Physics::OverlapPoint(change.reached));
+        holder->Destroy();
+        support::RunFrames();
     }
 }
 
