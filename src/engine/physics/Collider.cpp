@@ -202,8 +202,8 @@ Ref<SpriteRenderer> PolygonCollider::Sprite() const {
     if (sprite) {
         return sprite;
     }
-    if (foundAt != Node::TreeChanges()) {
-        foundAt = Node::TreeChanges();
+    if (foundAt != GetNode().TreeStamp()) {
+        foundAt = GetNode().TreeStamp();
         foundSprite = GetComponentInChildren<SpriteRenderer>();
     } else if (SceneChanges::Checking() && foundSprite != GetComponentInChildren<SpriteRenderer>()) {
         Log::Fault("{}: the sprite found stood after an uncounted change", DebugName());

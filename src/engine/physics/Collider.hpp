@@ -101,7 +101,7 @@ private:
     std::vector<Vec2> points;
     /// By default the first active one on or below its node.
     Ref<SpriteRenderer> sprite;
-    /// That first one, as the tree stood at a count of its changes: a search would take most of a touch.
+    /// That first one, as the tree below stood at a stamp: a search would take most of a touch.
     mutable Ref<SpriteRenderer> foundSprite;
     mutable uint64_t foundAt = 0;
 

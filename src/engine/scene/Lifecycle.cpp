@@ -190,7 +190,7 @@ void Lifecycle::DestroyNow(Component& component) {
     const std::unique_ptr<Component> owned = std::move(*place);
     siblings.erase(place);
     SceneChanges::Note();
-    Node::NoteTreeChange();
+    component.node->NoteTreeChange();
 }
 
 } // namespace engine

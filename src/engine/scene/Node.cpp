@@ -31,7 +31,6 @@ DESCRIBE(Node, Object) {
 Node::Node() = default;
 Node::~Node() {
     SceneChanges::Note();
-    NoteTreeChange();
 }
 
 Ref<Node> Node::Create(std::string name, Ref<Node> parent) {
@@ -139,6 +138,13 @@ void Node::CountActivity() {
     }
 }
 
+// A blink that switches a face's eyes must not send every collider in the world looking for its sprite again.
+void Node::NoteTreeChange() {
+    for (Node* node = this; node; node = node->parent) {
+        node->treeStamp = ++treeStamps;
+    }
+}
+
 Node& Node::Adopt(std::unique_ptr<Node> child) {
     SceneChanges::Note();
     NoteTreeChange();
@@ -149,7 +155,7 @@ Node& Node::Adopt(std::unique_ptr<Node> child) {
 
 std::unique_ptr<Node> Node::Detach() {
     SceneChanges::Note();
-    NoteTreeChange();
+    parent->NoteTreeChange();
     const auto place = parent->children.begin() + SiblingIndex();
     std::unique_ptr<Node> self = std::move(*place);
     std::exchange(parent, nullptr)->children.erase(place);

@@ -94,9 +94,10 @@ public:
         WorldMatrix();
         return matrixStamp;
     }
-    /// Counts the changes to the tree's shape: a node coming, going, moving in it or switching on or off, and
-    /// a component coming or going. What a search of the tree found may be kept while this stays.
-    static uint64_t TreeChanges() { return treeChanges; }
+    /// Another after each change to the shape of the tree on or below it: a node coming, going, moving or
+    /// switching on or off, and a component coming or going. What a search below it found may be kept while
+    /// this stays.
+    uint64_t TreeStamp() const { return treeStamp; }
     Vec3 LocalToWorld(Vec3 point) const;
     /// An axis that a zero scale has flattened gives 0.
     Vec3 WorldToLocal(Vec3 point) const;
@@ -188,12 +189,13 @@ private:
     /// True when a placed component (Component::IsPlaced) was among those that it marked.
     bool MarkStale();
     void RefreshMatrix() const;
-    static void NoteTreeChange() { ++treeChanges; }
+    /// Restamps it and all above it.
+    void NoteTreeChange();
     void CountActivity();
 
-    static inline uint64_t treeChanges = 1;
-    /// The last stamp given to a world matrix; stamps never repeat, even across nodes.
+    /// The last stamps given; stamps never repeat, even across nodes.
     static inline uint64_t matrixStamps = 0;
+    static inline uint64_t treeStamps = 0;
 
     std::string name;
     std::string layer;
@@ -212,6 +214,7 @@ private:
     mutable bool matrixIsStale = true;
     mutable Matrix worldMatrix{1};
     mutable uint64_t matrixStamp = 0;
+    uint64_t treeStamp = ++treeStamps;
     Node* parent = nullptr;
     std::vector<std::unique_ptr<Node>> children;
     std::vector<std::unique_ptr<Component>> components;
