@@ -12,8 +12,9 @@ namespace {
 
 constexpr int stencilValues = 255;
 /// The pictures of what lies this far beyond the edges of the screen, as a part of its size, are read before
-/// they come into view.
-constexpr float foresight = 0.25f;
+/// they come into view. A quarter read so much of the world ahead that the pictures of the screens that open
+/// over it no longer fitted on the first atlas page, and took three times the draw calls.
+constexpr float foresight = 0.1f;
 
 bool IsLit(const DrawItem& item) {
     return !item.state.onCanvas && item.drawable->IsLit();
