@@ -5,6 +5,7 @@
 
 #include "engine/base/ThreadTime.hpp"
 #include "engine/render/Bitmap.hpp"
+#include "engine/render/gl/AtlasPixels.hpp"
 #include "engine/render/gl/Texture.hpp"
 
 #include <algorithm>
@@ -19,8 +20,10 @@ namespace engine {
 namespace {
 
 constexpr int preferredPageSide = 4096;
-/// Each picture repeats its edge this far, so that filtering never reaches a neighbour.
-constexpr int padding = 1;
+/// A session's home, the world read ahead of the view and the screens over them fill three pages. Making a
+/// page takes a software renderer tens of milliseconds, so these are made before the first frame, where a
+/// pause is expected, rather than in the frame of a screen that opens.
+constexpr int pagesMadeAtStart = 3;
 /// Bilinear filtering starts to skip texels at 2.
 constexpr float densestSmooth = 1.8f;
 constexpr size_t mostReadingThreads = 8;
@@ -37,51 +40,6 @@ uint32_t NextGeneration() {
     return ++last;
 }
 
-void Premultiply(Bitmap& bitmap) {
-    for (Pixel& pixel : bitmap.Pixels()) {
-        const auto scaled = [&](int channel) {
-            return static_cast<uint8_t>((channel * pixel.a + 127) / 255);
-        };
-        pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
-    }
-}
-
-/// Whether every pixel is opaque, which lets whatever the picture covers go undrawn.
-bool IsOpaque(const Bitmap& bitmap) {
-    return std::ranges::all_of(
-        bitmap.Pixels(), [](const Pixel& pixel) { return pixel.a == std::numeric_limits<uint8_t>::max(); });
-}
-
-Bitmap Halved(const Bitmap& full) {
-    const Vec2i last = full.Size() - 1;
-    Bitmap half((full.Size() + 1) / 2);
-    for (int y = 0; y < half.Size().y; ++y) {
-        for (int x = 0; x < half.Size().x; ++x) {
-            const Vec2i low(2 * x, 2 * y);
-            const Vec2i high = glm::min(low + 1, last);
-            const Pixel four[] = {full.At(low.x, low.y), full.At(high.x, low.y), full.At(low.x, high.y),
-                                  full.At(high.x, high.y)};
-            const auto mean = [&](uint8_t Pixel::* channel) {
-                return static_cast<uint8_t>(
-                    (four[0].*channel + four[1].*channel + four[2].*channel + four[3].*channel + 2) / 4);
-            };
-            half.At(x, y) = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
-        }
-    }
-    return half;
-}
-
-Bitmap Padded(const Bitmap& bitmap) {
-    const Vec2i last = bitmap.Size() - 1;
-    Bitmap padded(bitmap.Size() + 2 * padding);
-    for (int y = 0; y < padded.Size().y; ++y) {
-        for (int x = 0; x < padded.Size().x; ++x) {
-            padded.At(x, y) = bitmap.At(Clamp(x - padding, 0, last.x), Clamp(y - padding, 0, last.y));
-        }
-    }
-    return padded;
-}
-
 } // namespace
 
 /// One copy of a picture, padded and ready to add.
@@ -93,8 +51,13 @@ struct Atlas::Copy {
 };
 
 struct Atlas::Page {
-    explicit Page(int side) : texture(Vec2i(side)), nodes(side) {
+    explicit Page(int side) : texture(Vec2i(side)), nodes(side) { Clear(); }
+
+    /// Forgets every place on it. The pixels stay until new ones cover them, and no placement reaches them.
+    void Clear() {
+        const auto side = static_cast<int>(nodes.size());
         stbrp_init_target(&packer, side, side, nodes.data(), side);
+        usedArea = 0;
     }
 
     std::optional<Vec2i> Reserve(Vec2i size) {
@@ -125,6 +88,9 @@ Atlas::Atlas() : generation(NextGeneration()) {
         throw std::runtime_error("Drawing needs a window");
     }
     pageSide = std::min(pageSide, preferredPageSide);
+    while (PageCount() < pagesMadeAtStart) {
+        pages.push_back(std::make_unique<Page>(pageSide));
+    }
 }
 
 Atlas::~Atlas() = default;
@@ -146,7 +112,7 @@ size_t Atlas::LevelFor(const Picture& picture, float texelsPerPixel) {
     }
     int longestSide = std::max(picture.pixelSize.x, picture.pixelSize.y);
     size_t level = 0;
-    while ((texelsPerPixel > densestSmooth || longestSide + 2 * padding > pageSide) &&
+    while ((texelsPerPixel > densestSmooth || longestSide + 2 * atlasPadding > pageSide) &&
            level + 1 < picture.placements.size()) {
         texelsPerPixel /= 2;
         longestSide = (longestSide + 1) / 2;
@@ -316,21 +282,21 @@ Atlas::Read Atlas::ReadAll(const std::vector<Source>& sources) const {
 std::vector<Atlas::Copy> Atlas::Prepare(const Source& source, Bitmap bitmap, size_t firstLevel) const {
     const size_t lastLevel = source.fromFile ? source.placed.size() - 1 : source.wantedLevel;
     // A smaller copy made ahead was multiplied by its alpha at full size, before it was halved.
-    const bool opaque = IsOpaque(bitmap);
+    const bool opaque = AtlasPixels::IsOpaque(bitmap);
     if (firstLevel == 0) {
-        Premultiply(bitmap);
+        AtlasPixels::Premultiply(bitmap);
     }
     Vec2 usedSize = firstLevel == 0 ? Vec2(bitmap.Size()) : Vec2(source.pixelSize) / float(1 << firstLevel);
     std::vector<Copy> copies;
     for (size_t level = firstLevel; level <= lastLevel; ++level) {
         if (level > firstLevel) {
-            bitmap = Halved(bitmap);
+            bitmap = AtlasPixels::Halved(bitmap);
             usedSize /= 2;
         }
-        const bool fits = std::max(bitmap.Size().x, bitmap.Size().y) + 2 * padding <= pageSide;
+        const bool fits = std::max(bitmap.Size().x, bitmap.Size().y) + 2 * atlasPadding <= pageSide;
         const bool isWanted = level == source.wantedLevel || (source.fromFile && level > 0 && fits);
         if (isWanted && !source.placed[level]) {
-            copies.push_back({level, Padded(bitmap), usedSize, opaque});
+            copies.push_back({level, AtlasPixels::Padded(bitmap), usedSize, opaque});
         }
     }
     return copies;
@@ -360,11 +326,12 @@ Picture::Placement Atlas::Add(const Bitmap& padded, Vec2 usedSize) {
         }
         Page& page = *pages[index];
         if (const auto place = page.Reserve(padded.Size())) {
+            pagesInUse = std::max(pagesInUse, static_cast<int>(index) + 1);
             const double start = ThreadSeconds();
             page.texture.Write(*place, padded);
             uploadSeconds += ThreadSeconds() - start;
             const auto side = static_cast<float>(pageSide);
-            return {page.texture.Id(), Vec2(*place + padding) / side, usedSize / side};
+            return {page.texture.Id(), Vec2(*place + atlasPadding) / side, usedSize / side};
         }
     }
 }
@@ -377,18 +344,28 @@ void Atlas::Redirect(const Picture& picture, const Texture& texture) {
 void Atlas::Tidy() {
     // What is here one frame after emptying is truly needed, and must not cause another emptying.
     if (std::exchange(wasEmptied, false)) {
-        pageLimit = std::max(pageLimit, PageCount() + 1);
+        pageLimit = std::max(pageLimit, pagesInUse + 1);
     }
-    if (PageCount() > pageLimit) {
-        pages.clear();
-        generation = NextGeneration();
-        wasEmptied = true;
+    if (pagesInUse > pageLimit) {
+        StartAfresh();
     }
     // A page takes the graphics driver tens of milliseconds to make, which would lengthen the frame of a
     // screen that opens with many new pictures. Made here, the next page is ready before the last is full.
-    if (!pages.empty() && pages.back()->IsMostlyUsed() && PageCount() < pageLimit) {
+    if (pagesInUse == PageCount() && pages.back()->IsMostlyUsed() && PageCount() < pageLimit) {
         pages.push_back(std::make_unique<Page>(pageSide));
     }
+}
+
+// The pages are kept to be filled again, which costs nothing, rather than made again, which costs a frame
+// tens of milliseconds each. Those beyond the limit held a crowd that one frame brought, and go.
+void Atlas::StartAfresh() {
+    pages.resize(std::min(PageCount(), pageLimit));
+    for (const std::unique_ptr<Page>& page : pages) {
+        page->Clear();
+    }
+    pagesInUse = 0;
+    generation = NextGeneration();
+    wasEmptied = true;
 }
 
 } // namespace engine

@@ -42,6 +42,7 @@ public:
     /// Starts afresh once it has grown well past what a frame needs, and makes the next page ahead once the
     /// last is half used. Call it between frames.
     void Tidy();
+    /// The pages made, whether or not anything lies on them yet.
     int PageCount() const { return static_cast<int>(pages.size()); }
 
 private:
@@ -79,10 +80,13 @@ private:
     std::vector<Copy> Prepare(const Source& source, Bitmap bitmap, size_t firstLevel) const;
     void Store(const Picture& picture, std::vector<Copy>& copies);
     Picture::Placement Add(const Bitmap& padded, Vec2 usedSize);
+    void StartAfresh();
 
     std::vector<std::unique_ptr<Page>> pages;
     int pageSide = 0;
     int pageLimit = 4;
+    /// The pages up to the last that holds a picture.
+    int pagesInUse = 0;
     bool wasEmptied = false;
     bool deferring = false;
     std::vector<Wanted> wanted;

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/render/Bitmap.hpp"
+
+namespace engine {
+
+/// Each copy in the atlas repeats its edge this far, so that filtering never reaches a neighbour.
+constexpr int atlasPadding = 1;
+
+/// The pixel work of making a picture's copies for the atlas. It touches nothing else, so that the threads
+/// that read pictures may do it.
+struct AtlasPixels {
+    /// Multiplies each colour by its alpha, rounding to the nearest.
+    static void Premultiply(Bitmap& bitmap);
+    /// Whether every pixel is opaque, which lets whatever the picture covers go undrawn.
+    static bool IsOpaque(const Bitmap& bitmap);
+    /// Each pixel the rounded mean of a square of four; an odd last row or column counts twice.
+    static Bitmap Halved(const Bitmap& full);
+    /// With its edge repeated atlasPadding pixels all round.
+    static Bitmap Padded(const Bitmap& bitmap);
+};
+
+} // namespace engine
