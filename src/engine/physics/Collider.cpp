@@ -9,7 +9,7 @@
 namespace engine {
 namespace {
 
-Global<std::vector<Ref<Collider>>> enabledColliders;
+Global<std::vector<Collider*>> enabledColliders;
 
 std::vector<Vec2> CornersOf(Bounds box) {
     return {box.min, {box.max.x, box.min.y}, box.max, {box.min.x, box.max.y}};
@@ -66,8 +66,13 @@ DESCRIBE(PolygonCollider, Collider) {
     type.Field("sprite", &PolygonCollider::sprite);
 }
 
-const std::vector<Ref<Collider>>& Collider::All() {
+const std::vector<Collider*>& Collider::All() {
     return *enabledColliders;
+}
+
+// Even one freed without being disabled, as a torn-down world may be, must not stay listed.
+Collider::~Collider() {
+    std::erase(*enabledColliders, this);
 }
 
 void Collider::SetOffset(Vec2 value) {
@@ -174,7 +179,7 @@ std::vector<Vec2> PolygonCollider::LocalPoints() const {
     if (!points.empty()) {
         return points;
     }
-    const Ref<SpriteRenderer> source = Sprite();
+    const SpriteRenderer* source = Sprite();
     std::vector<Vec2> outline = source ? OutlineOf(*source) : std::vector<Vec2>();
     if (source && &source->GetNode() != &GetNode()) {
         const Matrix toHere = WorldToLocalMatrix(GetNode()) * source->GetNode().WorldMatrix();
@@ -186,11 +191,11 @@ std::vector<Vec2> PolygonCollider::LocalPoints() const {
 }
 
 Collider::Source PolygonCollider::SourceOfPoints() const {
-    const Ref<SpriteRenderer> source = points.empty() ? Sprite() : nullptr;
+    const SpriteRenderer* source = points.empty() ? Sprite() : nullptr;
     if (!source) {
         return {};
     }
-    return {.sprite = source.Key(),
+    return {.sprite = static_cast<uint64_t>(source->InstanceId()),
             .spriteMatrix = source->GetNode().MatrixStamp(),
             .picture = source->GetPicture().Key(),
             .size = source->Size(),
@@ -198,14 +203,14 @@ Collider::Source PolygonCollider::SourceOfPoints() const {
             .flipY = source->FlipY()};
 }
 
-Ref<SpriteRenderer> PolygonCollider::Sprite() const {
+const SpriteRenderer* PolygonCollider::Sprite() const {
     if (sprite) {
-        return sprite;
+        return sprite.Get();
     }
     if (foundAt != GetNode().TreeStamp()) {
         foundAt = GetNode().TreeStamp();
-        foundSprite = GetComponentInChildren<SpriteRenderer>();
-    } else if (SceneChanges::Checking() && foundSprite != GetComponentInChildren<SpriteRenderer>()) {
+        foundSprite = GetComponentInChildren<SpriteRenderer>().Get();
+    } else if (SceneChanges::Checking() && foundSprite != GetComponentInChildren<SpriteRenderer>().Get()) {
         Log::Fault("{}: the sprite found stood after an uncounted change", DebugName());
     }
     return foundSprite;

@@ -11,8 +11,9 @@ class SpriteRenderer;
 /// handler on or above its node wants. For touch it lies as far in front as the sprites on or below its node.
 class Collider : public Component, public PolygonShape {
 public:
-    /// All that are enabled.
-    static const std::vector<Ref<Collider>>& All();
+    /// All that are enabled. Each leaves the list as it is disabled, and at the latest as it is destroyed.
+    static const std::vector<Collider*>& All();
+    ~Collider() override;
 
     Vec2 Offset() const { return offset; }
     void SetOffset(Vec2 value);
@@ -96,13 +97,14 @@ private:
     std::vector<Vec2> LocalPoints() const override;
     Source SourceOfPoints() const override;
     /// The one whose outline it has, if any.
-    Ref<SpriteRenderer> Sprite() const;
+    const SpriteRenderer* Sprite() const;
 
     std::vector<Vec2> points;
     /// By default the first active one on or below its node.
     Ref<SpriteRenderer> sprite;
-    /// That first one, as the tree below stood at a stamp: a search would take most of a touch.
-    mutable Ref<SpriteRenderer> foundSprite;
+    /// That first one, as the tree below stood at a stamp: a search would take most of a touch. A sprite
+    /// that goes restamps the tree above it, so the pointer stands as long as the stamp does.
+    mutable SpriteRenderer* foundSprite = nullptr;
     mutable uint64_t foundAt = 0;
 
     DESCRIBED(PolygonCollider);

@@ -1,6 +1,15 @@
 #include "engine/physics/Physics.hpp"
 
 namespace engine::Physics {
+namespace {
+
+/// A collider within reach, with what orders it among the others.
+struct Found {
+    std::tuple<float, float, float, int> key;
+    Collider* collider;
+};
+
+} // namespace
 
 Ref<Collider> OverlapPoint(Vec2 point, Layers layers) {
     return OverlapCircle(point, 0, layers);
@@ -16,19 +25,22 @@ Ref<Collider> OverlapCircle(Vec2 center, float radius, Layers layers) {
 }
 
 std::vector<Ref<Collider>> OverlapCircleAll(Vec2 center, float radius, Layers layers) {
-    std::map<std::tuple<float, float, float, int>, Ref<Collider>> ordered;
-    for (const Ref<Collider> collider : Collider::All()) {
+    std::vector<Found> within;
+    for (Collider* const collider : Collider::All()) {
         const Node& node = collider->GetNode();
         if (layers.size() > 0 && std::ranges::find(layers, node.Layer()) == layers.end()) {
             continue;
         }
         if (const float distance = collider->DistanceTo(center, radius); distance <= radius) {
-            ordered[{distance, node.Position().z, node.Position().y, collider->InstanceId()}] = collider;
+            const Vec3 position = node.Position();
+            within.push_back({{distance, position.z, position.y, collider->InstanceId()}, collider});
         }
     }
+    std::ranges::sort(within, {}, &Found::key);
     std::vector<Ref<Collider>> found;
-    for (const auto& [key, collider] : ordered) {
-        found.push_back(collider);
+    found.reserve(within.size());
+    for (const Found& each : within) {
+        found.emplace_back(each.collider);
     }
     return found;
 }
