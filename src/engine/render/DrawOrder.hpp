@@ -29,8 +29,8 @@ public:
 
     /// Sorts all that is enabled now, on screen or not, back to front; while nothing in the scene has changed
     /// since the last time (SceneChanges), that order stands, and while only places and looks have, only the
-    /// clips, fades and depths are worked out again. The list holds until the next call, or until anything in
-    /// it is destroyed.
+    /// clips, fades and depths of what changed, and of what lies below it, are worked out again. The list
+    /// holds until the next call, or until anything in it is destroyed.
     static const std::vector<DrawItem>& Sort();
 
     // These two answer from the last Sort.

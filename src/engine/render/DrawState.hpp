@@ -37,6 +37,12 @@ class DrawModifier {
 public:
     virtual ~DrawModifier() = default;
     virtual void Modify(DrawState& state) = 0;
+
+private:
+    friend class DrawOrder;
+
+    /// Where the drawing order last kept it, so that a change to it can be followed without a search.
+    int drawSlot = -1;
 };
 
 /// What drawing knows of a canvas. Its contents are unlit, sort as one thing, and are hidden while it is

@@ -31,6 +31,8 @@ private:
     std::string sortingLayer = "Default";
     int sortingOrder = 0;
     mutable int layerIndex = -1;
+    /// Where the drawing order last kept it, so that a change to it can be followed without a search.
+    mutable int drawSlot = -1;
 
     DESCRIBED(Sortable);
 };

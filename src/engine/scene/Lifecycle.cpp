@@ -67,7 +67,7 @@ void Lifecycle::RefreshComponent(Component& component) {
     }
     // A change of the node's activity was counted as it spread.
     if (component.SwitchesAsLook()) {
-        SceneChanges::NoteLook();
+        SceneChanges::NoteLook(component);
     } else {
         SceneChanges::Note();
     }

@@ -62,7 +62,7 @@ void Node::SetActive(bool active) {
 
 // A node's fields are its place, activity, layer and tag: activity counts itself as components wake or sleep.
 void Node::OnFieldsChanged() {
-    SceneChanges::NoteLook();
+    SceneChanges::NoteLook(*this);
     CountActivity();
     MarkMatrixStale();
     Lifecycle::RefreshActivity(*this);

@@ -80,7 +80,7 @@ Vec3 Node::WorldToLocal(Vec3 point) const {
 // to a fresh one needs counting. A moving camera, with nothing placed on or below it, changes nothing kept.
 void Node::MarkMatrixStale() {
     if (MarkStale()) {
-        SceneChanges::NoteLook();
+        SceneChanges::NoteLook(*this);
     }
 }
 

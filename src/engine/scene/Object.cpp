@@ -28,7 +28,7 @@ BoundField Object::FindField(std::string_view name) {
 }
 
 void Object::FieldsWritten() {
-    SceneChanges::NoteLook();
+    SceneChanges::NoteLook(*this);
     OnFieldsChanged();
 }
 

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/Describe.hpp"
 #include "engine/render/Drawable.hpp"
 #include "engine/render/SortingGroup.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/SceneChanges.hpp"
+#include "engine/ui/CanvasGroup.hpp"
 #include "support/Frames.hpp"
 
 namespace engine {
@@ -94,6 +96,86 @@ TEST(DrawOrder, APlaceChangedKeepsTheItemsButFollowsDepthsAndClips) {
     const DrawItem& clipped = DrawOrder::Sort().front();
     EXPECT_EQ(clipped.state.clip.min, Vec2(4, -1));
     EXPECT_EQ(clipped.state.clip.max, Vec2(6, 1));
+}
+
+template <class T>
+void Write(Object& object, std::string_view field, T value) {
+    *object.FindField(field).As<T>() = value;
+    object.FieldsWritten();
+}
+
+// Only the moved piece is looked at again, and what lies below it two levels down moves with it.
+TEST(DrawOrder, APieceDraggedAcrossOthersSortsByItsDepthAtEachStep) {
+    const auto root = support::Build(R"({"children": [
+        {"name": "f", "SpriteRenderer": {}, "position": [0, 0, 3]},
+        {"name": "n", "SpriteRenderer": {}, "position": [0, 0, 1]},
+        {"name": "Piece", "position": [0, 0, 4], "children": [
+            {"name": "Base", "children": [{"name": "a", "SpriteRenderer": {}}]},
+            {"name": "b", "SpriteRenderer": {}, "position": [0, 0, -1.5]}]}]})");
+    EXPECT_EQ(BackToFront(), "afbn");
+    const uint64_t structure = SceneChanges::StructureCount();
+    const struct {
+        float depth;
+        std::string order;
+    } steps[] = {{2, "fanb"}, {0, "fnab"}, {5, "abfn"}, {2.2f, "fanb"}, {4, "afbn"}};
+    for (const auto& [depth, order] : steps) {
+        root->Find("Piece")->SetLocalPosition({1, 0, depth});
+        EXPECT_EQ(BackToFront(), order) << depth;
+    }
+    EXPECT_EQ(SceneChanges::StructureCount(), structure);
+}
+
+TEST(DrawOrder, AGroupMovedInDepthCarriesAllItHoldsAndAnOrderWrittenAsAFieldCounts) {
+    const auto root = support::Build(R"({"children": [
+        {"name": "Group", "SortingGroup": {}, "position": [0, 0, 2], "children": [
+            {"name": "x", "SpriteRenderer": {}, "position": [0, 0, -5]},
+            {"name": "y", "SpriteRenderer": {}}]},
+        {"name": "m", "SpriteRenderer": {}, "position": [0, 0, 1]}]})");
+    EXPECT_EQ(BackToFront(), "yxm");
+    const uint64_t structure = SceneChanges::StructureCount();
+
+    root->Find("Group")->SetLocalPosition({0, 0, 0});
+    EXPECT_EQ(BackToFront(), "myx");
+    Write(*root->Find("m")->GetComponent<SpriteRenderer>(), "sortingOrder", 1);
+    EXPECT_EQ(BackToFront(), "yxm");
+    root->Find("Group/x")->SetLocalPosition({0, 0, 3});
+    EXPECT_EQ(BackToFront(), "xym");
+    EXPECT_EQ(SceneChanges::StructureCount(), structure);
+}
+
+// A fade or clip that changes reaches the states of the modifiers below it, which read nothing that changed.
+TEST(DrawOrder, FadesAndClipsFollowTheirFieldsAndNodesDownTheTree) {
+    const auto root = support::Build(R"({"children": [
+        {"name": "Frame", "Rect": {"size": [2, 2]}, "Canvas": {"mode": "World"}, "RectClip": {},
+         "CanvasGroup": {"alpha": 0.5}, "children": [
+            {"name": "Inner", "CanvasGroup": {"alpha": 0.5}, "children": [{"name": "c", "Image": {}}]}]}]})");
+    const auto state = [] { return DrawOrder::Sort().front().state; };
+    EXPECT_EQ(state().alpha, 0.25f);
+    const uint64_t structure = SceneChanges::StructureCount();
+
+    Write(*root->Find("Frame")->GetComponent<CanvasGroup>(), "alpha", 1.0f);
+    EXPECT_EQ(state().alpha, 0.5f);
+    Write(*root->Find("Frame/Inner")->GetComponent<CanvasGroup>(), "alpha", 0.2f);
+    EXPECT_EQ(state().alpha, 0.2f);
+    root->Find("Frame")->SetLocalPosition({5, 0, 0});
+    EXPECT_EQ(state().clip.min, Vec2(4, -1));
+    EXPECT_EQ(state().clip.max, Vec2(6, 1));
+    EXPECT_EQ(state().alpha, 0.2f);
+    EXPECT_EQ(SceneChanges::StructureCount(), structure);
+}
+
+TEST(DrawOrder, MoreChangesThanAreFollowedOneByOneStillGiveTheFreshOrder) {
+    const auto root = support::Build(R"({"children": [
+        {"name": "a", "SpriteRenderer": {}}, {"name": "b", "SpriteRenderer": {}, "position": [0, 0, 1]}]})");
+    EXPECT_EQ(BackToFront(), "ba");
+    constexpr int moves = 10000;
+    for (int move = 0; move < moves; ++move) {
+        root->Find("a")->SetLocalPosition({0, 0, move % 2 == 0 ? 2 : -2});
+        // Reading the place makes the next move a change of its own.
+        root->Find("a")->Position();
+    }
+    root->Find("b")->SetLocalPosition({0, 0, -3});
+    EXPECT_EQ(BackToFront(), "ab");
 }
 
 TEST(DrawOrder, ADrawableSwitchedOffKeepsItsPlaceUntilItIsSwitchedOnAgain) {
