@@ -36,13 +36,15 @@ void CanvasGroup::Modify(DrawState& state) {
     state.alpha = (ignoreParentGroups ? 1 : state.alpha) * Clamp01(alpha);
 }
 
+// A fade changes how things look, not which there are: a screen that fades in leaves the drawing order to
+// work out its states again, not to sort it anew.
 void CanvasGroup::SetAlpha(float value) {
-    SceneChanges::Note();
+    SceneChanges::NoteLook(*this);
     alpha = Clamp01(value);
 }
 
 void CanvasGroup::SetShown(bool shown) {
-    SceneChanges::Note();
+    SceneChanges::NoteLook(*this);
     alpha = shown ? 1 : 0;
     interactable = shown;
     blocksRaycasts = shown;

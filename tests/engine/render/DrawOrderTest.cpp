@@ -155,7 +155,7 @@ TEST(DrawOrder, FadesAndClipsFollowTheirFieldsAndNodesDownTheTree) {
 
     Write(*root->Find("Frame")->GetComponent<CanvasGroup>(), "alpha", 1.0f);
     EXPECT_EQ(state().alpha, 0.5f);
-    Write(*root->Find("Frame/Inner")->GetComponent<CanvasGroup>(), "alpha", 0.2f);
+    root->Find("Frame/Inner")->GetComponent<CanvasGroup>()->SetAlpha(0.2f);
     EXPECT_EQ(state().alpha, 0.2f);
     root->Find("Frame")->SetLocalPosition({5, 0, 0});
     EXPECT_EQ(state().clip.min, Vec2(4, -1));

@@ -4,6 +4,7 @@
 #include "engine/animation/Tween.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/ui/Canvas.hpp"
+#include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Rect.hpp"
 #include "game/presentation/audio/ToolAudioManager.hpp"
@@ -71,9 +72,12 @@ void FurnitureCanvas::Show(Ref<Node> part, bool status) {
     }
 }
 
+// The sign changes at every edge that a dragged piece crosses. Fading one fill out and the other in, rather
+// than switching their nodes, keeps what there is to draw as it is, so that the drawing order is not sorted
+// anew in the middle of a drag.
 void FurnitureCanvas::ToggleCanPlace(bool flag) {
-    fillNormal->SetActive(flag);
-    fillLocked->SetActive(!flag);
+    fillNormal->SetShown(flag);
+    fillLocked->SetShown(!flag);
 }
 
 // Keeps the buttons readable, finger-sized and on the screen, however the item is mirrored or the camera

@@ -4,6 +4,7 @@
 
 namespace engine {
 class Canvas;
+class CanvasGroup;
 class Image;
 } // namespace engine
 
@@ -37,8 +38,8 @@ private:
     Ref<Node> holdIcon;
     Ref<engine::Image> holdFillImage;
     Ref<Node> verdict;
-    Ref<Node> fillLocked;
-    Ref<Node> fillNormal;
+    Ref<engine::CanvasGroup> fillLocked;
+    Ref<engine::CanvasGroup> fillNormal;
     Ref<Node> rotateBtn;
     /// The middle of the item's top edge, from its pivot.
     Vec2 top{0};
