@@ -86,6 +86,12 @@ void Collider::OnFieldsChanged() {
     Component::OnFieldsChanged();
 }
 
+void Collider::ReadAhead(int step) const {
+    if (step == 0) {
+        __builtin_prefetch(&GetNode());
+    }
+}
+
 std::vector<Vec2> Collider::WorldPoints() const {
     return CurrentShape().points;
 }
@@ -188,6 +194,20 @@ std::vector<Vec2> PolygonCollider::LocalPoints() const {
         }
     }
     return outline;
+}
+
+void PolygonCollider::ReadAhead(int step) const {
+    Collider::ReadAhead(step);
+    if (sprite || !points.empty() || !foundSprite) {
+        return;
+    }
+    if (step == 0) {
+        // Asking for memory that has since been freed does no harm.
+        __builtin_prefetch(foundSprite);
+    } else if (foundAt == GetNode().TreeStamp()) {
+        // Only while the stamp stands is the sprite there to be read.
+        __builtin_prefetch(&foundSprite->GetNode());
+    }
 }
 
 Collider::Source PolygonCollider::SourceOfPoints() const {

@@ -29,6 +29,10 @@ public:
     /// The same, but infinite when farther than that: most shapes are answered from their bounds alone.
     float DistanceTo(Vec2 world, float within) const;
     bool IsPlaced() const override { return true; }
+    /// Asks the memory for its node and whatever else its shape is checked against, without waiting: a
+    /// sweep over all colliders calls it a few ahead, so that their reads overlap. The later step asks for
+    /// what the first brought within reach.
+    virtual void ReadAhead(int step) const;
 
 protected:
     /// Whatever else than its own fields and its node's place the local points are worked out from, such as
@@ -96,6 +100,7 @@ public:
 private:
     std::vector<Vec2> LocalPoints() const override;
     Source SourceOfPoints() const override;
+    void ReadAhead(int step) const override;
     /// The one whose outline it has, if any.
     const SpriteRenderer* Sprite() const;
 

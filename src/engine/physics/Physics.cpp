@@ -9,6 +9,26 @@ struct Found {
     Collider* collider;
 };
 
+// How far ahead of the collider at hand a sweep asks the memory for a collider, for what it reads first,
+// and for what that leads to.
+constexpr size_t colliderReadAhead = 12;
+constexpr size_t shapeReadAhead = 8;
+constexpr size_t spriteReadAhead = 4;
+
+/// The colliders, their nodes and their sprites lie all over memory, and a sweep that waited for each in turn
+/// would spend most of a touch waiting: it asks for those ahead while it works on this one.
+void ReadAheadOf(const std::vector<Collider*>& all, size_t index) {
+    if (index + colliderReadAhead < all.size()) {
+        __builtin_prefetch(all[index + colliderReadAhead]);
+    }
+    if (index + shapeReadAhead < all.size()) {
+        all[index + shapeReadAhead]->ReadAhead(0);
+    }
+    if (index + spriteReadAhead < all.size()) {
+        all[index + spriteReadAhead]->ReadAhead(1);
+    }
+}
+
 } // namespace
 
 Ref<Collider> OverlapPoint(Vec2 point, Layers layers) {
@@ -26,7 +46,10 @@ Ref<Collider> OverlapCircle(Vec2 center, float radius, Layers layers) {
 
 std::vector<Ref<Collider>> OverlapCircleAll(Vec2 center, float radius, Layers layers) {
     std::vector<Found> within;
-    for (Collider* const collider : Collider::All()) {
+    const std::vector<Collider*>& all = Collider::All();
+    for (size_t index = 0; index < all.size(); ++index) {
+        ReadAheadOf(all, index);
+        Collider* const collider = all[index];
         const Node& node = collider->GetNode();
         if (layers.size() > 0 && std::ranges::find(layers, node.Layer()) == layers.end()) {
             continue;

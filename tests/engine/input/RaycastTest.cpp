@@ -10,6 +10,7 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/SceneChanges.hpp"
 #include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/Rect.hpp"
 #include "support/Frames.hpp"
 
 namespace engine {
@@ -118,6 +119,33 @@ TEST_F(StandingOrder, AFadeReachesTheDrawingStateHoweverItIsWritten) {
     *group->FindField("alpha").As<float>() = 0.5f;
     group->FieldsWritten();
     EXPECT_EQ(alphaOfVeil(), 0.5f);
+}
+
+// Enough rows that a sweep reads some ahead of others; the first and the fourth lie outside the clip.
+TEST(GraphicTouch, AListIsTouchedOnlyWithinItsClipOverTheScreenAndBeforeTheCamera) {
+    Screen::SetSize(Screen::defaultSize);
+    Build(R"({"Camera": {"size": 3.6}})");
+    for (const std::string_view canvas : {R"({})", R"({"mode": "Camera"})"}) {
+        SCOPED_TRACE(canvas);
+        std::string rows;
+        for (int row = 0; row < 12; ++row) {
+            rows += fmt::format(
+                R"({}{{"name": "Row{}", "Rect": {{"at": [0, {}], "size": [200, 100]}}, "Image": {{}}}})",
+                row > 0 ? "," : "", row, 150 - 100 * row);
+        }
+        const auto root = Build(fmt::format(
+            R"({{"Canvas": {}, "children": [{{"name": "List", "Rect": {{"size": 200}}, "RectClip": {{}},
+                "children": [{}]}}]}})",
+            canvas, rows));
+        RunFrames();
+        for (int row = 0; row < 12; ++row) {
+            const Ref<Node> node = root->Find(fmt::format("List/Row{}", row));
+            const Ref<Node> expected = row == 1 || row == 2 ? node : nullptr;
+            EXPECT_EQ(Raycast(Rect::Of(*node).LocalToScreen(Vec2(0))).node, expected) << node->Name();
+        }
+        root->Destroy();
+        RunFrames();
+    }
 }
 
 } // namespace

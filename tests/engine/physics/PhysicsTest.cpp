@@ -131,5 +131,31 @@ TEST_F(KeptShapes, AQueryFollowsEachKindOfChangeToAShape) {
     }
 }
 
+// Among enough pieces that a sweep reads some ahead of the others, each sprite that goes leaves its piece
+// the outline of the next one.
+TEST_F(KeptShapes, EveryPieceWhoseSpriteWentFollowsTheNextOne) {
+    std::string pieces;
+    for (int piece = 0; piece < 12; ++piece) {
+        pieces +=
+            fmt::format(R"({}{{"name": "Piece{}", "position": [{}, 0], "PolygonCollider": {{}}, "children": [
+            {{"name": "View", "SpriteRenderer": {{"picture": "ui/circle", "mode": "Stretched", "size": 2}}}},
+            {{"name": "Wide", "SpriteRenderer": {{"picture": "ui/circle", "mode": "Stretched", "size": 6}}}}]}})",
+                        piece > 0 ? "," : "", piece, 10 * piece);
+    }
+    const auto holder = support::Build(fmt::format(R"({{"children": [{}]}})", pieces));
+    for (int piece = 0; piece < 12; ++piece) {
+        ASSERT_FALSE(Physics::OverlapPoint({10 * piece + 2.5f, 0}));
+    }
+    for (int piece = 0; piece < 12; ++piece) {
+        holder->Find(fmt::format("Piece{}/View", piece))->Destroy();
+    }
+    support::RunFrames();
+    for (int piece = 0; piece < 12; ++piece) {
+        const Ref<Collider> reached = Physics::OverlapPoint({10 * piece + 2.5f, 0});
+        ASSERT_TRUE(reached);
+        EXPECT_EQ(reached->GetNode().Name(), fmt::format("Piece{}", piece));
+    }
+}
+
 } // namespace
 } // namespace engine
