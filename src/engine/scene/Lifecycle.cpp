@@ -9,6 +9,9 @@
 namespace engine {
 namespace {
 
+/// How many components ahead a frame's calls ask the memory for, so that their reads overlap.
+constexpr size_t tickReadAhead = 8;
+
 struct Lists {
     std::vector<Ref<Component>> waitingToStart;
     std::array<std::vector<Ref<Component>>, 3> ticking;
@@ -122,6 +125,9 @@ void Lifecycle::RunTick(Component::Tick tick, void (Component::*hook)()) {
     StartWaiting();
     auto& ticking = lists->ticking[tick];
     for (size_t index = 0, count = ticking.size(); index < count; ++index) {
+        if (index + tickReadAhead < count) {
+            __builtin_prefetch(ticking[index + tickReadAhead].Get());
+        }
         Component* component = ticking[index].Get();
         if (component && component->live && component->started) {
             Call(*component, hook);
