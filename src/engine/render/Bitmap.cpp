@@ -31,6 +31,8 @@ Bitmap::Bitmap(Vec2i size, Pixel fill) : size(glm::max(size, 0)) {
     pixels.assign(static_cast<size_t>(this->size.x) * this->size.y, fill);
 }
 
+Bitmap::Bitmap(Vec2i size, std::vector<Pixel> pixels) : size(size), pixels(std::move(pixels)) {}
+
 std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
     const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
     const int length = static_cast<int>(bytes.size());
@@ -44,12 +46,17 @@ std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
     if (!decoded) {
         return std::nullopt;
     }
-    Bitmap bitmap(size);
-    const size_t rowBytes = static_cast<size_t>(size.x) * channels;
-    for (int y = 0; y < size.y; ++y) {
-        std::memcpy(&bitmap.At(0, size.y - 1 - y), decoded.get() + y * rowBytes, rowBytes);
+    // Filled row by row, from the bottom, the pixels are written once: a large picture's memory is slow to
+    // touch the first time.
+    static_assert(sizeof(Pixel) == channels);
+    const auto* decodedPixels = reinterpret_cast<const Pixel*>(decoded.get());
+    std::vector<Pixel> pixels;
+    pixels.reserve(static_cast<size_t>(size.x) * size.y);
+    for (int y = size.y - 1; y >= 0; --y) {
+        const Pixel* row = decodedPixels + static_cast<size_t>(y) * size.x;
+        pixels.insert(pixels.end(), row, row + size.x);
     }
-    return bitmap;
+    return Bitmap(size, std::move(pixels));
 }
 
 std::string Bitmap::EncodePng() const {

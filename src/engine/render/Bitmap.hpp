@@ -46,6 +46,8 @@ public:
     bool operator==(const Bitmap&) const = default;
 
 private:
+    Bitmap(Vec2i size, std::vector<Pixel> pixels);
+
     Vec2i size{0};
     std::vector<Pixel> pixels;
 };

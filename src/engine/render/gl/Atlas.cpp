@@ -281,9 +281,10 @@ Atlas::Read Atlas::ReadAll(const std::vector<Source>& sources) const {
 
 std::vector<Atlas::Copy> Atlas::Prepare(const Source& source, Bitmap bitmap, size_t firstLevel) const {
     const size_t lastLevel = source.fromFile ? source.placed.size() - 1 : source.wantedLevel;
-    // A smaller copy made ahead was multiplied by its alpha at full size, before it was halved.
+    // A smaller copy made ahead was multiplied by its alpha at full size, before it was halved. An opaque
+    // picture, as most large backdrops are, stays as it is.
     const bool opaque = AtlasPixels::IsOpaque(bitmap);
-    if (firstLevel == 0) {
+    if (firstLevel == 0 && !opaque) {
         AtlasPixels::Premultiply(bitmap);
     }
     Vec2 usedSize = firstLevel == 0 ? Vec2(bitmap.Size()) : Vec2(source.pixelSize) / float(1 << firstLevel);

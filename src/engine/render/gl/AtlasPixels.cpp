@@ -10,6 +10,14 @@ namespace engine {
 
 void AtlasPixels::Premultiply(Bitmap& bitmap) {
     for (Pixel& pixel : bitmap.Pixels()) {
+        // Most pixels of a picture are wholly opaque or wholly clear.
+        if (pixel.a == std::numeric_limits<uint8_t>::max()) {
+            continue;
+        }
+        if (pixel.a == 0) {
+            pixel = {};
+            continue;
+        }
         const int alpha = pixel.a;
         const auto scaled = [alpha](int channel) {
             return static_cast<uint8_t>((channel * alpha + 127) / 255);
