@@ -139,21 +139,26 @@ bool DrawOrder::Sorter::RestateMarked() {
     return changedAny;
 }
 
+// Most moves, such as a neighbour's steps, change depths without passing anything, and flattening again
+// would write every drawable's rank for the same order.
 bool DrawOrder::Sorter::RekeyMarked() {
-    bool changed = false;
+    bool reordered = false;
     for (int group = 0; group < groupCount; ++group) {
+        bool keysChanged = false;
         for (Member& member : groups[group].members) {
             if (!(member.isGroup ? groupMarks[member.index] : foundMarks[member.index])) {
                 continue;
             }
             const uint64_t key = member.owner->SortKey();
             const bool isHidden = !member.isGroup && !member.owner->IsActiveAndEnabled();
-            changed = changed || key != member.key || isHidden != member.isHidden;
+            keysChanged = keysChanged || key != member.key;
+            reordered = reordered || isHidden != member.isHidden;
             member.key = key;
             member.isHidden = isHidden;
         }
+        reordered = reordered || (keysChanged && !IsInOrder(groups[group]));
     }
-    return changed;
+    return reordered;
 }
 
 void DrawOrder::Sorter::AppendRanks(const Node& node, bool belowToo, std::vector<int>& ranks) const {

@@ -14,16 +14,24 @@ bool Is(const Component& component) {
     return dynamic_cast<const T*>(&component) != nullptr;
 }
 
-void SortMembers(Group& group) {
-    const auto isFixed = [&](const Member& member) { return group.isCanvas && member.keepsTreeOrder; };
-    const auto end = group.members.end();
-    for (auto run = std::find_if_not(group.members.begin(), end, isFixed); run != end;) {
+/// Calls with each run of members that sort among themselves: on a canvas, those between two graphics.
+template <class Members, class Visit>
+void ForEachRun(bool isCanvas, Members& members, const Visit& visit) {
+    const auto isFixed = [&](const Member& member) { return isCanvas && member.keepsTreeOrder; };
+    const auto end = members.end();
+    for (auto run = std::find_if_not(members.begin(), end, isFixed); run != end;) {
         const auto runEnd = std::find_if(run, end, isFixed);
+        visit(run, runEnd);
+        run = std::find_if_not(runEnd, end, isFixed);
+    }
+}
+
+void SortMembers(Group& group) {
+    ForEachRun(group.isCanvas, group.members, [](auto run, auto runEnd) {
         if (!std::is_sorted(run, runEnd)) {
             std::sort(run, runEnd);
         }
-        run = std::find_if_not(runEnd, end, isFixed);
-    }
+    });
 }
 
 // Nodes lie all over memory, and the walk spent most of its time waiting for them one by one. Asking for a
@@ -48,6 +56,13 @@ void PrefetchAhead(const std::vector<std::unique_ptr<Node>>& siblings, size_t in
 }
 
 } // namespace
+
+bool IsInOrder(const Group& group) {
+    bool inOrder = true;
+    ForEachRun(group.isCanvas, group.members,
+               [&](auto run, auto runEnd) { inOrder = inOrder && std::is_sorted(run, runEnd); });
+    return inOrder;
+}
 
 // Five dynamic casts for each component of each frame would cost more than all the sorting, and even a
 // hash lookup costs more than the rest of the walk; a small table in front of the map answers most asks.

@@ -55,6 +55,9 @@ struct Group {
     std::vector<SpriteMask*> masks;
 };
 
+/// Whether sorting would leave its members as they are.
+bool IsInOrder(const Group& group);
+
 /// What a node does to the state of all below it: the canvas it opens and the modifiers it applies, over the
 /// state of the nearest record above, which comes before it. Kept so that the states can be worked out again
 /// without a walk.
@@ -131,7 +134,8 @@ private:
     void MarkAll();
     /// True when any record's state has changed.
     bool RestateMarked();
-    /// True when any marked member's key, or whether a drawable shows, has changed.
+    /// True when the order is no longer as it was flattened: a drawable was switched, or a key that changed
+    /// leaves a group out of order.
     bool RekeyMarked();
 
     int groupCount = 0;

@@ -117,7 +117,7 @@ TEST(DrawOrder, APieceDraggedAcrossOthersSortsByItsDepthAtEachStep) {
     const struct {
         float depth;
         std::string order;
-    } steps[] = {{2, "fanb"}, {0, "fnab"}, {5, "abfn"}, {2.2f, "fanb"}, {4, "afbn"}};
+    } steps[] = {{2, "fanb"}, {2.2f, "fanb"}, {0, "fnab"}, {5, "abfn"}, {2.2f, "fanb"}, {4, "afbn"}};
     for (const auto& [depth, order] : steps) {
         root->Find("Piece")->SetLocalPosition({1, 0, depth});
         EXPECT_EQ(BackToFront(), order) << depth;
