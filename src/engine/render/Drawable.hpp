@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/base/Enum.hpp"
 #include "engine/render/Sortable.hpp"
@@ -30,6 +31,9 @@ public:
     /// behind that need not be drawn.
     virtual bool IsOpaque() const { return false; }
     Bounds WorldBounds() const;
+    /// World bounds such that, while they lie wholly outside what a painter paints and foresees, Draw paints
+    /// and foresees nothing: recording then passes it by without asking. None where it cannot say.
+    virtual std::optional<Bounds> CullingBounds() const { return std::nullopt; }
 
     MaskInteraction GetMaskInteraction() const { return maskInteraction; }
     void SetMaskInteraction(MaskInteraction value) { maskInteraction = value; }

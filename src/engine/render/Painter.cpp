@@ -133,6 +133,14 @@ bool Painter::Sees(const Bounds& area) const {
     return setting.clip.Overlaps(PixelBounds(area));
 }
 
+bool Painter::Reaches(const Bounds& area) const {
+    // A pixel more, so that rounding never passes by what touches the edge.
+    constexpr float slack = 1;
+    const Bounds pixels = PixelBounds(area);
+    const Bounds widened{pixels.min - slack, pixels.max + slack};
+    return setting.clip.Overlaps(widened) || (setting.reach && setting.reach->Overlaps(widened));
+}
+
 void Painter::ForeseeWithin(const Bounds& pixels, const Picture& picture, float texelsPerPixel) const {
     if (setting.reach && setting.reach->Overlaps(pixels)) {
         setting.atlas.Foresee(picture, texelsPerPixel);

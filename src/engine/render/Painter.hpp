@@ -70,6 +70,8 @@ public:
 
     /// Whether any of this area can show. Worth asking before much work.
     bool Sees(const Bounds& area) const;
+    /// Whether any of this area can show or be foreseen. What is painted wholly outside it does nothing.
+    bool Reaches(const Bounds& area) const;
     /// How many pixels a local unit covers.
     float PixelsPerUnit() const { return pixelsPerUnit; }
 

@@ -66,33 +66,47 @@ void PolygonRenderer::Draw(Painter& painter) {
         return;
     }
     const Mesh& shape = CurrentMesh();
+    const glm::mat2 toUv = ToUv();
     for (const std::vector<Vec2>& piece : shape.pieces) {
-        Fill(painter, piece, piece.size());
+        Fill(painter, piece, piece.size(), toUv);
     }
-    SmoothEdges(painter, shape.outline);
+    SmoothEdges(painter, shape.outline, toUv);
+}
+
+glm::mat2 PolygonRenderer::ToUv() const {
+    const Vec2 repeat = picture ? Vec2(picture->PixelSize()) / PixelsPerUnit() : Vec2(1);
+    return glm::inverse(glm::mat2(patternRight * repeat.x, patternUp * repeat.y));
 }
 
 // A fringe one pixel wide, fading outwards, hides the steps of a slanted edge.
-void PolygonRenderer::SmoothEdges(Painter& painter, std::span<const Vec2> outline) const {
+void PolygonRenderer::SmoothEdges(Painter& painter, std::span<const Vec2> outline,
+                                  const glm::mat2& toUv) const {
     const float outwards = std::copysign(1 / painter.PixelsPerUnit(), SignedArea(outline));
     for (size_t index = 0; index < outline.size(); ++index) {
         const Vec2 from = outline[index];
         const Vec2 to = outline[(index + 1) % outline.size()];
         if (from.x != to.x && from.y != to.y) {
             const Vec2 fringe = glm::normalize(Vec2(to.y - from.y, from.x - to.x)) * outwards;
-            Fill(painter, std::array{to, from, from + fringe, to + fringe}, 2);
+            Fill(painter, std::array{to, from, from + fringe, to + fringe}, 2, toUv);
         }
     }
 }
 
-void PolygonRenderer::Fill(Painter& painter, std::span<const Vec2> convex, size_t solidCorners) const {
-    const Vec2 repeat = picture ? Vec2(picture->PixelSize()) / PixelsPerUnit() : Vec2(1);
-    const glm::mat2 toUv = glm::inverse(glm::mat2(patternRight * repeat.x, patternUp * repeat.y));
-    std::vector<Corner> corners;
-    corners.reserve(convex.size());
-    for (const Vec2 point : convex) {
-        const bool solid = corners.size() < solidCorners;
-        corners.push_back({point, picture ? toUv * point : Vec2(0.5f), solid ? color : color.WithAlpha(0)});
+// A large ground has a hundred pieces and edges, and most of them lie out of view.
+void PolygonRenderer::Fill(Painter& painter, std::span<const Vec2> convex, size_t solidCorners,
+                           const glm::mat2& toUv) const {
+    if (!painter.Reaches(BoundsOf(convex))) {
+        return;
+    }
+    // Pieces have few corners, and so are spared finding room for them elsewhere.
+    constexpr size_t fewCorners = 16;
+    std::array<Corner, fewCorners> few;
+    std::vector<Corner> many(convex.size() > fewCorners ? convex.size() : 0);
+    const std::span<Corner> corners = many.empty() ? std::span(few).first(convex.size()) : std::span(many);
+    for (size_t index = 0; index < convex.size(); ++index) {
+        const Vec2 point = convex[index];
+        const bool solid = index < solidCorners;
+        corners[index] = {point, picture ? toUv * point : Vec2(0.5f), solid ? color : color.WithAlpha(0)};
     }
     if (picture) {
         painter.Tiled(*picture, corners);

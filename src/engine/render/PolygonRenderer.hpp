@@ -33,13 +33,18 @@ public:
     bool HasMesh() const { return mesh.has_value(); }
 
     Bounds LocalBounds() const override { return BoundsOf(mesh ? mesh->outline : points); }
+    /// Its smoothed edges reach a pixel beyond, but nothing is drawn while the outline is out of sight.
+    std::optional<Bounds> CullingBounds() const override { return WorldBounds(); }
     void Draw(Painter& painter) override;
     void OnFieldsChanged() override;
 
 private:
-    void SmoothEdges(Painter& painter, std::span<const Vec2> outline) const;
+    void SmoothEdges(Painter& painter, std::span<const Vec2> outline, const glm::mat2& toUv) const;
     /// The corners after the solid ones are clear.
-    void Fill(Painter& painter, std::span<const Vec2> convex, size_t solidCorners) const;
+    void Fill(Painter& painter, std::span<const Vec2> convex, size_t solidCorners,
+              const glm::mat2& toUv) const;
+    /// From local units to the picture's repeats.
+    glm::mat2 ToUv() const;
 
     std::vector<Vec2> points;
     Ref<Picture> picture;

@@ -1,6 +1,7 @@
 #include "engine/render/SpriteRenderer.hpp"
 
 #include "engine/Describe.hpp"
+#include "engine/base/Log.hpp"
 #include "engine/render/Painter.hpp"
 #include "engine/scene/SceneChanges.hpp"
 
@@ -50,6 +51,16 @@ Bounds SpriteRenderer::Area() const {
 Bounds SpriteRenderer::LocalBounds() const {
     const Bounds area = Area();
     return {glm::min(area.min, area.max), glm::max(area.min, area.max)};
+}
+
+std::optional<Bounds> SpriteRenderer::CullingBounds() const {
+    const Extent extent{GetNode().MatrixStamp(), picture.Key(), size, mode, flipX, flipY};
+    if (extent != kept.extent) {
+        kept = {extent, WorldBounds()};
+    } else if (SceneChanges::Checking() && picture && kept.world != WorldBounds()) {
+        Log::Fault("{}: its bounds stood after an uncounted change", GetNode().Path());
+    }
+    return kept.world;
 }
 
 void SpriteRenderer::Draw(Painter& painter) {

@@ -27,11 +27,28 @@ public:
     void SetSize(Vec2 value);
 
     Bounds LocalBounds() const override;
+    /// Every way of filling paints within its area. Kept while its node's matrix and its shape stay.
+    std::optional<Bounds> CullingBounds() const override;
     void Draw(Painter& painter) override;
 
 private:
     /// Its min exceeds its max along a flipped axis.
     Bounds Area() const;
+
+    /// What decides the world bounds, read without going to the picture: a picture never changes shape.
+    struct Extent {
+        uint64_t matrix = 0;
+        uint64_t picture = 0;
+        Vec2 size{0};
+        SpriteMode mode = SpriteMode::Simple;
+        bool flipX = false;
+        bool flipY = false;
+        bool operator==(const Extent&) const = default;
+    };
+    struct KeptBounds {
+        Extent extent;
+        Bounds world;
+    };
 
     Ref<Picture> picture;
     Color color;
@@ -40,6 +57,7 @@ private:
     bool additive = false;
     SpriteMode mode = SpriteMode::Simple;
     Vec2 size{1};
+    mutable KeptBounds kept;
 
     DESCRIBED(SpriteRenderer);
 };

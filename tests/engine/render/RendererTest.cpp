@@ -202,6 +202,58 @@ TEST_F(Drawing, WhatAScreenHidesIsLeftUndrawnAndNothingElse) {
     }
 }
 
+// What lies out of view is passed by without being painted; whatever brings it into view must show it again.
+TEST_F(Drawing, WhatIsPassedByOutOfViewShowsOnceItComesIntoView) {
+    const auto small = Picture::Create(Bitmap({10, 10}, red), 10, {0, 0});
+    const auto wide = Picture::Create(Bitmap({150, 10}, red), 10, {0, 0});
+    const struct {
+        const char* name;
+        float x;
+        Ref<Picture> picture;
+        void (*change)(SpriteRenderer& sprite, const Ref<Picture>& wide);
+    } cases[] = {
+        {"moved", 8, small,
+         [](SpriteRenderer& sprite, const Ref<Picture>&) { sprite.GetNode().SetPosition(Vec2(4, -0.5f)); }},
+        {"moved with its parent", 8, small,
+         [](SpriteRenderer& sprite, const Ref<Picture>&) {
+             sprite.GetNode().Parent()->SetPosition(Vec2(-4, 0));
+         }},
+        {"given a larger picture", -8, small,
+         [](SpriteRenderer& sprite, const Ref<Picture>& wide) { sprite.SetPicture(wide); }},
+        {"stretched", -8, small,
+         [](SpriteRenderer& sprite, const Ref<Picture>&) { sprite.SetSize({15, 1}); }},
+        {"mirrored", 12, wide, [](SpriteRenderer& sprite, const Ref<Picture>&) { sprite.SetFlipX(true); }},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        const auto holder = Node::Create("Holder");
+        const auto sprite = Show(each.picture);
+        sprite->GetNode().SetParent(holder);
+        sprite->GetNode().SetPosition(Vec2(each.x, -0.5f));
+        EXPECT_EQ(At({{4.5f, 0}}), (std::vector{black}));
+        each.change(*sprite, wide);
+        EXPECT_EQ(At({{4.5f, 0}}), (std::vector{red}));
+        holder->Destroy();
+    }
+}
+
+// Its pieces beyond the view are passed by, and those in view are painted where the node puts them.
+TEST_F(Drawing, AGroundOfManyPiecesShowsWhatOfItIsInView) {
+    support::Build(R"({"position": [20, 0, 0], "PolygonRenderer": {"points": [
+        [-45, -3], [-17, -3], [-17, 3], [-20, 3], [-20, -1], [-42, -1], [-42, 3], [-45, 3]]}})");
+    EXPECT_EQ(At({{1.5f, 2}, {-2, 2}, {-2, -2}, {-4.5f, -2}}), (std::vector{white, black, white, white}));
+}
+
+// An outline reaches beyond the bounds of its sprite, here into view from beyond what is read ahead.
+TEST_F(Drawing, TheOutlineOfASpriteOutOfViewShows) {
+    support::Provide("Outlined", R"({"type": "Material", "shader": "Outline",
+        "floats": {"_OutlineThickness": 200}, "colors": {"_OutlineColor": "#0000ff"}})");
+    const auto sprite = Show(Picture::Create(Bitmap({10, 10}, red), 10, {0, 0}));
+    sprite->SetMaterial(Assets::Require<Material>("Outlined"));
+    sprite->GetNode().SetPosition(Vec2(6.5f, -0.5f));
+    EXPECT_EQ(At({{4.8f, 0}}), (std::vector{blue}));
+}
+
 TEST(Bitmap, SurvivesPngAndRefusesDamagedFiles) {
     Bitmap bitmap({3, 2}, red);
     bitmap.At(2, 0) = {1, 2, 3, 4};

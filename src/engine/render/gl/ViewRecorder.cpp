@@ -24,6 +24,10 @@ Vec4 Premultiplied(Color color) {
     return Vec4(color.r, color.g, color.b, 1) * color.a;
 }
 
+Bounds Widened(const Bounds& bounds, Vec2 margin) {
+    return {bounds.min - margin, bounds.max + margin};
+}
+
 Bounds ToPixels(const Bounds& world, const PaintSetting& setting) {
     return {world.min * setting.scale + setting.offset, world.max * setting.scale + setting.offset};
 }
@@ -74,6 +78,10 @@ ViewRecorder::ViewRecorder(const View& view, Atlas& atlas, Batch& batch)
         worldView = view.camera->VisibleBounds(static_cast<float>(view.pixels.x) / view.pixels.y);
         lighting = Lighting::Of(worldView);
     }
+    constexpr float slackPixels = 2;
+    slack = slackPixels * worldView.Size() / Vec2(glm::max(view.pixels, Vec2i(1)));
+    const Vec2 margin = view.isScreen ? worldView.Size() * foresight : Vec2(0);
+    worldReach = Widened(worldView, margin + slack);
     // Two frames ahead at this pace, for a pinch that speeds up.
     const float shrinking = view.earlierWidth > 0 ? worldView.Size().x / view.earlierWidth : 1;
     zoomingIn = glm::clamp(shrinking * shrinking, 0.5f, 1.0f);
@@ -87,7 +95,7 @@ void ViewRecorder::Record(const std::vector<DrawItem>& items) {
     const auto recordRange = [&](auto begin, auto end) {
         for (auto item = begin; item != end; ++item) {
             Prefetch(item, items.end());
-            if (Shows(*item)) {
+            if (Reaches(*item) && Shows(*item)) {
                 Guarded("Drawing", [&] { RecordItem(*item, item < litEnd); });
             }
         }
@@ -95,9 +103,7 @@ void ViewRecorder::Record(const std::vector<DrawItem>& items) {
     const auto overlay =
         std::ranges::find(items, DrawSpace::Overlay, [](const DrawItem& item) { return item.state.space; });
     // Under a screen that hides the whole view, the world behind costs a software renderer whole frames.
-    const auto cover = std::find_if(items.rbegin(), items.rend(), [&](const DrawItem& item) {
-                           return HidesView(item);
-                       }).base();
+    const auto cover = FindCover(items);
     const bool hidden = cover != items.begin();
     const auto first = hidden ? cover - 1 : cover;
     recordRange(first, std::max(first, overlay));
@@ -107,12 +113,46 @@ void ViewRecorder::Record(const std::vector<DrawItem>& items) {
     recordRange(std::max(first, overlay), items.end());
 }
 
+// The search goes from the front, over every drawable when nothing covers the view, and asks early for
+// those a few places on, as the recording does.
+std::vector<DrawItem>::const_iterator ViewRecorder::FindCover(const std::vector<DrawItem>& items) const {
+    constexpr size_t ahead = 8;
+    for (size_t index = items.size(); index > 0; --index) {
+        if (index > ahead) {
+            __builtin_prefetch(items[index - 1 - ahead].drawable);
+        }
+        if (HidesView(items[index - 1])) {
+            return items.begin() + static_cast<std::ptrdiff_t>(index);
+        }
+    }
+    return items.begin();
+}
+
 bool ViewRecorder::Shows(const DrawItem& item) const {
     if (item.state.alpha <= 0 || (item.state.space != DrawSpace::World && !view.isScreen)) {
         return false;
     }
     return item.state.space == DrawSpace::Overlay ||
            (view.camera && view.camera->Sees(item.drawable->GetNode().Layer()));
+}
+
+// Most of the world lies out of view, and this spares it a painter and all that goes before one.
+bool ViewRecorder::Reaches(const DrawItem& item) const {
+    if (item.state.space != DrawSpace::World) {
+        return true;
+    }
+    const Drawable& drawable = *item.drawable;
+    // A material may paint beyond the bounds, as an outline does.
+    if (drawable.GetMaterial()) {
+        return true;
+    }
+    const std::optional<Bounds> bounds = drawable.CullingBounds();
+    if (!bounds) {
+        return true;
+    }
+    const Bounds clip = Widened(item.state.clip, slack);
+    const Bounds reach{glm::max(worldReach.min, clip.min), glm::min(worldReach.max, clip.max)};
+    return reach.Overlaps(*bounds);
 }
 
 bool ViewRecorder::HidesView(const DrawItem& item) const {

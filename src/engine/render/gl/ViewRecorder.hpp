@@ -34,8 +34,12 @@ public:
 
 private:
     bool Shows(const DrawItem& item) const;
+    /// False only for what certainly paints and foresees nothing here, found without painting it.
+    bool Reaches(const DrawItem& item) const;
     /// Whether it is drawn opaquely over every pixel of the view.
     bool HidesView(const DrawItem& item) const;
+    /// Just after the frontmost item that hides the view; the first when none does.
+    std::vector<DrawItem>::const_iterator FindCover(const std::vector<DrawItem>& items) const;
     /// With no clipping, fading or light.
     PaintSetting SettingIn(DrawSpace space) const;
     PaintSetting SettingFor(const DrawItem& item) const;
@@ -52,6 +56,10 @@ private:
     Atlas& atlas;
     Batch& batch;
     Bounds worldView{Vec2(0), Vec2(1)};
+    /// The world that is painted or foreseen, a little wider still, so that rounding never passes by what
+    /// touches its edge.
+    Bounds worldReach{Vec2(0), Vec2(1)};
+    Vec2 slack{0};
     Lighting lighting;
     /// Below 1 while zooming in: how much denser than now the pictures in view are foreseen.
     float zoomingIn = 1;

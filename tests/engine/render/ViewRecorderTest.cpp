@@ -1,0 +1,73 @@
+#include "engine/render/gl/ViewRecorder.hpp"
+
+#include <gtest/gtest.h>
+
+#include "engine/device/Window.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "engine/render/gl/Atlas.hpp"
+#include "support/Frames.hpp"
+
+namespace engine {
+namespace {
+
+constexpr float pixelsPerUnit = 10;
+
+/// A screen of 100 by 100 pixels that shows the world from -5 to 5, and reads ahead a tenth beyond.
+class Recording : public testing::Test {
+protected:
+    Recording() { support::Build(R"({"Camera": {"size": 5}})"); }
+
+    /// The left edge of its bounds on that x, and its middle on the view's middle row.
+    static void ShowFrom(const Ref<Picture>& picture, float x) {
+        const auto sprite = Node::Create("Sprite")->AddComponent<SpriteRenderer>();
+        sprite->SetPicture(picture);
+        const Bounds bounds = sprite->LocalBounds();
+        sprite->GetNode().SetPosition(Vec2(x, 0) - Vec2(bounds.min.x, bounds.Center().y));
+    }
+
+    void Record() {
+        const View view{.camera = Camera::Main().Get(), .pixels = Vec2i(100), .isScreen = true};
+        ViewRecorder(view, atlas, batch).Record(DrawOrder::Sort());
+        atlas.ReadForeseen();
+        atlas.AddForeseen();
+    }
+
+    /// Whether the picture is there already when a frame first wants it, so that the frame need not wait.
+    bool IsThereWhenWanted(const Picture& picture) {
+        const float density = picture.PixelsPerUnit() / pixelsPerUnit;
+        atlas.DeferReading(true);
+        const bool there = atlas.Place(picture, density).texture != 0;
+        atlas.DeferReading(false);
+        atlas.ReadDeferred();
+        return there;
+    }
+
+    Window window{"Test", {100, 100}, Window::Mode::Offscreen};
+    Atlas atlas;
+    Batch batch;
+};
+
+// Passing by what lies out of view must not pass by what is about to come into it.
+TEST_F(Recording, WhatIsPassedByIsOnlyWhatLiesBeyondTheReadAhead) {
+    const struct {
+        const char* name;
+        float x;
+        bool foreseen;
+    } cases[] = {
+        {"furniture/daisy_chair", 5.5f, true},
+        {"furniture/ball_chair", 7.5f, false},
+        {"furniture/birdhouse", 20, false},
+    };
+    for (const auto& each : cases) {
+        ShowFrom(Picture::Load(each.name), each.x);
+    }
+    Record();
+    EXPECT_TRUE(batch.Indices().empty());
+    for (const auto& each : cases) {
+        EXPECT_EQ(IsThereWhenWanted(*Picture::Load(each.name)), each.foreseen) << each.name;
+    }
+}
+
+} // namespace
+} // namespace engine
