@@ -32,6 +32,27 @@ TEST(AtlasPixels, APaddedCopyRepeatsItsEdgesAndCorners) {
     }
 }
 
+// A large copy is sent to the graphics device without its padding, and the padding apart.
+TEST(AtlasPixels, TheEdgesAroundABitmapMakeItsPaddedCopy) {
+    for (const Vec2i size : {Vec2i(1, 1), Vec2i(3, 2), Vec2i(2, 5)}) {
+        const Bitmap source = Numbered(size);
+        const Bitmap padded = AtlasPixels::Padded(source);
+        Bitmap assembled(padded.Size(), {1, 2, 3, 4});
+        const auto put = [&](Vec2i lowerLeft, const Bitmap& part) {
+            for (int y = 0; y < part.Size().y; ++y) {
+                for (int x = 0; x < part.Size().x; ++x) {
+                    assembled.At(lowerLeft.x + x, lowerLeft.y + y) = part.At(x, y);
+                }
+            }
+        };
+        put(Vec2i(atlasPadding), source);
+        for (const AtlasPixels::Edge& edge : AtlasPixels::Edges(source)) {
+            put(edge.lowerLeft, edge.pixels);
+        }
+        EXPECT_EQ(assembled, padded) << size.x << "x" << size.y;
+    }
+}
+
 // An odd last row or column has no partner, and counts twice rather than darkening the edge.
 TEST(AtlasPixels, AHalvedCopyAveragesSquaresOfFourEvenAtAnOddEdge) {
     const Bitmap half = AtlasPixels::Halved(Numbered({5, 3}));

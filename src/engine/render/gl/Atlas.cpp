@@ -34,6 +34,9 @@ constexpr size_t mostForeseen = 8 * readingWindow;
 constexpr size_t foreseenWindow = 2 * readingWindow;
 /// A picture larger than this part of a page counts as large.
 constexpr int64_t largePart = 16;
+/// A copy of more pixels than this is sent without its padding, which is sent apart: a padded copy of a
+/// backdrop's millions of pixels would take a frame that waits for it milliseconds to make.
+constexpr int64_t mostPaddedPixels = 512 * 512;
 
 uint32_t NextGeneration() {
     static uint32_t last = 0;
@@ -42,12 +45,15 @@ uint32_t NextGeneration() {
 
 } // namespace
 
-/// One copy of a picture, padded and ready to add.
+/// One copy of a picture, ready to add.
 struct Atlas::Copy {
     size_t level = 0;
-    Bitmap padded;
+    Bitmap pixels;
+    bool isPadded = false;
     Vec2 usedSize{0};
     bool opaque = false;
+
+    Vec2i PaddedSize() const { return isPadded ? pixels.Size() : pixels.Size() + 2 * atlasPadding; }
 };
 
 struct Atlas::Page {
@@ -290,15 +296,16 @@ std::vector<Atlas::Copy> Atlas::Prepare(const Source& source, Bitmap bitmap, siz
     Vec2 usedSize = firstLevel == 0 ? Vec2(bitmap.Size()) : Vec2(source.pixelSize) / float(1 << firstLevel);
     std::vector<Copy> copies;
     for (size_t level = firstLevel; level <= lastLevel; ++level) {
-        if (level > firstLevel) {
-            bitmap = AtlasPixels::Halved(bitmap);
-            usedSize /= 2;
-        }
         const bool fits = std::max(bitmap.Size().x, bitmap.Size().y) + 2 * atlasPadding <= pageSide;
         const bool isWanted = level == source.wantedLevel || (source.fromFile && level > 0 && fits);
+        Bitmap half = level < lastLevel ? AtlasPixels::Halved(bitmap) : Bitmap();
         if (isWanted && !source.placed[level]) {
-            copies.push_back({level, AtlasPixels::Padded(bitmap), usedSize, opaque});
+            const bool padded = int64_t{bitmap.Size().x} * bitmap.Size().y <= mostPaddedPixels;
+            copies.push_back(
+                {level, padded ? AtlasPixels::Padded(bitmap) : std::move(bitmap), padded, usedSize, opaque});
         }
+        bitmap = std::move(half);
+        usedSize /= 2;
     }
     return copies;
 }
@@ -308,32 +315,44 @@ void Atlas::Store(const Picture& picture, std::vector<Copy>& copies) {
         if (picture.placements[copy.level].texture != 0) {
             continue;
         }
-        picture.placements[copy.level] = Add(copy.padded, copy.usedSize);
+        picture.placements[copy.level] = Add(copy);
         picture.opaque = copy.opaque;
     }
 }
 
-Picture::Placement Atlas::Add(const Bitmap& padded, Vec2 usedSize) {
-    if (std::max(padded.Size().x, padded.Size().y) > pageSide) {
+Picture::Placement Atlas::Add(const Copy& copy) {
+    const Vec2i size = copy.PaddedSize();
+    if (std::max(size.x, size.y) > pageSide) {
         throw std::length_error("A picture is too large to draw");
     }
     // A large picture, as a backdrop or a house, lies behind many small ones. Kept off the first page, it
     // leaves room there for the small ones of every screen, its frames, icons and letters, which are drawn
     // together and so take one draw call rather than one for each change of page.
-    const bool large = int64_t{padded.Size().x} * padded.Size().y > int64_t{pageSide} * pageSide / largePart;
+    const bool large = int64_t{size.x} * size.y > int64_t{pageSide} * pageSide / largePart;
     for (size_t index = large ? 1 : 0;; ++index) {
         while (index >= pages.size()) {
             pages.push_back(std::make_unique<Page>(pageSide));
         }
         Page& page = *pages[index];
-        if (const auto place = page.Reserve(padded.Size())) {
+        if (const auto place = page.Reserve(size)) {
             pagesInUse = std::max(pagesInUse, static_cast<int>(index) + 1);
             const double start = ThreadSeconds();
-            page.texture.Write(*place, padded);
+            Write(page.texture, *place, copy);
             uploadSeconds += ThreadSeconds() - start;
             const auto side = static_cast<float>(pageSide);
-            return {page.texture.Id(), Vec2(*place + atlasPadding) / side, usedSize / side};
+            return {page.texture.Id(), Vec2(*place + atlasPadding) / side, copy.usedSize / side};
         }
+    }
+}
+
+void Atlas::Write(Texture& texture, Vec2i place, const Copy& copy) {
+    if (copy.isPadded) {
+        texture.Write(place, copy.pixels);
+        return;
+    }
+    texture.Write(place + atlasPadding, copy.pixels);
+    for (const AtlasPixels::Edge& edge : AtlasPixels::Edges(copy.pixels)) {
+        texture.Write(place + edge.lowerLeft, edge.pixels);
     }
 }
 

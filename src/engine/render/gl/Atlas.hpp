@@ -79,7 +79,8 @@ private:
     /// run on another thread.
     std::vector<Copy> Prepare(const Source& source, Bitmap bitmap, size_t firstLevel) const;
     void Store(const Picture& picture, std::vector<Copy>& copies);
-    Picture::Placement Add(const Bitmap& padded, Vec2 usedSize);
+    Picture::Placement Add(const Copy& copy);
+    static void Write(Texture& texture, Vec2i place, const Copy& copy);
     void StartAfresh();
 
     std::vector<std::unique_ptr<Page>> pages;

@@ -71,4 +71,29 @@ Bitmap AtlasPixels::Padded(const Bitmap& bitmap) {
     return padded;
 }
 
+std::array<AtlasPixels::Edge, 4> AtlasPixels::Edges(const Bitmap& bitmap) {
+    const Vec2i size = bitmap.Size();
+    const int width = size.x + 2 * atlasPadding;
+    Bitmap below({width, atlasPadding});
+    Bitmap above({width, atlasPadding});
+    for (int y = 0; y < atlasPadding; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const int from = std::clamp(x - atlasPadding, 0, size.x - 1);
+            below.At(x, y) = bitmap.At(from, 0);
+            above.At(x, y) = bitmap.At(from, size.y - 1);
+        }
+    }
+    Bitmap left({atlasPadding, size.y});
+    Bitmap right({atlasPadding, size.y});
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < atlasPadding; ++x) {
+            left.At(x, y) = bitmap.At(0, y);
+            right.At(x, y) = bitmap.At(size.x - 1, y);
+        }
+    }
+    return {Edge{{0, 0}, std::move(below)}, Edge{{0, size.y + atlasPadding}, std::move(above)},
+            Edge{{0, atlasPadding}, std::move(left)},
+            Edge{{size.x + atlasPadding, atlasPadding}, std::move(right)}};
+}
+
 } // namespace engine

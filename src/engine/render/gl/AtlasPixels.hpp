@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/render/Bitmap.hpp"
 
 namespace engine {
@@ -18,6 +20,15 @@ struct AtlasPixels {
     static Bitmap Halved(const Bitmap& full);
     /// With its edge repeated atlasPadding pixels all round.
     static Bitmap Padded(const Bitmap& bitmap);
+
+    /// A part of a padded copy, from the lower left of the whole.
+    struct Edge {
+        Vec2i lowerLeft{0};
+        Bitmap pixels;
+    };
+    /// The padding of a padded copy alone, in four strips: below and above, with the corners, then left and
+    /// right. With the bitmap atlasPadding in from the lower left, they make the padded copy.
+    static std::array<Edge, 4> Edges(const Bitmap& bitmap);
 };
 
 } // namespace engine
