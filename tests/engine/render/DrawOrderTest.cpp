@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "engine/Describe.hpp"
 #include "engine/render/Drawable.hpp"
 #include "engine/render/SortingGroup.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/SceneChanges.hpp"
 #include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/Image.hpp"
 #include "support/Frames.hpp"
 
 namespace engine {
@@ -194,6 +197,137 @@ TEST(DrawOrder, ADrawableSwitchedOffKeepsItsPlaceUntilItIsSwitchedOnAgain) {
     EXPECT_EQ(SceneChanges::StructureCount(), structure);
     root->Find("c")->SetActive(false);
     EXPECT_EQ(BackToFront(), "b");
+}
+
+/// A world of sprites in groups and fades, and of clipped canvases of images, drawn from a seed.
+std::string RandomTree(std::mt19937& random, int depth, int& named) {
+    const auto chance = [&](unsigned in) { return random() % in == 0; };
+    const auto place = [&] { return static_cast<int>(random() % 5) - 2; };
+    std::string nodes;
+    for (int index = 0, count = depth == 0 ? 6 : int(random() % 3); index < count; ++index) {
+        const bool isCanvas = depth == 0 && chance(3);
+        std::string node = fmt::format(R"({}{{"name": "n{}", "position": [{}, 0, {}])", index ? "," : "",
+                                       named++, place(), place());
+        node += isCanvas ? R"(, "Rect": {"size": [2, 2]}, "Canvas": {"mode": "World"}, "RectClip": {})"
+                         : (chance(4) ? R"(, "SortingGroup": {})" : "");
+        node += chance(3) ? R"(, "CanvasGroup": {"alpha": 0.5})" : "";
+        if (!chance(4)) {
+            node += fmt::format(R"(, "SpriteRenderer": {{"sortingOrder": {}, "enabled": {}}})", random() % 3,
+                                !chance(5));
+        }
+        std::string children;
+        for (int image = 0; isCanvas && image < 4; ++image) {
+            children += fmt::format(
+                R"({}{{"name": "n{}", "Rect": {{"size": [1, 1]}}, "Image": {{"enabled": {}}}{}{}}})",
+                image ? "," : "", named++, !chance(4), chance(2) ? R"(, "CanvasGroup": {"alpha": 0.5})" : "",
+                chance(2) ? R"(, "RectClip": {})" : "");
+        }
+        if (!isCanvas && depth < 3) {
+            children = RandomTree(random, depth + 1, named);
+        }
+        nodes += node + R"(, "children": [)" + children + "]}";
+    }
+    return nodes;
+}
+
+/// One change of the kinds a frame makes: a move, a switch, an order written, a fade, a node switched.
+void ChangeAtRandom(std::mt19937& random, Node& node) {
+    const auto some = [&](int count) { return static_cast<int>(random() % count); };
+    const auto sprite = node.GetComponent<SpriteRenderer>();
+    const auto fade = node.GetComponent<CanvasGroup>();
+    const auto group = node.GetComponent<SortingGroup>();
+    switch (some(7)) {
+        case 0:
+        case 1:
+            node.SetLocalPosition(Vec3(some(5) - 2, 0, some(5) - 2));
+            // Unread, the next move of the node, or of one above it, counts for nothing of its own.
+            if (some(2) == 0) {
+                node.Position();
+            }
+            break;
+        case 2:
+            if (const auto drawable = node.GetComponent<Drawable>()) {
+                drawable->SetEnabled(!drawable->Enabled());
+            }
+            break;
+        case 3:
+            if (sprite) {
+                Write(*sprite, "sortingOrder", some(3));
+            }
+            break;
+        case 4:
+            if (fade) {
+                fade->SetAlpha(static_cast<float>(some(3)) / 2);
+            }
+            break;
+        case 5:
+            if (group) {
+                Write(*group, "sortingOrder", some(3));
+            }
+            break;
+        default:
+            if (node.Parent() && some(4) == 0) {
+                node.SetActive(!node.ActiveSelf());
+            } else if (fade) {
+                fade->SetShown(some(2) == 0);
+            }
+    }
+}
+
+/// What is drawn after each step of changes, in order, with its fade and clip.
+std::vector<std::string> PlayChanges(unsigned seed, bool sortsAfresh) {
+    constexpr int steps = 80;
+    std::mt19937 random(seed);
+    int named = 0;
+    const auto root = support::Build(R"({"children": [)" + RandomTree(random, 0, named) + "]}");
+    std::vector<Node*> nodes;
+    const auto gather = [&](const auto& self, Node& node) -> void {
+        nodes.push_back(&node);
+        for (const auto& child : node.OwnedChildren()) {
+            self(self, *child);
+        }
+    };
+    gather(gather, *root);
+    std::vector<std::string> drawn;
+    for (int step = 0; step <= steps; ++step) {
+        for (int change = 0, count = 1 + int(random() % 3); step > 0 && change < count; ++change) {
+            ChangeAtRandom(random, *nodes[random() % nodes.size()]);
+        }
+        if (sortsAfresh) {
+            SceneChanges::Note();
+        }
+        std::string items;
+        for (const DrawItem& item : DrawOrder::Sort()) {
+            const Bounds& clip = item.state.clip;
+            items += fmt::format("{} {} {},{} {},{}; ", item.drawable->Name(), item.state.alpha, clip.min.x,
+                                 clip.min.y, clip.max.x, clip.max.y);
+        }
+        drawn.push_back(items);
+    }
+    root->Destroy();
+    support::RunFrames();
+    return drawn;
+}
+
+// Checking sorts afresh at every frame, and so would never see a kept order drift over many frames of changes
+// followed one by one: here the same changes are played twice, followed and sorted afresh.
+class FollowedDrawOrder : public testing::Test {
+protected:
+    FollowedDrawOrder() { SceneChanges::SetChecking(false); }
+    ~FollowedDrawOrder() override { SceneChanges::SetChecking(true); }
+};
+
+TEST_F(FollowedDrawOrder, ChangesOverManyFramesGiveTheFreshOrderAtEach) {
+    constexpr unsigned seeds = 200;
+    for (unsigned seed = 1; seed <= seeds; ++seed) {
+        const std::vector<std::string> followed = PlayChanges(seed, false);
+        const std::vector<std::string> fresh = PlayChanges(seed, true);
+        const auto differs = std::ranges::mismatch(followed, fresh);
+        ASSERT_TRUE(differs.in1 == followed.end())
+            << "seed " << seed << ", step " << differs.in1 - followed.begin() << ":\n"
+            << *differs.in1 << "\n"
+            << *differs.in2;
+    }
 }
 
 } // namespace
