@@ -72,5 +72,35 @@ TEST_F(Foresight, WhatIsInViewIsPaintedAndNotOnlyForeseen) {
     EXPECT_NE(atlas.Place(*picture, 1).texture, 0u);
 }
 
+/// Large pictures fill the second full page, and what is left over goes to smaller pages made after it.
+TEST(AtlasPages, WhatTheFullPagesLeaveGoesToSmallerPagesUnlessAPictureNeedsAFullOne) {
+    const Window window{"Test", {100, 100}, Window::Mode::Offscreen};
+    Atlas atlas;
+    ASSERT_EQ(atlas.PageCount(), 2);
+    std::vector<Ref<Picture>> pictures;
+    const auto add = [&](int pictureSide) {
+        pictures.push_back(Picture::Create(Bitmap(Vec2i(pictureSide), Pixel{10, 20, 30, 255})));
+        return atlas.Place(*pictures.back(), 1);
+    };
+    // Four of these fill the second page; the first page keeps to small pictures.
+    std::vector<uint32_t> textures;
+    for (int count = 0; count < 5; ++count) {
+        textures.push_back(add(2000).texture);
+    }
+    EXPECT_EQ(atlas.PageCount(), 3);
+    EXPECT_EQ(std::ranges::count(textures, textures[0]), 4);
+    // On a page of half the side, the picture covers most of it.
+    const Picture::Placement later = atlas.Place(*pictures.back(), 1);
+    EXPECT_NE(later.texture, textures[0]);
+    EXPECT_NEAR(later.uvSize.x, 2000.0f / 2048, 1e-4f);
+    // Too large for a later page, this one gets a full page of its own.
+    const Picture::Placement full = add(3000);
+    EXPECT_EQ(atlas.PageCount(), 4);
+    EXPECT_NEAR(full.uvSize.x, 3000.0f / 4096, 1e-4f);
+    for (const Ref<Picture>& picture : pictures) {
+        picture->Release();
+    }
+}
+
 } // namespace
 } // namespace engine

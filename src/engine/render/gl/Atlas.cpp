@@ -1,10 +1,10 @@
 #include "engine/render/gl/Atlas.hpp"
 
 #include <GLES3/gl3.h>
-#include <stb_rect_pack.h>
 
 #include "engine/base/ThreadTime.hpp"
 #include "engine/render/Bitmap.hpp"
+#include "engine/render/gl/AtlasPage.hpp"
 #include "engine/render/gl/AtlasPixels.hpp"
 #include "engine/render/gl/Texture.hpp"
 
@@ -20,10 +20,13 @@ namespace engine {
 namespace {
 
 constexpr int preferredPageSide = 4096;
-/// A session's home, the world read ahead of the view and the screens over them fill three pages. Making a
-/// page takes a software renderer tens of milliseconds, so these are made before the first frame, where a
-/// pause is expected, rather than in the frame of a screen that opens.
-constexpr int pagesMadeAtStart = 3;
+/// A session's home, the world read ahead of the view and the screens over them fill most of two full pages.
+/// Making a full page takes a software renderer tens of milliseconds, so these are made before the first
+/// frame, where a pause is expected, rather than in the frame of a screen that opens.
+constexpr int fullPages = 2;
+/// The pages after those hold what is left over. Made at half the side, each costs a frame a quarter of the
+/// time and a quarter of the memory of a full page, which a software renderer holds however little is on it.
+constexpr int laterPageDivisor = 2;
 /// Bilinear filtering starts to skip texels at 2.
 constexpr float densestSmooth = 1.8f;
 constexpr size_t mostReadingThreads = 8;
@@ -56,45 +59,14 @@ struct Atlas::Copy {
     Vec2i PaddedSize() const { return isPadded ? pixels.Size() : pixels.Size() + 2 * atlasPadding; }
 };
 
-struct Atlas::Page {
-    explicit Page(int side) : texture(Vec2i(side)), nodes(side) { Clear(); }
-
-    /// Forgets every place on it. The pixels stay until new ones cover them, and no placement reaches them.
-    void Clear() {
-        const auto side = static_cast<int>(nodes.size());
-        stbrp_init_target(&packer, side, side, nodes.data(), side);
-        usedArea = 0;
-    }
-
-    std::optional<Vec2i> Reserve(Vec2i size) {
-        stbrp_rect place{};
-        place.w = size.x;
-        place.h = size.y;
-        if (!stbrp_pack_rects(&packer, &place, 1)) {
-            return std::nullopt;
-        }
-        usedArea += int64_t{size.x} * size.y;
-        return Vec2i(place.x, place.y);
-    }
-
-    bool IsMostlyUsed() const {
-        const auto side = static_cast<int64_t>(nodes.size());
-        return usedArea > side * side / 2;
-    }
-
-    Texture texture;
-    int64_t usedArea = 0;
-    std::vector<stbrp_node> nodes;
-    stbrp_context packer{};
-};
-
 Atlas::Atlas() : generation(NextGeneration()) {
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &pageSide);
     if (pageSide == 0) {
         throw std::runtime_error("Drawing needs a window");
     }
     pageSide = std::min(pageSide, preferredPageSide);
-    while (PageCount() < pagesMadeAtStart) {
+    areaLimit = int64_t{pageSide} * pageSide * 4;
+    while (PageCount() < fullPages) {
         pages.push_back(std::make_unique<Page>(pageSide));
     }
 }
@@ -331,7 +303,7 @@ Picture::Placement Atlas::Add(const Copy& copy) {
     const bool large = int64_t{size.x} * size.y > int64_t{pageSide} * pageSide / largePart;
     for (size_t index = large ? 1 : 0;; ++index) {
         while (index >= pages.size()) {
-            pages.push_back(std::make_unique<Page>(pageSide));
+            pages.push_back(std::make_unique<Page>(SideOfNextPage(size)));
         }
         Page& page = *pages[index];
         if (const auto place = page.Reserve(size)) {
@@ -339,7 +311,7 @@ Picture::Placement Atlas::Add(const Copy& copy) {
             const double start = ThreadSeconds();
             Write(page.texture, *place, copy);
             uploadSeconds += ThreadSeconds() - start;
-            const auto side = static_cast<float>(pageSide);
+            const auto side = static_cast<float>(page.Side());
             return {page.texture.Id(), Vec2(*place + atlasPadding) / side, copy.usedSize / side};
         }
     }
@@ -361,25 +333,46 @@ void Atlas::Redirect(const Picture& picture, const Texture& texture) {
     picture.atlasGeneration = generation;
 }
 
+int Atlas::SideOfNextPage(Vec2i needed) const {
+    const int laterSide = pageSide / laterPageDivisor;
+    const bool fitsLater = std::max(needed.x, needed.y) <= laterSide;
+    return PageCount() < fullPages || !fitsLater ? pageSide : laterSide;
+}
+
+int64_t Atlas::AreaOfPages(int count) const {
+    int64_t area = 0;
+    for (int index = 0; index < count; ++index) {
+        area += pages[index]->Area();
+    }
+    return area;
+}
+
 void Atlas::Tidy() {
     // What is here one frame after emptying is truly needed, and must not cause another emptying.
     if (std::exchange(wasEmptied, false)) {
-        pageLimit = std::max(pageLimit, pagesInUse + 1);
+        areaLimit = std::max(areaLimit, AreaOfPages(pagesInUse) + int64_t{pageSide} * pageSide);
     }
-    if (pagesInUse > pageLimit) {
+    if (AreaOfPages(pagesInUse) > areaLimit) {
         StartAfresh();
     }
-    // A page takes the graphics driver tens of milliseconds to make, which would lengthen the frame of a
-    // screen that opens with many new pictures. Made here, the next page is ready before the last is full.
-    if (pagesInUse == PageCount() && pages.back()->IsMostlyUsed() && PageCount() < pageLimit) {
-        pages.push_back(std::make_unique<Page>(pageSide));
+    // A page takes the graphics driver milliseconds to make, which would lengthen the frame of a screen that
+    // opens with many new pictures. Made here, the next page is ready before the last is full.
+    const int nextSide = SideOfNextPage(Vec2i(0));
+    const int64_t nextArea = int64_t{nextSide} * nextSide;
+    if (pagesInUse == PageCount() && pages.back()->IsMostlyUsed() &&
+        AreaOfPages(PageCount()) + nextArea <= areaLimit) {
+        pages.push_back(std::make_unique<Page>(nextSide));
     }
 }
 
 // The pages are kept to be filled again, which costs nothing, rather than made again, which costs a frame
-// tens of milliseconds each. Those beyond the limit held a crowd that one frame brought, and go.
+// milliseconds each. Those beyond the limit held a crowd that one frame brought, and go.
 void Atlas::StartAfresh() {
-    pages.resize(std::min(PageCount(), pageLimit));
+    int kept = 0;
+    while (kept < PageCount() && AreaOfPages(kept + 1) <= areaLimit) {
+        ++kept;
+    }
+    pages.resize(kept);
     for (const std::unique_ptr<Page>& page : pages) {
         page->Clear();
     }

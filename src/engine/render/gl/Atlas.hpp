@@ -81,11 +81,16 @@ private:
     void Store(const Picture& picture, std::vector<Copy>& copies);
     Picture::Placement Add(const Copy& copy);
     static void Write(Texture& texture, Vec2i place, const Copy& copy);
+    /// The side of the page that comes next, for a copy of this padded size.
+    int SideOfNextPage(Vec2i needed) const;
+    /// The pixels of the first so many pages.
+    int64_t AreaOfPages(int count) const;
     void StartAfresh();
 
     std::vector<std::unique_ptr<Page>> pages;
     int pageSide = 0;
-    int pageLimit = 4;
+    /// The pixels that the pages may hold before the atlas starts afresh.
+    int64_t areaLimit = 0;
     /// The pages up to the last that holds a picture.
     int pagesInUse = 0;
     bool wasEmptied = false;
