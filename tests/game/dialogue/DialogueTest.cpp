@@ -140,6 +140,7 @@ TEST(Dialogue, OnlyOneAnswerCountsAndAVisitedOneCanHide) {
         set $Chosen += 10)");
     flowchart->ExecuteBlock("Init");
     EXPECT_THAT(ShownTexts(), ElementsAre("One", "120", "Ten"));
+    RunSeconds(0.5);
     const auto buttons = engine::FindAllInScene<Button>();
     buttons[0]->Click();
     for (int tap = 0; tap < 20 && buttons[1]; ++tap) {
@@ -149,6 +150,26 @@ TEST(Dialogue, OnlyOneAnswerCountsAndAVisitedOneCanHide) {
     RunSeconds(3);
     EXPECT_EQ(flowchart->GetVariable<int>("Chosen"), 1);
     EXPECT_THAT(ShownTexts(), ElementsAre("Ten"));
+}
+
+TEST(Dialogue, AnAnswerTakesNoTapUntilItsWindowHasComeIn) {
+    const auto flowchart = Chart(R"(
+        var Chosen = 0
+        == Init
+        option: Yes | Sí -> Yes
+        == Yes
+        set $Chosen = 1)");
+    flowchart->ExecuteBlock("Init");
+    const auto answer = engine::FindInScene<Button>();
+    for (const double seconds : {0.0, 0.1, 0.2}) {
+        RunSeconds(seconds);
+        answer->Click();
+    }
+    RunSeconds(2);
+    EXPECT_EQ(flowchart->GetVariable<int>("Chosen"), 0);
+    answer->Click();
+    RunSeconds(2);
+    EXPECT_EQ(flowchart->GetVariable<int>("Chosen"), 1);
 }
 
 TEST(Dialogue, AStoreMenuOffersAProductAndTryBuyPaysForIt) {
@@ -168,6 +189,7 @@ TEST(Dialogue, AStoreMenuOffersAProductAndTryBuyPaysForIt) {
             ->SetValue(coins);
         flowchart->ExecuteBlock("Init");
         EXPECT_THAT(ShownTexts(), ElementsAre(Localization::Get(item->DataName()), testing::_));
+        RunSeconds(0.5);
         engine::FindInScene<Button>()->Click();
         RunSeconds(2);
     }

@@ -1,9 +1,11 @@
 #include "engine/flowchart/dialog/MenuDialog.hpp"
 
 #include "engine/Describe.hpp"
+#include "engine/animation/Animator.hpp"
 #include "engine/flowchart/Block.hpp"
 #include "engine/flowchart/dialog/SayDialog.hpp"
 #include "engine/scene/Instantiate.hpp"
+#include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/text/Text.hpp"
 #include "engine/ui/widgets/Button.hpp"
 
@@ -25,7 +27,10 @@ DESCRIBE(MenuDialog, Component) {
 }
 
 void MenuDialog::AddOption(Option option) {
-    SetActive(true);
+    if (!IsActiveAndEnabled()) {
+        SetActive(true);
+        StartRoutine(Reveal());
+    }
     LetQuestionGo(false);
     const int last = static_cast<int>(buttonTemplates.size()) - 1;
     const auto button = Instantiate(buttonTemplates[std::clamp(option.templateIndex, 0, last)], buttonGroup);
@@ -43,6 +48,18 @@ void MenuDialog::ShowOption(Button& button, const std::string& text) {
     button.GetComponentInChildren<Text>()->SetText(text);
 }
 
+// A tap meant for the last line of the question must not choose an answer that is still coming in unseen.
+Task<> MenuDialog::Reveal() {
+    const auto group = GetComponent<CanvasGroup>();
+    const auto animator = GetComponent<Animator>();
+    if (!group || !animator) {
+        co_return;
+    }
+    group->SetInteractable(false);
+    co_await animator->Finished();
+    group->SetInteractable(true);
+}
+
 void MenuDialog::SetTitle(std::string_view text) {
     title->SetText(text);
     title->SetActive(!text.empty());
@@ -50,6 +67,9 @@ void MenuDialog::SetTitle(std::string_view text) {
 
 void MenuDialog::Clear() {
     StopAllRoutines();
+    if (const auto group = GetComponent<CanvasGroup>()) {
+        group->SetInteractable(true);
+    }
     for (const auto& button : std::exchange(buttons, {})) {
         button->SetActive(false);
         button->GetNode().Destroy();

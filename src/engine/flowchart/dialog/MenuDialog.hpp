@@ -20,7 +20,8 @@ public:
         Callback<> action;
     };
 
-    /// Shows the window, and keeps the question up beside it.
+    /// Shows the window, and keeps the question up beside it. The answers take taps once the window has come
+    /// in.
     void AddOption(Option option);
     void SetTitle(std::string_view text);
     /// Removes the options and the title.
@@ -35,6 +36,8 @@ protected:
     const std::vector<Ref<Button>>& Buttons() const { return buttons; }
 
 private:
+    Task<> Reveal();
+
     std::vector<Ref<Button>> buttonTemplates;
     Ref<Node> buttonGroup;
     Ref<Text> title;
