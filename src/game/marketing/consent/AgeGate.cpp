@@ -2,6 +2,7 @@
 
 #include "engine/Describe.hpp"
 #include "engine/device/Preferences.hpp"
+#include "engine/input/Input.hpp"
 #include "engine/ui/text/Text.hpp"
 #include "engine/ui/widgets/Button.hpp"
 #include "engine/ui/widgets/Slider.hpp"
@@ -70,6 +71,28 @@ void AgeGateNumpad::Awake() {
     backButton->onClick.Add(this, &AgeGateNumpad::OnBackTap);
     okButton->onClick.Add(this, &AgeGateNumpad::OnAcceptTap);
     SetAgeButton(0);
+}
+
+// Through the keys themselves, so that a keystroke counts exactly when a tap would.
+void AgeGateNumpad::Update() {
+    for (const engine::Keystroke& stroke : engine::Input::Keystrokes()) {
+        if (stroke.key == "Backspace") {
+            backButton->Click();
+        }
+        for (const char typed : stroke.text) {
+            if (const auto key = KeyOf(typed)) {
+                key->Click();
+            }
+        }
+    }
+}
+
+Ref<engine::Button> AgeGateNumpad::KeyOf(char digit) const {
+    const auto shows = [digit](const Ref<engine::Button>& key) {
+        return key->GetComponentInChildren<engine::Text>()->PlainText() == std::string(1, digit);
+    };
+    const auto found = std::ranges::find_if(numberButtons, shows);
+    return found == numberButtons.end() ? Ref<engine::Button>() : *found;
 }
 
 void AgeGateNumpad::OnNumberTap(Ref<engine::Button> button) {

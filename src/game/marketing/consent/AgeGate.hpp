@@ -28,7 +28,8 @@ private:
     DESCRIBED(AgeGate);
 };
 
-/// Asks for the player's age with a keypad, and hides itself once it is stored.
+/// Asks for the player's age with a keypad, and hides itself once it is stored. A keyboard's digits and
+/// backspace press its keys.
 class AgeGateNumpad : public Component {
 public:
     /// Adds a digit, of which the last two count. A negative one takes the last away.
@@ -39,6 +40,8 @@ public:
 
 private:
     void Awake() override;
+    void Update() override;
+    Ref<engine::Button> KeyOf(char digit) const;
 
     Ref<engine::Text> ageText;
     std::vector<Ref<engine::Button>> numberButtons;
