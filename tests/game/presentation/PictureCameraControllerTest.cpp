@@ -1,6 +1,6 @@
 #include "game/presentation/photo/PictureCameraController.hpp"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <fstream>
 
@@ -53,6 +53,25 @@ TEST(PictureCameraController, AKeptPictureIsListedAndTold) {
     EXPECT_EQ(told, std::vector<std::string>{list[0].playerPrefKey});
     EXPECT_EQ(list[0].width, 1024);
     EXPECT_FALSE(PictureCameraController::cameraStatus());
+}
+
+// The overlay coming and going is the photo mode at work, which the log must not report as a failure.
+TEST(PictureCameraController, ItsComingAndGoingIsNoError) {
+    const auto node = PhotoMode();
+    auto& camera = *node->GetComponent<PictureCameraController>();
+    std::vector<std::pair<engine::LogLevel, std::string>> lines;
+    engine::Log::SetSink([&](engine::LogLevel level, std::string_view line) {
+        if (line.starts_with("Camera Status") || level >= engine::LogLevel::Error) {
+            lines.emplace_back(level, line);
+        }
+    });
+    camera.ShowCamera();
+    camera.HideCamera();
+    support::RunSeconds(0.5);
+
+    using engine::LogLevel;
+    EXPECT_THAT(lines, testing::ElementsAre(testing::Pair(LogLevel::Info, "Camera Status Changed to True"),
+                                            testing::Pair(LogLevel::Info, "Camera Status Changed to False")));
 }
 
 } // namespace

@@ -38,7 +38,7 @@ bool PictureCameraController::cameraStatus() {
 
 void PictureCameraController::SetCameraStatus(bool shown) {
     if (std::exchange(*cachedCameraStatus, shown) != shown) {
-        Log::Error("Camera Status Changed to {}", engine::ToText(shown));
+        Log::Info("Camera Status Changed to {}", engine::ToText(shown));
     }
     *PopupNavigationController::AllowBackButton = !shown;
 }
