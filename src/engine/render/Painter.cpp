@@ -292,8 +292,9 @@ void Painter::Emit(const Ink& ink, const Shape& shape) {
             packed = Pixel::From({color.r * alpha, color.g * alpha, color.b * alpha, additive ? 0 : alpha});
             lastColor = &corner.color;
         }
-        *vertex++ = {corner.position, ink.placement.uvOrigin + corner.uv * ink.placement.uvSize, packed,
-                     Vec3(ink.ramp, setting.usesLightMap)};
+        *vertex++ = {corner.position,
+                     Vec3(ink.placement.uvOrigin + corner.uv * ink.placement.uvSize, ink.placement.layer),
+                     packed, Vec3(ink.ramp, setting.usesLightMap)};
     }
 }
 

@@ -22,7 +22,13 @@ public:
 
     /// Where one size of the picture lies on the graphics device.
     struct Placement {
+        /// None while the picture is not there.
         uint32_t texture = 0;
+        uint16_t layer = 0;
+        /// The atlas page that it lies on, and that page's stamp when it was put there: once the page is
+        /// filled anew, the stamps differ and the picture must be added again.
+        uint16_t page = 0;
+        uint32_t stamp = 0;
         Vec2 uvOrigin{0};
         Vec2 uvSize{0};
     };
@@ -89,7 +95,6 @@ private:
     std::unique_ptr<Bitmap> bitmap;
     /// Full size first, then each half of the one before.
     mutable std::array<Placement, 5> placements;
-    mutable uint32_t atlasGeneration = 0;
     mutable bool opaque = false;
 
     DESCRIBED(Picture);

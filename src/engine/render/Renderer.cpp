@@ -37,8 +37,8 @@ struct Renderer::Device {
     /// Draws the cameras that have textures, and then the view that may show them.
     RenderStats Draw(const View& view, uint32_t framebuffer) {
         stats = {};
+        atlas.StartFrame();
         CountAsOwnTime([&] { atlas.AddForeseen(); });
-        atlas.Tidy();
         const std::vector<DrawItem>* items = nullptr;
         CountAsOwnTime([&] { items = &DrawOrder::Sort(); });
         std::erase_if(cameraTextures, [](const CameraTexture& texture) { return !texture.picture; });

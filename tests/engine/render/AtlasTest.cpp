@@ -72,33 +72,61 @@ TEST_F(Foresight, WhatIsInViewIsPaintedAndNotOnlyForeseen) {
     EXPECT_NE(atlas.Place(*picture, 1).texture, 0u);
 }
 
-/// Large pictures fill the second full page, and what is left over goes to smaller pages made after it.
-TEST(AtlasPages, WhatTheFullPagesLeaveGoesToSmallerPagesUnlessAPictureNeedsAFullOne) {
+/// Large pictures of a page's size each, one to a page.
+class AtlasPages : public testing::Test {
+protected:
+    Picture::Placement Add() {
+        pictures.push_back(Picture::Create(Bitmap(Vec2i(2000), Pixel{10, 20, 30, 255})));
+        return Draw(pictures.size() - 1);
+    }
+    Picture::Placement Draw(size_t index) { return atlas.Place(*pictures[index], 1); }
+
+    ~AtlasPages() override {
+        for (const Ref<Picture>& picture : pictures) {
+            picture->Release();
+        }
+    }
+
     const Window window{"Test", {100, 100}, Window::Mode::Offscreen};
     Atlas atlas;
-    ASSERT_EQ(atlas.PageCount(), 2);
     std::vector<Ref<Picture>> pictures;
-    const auto add = [&](int pictureSide) {
-        pictures.push_back(Picture::Create(Bitmap(Vec2i(pictureSide), Pixel{10, 20, 30, 255})));
-        return atlas.Place(*pictures.back(), 1);
-    };
-    // Four of these fill the second page; the first page keeps to small pictures.
-    std::vector<uint32_t> textures;
-    for (int count = 0; count < 5; ++count) {
-        textures.push_back(add(2000).texture);
+    /// Large pictures keep off the first page.
+    static constexpr int pagesForLarge = Atlas::sharedPages - 1;
+};
+
+TEST_F(AtlasPages, OnceAllAreFullThePageDrawnFromLeastLatelyIsFilledAnew) {
+    std::vector<Picture::Placement> first;
+    for (int count = 0; count < pagesForLarge; ++count) {
+        first.push_back(Add());
     }
-    EXPECT_EQ(atlas.PageCount(), 3);
-    EXPECT_EQ(std::ranges::count(textures, textures[0]), 4);
-    // On a page of half the side, the picture covers most of it.
-    const Picture::Placement later = atlas.Place(*pictures.back(), 1);
-    EXPECT_NE(later.texture, textures[0]);
-    EXPECT_NEAR(later.uvSize.x, 2000.0f / 2048, 1e-4f);
-    // Too large for a later page, this one gets a full page of its own.
-    const Picture::Placement full = add(3000);
-    EXPECT_EQ(atlas.PageCount(), 4);
-    EXPECT_NEAR(full.uvSize.x, 3000.0f / 4096, 1e-4f);
-    for (const Ref<Picture>& picture : pictures) {
-        picture->Release();
+    EXPECT_EQ(std::ranges::count(first, first[0].texture, &Picture::Placement::texture), pagesForLarge);
+    atlas.StartFrame();
+    constexpr size_t notDrawn = 4;
+    for (size_t index = 0; index < first.size(); ++index) {
+        if (index != notDrawn) {
+            Draw(index);
+        }
+    }
+    atlas.StartFrame();
+    const Picture::Placement added = Add();
+    EXPECT_EQ(atlas.PageCount(), Atlas::sharedPages);
+    EXPECT_EQ(added.page, first[notDrawn].page);
+    EXPECT_NE(added.stamp, first[notDrawn].stamp);
+    // The others are where they were; the one that lost its page must be added again.
+    EXPECT_EQ(Draw(0).stamp, first[0].stamp);
+    atlas.StartFrame();
+    EXPECT_NE(Draw(notDrawn).stamp, first[notDrawn].stamp);
+}
+
+TEST_F(AtlasPages, AFrameThatDrawsFromThemAllGetsAnotherPageAndLosesNoneOfItsPictures) {
+    std::vector<Picture::Placement> placed;
+    for (int count = 0; count <= pagesForLarge; ++count) {
+        placed.push_back(Add());
+    }
+    EXPECT_EQ(atlas.PageCount(), Atlas::sharedPages + 1);
+    EXPECT_NE(placed.back().texture, placed.front().texture);
+    for (size_t index = 0; index < placed.size(); ++index) {
+        EXPECT_EQ(Draw(index).stamp, placed[index].stamp) << index;
     }
 }
 

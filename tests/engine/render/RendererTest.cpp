@@ -94,9 +94,8 @@ TEST_F(Drawing, ASmallerCopyMadeAheadShowsTheSamePixelsAsTheFullSize) {
     }
 }
 
-// A screen's large backdrop would leave its small pictures no room on the page of the others, and each change
-// of page between them would take a draw call.
-TEST_F(Drawing, SmallPicturesShareAPageThatALargeOneLeavesThemWhole) {
+// Pictures on many pages of the atlas, large and small in turn, are read from one texture.
+TEST_F(Drawing, PicturesOnManyPagesTakeOneDrawCall) {
     constexpr Pixel clear{128, 0, 0, 128};
     constexpr float pixelsPerUnit = 10;
     Show(Picture::Create(Bitmap({1100, 1100}, clear), pixelsPerUnit));
@@ -107,7 +106,7 @@ TEST_F(Drawing, SmallPicturesShareAPageThatALargeOneLeavesThemWhole) {
         Show(dot);
     }
     At({});
-    EXPECT_EQ(renderer.Stats().drawCalls, 2);
+    EXPECT_EQ(renderer.Stats().drawCalls, 1);
 }
 
 TEST_F(Drawing, FinePatternsBlendWhenTheyAreDrawnSmall) {

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <atomic>
 #include <functional>
+#include <limits>
 #include <numeric>
 #include <span>
 #include <thread>
@@ -19,14 +20,12 @@
 namespace engine {
 namespace {
 
-constexpr int preferredPageSide = 4096;
-/// A session's home, the world read ahead of the view and the screens over them fill most of two full pages.
-/// Making a full page takes a software renderer tens of milliseconds, so these are made before the first
-/// frame, where a pause is expected, rather than in the frame of a screen that opens.
-constexpr int fullPages = 2;
-/// The pages after those hold what is left over. Made at half the side, each costs a frame a quarter of the
-/// time and a quarter of the memory of a full page, which a software renderer holds however little is on it.
-constexpr int laterPageDivisor = 2;
+/// The largest picture, a backdrop, fits on one page. A software renderer holds every page in memory however
+/// little lies on it, and takes a frame a millisecond for each 1.3 MB that it makes, so they are all made
+/// before the first frame, where a pause is expected.
+constexpr int preferredPageSide = 2048;
+/// Marks a placement on a texture of its own, outside the pages.
+constexpr uint16_t offThePages = std::numeric_limits<uint16_t>::max();
 /// Bilinear filtering starts to skip texels at 2.
 constexpr float densestSmooth = 1.8f;
 constexpr size_t mostReadingThreads = 8;
@@ -41,11 +40,6 @@ constexpr int64_t largePart = 16;
 /// backdrop's millions of pixels would take a frame that waits for it milliseconds to make.
 constexpr int64_t mostPaddedPixels = 512 * 512;
 
-uint32_t NextGeneration() {
-    static uint32_t last = 0;
-    return ++last;
-}
-
 } // namespace
 
 /// One copy of a picture, ready to add.
@@ -59,15 +53,18 @@ struct Atlas::Copy {
     Vec2i PaddedSize() const { return isPadded ? pixels.Size() : pixels.Size() + 2 * atlasPadding; }
 };
 
-Atlas::Atlas() : generation(NextGeneration()) {
+Atlas::Atlas() {
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &pageSide);
+    int mostLayers = 0;
+    glGetIntegerv(GL_MAX_ARRAY_TEXTURE_LAYERS, &mostLayers);
     if (pageSide == 0) {
         throw std::runtime_error("Drawing needs a window");
     }
     pageSide = std::min(pageSide, preferredPageSide);
-    areaLimit = int64_t{pageSide} * pageSide * 4;
-    while (PageCount() < fullPages) {
-        pages.push_back(std::make_unique<Page>(pageSide));
+    const int layers = std::min(sharedPages, mostLayers);
+    textures.push_back(std::make_unique<Texture>(Vec2i(pageSide), layers));
+    for (int layer = 0; layer < layers; ++layer) {
+        pages.push_back(std::make_unique<Page>(*textures.front(), layer));
     }
 }
 
@@ -78,16 +75,11 @@ Atlas::~Atlas() = default;
 struct Atlas::Reading {
     std::vector<Source> sources;
     Read read;
-    uint32_t generation = 0;
     /// Last, so that it finishes before the rest goes.
     std::jthread thread;
 };
 
-size_t Atlas::LevelFor(const Picture& picture, float texelsPerPixel) {
-    if (picture.atlasGeneration != generation) {
-        picture.placements = {};
-        picture.atlasGeneration = generation;
-    }
+size_t Atlas::LevelFor(const Picture& picture, float texelsPerPixel) const {
     int longestSide = std::max(picture.pixelSize.x, picture.pixelSize.y);
     size_t level = 0;
     while ((texelsPerPixel > densestSmooth || longestSide + 2 * atlasPadding > pageSide) &&
@@ -99,11 +91,27 @@ size_t Atlas::LevelFor(const Picture& picture, float texelsPerPixel) {
     return level;
 }
 
+bool Atlas::IsThere(const Picture::Placement& placement) {
+    if (placement.texture == 0) {
+        return false;
+    }
+    if (placement.page == offThePages) {
+        return true;
+    }
+    if (placement.page >= pages.size() || pages[placement.page]->stamp != placement.stamp) {
+        return false;
+    }
+    pages[placement.page]->lastUsed = frame;
+    return true;
+}
+
 const Picture::Placement& Atlas::Place(const Picture& picture, float texelsPerPixel) {
     const size_t level = LevelFor(picture, texelsPerPixel);
-    if (picture.placements[level].texture != 0) {
+    if (IsThere(picture.placements[level])) {
         return picture.placements[level];
     }
+    // What a frame paints before the picture is there shows nothing, rather than what now lies in its place.
+    picture.placements[level] = {};
     if (deferring && !picture.bitmap) {
         wanted.push_back({&picture, level});
     } else {
@@ -114,7 +122,7 @@ const Picture::Placement& Atlas::Place(const Picture& picture, float texelsPerPi
 
 void Atlas::Foresee(const Picture& picture, float texelsPerPixel) {
     const size_t level = LevelFor(picture, texelsPerPixel);
-    if (!picture.bitmap && picture.placements[level].texture == 0 && foreseen.size() < mostForeseen) {
+    if (!picture.bitmap && !IsThere(picture.placements[level]) && foreseen.size() < mostForeseen) {
         foreseen.push_back({&picture, level});
     }
 }
@@ -122,10 +130,9 @@ void Atlas::Foresee(const Picture& picture, float texelsPerPixel) {
 void Atlas::ReadForeseen() {
     KeepEachPictureOnce(foreseen);
     auto next = std::make_unique<Reading>();
-    next->generation = generation;
     for (const Wanted& each : foreseen) {
         // Those beyond the window are foreseen again in a later frame.
-        if (each.picture->placements[each.level].texture == 0 && next->sources.size() < foreseenWindow) {
+        if (!IsThere(each.picture->placements[each.level]) && next->sources.size() < foreseenWindow) {
             next->sources.push_back(SourceOf(*each.picture, each.level));
         }
     }
@@ -144,13 +151,10 @@ void Atlas::AddForeseen() {
         return;
     }
     done->thread.join();
-    if (done->generation != generation) {
-        return;
-    }
     for (size_t index = 0; index < done->sources.size(); ++index) {
         // A damaged file is read again when it comes into view, where the damage is logged.
         const auto* picture = static_cast<const Picture*>(done->sources[index].picture.GetObject());
-        if (picture && picture->atlasGeneration == generation && done->read[index]) {
+        if (picture && done->read[index]) {
             Store(*picture, *done->read[index]);
         }
     }
@@ -201,7 +205,7 @@ void Atlas::KeepEachPictureOnce(std::vector<Wanted>& pictures) {
     pictures.resize(count);
 }
 
-Atlas::Source Atlas::SourceOf(const Picture& picture, size_t wantedLevel) const {
+Atlas::Source Atlas::SourceOf(const Picture& picture, size_t wantedLevel) {
     const size_t firstLevel = picture.bitmap ? 0 : picture.FirstLevelFor(wantedLevel);
     Source source{.picture = Handle(&picture),
                   .file = picture.FileFor(firstLevel),
@@ -211,7 +215,7 @@ Atlas::Source Atlas::SourceOf(const Picture& picture, size_t wantedLevel) const 
                   .firstLevel = firstLevel,
                   .fromFile = !picture.bitmap};
     for (size_t level = 0; level < source.placed.size(); ++level) {
-        source.placed[level] = picture.placements[level].texture != 0;
+        source.placed[level] = IsThere(picture.placements[level]);
     }
     return source;
 }
@@ -284,7 +288,7 @@ std::vector<Atlas::Copy> Atlas::Prepare(const Source& source, Bitmap bitmap, siz
 
 void Atlas::Store(const Picture& picture, std::vector<Copy>& copies) {
     for (Copy& copy : copies) {
-        if (picture.placements[copy.level].texture != 0) {
+        if (IsThere(picture.placements[copy.level])) {
             continue;
         }
         picture.placements[copy.level] = Add(copy);
@@ -298,87 +302,68 @@ Picture::Placement Atlas::Add(const Copy& copy) {
         throw std::length_error("A picture is too large to draw");
     }
     // A large picture, as a backdrop or a house, lies behind many small ones. Kept off the first page, it
-    // leaves room there for the small ones of every screen, its frames, icons and letters, which are drawn
-    // together and so take one draw call rather than one for each change of page.
+    // leaves room there for the small ones of every screen, its frames, icons and letters, which are so read
+    // from few pages, and the pages that are filled anew are mostly those of large pictures.
     const bool large = int64_t{size.x} * size.y > int64_t{pageSide} * pageSide / largePart;
-    for (size_t index = large ? 1 : 0;; ++index) {
-        while (index >= pages.size()) {
-            pages.push_back(std::make_unique<Page>(SideOfNextPage(size)));
-        }
-        Page& page = *pages[index];
-        if (const auto place = page.Reserve(size)) {
-            pagesInUse = std::max(pagesInUse, static_cast<int>(index) + 1);
-            const double start = ThreadSeconds();
-            Write(page.texture, *place, copy);
-            uploadSeconds += ThreadSeconds() - start;
-            const auto side = static_cast<float>(page.Side());
-            return {page.texture.Id(), Vec2(*place + atlasPadding) / side, copy.usedSize / side};
+    const size_t first = large ? 1 : 0;
+    for (size_t index = first; index < pages.size(); ++index) {
+        if (const auto place = pages[index]->Reserve(size)) {
+            return PutOn(index, *place, copy);
         }
     }
+    const size_t index = FreePage(first);
+    return PutOn(index, *pages[index]->Reserve(size), copy);
 }
 
-void Atlas::Write(Texture& texture, Vec2i place, const Copy& copy) {
+Picture::Placement Atlas::PutOn(size_t index, Vec2i place, const Copy& copy) {
+    Page& page = *pages[index];
+    page.lastUsed = frame;
+    const double start = ThreadSeconds();
+    Write(page, place, copy);
+    uploadSeconds += ThreadSeconds() - start;
+    const auto side = static_cast<float>(page.Side());
+    return {.texture = page.texture->Id(),
+            .layer = static_cast<uint16_t>(page.layer),
+            .page = static_cast<uint16_t>(index),
+            .stamp = page.stamp,
+            .uvOrigin = Vec2(place + atlasPadding) / side,
+            .uvSize = copy.usedSize / side};
+}
+
+// Every page holds something here. One that this frame draws from must keep its pixels until it is drawn.
+size_t Atlas::FreePage(size_t first) {
+    std::optional<size_t> oldest;
+    for (size_t index = first; index < pages.size(); ++index) {
+        const uint64_t used = pages[index]->lastUsed;
+        if (used != frame && (!oldest || used < pages[*oldest]->lastUsed)) {
+            oldest = index;
+        }
+    }
+    if (oldest) {
+        pages[*oldest]->Clear();
+        return *oldest;
+    }
+    // Kept after the frame, for what one frame needs it is likely to need again.
+    textures.push_back(std::make_unique<Texture>(Vec2i(pageSide)));
+    pages.push_back(std::make_unique<Page>(*textures.back(), 0));
+    return pages.size() - 1;
+}
+
+void Atlas::Write(const Page& page, Vec2i place, const Copy& copy) {
+    Texture& texture = *page.texture;
     if (copy.isPadded) {
-        texture.Write(place, copy.pixels);
+        texture.Write(place, copy.pixels, page.layer);
         return;
     }
-    texture.Write(place + atlasPadding, copy.pixels);
+    texture.Write(place + atlasPadding, copy.pixels, page.layer);
     for (const AtlasPixels::Edge& edge : AtlasPixels::Edges(copy.pixels)) {
-        texture.Write(place + edge.lowerLeft, edge.pixels);
+        texture.Write(place + edge.lowerLeft, edge.pixels, page.layer);
     }
 }
 
 void Atlas::Redirect(const Picture& picture, const Texture& texture) {
-    picture.placements.fill({texture.Id(), Vec2(0), Vec2(1)});
-    picture.atlasGeneration = generation;
-}
-
-int Atlas::SideOfNextPage(Vec2i needed) const {
-    const int laterSide = pageSide / laterPageDivisor;
-    const bool fitsLater = std::max(needed.x, needed.y) <= laterSide;
-    return PageCount() < fullPages || !fitsLater ? pageSide : laterSide;
-}
-
-int64_t Atlas::AreaOfPages(int count) const {
-    int64_t area = 0;
-    for (int index = 0; index < count; ++index) {
-        area += pages[index]->Area();
-    }
-    return area;
-}
-
-void Atlas::Tidy() {
-    // What is here one frame after emptying is truly needed, and must not cause another emptying.
-    if (std::exchange(wasEmptied, false)) {
-        areaLimit = std::max(areaLimit, AreaOfPages(pagesInUse) + int64_t{pageSide} * pageSide);
-    }
-    if (AreaOfPages(pagesInUse) > areaLimit) {
-        StartAfresh();
-    }
-    // A page takes the graphics driver milliseconds to make, which would lengthen the frame of a screen that
-    // opens with many new pictures. Made here, the next page is ready before the last is full.
-    const int nextSide = SideOfNextPage(Vec2i(0));
-    const int64_t nextArea = int64_t{nextSide} * nextSide;
-    if (pagesInUse == PageCount() && pages.back()->IsMostlyUsed() &&
-        AreaOfPages(PageCount()) + nextArea <= areaLimit) {
-        pages.push_back(std::make_unique<Page>(nextSide));
-    }
-}
-
-// The pages are kept to be filled again, which costs nothing, rather than made again, which costs a frame
-// milliseconds each. Those beyond the limit held a crowd that one frame brought, and go.
-void Atlas::StartAfresh() {
-    int kept = 0;
-    while (kept < PageCount() && AreaOfPages(kept + 1) <= areaLimit) {
-        ++kept;
-    }
-    pages.resize(kept);
-    for (const std::unique_ptr<Page>& page : pages) {
-        page->Clear();
-    }
-    pagesInUse = 0;
-    generation = NextGeneration();
-    wasEmptied = true;
+    picture.placements.fill(
+        {.texture = texture.Id(), .page = offThePages, .uvOrigin = Vec2(0), .uvSize = Vec2(1)});
 }
 
 } // namespace engine

@@ -13,7 +13,8 @@ namespace engine {
 
 class Texture;
 
-/// Packs pictures into a few large textures as they are first drawn.
+/// Packs pictures into the layers of one texture as they are first drawn, so that pictures on any of its
+/// pages are drawn together. Once every page is full, the one drawn from least lately is filled anew.
 ///
 /// A picture that is drawn small is read from a halved copy, chosen here once for each sprite. Mipmaps would
 /// look the same, but a software renderer pays for them at every pixel.
@@ -39,11 +40,12 @@ public:
     double UploadSeconds() const { return uploadSeconds; }
     /// Makes a picture show a whole texture instead of its own pixels.
     void Redirect(const Picture& picture, const Texture& texture);
-    /// Starts afresh once it has grown well past what a frame needs, and makes the next page ahead once the
-    /// last is half used. Call it between frames.
-    void Tidy();
+    /// Call it before each frame is recorded: a page that the frame draws from is not filled anew within it.
+    void StartFrame() { ++frame; }
     /// The pages made, whether or not anything lies on them yet.
     int PageCount() const { return static_cast<int>(pages.size()); }
+    /// Those that lie on the shared texture; one frame that needs more gets pages of its own texture.
+    static constexpr int sharedPages = 10;
 
 private:
     struct Page;
@@ -69,9 +71,11 @@ private:
     using Read = std::vector<std::optional<std::vector<Copy>>>;
 
     /// The level of the picture that suits this density.
-    size_t LevelFor(const Picture& picture, float texelsPerPixel);
+    size_t LevelFor(const Picture& picture, float texelsPerPixel) const;
+    /// Whether the placement still shows the picture, and if so notes that this frame draws from its page.
+    bool IsThere(const Picture::Placement& placement);
     static void KeepEachPictureOnce(std::vector<Wanted>& pictures);
-    Source SourceOf(const Picture& picture, size_t wantedLevel) const;
+    Source SourceOf(const Picture& picture, size_t wantedLevel);
     void Load(const Picture& picture, size_t wantedLevel);
     /// Decodes and prepares each source on threads of its own; empty where a file is damaged.
     Read ReadAll(const std::vector<Source>& sources) const;
@@ -80,25 +84,20 @@ private:
     std::vector<Copy> Prepare(const Source& source, Bitmap bitmap, size_t firstLevel) const;
     void Store(const Picture& picture, std::vector<Copy>& copies);
     Picture::Placement Add(const Copy& copy);
-    static void Write(Texture& texture, Vec2i place, const Copy& copy);
-    /// The side of the page that comes next, for a copy of this padded size.
-    int SideOfNextPage(Vec2i needed) const;
-    /// The pixels of the first so many pages.
-    int64_t AreaOfPages(int count) const;
-    void StartAfresh();
+    Picture::Placement PutOn(size_t index, Vec2i place, const Copy& copy);
+    /// An empty page: the one drawn from least lately, filled anew, or one more when this frame has drawn
+    /// from them all.
+    size_t FreePage(size_t first);
+    static void Write(const Page& page, Vec2i place, const Copy& copy);
 
-    std::vector<std::unique_ptr<Page>> pages;
     int pageSide = 0;
-    /// The pixels that the pages may hold before the atlas starts afresh.
-    int64_t areaLimit = 0;
-    /// The pages up to the last that holds a picture.
-    int pagesInUse = 0;
-    bool wasEmptied = false;
+    /// The shared one first, then any made for a frame that needed more.
+    std::vector<std::unique_ptr<Texture>> textures;
+    std::vector<std::unique_ptr<Page>> pages;
+    uint64_t frame = 1;
     bool deferring = false;
     std::vector<Wanted> wanted;
     std::vector<Wanted> foreseen;
-    /// Placements of another generation are void.
-    uint32_t generation = 0;
     double uploadSeconds = 0;
     /// Last, so that its threads finish before anything that they use goes.
     std::unique_ptr<Reading> reading;

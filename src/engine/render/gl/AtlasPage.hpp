@@ -11,18 +11,21 @@
 
 namespace engine {
 
-/// One texture of the atlas, and where on it the pictures already added lie.
+/// One layer of an atlas texture, and where on it the pictures already added lie.
 struct Atlas::Page {
-    explicit Page(int side) : texture(Vec2i(side)), nodes(side) { Clear(); }
+    Page(Texture& texture, int layer)
+        : texture(&texture), layer(layer), nodes(static_cast<size_t>(texture.Size().x)) {
+        Clear();
+    }
 
     int Side() const { return static_cast<int>(nodes.size()); }
-    int64_t Area() const { return int64_t{Side()} * Side(); }
 
-    /// Forgets every place on it. The pixels stay until new ones cover them, and no placement reaches them.
+    /// Forgets every place on it, and so voids the placements of what lay there. The pixels stay until new
+    /// ones cover them, and no placement reaches them.
     void Clear() {
-        const auto side = static_cast<int>(nodes.size());
-        stbrp_init_target(&packer, side, side, nodes.data(), side);
+        stbrp_init_target(&packer, Side(), Side(), nodes.data(), Side());
         usedArea = 0;
+        stamp = NextStamp();
     }
 
     std::optional<Vec2i> Reserve(Vec2i size) {
@@ -37,9 +40,19 @@ struct Atlas::Page {
         return Vec2i(place.x, place.y);
     }
 
-    bool IsMostlyUsed() const { return usedArea > Area() / 2; }
+    bool IsEmpty() const { return usedArea == 0; }
 
-    Texture texture;
+    /// Unique among the pages of every atlas, so that a placement never matches a page that it is not on.
+    static uint32_t NextStamp() {
+        static uint32_t last = 0;
+        return ++last;
+    }
+
+    Texture* texture;
+    int layer;
+    uint32_t stamp = 0;
+    /// The last frame that drew or added a picture from here.
+    uint64_t lastUsed = 0;
     int64_t usedArea = 0;
     std::vector<stbrp_node> nodes;
     stbrp_context packer{};

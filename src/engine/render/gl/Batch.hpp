@@ -10,7 +10,8 @@ namespace engine {
 struct Vertex {
     /// In pixels of the target.
     Vec2 position;
-    Vec2 uv;
+    /// z is the layer of the texture.
+    Vec3 uv;
     /// Multiplied by its alpha; with no alpha it adds light.
     Pixel color;
     /// A texel is multiplied by x and has y added, which turns a distance into coverage. z is 1 where lit.

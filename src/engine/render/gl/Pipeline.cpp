@@ -11,7 +11,7 @@ enum TextureUnit { PictureUnit, LightMapUnit, PatternUnit };
 
 void Bind(TextureUnit unit, GLuint texture) {
     glActiveTexture(GL_TEXTURE0 + unit);
-    glBindTexture(GL_TEXTURE_2D, texture);
+    glBindTexture(GL_TEXTURE_2D_ARRAY, texture);
 }
 
 void DescribeAttribute(GLuint location, GLint count, GLenum type, size_t offset) {
@@ -67,7 +67,7 @@ Pipeline::Pipeline() {
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
     DescribeAttribute(0, 2, GL_FLOAT, offsetof(Vertex, position));
-    DescribeAttribute(1, 2, GL_FLOAT, offsetof(Vertex, uv));
+    DescribeAttribute(1, 3, GL_FLOAT, offsetof(Vertex, uv));
     DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
     DescribeAttribute(3, 3, GL_FLOAT, offsetof(Vertex, reading));
     glDisable(GL_DITHER);

@@ -6,15 +6,17 @@ namespace {
 constexpr std::string_view vertexShader = R"(#version 300 es
 uniform vec2 targetSize;
 layout(location = 0) in vec2 position;
-layout(location = 1) in vec2 cornerUv;
+layout(location = 1) in vec3 cornerUv;
 layout(location = 2) in vec4 cornerColor;
 layout(location = 3) in vec3 cornerReading;
 out vec2 uv;
+flat out float layer;
 out vec2 viewport;
 out vec4 color;
 flat out vec3 reading;
 void main() {
-    uv = cornerUv;
+    uv = cornerUv.xy;
+    layer = cornerUv.z;
     color = cornerColor;
     reading = cornerReading;
     viewport = position / targetSize;
@@ -24,22 +26,23 @@ void main() {
 
 constexpr std::string_view fragmentStart = R"(#version 300 es
 precision highp float;
-uniform highp sampler2D picture;
-uniform highp sampler2D lightMap;
-uniform highp sampler2D pattern;
+uniform highp sampler2DArray picture;
+uniform highp sampler2DArray lightMap;
+uniform highp sampler2DArray pattern;
 uniform vec4 values[5];
 in vec2 uv;
+flat in float layer;
 in vec2 viewport;
 in vec4 color;
 flat in vec3 reading;
 out vec4 result;
 void main() {
-    vec4 texel = clamp(texture(picture, uv) * reading.x + reading.y, 0.0, 1.0);
+    vec4 texel = clamp(texture(picture, vec3(uv, layer)) * reading.x + reading.y, 0.0, 1.0);
     result = texel * color;
 )";
 
 constexpr std::string_view lighting = R"(
-    result.rgb *= mix(vec3(1.0), texture(lightMap, viewport).rgb, reading.z);
+    result.rgb *= mix(vec3(1.0), texture(lightMap, vec3(viewport, 0.0)).rgb, reading.z);
 )";
 
 // 0: x is the least alpha that counts.
@@ -64,14 +67,16 @@ constexpr std::string_view reveal = R"(
     result *= clamp((values[1].x - away) * 25.0, 0.0, 1.0);
 )";
 
-// 0 and 1: where the two pictures lie in the atlas. 2: how often each fits across. 3: the colour.
-// 4: the threshold, the width of the soft border, and 1 to turn the transition picture round.
+// 0 and 1: where the two pictures lie in the atlas; the first on the vertices' layer. 2: how often each fits
+// across. 3: the colour. 4: the threshold, the width of the soft border, 1 to turn the transition picture
+// round, and the layer of the second picture.
 constexpr std::string_view fade = R"(
     vec2 centred = clamp((viewport - 0.5) * values[2].xy + 0.5, 0.0, 1.0);
-    float moment = texture(picture, values[0].xy + centred * values[0].zw).r;
+    float moment = texture(picture, vec3(values[0].xy + centred * values[0].zw, layer)).r;
     moment = mix(moment, 1.0 - moment, values[4].z);
     float cover = clamp((values[4].x * (1.0 + values[4].y) - moment) / values[4].y, 0.0, 1.0);
-    result = texture(pattern, values[1].xy + fract(viewport * values[2].zw) * values[1].zw) * values[3] * cover;
+    result = texture(pattern, vec3(values[1].xy + fract(viewport * values[2].zw) * values[1].zw, values[4].w)) *
+             values[3] * cover;
 )";
 
 std::string_view BodyOf(Program program) {

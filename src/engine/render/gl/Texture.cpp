@@ -4,23 +4,23 @@
 
 namespace engine {
 
-Texture::Texture(Vec2i size) : size(size) {
+Texture::Texture(Vec2i size, int layers) : size(size), layers(layers) {
     glGenTextures(1, &id);
-    glBindTexture(GL_TEXTURE_2D, id);
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glBindTexture(GL_TEXTURE_2D_ARRAY, id);
+    glTexStorage3D(GL_TEXTURE_2D_ARRAY, 1, GL_RGBA8, size.x, size.y, layers);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
 Texture::~Texture() {
     glDeleteTextures(1, &id);
 }
 
-void Texture::Write(Vec2i lowerLeft, const Bitmap& bitmap) {
-    glBindTexture(GL_TEXTURE_2D, id);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, lowerLeft.x, lowerLeft.y, bitmap.Size().x, bitmap.Size().y, GL_RGBA,
-                    GL_UNSIGNED_BYTE, bitmap.Pixels().data());
+void Texture::Write(Vec2i lowerLeft, const Bitmap& bitmap, int layer) {
+    glBindTexture(GL_TEXTURE_2D_ARRAY, id);
+    glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, lowerLeft.x, lowerLeft.y, layer, bitmap.Size().x, bitmap.Size().y,
+                    1, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.Pixels().data());
 }
 
 RenderTarget::RenderTarget(Vec2i size) : texture(size) {
@@ -29,7 +29,7 @@ RenderTarget::RenderTarget(Vec2i size) : texture(size) {
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, size.x, size.y);
     glGenFramebuffers(1, &framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.Id(), 0);
+    glFramebufferTextureLayer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, texture.Id(), 0, 0);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencil);
 }
 

@@ -4,21 +4,25 @@
 
 namespace engine {
 
-/// Smoothly filtered pixels on the graphics device, with their colours multiplied by their alpha.
+/// Smoothly filtered pixels on the graphics device, with their colours multiplied by their alpha, in layers
+/// of one size. A draw call reads from any layer of its texture, so pictures on different layers of one
+/// texture are drawn together.
 class Texture {
 public:
-    explicit Texture(Vec2i size);
+    explicit Texture(Vec2i size, int layers = 1);
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
     uint32_t Id() const { return id; }
     Vec2i Size() const { return size; }
-    void Write(Vec2i lowerLeft, const Bitmap& bitmap);
+    int Layers() const { return layers; }
+    void Write(Vec2i lowerLeft, const Bitmap& bitmap, int layer = 0);
 
 private:
     uint32_t id = 0;
     Vec2i size;
+    int layers = 1;
 };
 
 /// A texture to draw into, with a stencil buffer.

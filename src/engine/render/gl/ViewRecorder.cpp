@@ -276,10 +276,10 @@ void ViewRecorder::RecordFade(const Material& material) {
                .values = {Vec4(timing.uvOrigin, timing.uvSize), Vec4(cover.uvOrigin, cover.uvSize),
                           Vec4(material.GetPictureScale("_TranTex"), material.GetPictureScale("_PatternTex")),
                           pattern ? Vec4(1) : Premultiplied(material.GetColor("_Color", Color::Black())),
-                          Vec4(threshold, border, material.GetFloat("_Negative"), 0)}});
+                          Vec4(threshold, border, material.GetFloat("_Negative"), cover.layer)}});
     Vertex* vertex = batch.AddPolygon(timing.texture, 4);
     for (const Corner& corner : CornersOf({Vec2(0), view.pixels}, Color::White())) {
-        *vertex++ = {corner.position};
+        *vertex++ = {corner.position, Vec3(0, 0, timing.layer)};
     }
 }
 
