@@ -2,6 +2,7 @@
 #include "apps/driver/Script.hpp"
 #include "apps/driver/Sight.hpp"
 #include "engine/base/Log.hpp"
+#include "engine/base/Memory.hpp"
 
 namespace driver {
 namespace {
@@ -40,6 +41,7 @@ int Drive(const Options& options) {
 int main(int argumentCount, char** arguments) {
     // Answers must keep their place among the log's lines, and reach whoever feeds commands through a pipe.
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    engine::HandBackLargeBlocks();
     try {
         return driver::Drive(driver::Options::Read({arguments + 1, arguments + argumentCount}));
     } catch (const std::exception& error) {

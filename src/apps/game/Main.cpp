@@ -1,6 +1,7 @@
 #include "engine/app/Application.hpp"
 #include "engine/audio/AudioOutput.hpp"
 #include "engine/base/Log.hpp"
+#include "engine/base/Memory.hpp"
 #include "engine/device/Clock.hpp"
 #include "engine/device/Device.hpp"
 #include "engine/device/Preferences.hpp"
@@ -80,6 +81,7 @@ void Play() {
 } // namespace
 
 int main() {
+    engine::HandBackLargeBlocks();
     try {
         Play();
         return 0;

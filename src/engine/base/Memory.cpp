@@ -1,0 +1,22 @@
+#include "engine/base/Memory.hpp"
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+namespace engine {
+namespace {
+
+/// A glyph's or an icon's pixels stay below it; a decoded picture of any size lies above it.
+constexpr int largeBlockBytes = 1 << 20;
+
+} // namespace
+
+void HandBackLargeBlocks() {
+#if defined(__GLIBC__)
+    // Setting the size at all also keeps it from rising.
+    mallopt(M_MMAP_THRESHOLD, largeBlockBytes);
+#endif
+}
+
+} // namespace engine
