@@ -133,6 +133,28 @@ TEST_F(CompactDataTest, ALostRecordIsReadBackFromTheRoomItsProgressFurnished) {
     EXPECT_FALSE(bakery->IsUnlocked() || bakery->HasBeenSeen()) << "a new compact stays closed";
 }
 
+// Locked again, the area would cover the player's furniture, and opening it anew would give its decorations
+// twice.
+TEST_F(CompactDataTest, ALostRecordReopensTheAreasThatHoldFurniture) {
+    support::FinishTutorial();
+    SaveManager::SetPersistentVariable(terrace, std::string(R"({"placeables": [{"id": 10707006}]})"));
+    SaveManager::SetPersistentVariable("Compacts:BrennEast", std::string(R"({"placeables": []})"));
+    const auto opened = [this](const std::string& area) {
+        return bakery->FindArea(area)->status->isUnlocked;
+    };
+    for (const std::string lost : {"", "[1,2]", R"({"gridSaveStatus":[{"Id":"Compacts:Br)"}) {
+        SCOPED_TRACE(lost);
+        Saved().SetValueText(lost);
+        bakery->Initilize();
+        EXPECT_TRUE(opened(terrace));
+        EXPECT_FALSE(opened("Compacts:BrennEast")) << "a locked area's room is saved empty";
+    }
+
+    Saved().SetValueText(R"({"gridSaveStatus":[{"Id":"Compacts:BrennWest","restorationLevel":1}]})");
+    bakery->Initilize();
+    EXPECT_FALSE(opened(terrace)) << "a readable record is believed";
+}
+
 TEST(CompactZones, MustListACompact) {
     support::Provide("test/NoCompacts", R"({"CompactZonesManager": {"compactDatas": []}})");
     EXPECT_THAT(engine::Validation::Check("test/NoCompacts"),

@@ -38,6 +38,16 @@ void CountPieces(const CompactData::Piece& piece, std::map<int, int>& counts) {
     }
 }
 
+/// None for a room that was never saved, or whose text cannot be read; its own reader says so, and keeps a
+/// copy.
+std::optional<RoomData> SavedRoom(const std::string& variable) {
+    try {
+        return engine::FromJson<RoomData>(SaveManager::GetPersistentVariable<std::string>(variable));
+    } catch (const engine::JsonError&) {
+        return std::nullopt;
+    }
+}
+
 void CheckItem(int inventoryId, engine::Problems& problems) {
     if (!InventoryDatabase::GetItemByID(inventoryId)) {
         problems.Add("there is no inventory item {}", inventoryId);
@@ -146,6 +156,7 @@ void CompactData::Initilize() {
     }
     if (!saved) {
         FindUncoveredInRoom();
+        FindOpenedAreas();
     }
 }
 
@@ -155,13 +166,7 @@ void CompactData::FindUncoveredInRoom() {
     if (roomDataJson.empty()) {
         return;
     }
-    std::optional<RoomData> room;
-    try {
-        room = engine::FromJson<RoomData>(SaveManager::GetPersistentVariable<std::string>(roomDataJson));
-    } catch (const engine::JsonError&) {
-        // The room's own reader says so, and keeps a copy.
-        return;
-    }
+    const std::optional<RoomData> room = SavedRoom(roomDataJson);
     if (!room) {
         return;
     }
@@ -180,6 +185,18 @@ void CompactData::FindUncoveredInRoom() {
             element.status->isUnlocked = true;
             saveDataStatus.isUnlocked = true;
             saveDataStatus.hasBeenSeen = true;
+        }
+    }
+}
+
+// An area's room takes the player's furniture only once the area is opened, so furniture on it says that it
+// was. Without it the area would lock over the player's furniture, and opening it again would give its
+// decorations twice. How far it was restored is kept nowhere else, and starts again from the beginning.
+void CompactData::FindOpenedAreas() {
+    for (UnlockableGridData& area : gridUnlockables) {
+        const std::optional<RoomData> room = SavedRoom(area.roomData);
+        if (room && !room->placeables.empty()) {
+            area.status->isUnlocked = true;
         }
     }
 }

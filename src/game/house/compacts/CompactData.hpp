@@ -91,7 +91,8 @@ public:
     };
 
     /// Reads the progress and gives every element and area its status. Nothing is written. Where there is no
-    /// readable progress, an element whose pieces all stand in the compact's room counts as uncovered.
+    /// readable progress, an element whose pieces all stand in the compact's room counts as uncovered, and an
+    /// area whose room holds furniture as opened.
     void Initilize();
     /// Does nothing unless it IsReadyUnlock.
     void UnlockCompact();
@@ -135,6 +136,7 @@ public:
 
 private:
     void FindUncoveredInRoom();
+    void FindOpenedAreas();
 
     SavedRecord<UnlockablesSaveData> unlockDataJson;
     /// The saved variable that holds the layout of the compact's room.
