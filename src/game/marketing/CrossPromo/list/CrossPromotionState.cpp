@@ -62,7 +62,9 @@ std::optional<engine::DateTime> lastUpdated() {
 
 std::optional<ZeltGames> games() {
     const auto fetched = lastUpdated();
-    if (!fetched || NTimeManager::CurrentTime() > fetched->AddDays(1)) {
+    const engine::DateTime now = NTimeManager::CurrentTime();
+    // A list fetched after now was fetched before the clock went back, at a time that is unknown.
+    if (!fetched || now > fetched->AddDays(1) || now < *fetched) {
         return std::nullopt;
     }
     return ReadGames(Preferences::GetString(JSON_STRING_KEY));
