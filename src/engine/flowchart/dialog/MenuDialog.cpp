@@ -50,14 +50,22 @@ void MenuDialog::ShowOption(Button& button, const std::string& text) {
 
 // A tap meant for the last line of the question must not choose an answer that is still coming in unseen.
 Task<> MenuDialog::Reveal() {
-    const auto group = GetComponent<CanvasGroup>();
-    const auto animator = GetComponent<Animator>();
-    if (!group || !animator) {
-        co_return;
+    if (const auto animator = GetComponent<Animator>()) {
+        TakeTaps(false);
+        co_await animator->Finished();
+        TakeTaps(true);
     }
-    group->SetInteractable(false);
-    co_await animator->Finished();
-    group->SetInteractable(true);
+}
+
+void MenuDialog::TakeTaps(bool take) {
+    if (const auto group = GetComponent<CanvasGroup>()) {
+        group->SetInteractable(take);
+    }
+}
+
+// Stopped half way, the window must not come back unable to take a tap.
+void MenuDialog::OnDisable() {
+    TakeTaps(true);
 }
 
 void MenuDialog::SetTitle(std::string_view text) {
@@ -67,9 +75,7 @@ void MenuDialog::SetTitle(std::string_view text) {
 
 void MenuDialog::Clear() {
     StopAllRoutines();
-    if (const auto group = GetComponent<CanvasGroup>()) {
-        group->SetInteractable(true);
-    }
+    TakeTaps(true);
     for (const auto& button : std::exchange(buttons, {})) {
         button->SetActive(false);
         button->GetNode().Destroy();

@@ -36,7 +36,9 @@ protected:
     const std::vector<Ref<Button>>& Buttons() const { return buttons; }
 
 private:
+    void OnDisable() override;
     Task<> Reveal();
+    void TakeTaps(bool take);
 
     std::vector<Ref<Button>> buttonTemplates;
     Ref<Node> buttonGroup;
