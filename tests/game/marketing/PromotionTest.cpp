@@ -66,24 +66,6 @@ TEST(CrossPromo, MediaStaysInItsFolderAndGoesWhenUnlisted) {
     EXPECT_FALSE(exists(dropped) || exists(ofAnother.parent_path()));
 }
 
-// A configuration stamped ahead of the clock was stored before the clock went back, and its age is unknown.
-TEST(CrossPromo, AConfigurationStampedAheadOfTheClockIsFetchedAgain) {
-    const std::string withoutGames =
-        R"({"data": {"application": {"id": "trovelle", "crossSale": []}, "cdnUrl": "/promotion/media/"}})";
-    const auto now =
-        (engine::Clock::UtcNow() - engine::DateTime::UnixEpoch()).Ticks() / TimeSpan::ticksPerSecond;
-    for (const auto& [secondsAgo, isFetched] : {std::pair{60, false}, {-86'400, true}}) {
-        SCOPED_TRACE(secondsAgo);
-        engine::Preferences::SetString("CrossPromoManager.configData", withoutGames);
-        engine::Preferences::SetString("CrossPromoManager.configTimeStamp", std::to_string(now - secondsAgo));
-        const auto node = support::Build(R"({ "use": "CrossPromo/Manager" })");
-        RunSeconds(1);
-        EXPECT_EQ(node->GetComponent<CrossPromoManager>()->ShowBanner(AdDirection::Top), isFetched);
-        node->Destroy();
-        RunSeconds(1);
-    }
-}
-
 TEST(GameList, LastsADayAndSurvivesJunk) {
     CrossPromotionState::SuccesfullCall(R"({"games": [{"name": "Crab Cove", "pk": 1}]})");
     CrossPromotionState::SuccesfullCall("<html>");
@@ -91,12 +73,6 @@ TEST(GameList, LastsADayAndSurvivesJunk) {
     engine::Clock::Shift(TimeSpan::FromDays(1));
     EXPECT_EQ(CrossPromotionState::games().value().at(0).name, "Crab Cove");
     engine::Clock::Shift(TimeSpan::FromMinutes(1));
-    EXPECT_FALSE(CrossPromotionState::games());
-}
-
-TEST(GameList, IsFetchedAgainOnceTheClockGoesBackBeforeIt) {
-    CrossPromotionState::SuccesfullCall(R"({"games": [{"name": "Crab Cove", "pk": 1}]})");
-    engine::Clock::Shift(TimeSpan::FromMinutes(-1));
     EXPECT_FALSE(CrossPromotionState::games());
 }
 

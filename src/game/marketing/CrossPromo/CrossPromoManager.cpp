@@ -110,10 +110,6 @@ void CrossPromoManager::LoadConfigIfNecessary() {
         Log::Info("[CrossPromo] Config is empty, requesting new");
     } else if (*age >= configCacheTime) {
         Log::Info("Config is: {} seconds old, requesting new", *age);
-    } else if (*age < 0) {
-        // The clock has gone back since, so its age is unknown; trusted, it would last until the clock caught
-        // up.
-        Log::Info("[CrossPromo] Config is stamped {} seconds ahead of the clock, requesting new", -*age);
     } else {
         Log::Info("[CrossPromo] Using existent config file from {} as its only {} seconds old",
                   Preferences::GetString(configTimeKey), *age);

@@ -62,9 +62,7 @@ std::optional<engine::DateTime> lastUpdated() {
 
 std::optional<ZeltGames> games() {
     const auto fetched = lastUpdated();
-    const engine::DateTime now = NTimeManager::CurrentTime();
-    // A list fetched after now was fetched before the clock went back, at a time that is unknown.
-    if (!fetched || now > fetched->AddDays(1) || now < *fetched) {
+    if (!fetched || NTimeManager::CurrentTime() > fetched->AddDays(1)) {
         return std::nullopt;
     }
     return ReadGames(Preferences::GetString(JSON_STRING_KEY));

@@ -29,7 +29,7 @@ Event<const ZeltGames&>& SuccessGamesEvent();
 Event<const std::string&>& FailedGameEvent();
 
 std::optional<engine::DateTime> lastUpdated();
-/// None when there is no list, or it is more than a day old or was stamped ahead of the clock.
+/// None when there is no list, or it is more than a day old.
 std::optional<ZeltGames> games();
 
 /// A reply without a list counts as a failure, and the stored one stays.
