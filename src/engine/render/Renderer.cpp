@@ -72,12 +72,12 @@ struct Renderer::Device {
         }
         std::optional<ViewRecorder> recorder;
         CountAsOwnTime([&] {
-            atlas.DeferReading(true);
-            recorder.emplace(view, atlas, batch).Record(items);
-            atlas.DeferReading(false);
-            // What was still to be read is there now, and the view is recorded again with it.
-            if (atlas.ReadDeferred()) {
-                recorder.emplace(view, atlas, batch).Record(items);
+            Record(view, items, recorder);
+            // A picture that found no room drew nothing. With the atlas started afresh, all that the view draws
+            // is read again, and has room.
+            if (atlas.IsOverfull()) {
+                atlas.StartAfresh();
+                Record(view, items, recorder);
             }
             atlas.ReadForeseen();
         });
@@ -90,6 +90,16 @@ struct Renderer::Device {
         pipeline.Draw(batch, {framebuffer, view.pixels, BackgroundOf(view)}, lightMap.Id());
         stats.drawCalls += static_cast<int>(batch.Calls().size());
         stats.triangles += static_cast<int>(batch.Indices().size() / 3);
+    }
+
+    void Record(const View& view, const std::vector<DrawItem>& items, std::optional<ViewRecorder>& recorder) {
+        atlas.DeferReading(true);
+        recorder.emplace(view, atlas, batch).Record(items);
+        atlas.DeferReading(false);
+        // What was still to be read is there now, and the view is recorded again with it.
+        if (atlas.ReadDeferred()) {
+            recorder.emplace(view, atlas, batch).Record(items);
+        }
     }
 
     /// Handing pixels to the graphics driver is the driver's work, and counts as little as drawing does.

@@ -118,11 +118,26 @@ TEST_F(AtlasPages, OnceAllAreFullThePageDrawnFromLeastLatelyIsFilledAnew) {
     EXPECT_NE(Draw(notDrawn).stamp, first[notDrawn].stamp);
 }
 
-TEST_F(AtlasPages, AFrameThatDrawsFromThemAllGetsAnotherPageAndLosesNoneOfItsPictures) {
-    std::vector<Picture::Placement> placed;
-    for (int count = 0; count <= pagesForLarge; ++count) {
-        placed.push_back(Add());
+// Long in use, the pages hold what the frame draws scattered among what it does not.
+TEST_F(AtlasPages, AFrameThatFindsEveryPageInUseStartsAfreshAndThenGetsAnotherPageIfItNeedsOne) {
+    constexpr int wellPastASecond = 200;
+    for (int count = 0; count < wellPastASecond; ++count) {
+        atlas.StartFrame();
     }
+    for (int count = 0; count < pagesForLarge; ++count) {
+        Add();
+    }
+    EXPECT_FALSE(atlas.IsOverfull());
+    EXPECT_EQ(Add().texture, 0u);
+    EXPECT_TRUE(atlas.IsOverfull());
+    EXPECT_EQ(atlas.PageCount(), Atlas::sharedPages);
+
+    atlas.StartAfresh();
+    std::vector<Picture::Placement> placed;
+    for (size_t index = 0; index < pictures.size(); ++index) {
+        placed.push_back(Draw(index));
+    }
+    EXPECT_FALSE(atlas.IsOverfull());
     EXPECT_EQ(atlas.PageCount(), Atlas::sharedPages + 1);
     EXPECT_NE(placed.back().texture, placed.front().texture);
     for (size_t index = 0; index < placed.size(); ++index) {

@@ -291,12 +291,14 @@ void Atlas::Store(const Picture& picture, std::vector<Copy>& copies) {
         if (IsThere(picture.placements[copy.level])) {
             continue;
         }
-        picture.placements[copy.level] = Add(copy);
-        picture.opaque = copy.opaque;
+        if (const std::optional<Picture::Placement> placed = Add(copy)) {
+            picture.placements[copy.level] = *placed;
+            picture.opaque = copy.opaque;
+        }
     }
 }
 
-Picture::Placement Atlas::Add(const Copy& copy) {
+std::optional<Picture::Placement> Atlas::Add(const Copy& copy) {
     const Vec2i size = copy.PaddedSize();
     if (std::max(size.x, size.y) > pageSide) {
         throw std::length_error("A picture is too large to draw");
@@ -311,8 +313,11 @@ Picture::Placement Atlas::Add(const Copy& copy) {
             return PutOn(index, *place, copy);
         }
     }
-    const size_t index = FreePage(first);
-    return PutOn(index, *pages[index]->Reserve(size), copy);
+    const std::optional<size_t> index = FreePage(first);
+    if (!index) {
+        return std::nullopt;
+    }
+    return PutOn(*index, *pages[*index]->Reserve(size), copy);
 }
 
 Picture::Placement Atlas::PutOn(size_t index, Vec2i place, const Copy& copy) {
@@ -331,7 +336,7 @@ Picture::Placement Atlas::PutOn(size_t index, Vec2i place, const Copy& copy) {
 }
 
 // Every page holds something here. One that this frame draws from must keep its pixels until it is drawn.
-size_t Atlas::FreePage(size_t first) {
+std::optional<size_t> Atlas::FreePage(size_t first) {
     std::optional<size_t> oldest;
     for (size_t index = first; index < pages.size(); ++index) {
         const uint64_t used = pages[index]->lastUsed;
@@ -342,6 +347,12 @@ size_t Atlas::FreePage(size_t first) {
     if (oldest) {
         pages[*oldest]->Clear();
         return *oldest;
+    }
+    // What a long session has drawn lies scattered over every page, among pictures long out of use. Started
+    // afresh, the atlas holds only what the frame draws. Right after that, the frame truly needs more.
+    if (frame - freshFrame > framesBetweenFreshStarts) {
+        overfull = true;
+        return std::nullopt;
     }
     // Kept after the frame, for what one frame needs it is likely to need again.
     textures.push_back(std::make_unique<Texture>(Vec2i(pageSide)));
@@ -359,6 +370,19 @@ void Atlas::Write(const Page& page, Vec2i place, const Copy& copy) {
     for (const AtlasPixels::Edge& edge : AtlasPixels::Edges(copy.pixels)) {
         texture.Write(place + edge.lowerLeft, edge.pixels, page.layer);
     }
+}
+
+void Atlas::StartFrame() {
+    ++frame;
+    overfull = false;
+}
+
+void Atlas::StartAfresh() {
+    for (const std::unique_ptr<Page>& page : pages) {
+        page->Clear();
+    }
+    freshFrame = frame;
+    overfull = false;
 }
 
 void Atlas::Redirect(const Picture& picture, const Texture& texture) {

@@ -41,7 +41,12 @@ public:
     /// Makes a picture show a whole texture instead of its own pixels.
     void Redirect(const Picture& picture, const Texture& texture);
     /// Call it before each frame is recorded: a page that the frame draws from is not filled anew within it.
-    void StartFrame() { ++frame; }
+    void StartFrame();
+    /// Whether a picture found no room, as this frame draws from every page. The frame is then to be recorded
+    /// again after StartAfresh.
+    bool IsOverfull() const { return overfull; }
+    /// Forgets every picture, so that the pages come to hold only what is drawn from here on.
+    void StartAfresh();
     /// The pages made, whether or not anything lies on them yet.
     int PageCount() const { return static_cast<int>(pages.size()); }
     /// Those that lie on the shared texture; one frame that needs more gets pages of its own texture.
@@ -83,11 +88,12 @@ private:
     /// run on another thread.
     std::vector<Copy> Prepare(const Source& source, Bitmap bitmap, size_t firstLevel) const;
     void Store(const Picture& picture, std::vector<Copy>& copies);
-    Picture::Placement Add(const Copy& copy);
+    /// None when it finds no room.
+    std::optional<Picture::Placement> Add(const Copy& copy);
     Picture::Placement PutOn(size_t index, Vec2i place, const Copy& copy);
-    /// An empty page: the one drawn from least lately, filled anew, or one more when this frame has drawn
-    /// from them all.
-    size_t FreePage(size_t first);
+    /// An empty page: the one drawn from least lately, filled anew. When this frame has drawn from them all,
+    /// one more if the atlas has just started afresh, and otherwise none.
+    std::optional<size_t> FreePage(size_t first);
     static void Write(const Page& page, Vec2i place, const Copy& copy);
 
     int pageSide = 0;
@@ -95,6 +101,11 @@ private:
     std::vector<std::unique_ptr<Texture>> textures;
     std::vector<std::unique_ptr<Page>> pages;
     uint64_t frame = 1;
+    /// The frame that last started afresh. A frame that needs more room again soon after gets another page, for
+    /// starting afresh costs that frame the reading of all that it draws.
+    uint64_t freshFrame = 0;
+    static constexpr uint64_t framesBetweenFreshStarts = 60;
+    bool overfull = false;
     bool deferring = false;
     std::vector<Wanted> wanted;
     std::vector<Wanted> foreseen;
