@@ -26,7 +26,8 @@ public:
         uint32_t texture = 0;
         uint16_t layer = 0;
         /// The atlas page that it lies on, and that page's stamp when it was put there: once the page is
-        /// filled anew, the stamps differ and the picture must be added again.
+        /// filled anew, the stamps differ and the picture must be added again. Shown from a texture of its
+        /// own, it is off the pages, with the stamp of the atlas that shows it so.
         uint16_t page = 0;
         uint32_t stamp = 0;
         Vec2 uvOrigin{0};

@@ -5,6 +5,7 @@
 #include "engine/device/Window.hpp"
 #include "engine/render/Painter.hpp"
 #include "engine/render/gl/Batch.hpp"
+#include "engine/render/gl/Texture.hpp"
 
 namespace engine {
 namespace {
@@ -143,6 +144,23 @@ TEST_F(AtlasPages, AFrameThatFindsEveryPageInUseStartsAfreshAndThenGetsAnotherPa
     for (size_t index = 0; index < placed.size(); ++index) {
         EXPECT_EQ(Draw(index).stamp, placed[index].stamp) << index;
     }
+}
+
+// Each renderer has its own atlas and its own camera textures, which mean nothing to another.
+TEST(Atlas, APictureShownFromATextureOfAnotherAtlasIsReadFromItsOwnPixels) {
+    const Window window{"Test", {100, 100}, Window::Mode::Offscreen};
+    const Ref<Picture> picture = Picture::Create(Bitmap(Vec2i(8), Pixel{255, 0, 0, 255}));
+    const Texture cameraTexture(Vec2i(16));
+    {
+        Atlas first;
+        first.Redirect(*picture, cameraTexture);
+        EXPECT_EQ(first.Place(*picture, 1).texture, cameraTexture.Id());
+    }
+    Atlas second;
+    const Picture::Placement placed = second.Place(*picture, 1);
+    EXPECT_NE(placed.texture, cameraTexture.Id());
+    EXPECT_LT(placed.uvSize.x, 1);
+    picture->Release();
 }
 
 } // namespace

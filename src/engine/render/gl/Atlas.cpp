@@ -53,7 +53,7 @@ struct Atlas::Copy {
     Vec2i PaddedSize() const { return isPadded ? pixels.Size() : pixels.Size() + 2 * atlasPadding; }
 };
 
-Atlas::Atlas() {
+Atlas::Atlas() : redirectStamp(Page::NextStamp()) {
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &pageSide);
     int mostLayers = 0;
     glGetIntegerv(GL_MAX_ARRAY_TEXTURE_LAYERS, &mostLayers);
@@ -96,7 +96,7 @@ bool Atlas::IsThere(const Picture::Placement& placement) {
         return false;
     }
     if (placement.page == offThePages) {
-        return true;
+        return placement.stamp == redirectStamp;
     }
     if (placement.page >= pages.size() || pages[placement.page]->stamp != placement.stamp) {
         return false;
@@ -386,8 +386,11 @@ void Atlas::StartAfresh() {
 }
 
 void Atlas::Redirect(const Picture& picture, const Texture& texture) {
-    picture.placements.fill(
-        {.texture = texture.Id(), .page = offThePages, .uvOrigin = Vec2(0), .uvSize = Vec2(1)});
+    picture.placements.fill({.texture = texture.Id(),
+                             .page = offThePages,
+                             .stamp = redirectStamp,
+                             .uvOrigin = Vec2(0),
+                             .uvSize = Vec2(1)});
 }
 
 } // namespace engine

@@ -38,7 +38,7 @@ public:
     void AddForeseen();
     /// The processor time that this thread has spent handing pixels to the graphics driver.
     double UploadSeconds() const { return uploadSeconds; }
-    /// Makes a picture show a whole texture instead of its own pixels.
+    /// Makes a picture show a whole texture instead of its own pixels, in this atlas alone.
     void Redirect(const Picture& picture, const Texture& texture);
     /// Call it before each frame is recorded: a page that the frame draws from is not filled anew within it.
     void StartFrame();
@@ -97,6 +97,9 @@ private:
     static void Write(const Page& page, Vec2i place, const Copy& copy);
 
     int pageSide = 0;
+    /// Marks the pictures that this atlas shows from a texture of their own. Another atlas, whose textures
+    /// these are not, reads them again from their pixels.
+    uint32_t redirectStamp = 0;
     /// The shared one first, then any made for a frame that needed more.
     std::vector<std::unique_ptr<Texture>> textures;
     std::vector<std::unique_ptr<Page>> pages;
