@@ -73,8 +73,8 @@ struct Renderer::Device {
         std::optional<ViewRecorder> recorder;
         CountAsOwnTime([&] {
             Record(view, items, recorder);
-            // A picture that found no room drew nothing. With the atlas started afresh, all that the view draws
-            // is read again, and has room.
+            // A picture that found no room drew nothing. With the atlas started afresh, all that the view
+            // draws is read again, and has room.
             if (atlas.IsOverfull()) {
                 atlas.StartAfresh();
                 Record(view, items, recorder);

@@ -146,6 +146,24 @@ TEST_F(AtlasPages, AFrameThatFindsEveryPageInUseStartsAfreshAndThenGetsAnotherPa
     }
 }
 
+// The frame is recorded again once the atlas has started afresh, which would clear away unseen whatever the
+// frame read before that, a picture's file for each sprite that shows it.
+TEST_F(AtlasPages, AFrameThatFoundNoRoomReadsNothingMoreUntilTheAtlasStartsAfresh) {
+    constexpr int wellPastASecond = 200;
+    for (int count = 0; count < wellPastASecond; ++count) {
+        atlas.StartFrame();
+    }
+    for (int count = 0; count <= pagesForLarge; ++count) {
+        Add();
+    }
+    ASSERT_TRUE(atlas.IsOverfull());
+    const Ref<Picture> small = Picture::Create(Bitmap(Vec2i(8), Pixel{10, 20, 30, 255}));
+    pictures.push_back(small);
+    EXPECT_EQ(atlas.Place(*small, 1).texture, 0u);
+    atlas.StartAfresh();
+    EXPECT_NE(atlas.Place(*small, 1).texture, 0u);
+}
+
 // Each renderer has its own atlas and its own camera textures, which mean nothing to another.
 TEST(Atlas, APictureShownFromATextureOfAnotherAtlasIsReadFromItsOwnPixels) {
     const Window window{"Test", {100, 100}, Window::Mode::Offscreen};

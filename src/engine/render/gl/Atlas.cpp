@@ -112,6 +112,11 @@ const Picture::Placement& Atlas::Place(const Picture& picture, float texelsPerPi
     }
     // What a frame paints before the picture is there shows nothing, rather than what now lies in its place.
     picture.placements[level] = {};
+    // Once a picture has found no room, the frame is recorded again with the atlas started afresh, and what
+    // were read now would be cleared away unseen.
+    if (overfull) {
+        return picture.placements[level];
+    }
     if (deferring && !picture.bitmap) {
         wanted.push_back({&picture, level});
     } else {
@@ -169,7 +174,7 @@ bool Atlas::ReadDeferred() {
     KeepEachPictureOnce(wanted);
     // Each picture that waits to be added holds its decoded copies, so a window of them at a time keeps the
     // memory low.
-    for (size_t first = 0; first < wanted.size(); first += readingWindow) {
+    for (size_t first = 0; first < wanted.size() && !overfull; first += readingWindow) {
         const auto window = std::span(wanted).subspan(first, std::min(readingWindow, wanted.size() - first));
         std::vector<Source> sources;
         for (const Wanted& each : window) {

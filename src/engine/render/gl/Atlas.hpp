@@ -104,8 +104,8 @@ private:
     std::vector<std::unique_ptr<Texture>> textures;
     std::vector<std::unique_ptr<Page>> pages;
     uint64_t frame = 1;
-    /// The frame that last started afresh. A frame that needs more room again soon after gets another page, for
-    /// starting afresh costs that frame the reading of all that it draws.
+    /// The frame that last started afresh. A frame that needs more room again soon after gets another page,
+    /// for starting afresh costs that frame the reading of all that it draws.
     uint64_t freshFrame = 0;
     static constexpr uint64_t framesBetweenFreshStarts = 60;
     bool overfull = false;
