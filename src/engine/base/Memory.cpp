@@ -14,7 +14,6 @@ constexpr int largeBlockBytes = 1 << 20;
 
 void HandBackLargeBlocks() {
 #if defined(__GLIBC__)
-    // Setting the size at all also keeps it from rising.
     mallopt(M_MMAP_THRESHOLD, largeBlockBytes);
 #endif
 }

@@ -146,7 +146,10 @@ void Atlas::ReadForeseen() {
         return;
     }
     AddForeseen();
-    next->thread = std::jthread([this, job = next.get()] { job->read = ReadAll(job->sources); });
+    next->thread = std::jthread([this, job = next.get(), spent = std::move(added)]() mutable {
+        spent.clear();
+        job->read = ReadAll(job->sources);
+    });
     reading = std::move(next);
 }
 
@@ -163,6 +166,7 @@ void Atlas::AddForeseen() {
             Store(*picture, *done->read[index]);
         }
     }
+    added = std::move(done->read);
 }
 
 // A screen that opens may bring a dozen large pictures at once, and decoding them one after another would

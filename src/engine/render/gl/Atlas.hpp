@@ -113,6 +113,9 @@ private:
     std::vector<Wanted> wanted;
     std::vector<Wanted> foreseen;
     double uploadSeconds = 0;
+    /// What the last reading brought, once added. Handing its blocks back to the system takes a while, so the
+    /// next reading's thread does it.
+    Read added;
     /// Last, so that its threads finish before anything that they use goes.
     std::unique_ptr<Reading> reading;
 };
