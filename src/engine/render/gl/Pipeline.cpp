@@ -61,11 +61,11 @@ void SetStencil(Stencil stencil, int value) {
 
 Pipeline::Pipeline() {
     glGenVertexArrays(1, &vertexArray);
-    glGenBuffers(1, &vertices.id);
-    glGenBuffers(1, &indices.id);
+    glGenBuffers(1, &vertexBuffer);
+    glGenBuffers(1, &indexBuffer);
     glBindVertexArray(vertexArray);
-    glBindBuffer(GL_ARRAY_BUFFER, vertices.id);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices.id);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
     DescribeAttribute(0, 2, GL_FLOAT, offsetof(Vertex, position));
     DescribeAttribute(1, 3, GL_FLOAT, offsetof(Vertex, uv));
     DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
@@ -79,8 +79,8 @@ Pipeline::~Pipeline() {
     for (const auto& [key, program] : programs) {
         glDeleteProgram(program.id);
     }
-    glDeleteBuffers(1, &indices.id);
-    glDeleteBuffers(1, &vertices.id);
+    glDeleteBuffers(1, &indexBuffer);
+    glDeleteBuffers(1, &vertexBuffer);
     glDeleteVertexArrays(1, &vertexArray);
 }
 
@@ -91,23 +91,13 @@ void Pipeline::Draw(const Batch& batch, const Target& target, uint32_t lightMap)
     const auto [red, green, blue, alpha] = target.background;
     glClearColor(red * alpha, green * alpha, blue * alpha, alpha);
     glClear(GL_COLOR_BUFFER_BIT);
-    Fill(GL_ARRAY_BUFFER, vertices, std::as_bytes(batch.Vertices()));
-    Fill(GL_ELEMENT_ARRAY_BUFFER, indices, std::as_bytes(batch.Indices()));
+    glBufferData(GL_ARRAY_BUFFER, batch.Vertices().size_bytes(), batch.Vertices().data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, batch.Indices().size_bytes(), batch.Indices().data(),
+                 GL_STREAM_DRAW);
     Bind(LightMapUnit, lightMap);
     for (const Batch::Call& call : batch.Calls()) {
         Run(call, target.size);
     }
-}
-
-// Each frame's triangles go into storage of the same size, which the driver hands back and takes again at
-// once, rather than into storage of their own size: that would grow and shrink the process's memory every
-// frame, at a cost of some tenths of a millisecond.
-void Pipeline::Fill(uint32_t target, Buffer& buffer, std::span<const std::byte> bytes) {
-    if (bytes.size() > buffer.room) {
-        buffer.room = std::max(bytes.size(), buffer.room * 2);
-    }
-    glBufferData(target, static_cast<GLsizeiptr>(buffer.room), nullptr, GL_STREAM_DRAW);
-    glBufferSubData(target, 0, static_cast<GLsizeiptr>(bytes.size()), bytes.data());
 }
 
 void Pipeline::Finish() {

@@ -34,16 +34,9 @@ private:
     const Compiled& ProgramFor(const DrawSettings& settings);
     void Run(const Batch::Call& call, Vec2 targetSize);
 
-    /// A buffer on the graphics device, and the bytes that it has room for.
-    struct Buffer {
-        uint32_t id = 0;
-        size_t room = 0;
-    };
-    static void Fill(uint32_t target, Buffer& buffer, std::span<const std::byte> bytes);
-
     uint32_t vertexArray = 0;
-    Buffer vertices;
-    Buffer indices;
+    uint32_t vertexBuffer = 0;
+    uint32_t indexBuffer = 0;
     std::map<std::pair<Program, bool>, Compiled> programs;
 };
 
