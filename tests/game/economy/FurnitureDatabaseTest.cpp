@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/base/Record.hpp"
 #include "game/economy/store/FurnitureDatabaseManager.hpp"
 #include "game/economy/store/SetsDatabaseManager.hpp"
 #include "game/economy/trading/NStoreObject.hpp"
@@ -86,6 +87,28 @@ TEST(FurnitureDatabase, ARestartKeepsWhatWasUnlockedButNotItsNewTag) {
     const auto& stores = NewDatabase()->StoresDatas();
     EXPECT_THAT(stores.unlockedFurnitures, ElementsAre(id));
     EXPECT_TRUE(stores.newFurnitures.empty());
+}
+
+TEST(FurnitureDatabase, AStoreIsSavedInItsOwnOrderAndKeepsItsFirstClaim) {
+    const auto claimed = engine::DateTime(2026, 3, 4, 10, 30, 0);
+    auto database = NewDatabase();
+    auto& store = database->StoresDatas().datas.front();
+    store.timesClaimedAd = 2;
+    store.firstClaimedDate = claimed;
+    database->SaveStoresDatas();
+
+    const std::string text = engine::ToJson(database->StoresDatas().datas.front());
+    std::vector<std::size_t> places;
+    for (const char* key : {"items", "UsedItems", "QuestItems", "adOffer", "timesClaimedAd",
+                            "firstClaimedDate", "nextReload", "isAdOnCooldown", "id"}) {
+        places.push_back(text.find('"' + std::string(key) + '"'));
+    }
+    EXPECT_TRUE(std::ranges::is_sorted(places)) << text;
+
+    // After a restart the claims still count from the first one, so the window has not ended.
+    const auto& reloaded = NewDatabase()->StoresDatas().datas.front();
+    EXPECT_EQ(reloaded.timesClaimedAd, 2);
+    EXPECT_EQ(reloaded.firstClaimedDate, claimed);
 }
 
 TEST(FurnitureDraws, FavourTheLastRoomAndGoThroughASetBeforeRepeating) {

@@ -42,10 +42,18 @@ bool HasRoomFor(Ref<ProductObject> product) {
 
 } // namespace
 
-DESCRIBE(StoreFurniture::StoresItemsData, StoreTab::ItemListData) {
+// Described field by field rather than after its base, so that a store's saved record keeps its own order of
+// fields. The first claim's date is saved too: without it the count of free items claimed would start again
+// at every restart, since the window that began at the minimum date is long over.
+DESCRIBE(StoreFurniture::StoresItemsData) {
+    type.Field("items", &StoresItemsData::items);
     type.Field("UsedItems", &StoresItemsData::UsedItems);
     type.Field("QuestItems", &StoresItemsData::QuestItems);
+    type.Field("adOffer", &StoresItemsData::adOffer);
+    type.Field("timesClaimedAd", &StoresItemsData::timesClaimedAd);
+    type.Field("firstClaimedDate", &StoresItemsData::firstClaimedDate);
     type.Field("nextReload", &StoresItemsData::nextReload);
+    type.Field("isAdOnCooldown", &StoresItemsData::isAdOnCooldown);
     type.Field("id", &StoresItemsData::id);
 }
 
