@@ -81,8 +81,6 @@ TEST_F(Cheats, JunkGetsAMessageAndChangesNothing) {
     for (const std::string& text :
          std::vector<std::string>{"", "<html>", "[]", R"({"Methods": 4})", Cheat(Operation(0, "many"), call),
                                   Cheat(Operation(5, "0"), call), Cheat(R"({"idVariable": "x"})", call),
-                                  Cheat(add, Call("Int32", "x")), Cheat(add, Call("String", "1")),
-                                  Cheat(add, R"({"classGUID": "AA", "methodGUID": "BB"})"),
                                   Cheat(Operation(0, "%%1%%"), Call("Int32", "%%2%% %%12%%"))}) {
         SCOPED_TRACE(text);
         message.clear();
@@ -93,6 +91,32 @@ TEST_F(Cheats, JunkGetsAMessageAndChangesNothing) {
     }
     EXPECT_EQ(message, "Missing parameters: %%1%%,%%2%% in the cheat junk");
     EXPECT_EQ(CheatsManager::GetCheatUses("junk"), 0);
+}
+
+TEST_F(Cheats, AnArgumentThatCannotBeParsedIsZeroAndAFailingCallKeepsWhatWasDone) {
+    const std::string add = Operation(2, "1");
+    struct Case {
+        std::string call;
+        std::vector<std::string> calls;
+        bool counted;
+    };
+    for (const auto& [call, expected, counted] : std::vector<Case>{
+             {Call("Int32", "x"), {"0 2024-05-03T07:05:09"}, true},
+             {Call("Decimal", "1"), {"0 2024-05-03T07:05:09"}, true},
+             {Call("String", "1"), {}, false},
+             {R"({"classGUID": "AA", "methodGUID": "BB"})", {}, false},
+         }) {
+        SCOPED_TRACE(call);
+        days.SetValue(0);
+        calls->clear();
+        message.clear();
+        const int usesBefore = CheatsManager::GetCheatUses("odd");
+        CheatsManager::RedeemJSONCheats(Cheat(add, call), "odd");
+        EXPECT_EQ(days.Value(), 8);
+        EXPECT_EQ(*calls, expected);
+        EXPECT_EQ(CheatsManager::GetCheatUses("odd") - usesBefore, counted ? 1 : 0);
+        EXPECT_EQ(message.empty(), counted) << message;
+    }
 }
 
 TEST_F(Cheats, StartingLockedDeletesSnapshotsAndInitCanBeRepeated) {

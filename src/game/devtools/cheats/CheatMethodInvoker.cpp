@@ -108,15 +108,4 @@ void CheatMethodInvoker::Invoke(const CheatMethodInvokeInfo& call) {
     }
 }
 
-void CheatMethodInvoker::CheckArguments(const CheatMethodInvokeInfo& call) {
-    for (const auto& parameter : call.parameters) {
-        if (!parameter.GetValue()) {
-            throw std::invalid_argument(fmt::format("\"{}\" is not a {}", parameter.value, parameter.type));
-        }
-    }
-    if (const auto method = MethodOf(call)) {
-        GetArgumentObjects(*method, call);
-    }
-}
-
 } // namespace trovelle

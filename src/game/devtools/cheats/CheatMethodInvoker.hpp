@@ -26,11 +26,9 @@ namespace CheatMethodInvoker {
 
 std::vector<CheatMethodInfo> GetAllCheatMethods();
 CheatMethodInvokeInfo GetInvokeInfo(const CheatMethodInfo& method, const std::vector<CheatValue>& arguments);
-/// An unknown method does nothing, and an argument that cannot be parsed is zero. Throws for arguments of
-/// the wrong number or type.
+/// An unknown method does nothing, and an argument that cannot be parsed is logged and passed as zero (an
+/// empty text, false, the minimum date). Throws, calling nothing, for arguments of the wrong number or type.
 void Invoke(const CheatMethodInvokeInfo& call);
-/// Throws, without calling anything, unless every argument is sound.
-void CheckArguments(const CheatMethodInvokeInfo& call);
 
 } // namespace CheatMethodInvoker
 

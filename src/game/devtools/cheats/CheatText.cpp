@@ -22,8 +22,6 @@ DESCRIBE(CheatText) {
 }
 
 void CheatText::Apply() const {
-    std::ranges::for_each(Methods, CheatMethodInvoker::CheckArguments);
-
     std::map<VariableBase*, std::string> before;
     for (const auto& operation : Variables) {
         VariableBase* variable = TargetOf(operation);
@@ -46,6 +44,8 @@ void CheatText::Apply() const {
         }
         throw;
     }
+    // A call that fails stops the calls after it, and leaves what was done before it: a tester sees the
+    // message and the state that the cheat reached.
     std::ranges::for_each(Methods, CheatMethodInvoker::Invoke);
 }
 

@@ -7,7 +7,8 @@ namespace trovelle {
 
 /// What a cheat does: operations on saved variables, then calls of cheat methods.
 struct CheatText {
-    /// Throws, with the save as it was, when any of it is unsound.
+    /// Throws, with the save as it was, when a variable operation is unsound. A call that throws leaves the
+    /// variables and the calls before it done; an argument that cannot be parsed is passed as zero.
     void Apply() const;
 
     std::vector<SaveManager::OperationOnVariable> Variables;
