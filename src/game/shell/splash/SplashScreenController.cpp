@@ -7,6 +7,7 @@
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Image.hpp"
 #include "game/marketing/CrossPromo/CrossPromoManager.hpp"
+#include "game/marketing/analytics/ZMAnalyticsAdapter.hpp"
 #include "game/marketing/attribution/TenjinManager.hpp"
 #include "game/marketing/consent/CCPA.hpp"
 #include "game/marketing/consent/ConsentForm.hpp"
@@ -122,11 +123,13 @@ Task<> SplashScreenController::GDPR() {
     }
     const auto notice = engine::Instantiate(data->GDPR, fullscreenpopup);
     notice->SetGDPRStatus(true);
+    ZMAnalyticsAdapter::SendEvent("EU_ShowGDPR");
     while (notice->IsGDPROn()) {
         co_await engine::Seconds(SplashSteps::pollSeconds);
         ShowProgress(0.2f, 0.5f);
     }
     notice->GetNode().Destroy();
+    ZMAnalyticsAdapter::SendEvent("EU_CloseGDPR");
 }
 
 Task<> SplashScreenController::AgeGate() {
@@ -136,6 +139,10 @@ Task<> SplashScreenController::AgeGate() {
     if (!SplashSteps::NeedsAge()) {
         co_return;
     }
+    // The user type was stored before the consent steps. A minor's close goes nowhere, as nothing of a minor
+    // does.
+    const std::string userType = Preferences::GetString("UserType");
+    ZMAnalyticsAdapter::SendEvent(userType + "_ShowAgeGate");
     co_await engine::Seconds(SplashSteps::beforeAgeGateSeconds);
     const auto gate = engine::Instantiate(data->NumericAgeGate, fullscreenpopup);
     while (gate->ActiveSelf()) {
@@ -143,6 +150,7 @@ Task<> SplashScreenController::AgeGate() {
         ShowProgress(0.3f, 0.65f);
     }
     gate->Destroy();
+    ZMAnalyticsAdapter::SendEvent(userType + "_CloseAgeGate");
 }
 
 Task<> SplashScreenController::ATT() {
