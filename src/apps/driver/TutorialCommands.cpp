@@ -45,6 +45,17 @@ std::optional<engine::Vec2> ObviousPoint() {
     return arrow ? Sight::ReachablePoint(*arrow) : std::nullopt;
 }
 
+const Condition window("hint window = SIZE", [](Arguments& words) {
+    return Condition::ReadComparison(words, []() -> std::optional<std::string> {
+        const auto hand = engine::FindInScene<trovelle::HandMaskUI>();
+        if (!hand) {
+            return std::nullopt;
+        }
+        const engine::Vec2 size = hand->BackgroundSize();
+        return fmt::format("{}x{}", std::lround(size.x), std::lround(size.y));
+    });
+});
+
 const Command follow("follow until CONDITION", [](Simulation& game, Arguments& words) {
     const Condition::Check obstacle = Condition::Read(words);
     for (int moves = 0; !game.WaitUntil(pauseSeconds, [&] { return !obstacle(); }); ++moves) {

@@ -52,12 +52,13 @@ namespace {
 
 constexpr float startDelaySeconds = 0.05f;
 constexpr float focusSeconds = 0.25f;
-// A closed compact is taller than its room.
+// A closed compact is taller than its room: the view draws back and rises to show it whole, since at the
+// zone's own view its top is cut off on every screen.
 constexpr Vec3 wholeHouseOffset{0, 0.8f, 0};
 constexpr float wholeHouseZoom = 4.6f;
 constexpr int frontOrder = 200;
 constexpr Vec3 tapOffset{-0.25f, 1.7f, 0};
-constexpr Vec2 tapWindow{760, 700};
+constexpr Vec2 tapWindow{300, 300};
 constexpr float jumpHeight = 2;
 constexpr float jumpSeconds = 0.5f;
 // From the room's front corner.

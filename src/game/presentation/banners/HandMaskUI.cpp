@@ -61,4 +61,8 @@ void HandMaskUI::SetBackgroundSize(int width, int height) {
     blackBackground->SetSize(Vec2(width, height));
 }
 
+Vec2 HandMaskUI::BackgroundSize() const {
+    return blackBackground->Size();
+}
+
 } // namespace trovelle

@@ -15,6 +15,8 @@ public:
     void UpdatePosition(Vec3 position);
     void EnableBackGround(bool flag);
     void SetBackgroundSize(int width, int height);
+    /// The lit window around the point, in the canvas's units.
+    Vec2 BackgroundSize() const;
 
     /// The next switch of the backgrounds is the last that touches the full one.
     bool tutorialFinalStep = false;
