@@ -1,4 +1,7 @@
+#include <gmock/gmock.h>
+
 #include "engine/device/Clock.hpp"
+#include "engine/render/Picture.hpp"
 #include "engine/ui/text/Text.hpp"
 #include "engine/ui/widgets/Button.hpp"
 #include "game/economy/currency/CurrencyController.hpp"
@@ -7,6 +10,7 @@
 #include "game/economy/popups/UnlockedItemsMirelBFD.hpp"
 #include "game/marketing/ads/ToolAdsManager.hpp"
 #include "game/presentation/screens/PopupNavigationController.hpp"
+#include "game/shell/localization/Localization.hpp"
 #include "game/shell/time/NTimeManager.hpp"
 #include "support/Frames.hpp"
 
@@ -66,6 +70,25 @@ TEST_F(EconomyScreens, ARewardIsPaidOnceHoweverItsScreenGoes) {
         EXPECT_EQ(currencies->GetAmount(coins), 30 * paid);
         EXPECT_EQ(InventoryDatabase::GetItemByID(10101002)->GetAmount(), paid);
     }
+}
+
+// A floor and a trim given together: both stand on cards, each with its own name.
+TEST_F(EconomyScreens, EachRewardStandsOnACardWithItsName) {
+    const auto popup = Open<UnlockedItemsMirelBFD>("UnlockItemsMirelGiftBFP");
+    popup->SetItem("10101002");
+    popup->SetSprite(engine::Picture::Load("furniture/peach_sofa"), "Sweetheart Trim");
+    RunSeconds(1);
+    std::vector<std::string> names;
+    const auto prize = popup->GetNode().Find("Body/Prize");
+    for (const auto& text : prize->GetComponentsInChildren<engine::Text>()) {
+        names.emplace_back(text->GetText());
+    }
+    const auto item = InventoryDatabase::GetItemByID(10101002);
+    EXPECT_THAT(names, testing::UnorderedElementsAre(Localization::Get(item->DataName()), "Sweetheart Trim"));
+    for (const char* card : {"Item", "Picture"}) {
+        EXPECT_TRUE(prize->Find(card)->ActiveInHierarchy()) << card;
+    }
+    popup->OnAcceptButton();
 }
 
 TEST_F(EconomyScreens, APricedAnswerWaitsForTheWholePriceAndTakesItOnce) {

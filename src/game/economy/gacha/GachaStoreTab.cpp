@@ -209,7 +209,7 @@ void GachaStoreTab::Award(const GachaStoreItem& winner) {
         return;
     }
     winner.Grant();
-    popup->SetSprite(product->sprite());
+    popup->SetSprite(product->sprite(), Localization::Get(product->name()));
     UpdateSetDisplay();
 }
 

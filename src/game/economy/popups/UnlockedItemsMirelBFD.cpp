@@ -19,7 +19,10 @@ DESCRIBE(UnlockedItemsMirelBFD, RewardPopup) {
     type.Field("gemsDisplay", &UnlockedItemsMirelBFD::gemsDisplay).Required();
     type.Field("xpDisplay", &UnlockedItemsMirelBFD::xpDisplay).Required();
     type.Field("currentRewardDisplay", &UnlockedItemsMirelBFD::currentRewardDisplay).Required();
+    type.Field("itemName", &UnlockedItemsMirelBFD::itemName).Required();
+    type.Field("spriteCard", &UnlockedItemsMirelBFD::spriteCard).Required();
     type.Field("spriteToShow", &UnlockedItemsMirelBFD::spriteToShow).Required();
+    type.Field("spriteName", &UnlockedItemsMirelBFD::spriteName).Required();
     type.Method("ClosePopup", &UnlockedItemsMirelBFD::ClosePopup);
     type.Method("TriggerAction", &UnlockedItemsMirelBFD::TriggerAction);
 }
@@ -49,14 +52,14 @@ void UnlockedItemsMirelBFD::SetItem(const std::string& id) {
     if (!currentRewardDisplay->ShowItem(*owed.item)) {
         currentRewardDisplay->SetKeyItem(owed.item->Icon());
     }
-    if (Localization::KeyExist(owed.item->DataName())) {
-        message->SetText(Localization::Get(owed.item->DataName()));
-    }
+    const std::string& key = owed.item->DataName();
+    itemName->SetText(Localization::KeyExist(key) ? Localization::Get(key) : std::string());
 }
 
-void UnlockedItemsMirelBFD::SetSprite(Ref<engine::Picture> sprite) {
-    spriteToShow->SetActive(true);
+void UnlockedItemsMirelBFD::SetSprite(Ref<engine::Picture> sprite, std::string_view name) {
+    spriteCard->SetActive(true);
     spriteToShow->SetPicture(sprite);
+    spriteName->SetText(name);
 }
 
 void UnlockedItemsMirelBFD::ClosePopup() {

@@ -5,6 +5,7 @@
 namespace engine {
 class Image;
 class Picture;
+class Text;
 } // namespace engine
 
 namespace trovelle {
@@ -20,10 +21,10 @@ public:
     void SetCoins(int coinReward);
     void setGems(int gemReward);
     void setXP(int xpReward);
-    /// One of the inventory item with this id.
+    /// One of the inventory item with this id, on a card with its name.
     void SetItem(const std::string& id);
-    /// A picture that grants nothing.
-    void SetSprite(Ref<engine::Picture> sprite);
+    /// A picture that grants nothing, on a card with the name of what it shows.
+    void SetSprite(Ref<engine::Picture> sprite, std::string_view name = {});
 
     /// Closes it without granting the item.
     void ClosePopup();
@@ -36,7 +37,10 @@ private:
     Ref<ItemUnlockDisplay> gemsDisplay;
     Ref<ItemUnlockDisplay> xpDisplay;
     Ref<ItemUnlockDisplay> currentRewardDisplay;
+    Ref<engine::Text> itemName;
+    Ref<Node> spriteCard;
     Ref<engine::Image> spriteToShow;
+    Ref<engine::Text> spriteName;
 
     DESCRIBED(UnlockedItemsMirelBFD);
 };

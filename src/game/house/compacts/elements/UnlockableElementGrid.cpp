@@ -17,6 +17,7 @@
 #include "game/rooms/catalogue/DecorationItemsDatabase.hpp"
 #include "game/rooms/layout/RoomLayoutConfig.hpp"
 #include "game/rooms/room/EditableRoom.hpp"
+#include "game/shell/localization/Localization.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
 #include "game/tutorials/opening/MirelTutorialController.hpp"
 
@@ -132,7 +133,8 @@ Task<> UnlockableElementGrid::UnlockTask() {
 
     hud->TurnOffBlockScreen();
     const auto popup = hud->CallModalPopupWithName("UnlockKeyItemBFD", false).As<UnlockedItemsMirelBFD>();
-    popup->SetSprite(discoverIcon);
+    const auto piece = DecorationItemsDatabase::GetItemByID(data->data.id);
+    popup->SetSprite(discoverIcon, Localization::Get(piece->InventoryItemData()->DataName()));
     popup->onLeftStack.Add(this, [this] { Spawn(LoadPlaceable()); });
     onUnlock.Raise(popup);
 }

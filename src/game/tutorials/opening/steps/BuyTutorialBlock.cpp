@@ -27,6 +27,7 @@
 #include "game/rooms/layout/RoomLayoutConfig.hpp"
 #include "game/rooms/room/EditableRoom.hpp"
 #include "game/rooms/surfaces/EditableWallFloor.hpp"
+#include "game/shell/localization/Localization.hpp"
 
 namespace trovelle {
 namespace {
@@ -147,7 +148,7 @@ Task<> BuyTutorialBlock::Buy() {
 Task<> BuyTutorialBlock::GiveMaterials() {
     const auto reward = OpenReward();
     reward->SetItem(std::to_string(FloorID->ID()));
-    reward->SetSprite(ShelveID->Icon());
+    reward->SetSprite(ShelveID->Icon(), Localization::Get(ShelveID->DataName()));
     ShelveID->SetAmount(1);
     co_await AskToAccept(reward, 1);
 }
