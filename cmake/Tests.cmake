@@ -32,14 +32,19 @@ add_test(NAME apps/window WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
          COMMAND tests/apps/window.sh $<TARGET_FILE:trovelle-drive> ${PROJECT_BINARY_DIR}/shots/apps/window)
 set_tests_properties(apps/window PROPERTIES LABELS play)
 
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS tests/apps/cloud.py)
-file(STRINGS tests/apps/cloud.py cases REGEX "def test_")
-list(TRANSFORM cases REPLACE ".*def test_([a-z_]+).*" "\\1")
-foreach(case IN LISTS cases)
-    add_test(NAME apps/cloud/${case} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-             COMMAND tests/apps/cloud.py $<TARGET_FILE:trovelle-drive> $<TARGET_FILE:trovelle-server>
-                     Cloud.test_${case})
-    set_tests_properties(apps/cloud/${case} PROPERTIES LABELS play)
+# Each test of a script that plays installs against the server is a test of its own.
+foreach(suite cloud trust)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS tests/apps/${suite}.py)
+    file(STRINGS tests/apps/${suite}.py cases REGEX "def test_")
+    file(STRINGS tests/apps/${suite}.py class REGEX "^class [A-Za-z]+\\(ServerTest\\)")
+    string(REGEX REPLACE "^class ([A-Za-z]+).*" "\\1" class "${class}")
+    list(TRANSFORM cases REPLACE ".*def test_([a-z_]+).*" "\\1")
+    foreach(case IN LISTS cases)
+        add_test(NAME apps/${suite}/${case} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+                 COMMAND tests/apps/${suite}.py $<TARGET_FILE:trovelle-drive> $<TARGET_FILE:trovelle-server>
+                         ${class}.test_${case})
+        set_tests_properties(apps/${suite}/${case} PROPERTIES LABELS play)
+    endforeach()
 endforeach()
 
 add_test(NAME apps/damaged_saves WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}

@@ -2,8 +2,11 @@
 
 #include "engine/base/Log.hpp"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -12,14 +15,38 @@
 namespace engine {
 namespace {
 
-bool WriteDurably(const std::filesystem::path& path, std::string_view bytes) {
-    std::FILE* file = std::fopen(path.c_str(), "wbe");
-    if (!file) {
+constexpr mode_t ownerOnly = S_IRWXU;
+
+bool WriteAll(int descriptor, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = write(descriptor, bytes.data(), bytes.size());
+        if (written < 0 && errno != EINTR) {
+            return false;
+        }
+        bytes.remove_prefix(std::max<ssize_t>(written, 0));
+    }
+    return true;
+}
+
+bool WriteDurably(const std::filesystem::path& path, std::string_view bytes, FileAccess access) {
+    const mode_t mode = access == FileAccess::Owner ? S_IRUSR | S_IWUSR : 0666;
+    const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
+    if (descriptor < 0) {
         return false;
     }
-    const bool written = bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file) == 1;
-    const bool synced = written && std::fflush(file) == 0 && fsync(fileno(file)) == 0;
-    return std::fclose(file) == 0 && synced;
+    // A draft that an earlier crash left behind keeps the mode it was made with.
+    const bool narrowed = access == FileAccess::Shared || fchmod(descriptor, mode) == 0;
+    const bool synced = narrowed && WriteAll(descriptor, bytes) && fsync(descriptor) == 0;
+    return close(descriptor) == 0 && synced;
+}
+
+bool CreateFolders(const std::filesystem::path& path, FileAccess access) {
+    if (access == FileAccess::Shared) {
+        std::error_code ignored;
+        std::filesystem::create_directories(path, ignored);
+        return true;
+    }
+    return CreatePrivateFolder(path);
 }
 
 } // namespace
@@ -38,16 +65,36 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
     return bytes;
 }
 
-bool WriteFile(const std::filesystem::path& path, std::string_view bytes) {
+bool WriteFile(const std::filesystem::path& path, std::string_view bytes, FileAccess access) {
     std::error_code ignored;
-    std::filesystem::create_directories(path.parent_path(), ignored);
     const std::string draft = path.string() + ".part";
-    if (WriteDurably(draft, bytes) && std::rename(draft.c_str(), path.c_str()) == 0) {
+    if (CreateFolders(path.parent_path(), access) && WriteDurably(draft, bytes, access) &&
+        std::rename(draft.c_str(), path.c_str()) == 0) {
         return true;
     }
     Log::Error("Could not write {}: {}", path.string(), std::strerror(errno));
     std::filesystem::remove(draft, ignored);
     return false;
+}
+
+bool CreatePrivateFolder(const std::filesystem::path& path) {
+    if (path.empty()) {
+        return true;
+    }
+    std::filesystem::path reached;
+    for (const std::filesystem::path& part : path) {
+        reached /= part;
+        // Each folder is made closed, so that nothing is ever open to others in between.
+        if (mkdir(reached.c_str(), ownerOnly) != 0 && errno != EEXIST) {
+            Log::Error("Could not create {}: {}", reached.string(), std::strerror(errno));
+            return false;
+        }
+    }
+    if (chmod(path.c_str(), ownerOnly) != 0) {
+        Log::Error("Could not close {}: {}", path.string(), std::strerror(errno));
+        return false;
+    }
+    return true;
 }
 
 TemporaryFolder::TemporaryFolder() {

@@ -10,9 +10,23 @@ namespace engine {
 /// The file's bytes; none when it is missing or unreadable.
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
 
+/// Who may read a file or a folder.
+enum class FileAccess {
+    /// As the process's file mode mask allows.
+    Shared,
+    /// Its owner alone, from the moment it exists: for keys, tokens and mail.
+    Owner,
+};
+
 /// Leaves the old content or the new, even if the process dies midway, and creates missing folders.
+/// A file for its owner alone lies in a folder for its owner alone.
 /// Logs the reason and returns false when it fails.
-[[nodiscard]] bool WriteFile(const std::filesystem::path& path, std::string_view bytes);
+[[nodiscard]] bool WriteFile(const std::filesystem::path& path, std::string_view bytes,
+                             FileAccess access = FileAccess::Shared);
+
+/// Creates the folder and the missing ones above it, open to their owner alone; an existing folder is closed
+/// to everyone else. Logs the reason and returns false when it fails.
+[[nodiscard]] bool CreatePrivateFolder(const std::filesystem::path& path);
 
 /// A new, empty folder that is removed with all it holds when this object goes.
 class TemporaryFolder {

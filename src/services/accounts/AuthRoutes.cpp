@@ -193,10 +193,8 @@ const Route sendReset("POST", "/auth/send-reset", [](ServerRequest& request) {
     const std::string& uid = login["uid"].AsText();
     const std::string mail = fmt::format("To: {}\nSubject: Choose a new password\n\n{}/auth/reset?code={}\n",
                                          email, request.origin, Tokens::passwordReset.Issue(request, uid));
-    const std::filesystem::path outbox = request.dataFolder / "outbox";
-    std::filesystem::create_directories(outbox);
-    std::filesystem::permissions(outbox, std::filesystem::perms::owner_all);
-    return Json::Object({{"sent", engine::WriteFile(outbox / (uid + ".eml"), mail)}});
+    const std::filesystem::path letter = request.dataFolder / "outbox" / (uid + ".eml");
+    return Json::Object({{"sent", engine::WriteFile(letter, mail, engine::FileAccess::Owner)}});
 });
 
 const Route resetForm("GET", "/auth/reset", [](ServerRequest& request) {

@@ -2,7 +2,6 @@
 
 #include "engine/base/Encoding.hpp"
 #include "engine/base/Global.hpp"
-#include "engine/device/Device.hpp"
 #include "services/JsonCall.hpp"
 #include "services/accounts/PrivateFile.hpp"
 
@@ -16,6 +15,13 @@ constexpr const char* playerFile = "player.json";
 constexpr size_t keyBytes = 32;
 
 Global<std::optional<GameServices::Player>> localPlayer;
+
+/// A name of its own, which tells nothing about the machine or its user.
+std::string MadeUpName() {
+    uint32_t number = 0;
+    std::memcpy(&number, SecureRandomBytes(sizeof number).data(), sizeof number);
+    return fmt::format("Player{:06}", number % 1'000'000);
+}
 Global<std::string> accessToken;
 
 Task<JsonReply> AsPlayer(std::string path, Json body) {
@@ -43,7 +49,7 @@ Task<bool> GameServices::Authenticate(bool interactive) {
         if (!interactive) {
             co_return false;
         }
-        profile = Json::Object({{"key", ToHex(SecureRandomBytes(keyBytes))}, {"name", Device::Facts().name}});
+        profile = Json::Object({{"key", ToHex(SecureRandomBytes(keyBytes))}, {"name", MadeUpName()}});
         PrivateFile::Write(playerFile, profile);
     }
     const JsonReply reply = co_await JsonCall(service, "/games/sign-in", profile);

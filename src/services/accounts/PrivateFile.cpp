@@ -22,10 +22,7 @@ Json PrivateFile::Read(std::string_view name) {
 }
 
 void PrivateFile::Write(std::string_view name, const Json& content) {
-    std::error_code error;
-    fs::create_directories(Folder(), error);
-    fs::permissions(Folder(), fs::perms::owner_all, error);
-    if (error || !engine::WriteFile(Folder() / name, content.Dump())) {
+    if (!engine::WriteFile(Folder() / name, content.Dump(), engine::FileAccess::Owner)) {
         engine::Log::Warning("This sign-in will not outlast the game");
     }
 }

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include "engine/base/Files.hpp"
+
 namespace services {
 namespace {
 
@@ -53,6 +55,10 @@ Table::Table(std::string definition) {
 
 Database::Database(const std::filesystem::path& path) {
     try {
+        // The records hold addresses and the hashes of keys and tokens.
+        if (!engine::CreatePrivateFolder(path.parent_path())) {
+            throw std::runtime_error("Cannot create the folder of " + path.string());
+        }
         if (sqlite3_open(path.c_str(), &connection) != SQLITE_OK) {
             throw std::runtime_error("Cannot open " + path.string());
         }

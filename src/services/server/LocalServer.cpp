@@ -154,7 +154,6 @@ private:
         }
         // Opened here, so that the game's thread never waits for the disk.
         if (!database) {
-            std::filesystem::create_directories(dataFolder);
             database.emplace(dataFolder / databaseName);
         }
         ServerRequest request{rest,   FieldsOf(received), received.body, BearerTokenOf(received),

@@ -40,7 +40,8 @@ const Route registerDevice("POST", "/api/v2/cheats/game/devices", [](ServerReque
                           request.Field("resH"), request.Field("resW"), HashOf(key)});
     // This server sends no mail, so the letter waits in a folder.
     const auto letter = request.dataFolder / "outbox" / ("tester-" + HashOf(id).substr(0, 12) + ".txt");
-    if (!engine::WriteFile(letter, engine::Format("To: {0}\n\nYour key: {1}\n", email, key))) {
+    const std::string text = engine::Format("To: {0}\n\nYour key: {1}\n", email, key);
+    if (!engine::WriteFile(letter, text, engine::FileAccess::Owner)) {
         throw Refusal(500, "The key cannot be sent");
     }
     return Answer(true, "Registered; the key is on its way to " + email);
