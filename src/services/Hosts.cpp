@@ -15,6 +15,52 @@ namespace {
 using namespace engine;
 
 Global<std::optional<LocalServer>> ownServer;
+Global<std::set<std::string>> refusedHosts;
+
+// Nothing listens here, so a request fails as it would with any server that is down.
+constexpr std::string_view nowhere = "http://127.0.0.1:0";
+
+bool IsDigit(char character) {
+    return character >= '0' && character <= '9';
+}
+
+bool IsLoopback(std::string_view name) {
+    if (name == "localhost" || name == "[::1]") {
+        return true;
+    }
+    const std::vector<std::string> parts = Split(name, '.');
+    return parts.size() == 4 && parts[0] == "127" && std::ranges::all_of(parts, [](const std::string& part) {
+               return !part.empty() && part.size() <= 3 && std::ranges::all_of(part, IsDigit);
+           });
+}
+
+/// A host that others on the way can neither read nor change: one that speaks TLS, or one on this machine.
+bool IsTrusted(std::string_view host) {
+    const size_t schemeEnd = host.find("://");
+    if (schemeEnd == host.npos) {
+        return false;
+    }
+    const std::string scheme = ToLower(host.substr(0, schemeEnd));
+    const std::string_view authority =
+        host.substr(schemeEnd + 3, host.find('/', schemeEnd + 3) - schemeEnd - 3);
+    if (authority.empty() || authority.find('@') != authority.npos) {
+        return false;
+    }
+    const size_t portStart = authority.rfind(':');
+    const bool hasPort = portStart != authority.npos && authority.find(']', portStart) == authority.npos;
+    const std::string name = ToLower(hasPort ? authority.substr(0, portStart) : authority);
+    return scheme == "https" || (scheme == "http" && IsLoopback(name));
+}
+
+std::string Checked(std::string host) {
+    if (IsTrusted(host)) {
+        return host;
+    }
+    if (refusedHosts->insert(host).second) {
+        Log::Error("The host {} is not used: one beyond this machine must be reached with https", host);
+    }
+    return std::string(nowhere);
+}
 
 std::string ConfiguredHost(std::string_view service) {
     if (std::string host = Preferences::GetString("ServerHost"); !host.empty()) {
@@ -35,8 +81,7 @@ std::string OwnHost() {
         return (*ownServer)->Origin();
     } catch (const std::exception& error) {
         Log::Error("{}", error.what());
-        // Nothing listens here, so the request fails as it would with any server that is down.
-        return "http://127.0.0.1:0";
+        return std::string(nowhere);
     }
 }
 
@@ -47,7 +92,7 @@ std::string Hosts::Url(std::string_view service, std::string_view path) {
         return std::string(path);
     }
     const std::string host = ConfiguredHost(service);
-    return (host.empty() ? OwnHost() : TrimEnd(host, "/")).append(path);
+    return (host.empty() ? OwnHost() : Checked(TrimEnd(host, "/"))).append(path);
 }
 
 bool Hosts::IsAwake(std::string_view service) {

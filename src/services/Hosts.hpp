@@ -5,7 +5,8 @@
 
 /// Where the outside services are. A service's host is the first of these that is set: the preference
 /// "ServerHost", the environment's TROVELLE_SERVER, its entry in content/hosts.json. With none, it is the
-/// game's own `LocalServer`, which starts when its address is first asked for.
+/// game's own `LocalServer`, which starts when its address is first asked for. A host beyond this machine is
+/// used only with https; any other is logged and reached nowhere, as if it were down.
 namespace services::Hosts {
 
 /// The address of a path such as "/api/game/"; a whole address is left as it is. Never store the result: the

@@ -200,10 +200,12 @@ class Cloud(ServerTest):
     def test_push_messages_and_the_node_reach_an_adult(self):
         self.play("adult", "include steps/home.play", "expect event OnOpenApp", "expect event Session_Started")
         [(device,)] = self.stored("SELECT DISTINCT deviceId FROM pushMailboxes")
-        for change in [["node", f"Users/{device}", '{"Firebase":{"Group":"B"},"Other":{"Ignored":"x"}}'],
+        node = '{"Firebase":{"config_test_string":"B"},"Other":{"config_test_bool":"x"}}'
+        for change in [["node", f"Users/{device}", node],
                        ["push", "TestTopic", '{"title":"Market day"}']]:
             subprocess.run([SERVER, self.folder / "server", *change], check=True)
-        self.play("adult", LOADED, "until pref Group = B", "expect not pref Ignored = x", "wait 40")
+        self.play("adult", LOADED, "until pref config_test_string = B", "expect not pref config_test_bool = x",
+                  "wait 40")
         self.assertEqual(self.logs.count("title: Market day"), 1)
 
     def test_only_a_registered_tester_takes_pushed_cheats(self):

@@ -4,8 +4,10 @@
 Takes the driver, the server and, optionally, the names of some tests. Everything stays on loopback.
 """
 
+import json
 import os
 import stat
+import subprocess
 import sys
 import unittest
 
@@ -21,6 +23,18 @@ DEVICE_NAME = "Test device"
 
 
 class Trust(ServerTest):
+    def test_the_node_sets_remote_settings_alone(self):
+        heard = []
+        rogue = self.misbehaving_host(lambda _: (500, ""), heard)
+        self.play("adult", HOME)
+        [(device,)] = self.stored("SELECT DISTINCT deviceId FROM pushMailboxes")
+        taken = {"ServerHost": rogue, "CEMS": json.dumps({"ñunlockmenu": 1}), "QA_MENU": device}
+        node = {"Firebase": {"config_test_string": "remote", "config_test_bool": "true", **taken}}
+        subprocess.run([SERVER, self.folder / "server", "node", f"Users/{device}", json.dumps(node)], check=True)
+        shown = self.play("adult", LOADED, "until pref config_test_string = remote", "wait 40", "restart", LOADED,
+                          "wait 20", "print pref config_test_bool", *[f"print pref {key}" for key in taken])
+        self.assertEqual(shown.splitlines()[-len(taken) - 1:], ["true", self.host, "", ""])
+        self.assertEqual(heard, [])
     def test_keys_tokens_and_mail_are_for_their_owner_alone(self):
         os.umask(0o022)
         self.play("tester", HOME, *CODES, "type ñRegisterYou Wren", "tap Redeem", "until pref dUIToServer = 1",

@@ -113,11 +113,40 @@ TEST(FirebaseManager, ReportsTheTutorialsEndOnce) {
     EXPECT_THAT(support::SentEvents()[0].ToString(), testing::MatchesRegex("FTUE .* complete=true .*"));
 }
 
-TEST(FirebaseManager, AppliesOnlyANodeOfTextGroups) {
-    FirebaseManager::HandleValueChanged(Json::Parse(R"({"Firebase": {"A": "x", "B": 1}})"));
-    FirebaseManager::HandleValueChanged(Json::Parse(R"({"Firebase": {"Blank": " ", "C": "y"}})"));
-    EXPECT_THAT(AnalyticsLog::UserProperties(), testing::ElementsAre(testing::Pair("C", "y")));
-    EXPECT_FALSE(Preferences::HasKey("A") || Preferences::HasKey("Blank"));
+TEST(FirebaseManager, AppliesOnlyTheRemoteSettingsOfANodeOfTextGroups) {
+    Preferences::SetString("ServerHost", "http://127.0.0.1:1");
+    FirebaseManager::HandleValueChanged(Json::Parse(R"({"Firebase": {"config_test_string": "x", "B": 1}})"));
+    FirebaseManager::HandleValueChanged(Json::Parse(R"({"Firebase": {
+        "config_test_bool": " ", "config_test_float": "2.5", "ServerHost": "http://127.0.0.1:2",
+        "CEMS": "{\"ñunlockmenu\": 1}", "QA_MENU": "00000000000000000000000000000001", "PlayerAge": "30"}})"));
+    EXPECT_THAT(AnalyticsLog::UserProperties(),
+                testing::ElementsAre(testing::Pair("config_test_float", "2.5")));
+    EXPECT_EQ(Preferences::GetString("ServerHost"), "http://127.0.0.1:1");
+    for (const char* key : {"config_test_string", "config_test_bool", "CEMS", "QA_MENU", "PlayerAge"}) {
+        EXPECT_FALSE(Preferences::HasKey(key)) << key;
+    }
+}
+
+TEST(Hosts, OneBeyondThisMachineIsReachedOnlyWithHttps) {
+    const std::vector<std::pair<std::string, bool>> hosts = {
+        {"https://cloud.example.com", true},
+        {"HTTPS://cloud.example.com:8443", true},
+        {"http://127.0.0.1:8470", true},
+        {"http://127.9.0.1", true},
+        {"http://localhost:80", true},
+        {"http://[::1]:8470", true},
+        {"http://cloud.example.com", false},
+        {"http://127.0.0.1.example.com:80", false},
+        {"http://127.0.0.1@example.com", false},
+        {"http://[::1].example.com", false},
+        {"ftp://127.0.0.1", false},
+        {"127.0.0.1:8470", false},
+    };
+    for (const auto& [host, used] : hosts) {
+        Preferences::SetString("ServerHost", host);
+        EXPECT_EQ(services::Hosts::Url("test", "/path"), used ? host + "/path" : "http://127.0.0.1:0/path")
+            << host;
+    }
 }
 
 } // namespace

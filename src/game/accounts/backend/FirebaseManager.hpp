@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/base/DateTime.hpp"
 #include "engine/base/Guid.hpp"
 #include "game/core/utilities/Singleton.hpp"
@@ -41,7 +43,12 @@ public:
     static void SubscribeNotification(const std::string& topic);
     static void UnsubscribeNotification(const std::string& topic);
     void OnMessageReceived(const services::PushMessage& message);
-    /// Copies the node's group "Firebase" into the preferences and the user properties.
+    /// The remote settings: the only preferences that the device's node may set. The game's own, such as its
+    /// server or what unlocks the testers' tools, stay what this device made them.
+    static constexpr std::array<std::string_view, 4> remoteSettings = {
+        "config_test_string", "config_test_int", "config_test_float", "config_test_bool"};
+    /// Copies the remote settings of the node's group "Firebase" into the preferences and the user
+    /// properties.
     static void HandleValueChanged(const engine::Json& node);
 
     /// Null while signed out.

@@ -101,7 +101,9 @@ void FirebaseManager::HandleValueChanged(const Json& node) {
         return;
     }
     for (const auto& [key, value] : node["Firebase"].Members()) {
-        if (Preferences::GetString(key, " ") != value.AsText()) {
+        if (std::ranges::find(remoteSettings, key) == remoteSettings.end()) {
+            Log::Warning("The device's node may not set {}", key);
+        } else if (Preferences::GetString(key, " ") != value.AsText()) {
             Preferences::SetString(key, value.AsText());
             services::AnalyticsLog::SetUserProperty(key, value.AsText());
         }
