@@ -81,10 +81,13 @@ class ServerTest(unittest.TestCase):
         self.server.terminate()
         return self.server.stdout.read()
 
-    def misbehaving_host(self, answer):
-        """A host that passes requests on to the server, unless answer(operation) gives (status, text)."""
+    def misbehaving_host(self, answer, heard=None):
+        """A host that passes requests on to the server, unless answer(operation) gives (status, text).
+
+        Each request's operation and body are added to the list heard, when one is given."""
         real = self.host
         tokens = self.tokens
+        heard = [] if heard is None else heard
 
         class Handler(http.server.BaseHTTPRequestHandler):
             timeout = PATIENCE_SECONDS
@@ -97,6 +100,7 @@ class ServerTest(unittest.TestCase):
                 named = re.search(rb'"operationName":"(\w+)"', body or b"")
                 token = self.headers.get("Authorization", "").removeprefix("Bearer ")
                 operation = named[1].decode() if named else self.path
+                heard.append((operation, (body or b"").decode(errors="replace")))
                 status, text = answer(operation) or request(real + self.path, body, token)
                 tokens.update({token}, secrets_in(body), secrets_in(text))
                 if status is None:

@@ -1,6 +1,7 @@
 #include "game/accounts/http/NetState.hpp"
 
 #include "engine/Describe.hpp"
+#include "engine/base/Random.hpp"
 #include "engine/base/Record.hpp"
 #include "engine/base/Text.hpp"
 #include "services/Hosts.hpp"
@@ -56,6 +57,11 @@ void NetState::FailedCall(const std::string& error) {
 
 std::string NetState::SlugKey(std::string_view text) {
     return engine::Replace(engine::ToLower(text), " ", "");
+}
+
+std::string NetState::MadeUpId() {
+    const auto part = [] { return engine::Random::Range(1000, 10000); };
+    return fmt::format("{}-{}-{}{}{}-{}{}", part(), part(), part(), part(), part(), part(), part());
 }
 
 } // namespace trovelle

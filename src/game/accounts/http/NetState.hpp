@@ -38,6 +38,9 @@ void SuccesfullCall(const std::string& reply);
 void FailedCall(const std::string& error);
 /// In lower case, without blanks.
 std::string SlugKey(std::string_view text);
+/// A new id at each call, shaped as a device's (seven numbers of four digits, as 4-4-12-8), that tells
+/// nothing about the device: for claims that must not be traced to it.
+std::string MadeUpId();
 
 } // namespace NetState
 } // namespace trovelle

@@ -8,8 +8,10 @@
 #include "engine/ui/widgets/TextField.hpp"
 #include "game/AppInfo.hpp"
 #include "game/accounts/http/HttpRequestCore.hpp"
+#include "game/accounts/http/NetState.hpp"
 #include "game/devtools/cheats/CheatsManager.hpp"
 #include "game/devtools/cheats/CheatsService.hpp"
+#include "game/marketing/consent/CCPA.hpp"
 #include "services/Hosts.hpp"
 
 namespace trovelle {
@@ -79,8 +81,9 @@ void HttpPasswordRequest::RedeemCheat(const std::string& text) {
     const TypedCode typed = TypedCode::Split(text);
     const std::string code = engine::ToLower(typed.code);
     const std::string parameters = CheatsManager::CleanParameters(typed.parameter);
-    const engine::HttpFields form{{"uuid", engine::Device::Facts().uniqueId},
-                                  {"reward", engine::UrlEncode(code)}};
+    // The claim of a child is traced to nobody.
+    const std::string device = CCPA::isMinor() ? NetState::MadeUpId() : engine::Device::Facts().uniqueId;
+    const engine::HttpFields form{{"uuid", device}, {"reward", engine::UrlEncode(code)}};
     http->HTTPPOST(RewardsURL(), form, {http, [code, parameters](const auto& response) {
                                             OnClaimed(response, code, parameters);
                                         }});
@@ -88,7 +91,7 @@ void HttpPasswordRequest::RedeemCheat(const std::string& text) {
 
 void HttpPasswordRequest::CallZeltCheat(const std::string& cheatName, const std::string& parameters) {
     engine::HttpFields query;
-    if (CheatsManager::IsDeviceRegistered()) {
+    if (CheatsManager::IsDeviceRegistered() && !CCPA::isMinor()) {
         query["dui"] = engine::Device::Facts().uniqueId;
     }
     query["bundleName"] = AppInfo::PackageId();

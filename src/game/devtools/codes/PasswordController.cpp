@@ -7,6 +7,7 @@
 #include "engine/device/Clock.hpp"
 #include "engine/device/Preferences.hpp"
 #include "engine/ui/widgets/TextField.hpp"
+#include "game/devtools/cheats/CheatsManager.hpp"
 #include "game/devtools/overlays/PointerInput.hpp"
 #include "game/marketing/ads/ToolAdsManager.hpp"
 #include "game/marketing/analytics/ZMAnalyticsAdapter.hpp"
@@ -103,7 +104,8 @@ void PasswordController::OnRewardFail() {
 void PasswordController::CheckExistingRewardBundlesAndDo(const RewardResponse& reward) {
     for (const RewardResponseData& bundle : reward.bundles) {
         const std::string kind = engine::ToUpper(bundle.reward_type);
-        if (kind == "AGEGATE") {
+        // A reply from outside may not lift the age gate of a player; only a tester sets an age this way.
+        if (kind == "AGEGATE" && CheatsManager::CheckRegisteredTester()) {
             engine::Preferences::SetInt(CCPA::playerAgeKey,
                                         std::clamp(bundle.quantity, youngestAge, oldestAge));
         } else if (kind == "GEMS" && bundle.quantity > 0) {

@@ -1,7 +1,6 @@
 // The older field for promotional codes. It grants nothing, and only the workbench has one.
 
 #include "engine/Describe.hpp"
-#include "engine/base/Random.hpp"
 #include "engine/base/Text.hpp"
 #include "engine/scene/Scenes.hpp"
 #include "engine/ui/widgets/TextField.hpp"
@@ -11,14 +10,6 @@
 #include "game/marketing/keys/KeysFile.hpp"
 
 namespace trovelle {
-namespace {
-
-std::string MadeUpId() {
-    const auto part = [] { return engine::Random::Range(1000, 10000); };
-    return fmt::format("{}-{}-{}{}{}-{}{}", part(), part(), part(), part(), part(), part(), part());
-}
-
-} // namespace
 
 /// A word that is only reported when it is typed.
 struct SecretPassword {
@@ -55,7 +46,7 @@ void ZeltNetActions::CallPromoCode(const std::string& code) {
             NetState::SuccesfullCall(response.body);
         }
     };
-    const engine::HttpFields form{{"uuid", MadeUpId()}, {"reward", code}, {"gameName", gameName}};
+    const engine::HttpFields form{{"uuid", NetState::MadeUpId()}, {"reward", code}, {"gameName", gameName}};
     http->HTTPPOST(NetState::REWARD_URL(), form, {this, onReply});
 }
 
