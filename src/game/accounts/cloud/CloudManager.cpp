@@ -181,9 +181,19 @@ bool CloudManager::KeepCloudData() {
 
 void CloudManager::DeleteUser() {
     if (const auto provider = AuthClass()) {
-        provider->DeleteData(ForThisUser([] { FirebaseManager::Instance()->DeleteAccount(); }),
+        provider->DeleteData(ForThisUser([this] { OnCloudCopyDeleted(); }),
                              ForThisUser([] { OnDeleteFailed->Raise(); }));
     }
+}
+
+// The cloud is asked again rather than taken to be empty, so that the screen shows what it now holds.
+void CloudManager::OnCloudCopyDeleted() {
+    Log::Info("{} - Cloud save deleted", Name());
+    currentUser.reset();
+    cloudData = {};
+    canUpload = false;
+    saveChecked = false;
+    DownloadDataFromCloud();
 }
 
 void CloudManager::AfterUserRemoved() {

@@ -46,14 +46,17 @@ public:
     /// Ends a conflict by restarting the game with the cloud's copy. False, with nothing changed, if that
     /// copy is damaged.
     bool KeepCloudData();
-    /// Deletes the cloud's copy, and then the account. Without a provider it does nothing.
+    /// Deletes the cloud's copy and looks at the cloud again; the login stays. Without a provider it does
+    /// nothing.
     void DeleteUser();
+    /// The login itself has been deleted.
     void AfterUserRemoved();
     /// The player has signed out.
     void ForgetUser();
 
 private:
     void OnEnable() override;
+    void OnCloudCopyDeleted();
     void OnApplicationPause(bool paused) override;
 
     void OnLoginSuccess();

@@ -113,13 +113,15 @@ void CloudDataView::RemoveAccount() {
     screens->PresentNavigationItem(question);
 }
 
+// Only the cloud's copy goes: the player stays signed in, and a guest has nothing there to delete.
 void CloudDataView::DeleteAccount() {
-    ShowStatus("Account_Deleting", true);
-    if (const auto cloud = CloudManager::Instance(); cloud->AuthClass()) {
-        cloud->DeleteUser();
-    } else {
-        FirebaseManager::Instance()->DeleteAccount();
+    const auto cloud = CloudManager::Instance();
+    if (!cloud->AuthClass()) {
+        ShowStatus("Account_GuestHint", false);
+        return;
     }
+    ShowStatus("Account_Deleting", true);
+    cloud->DeleteUser();
 }
 
 } // namespace trovelle
