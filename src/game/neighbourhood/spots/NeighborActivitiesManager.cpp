@@ -3,6 +3,7 @@
 #include "engine/Describe.hpp"
 #include "engine/base/Random.hpp"
 #include "engine/base/Search.hpp"
+#include "game/presentation/camera/PlayerView.hpp"
 #include "game/rooms/items/ActivityItemPivot.hpp"
 #include "game/rooms/items/PlaceableDecorationItemPivotData.hpp"
 
@@ -14,11 +15,6 @@ using Spots = NeighborActivitiesManager::Spots;
 
 bool HasTag(Ref<PlaceableDecorationItemPivotData> data, ActivityTag tag) {
     return data && std::ranges::count(data->SpawnableTags(), tag) > 0;
-}
-
-// Furniture in a room that is switched off keeps its spots, but nobody could be seen on them.
-bool IsFree(Spot spot) {
-    return spot->CanTakePivot() && spot->GetNode().ActiveInHierarchy();
 }
 
 Spots Where(Spots spots, auto wanted) {
@@ -34,14 +30,35 @@ Spot Choose(const Spots& candidates, const std::string& identifier) {
     return identifier.empty() || preferred.empty() ? engine::Random::Pick(candidates) : preferred.front();
 }
 
-Spots FreeWithTag(const Spots& spots, ActivityTag tag) {
-    return Where(spots, [tag](Spot spot) { return IsFree(spot) && HasTag(spot->pivotData, tag); });
-}
-
 } // namespace
 
 DESCRIBE(NeighborActivitiesManager, Component) {
     type.Field("basePivotsDatas", &NeighborActivitiesManager::basePivotsDatas);
+    type.Field("figure", &NeighborActivitiesManager::figure);
+}
+
+engine::Bounds NeighborActivitiesManager::FigureOn(const ActivityItemPivot& spot) const {
+    const Ref<Node> anchor = spot.Pivot() ? spot.Pivot() : Ref<Node>(&spot.GetNode());
+    const Vec2 at(anchor->Position());
+    return {at + figure.min, at + figure.max};
+}
+
+// Furniture in a room that is switched off keeps its spots, but nobody could be seen on them; nor on a spot
+// that lies under the HUD or off the screen in the view where the player meets it.
+bool NeighborActivitiesManager::IsOffered(const ActivityItemPivot& spot) const {
+    return spot.GetNode().ActiveInHierarchy() && PlayerView::Shows(FigureOn(spot));
+}
+
+Spots NeighborActivitiesManager::Offered() const {
+    return Where(spots, [this](Spot spot) { return IsOffered(*spot); });
+}
+
+bool NeighborActivitiesManager::IsFree(Spot spot) const {
+    return spot->CanTakePivot() && IsOffered(*spot);
+}
+
+Spots NeighborActivitiesManager::FreeWithTag(const Spots& from, ActivityTag tag) const {
+    return Where(from, [this, tag](Spot spot) { return IsFree(spot) && HasTag(spot->pivotData, tag); });
 }
 
 void NeighborActivitiesManager::AddActivities(const Spots& added) {

@@ -65,6 +65,7 @@ void CameraController::Initialize(const std::string& zoomName) {
     const auto isNamed = [&](const CameraZoomSetting& each) { return each.name == zoomName; };
     if (const auto* setting = engine::FirstOrNull(availableZooms, isNamed)) {
         currentCamera->SetOrthographicSize(setting->zoomSize);
+        firstZoom = setting->zoomSize;
     }
     confiner2D->SetEnabled(true);
     ResetMainConfinder();

@@ -34,6 +34,8 @@ public:
     Vec3 PositionBeforeBeginDrag{0};
 
     void Initialize(const std::string& zoomName);
+    /// The zoom that Initialize set, at which a zone is first seen.
+    float FirstZoom() const { return firstZoom; }
 
     /// Where the view is, within its limits. What is set shows from the end of the frame.
     Vec3 Position() const { return GetNode().Position(); }
@@ -109,6 +111,7 @@ private:
     float maxZoom = 10;
     /// For each pixel by which two fingers move apart.
     float zoomAmout = 0.05f;
+    float firstZoom = 0;
     engine::Curve curveFocus;
     DragAxis draggableAxis = DragAxis::Horizontal;
     std::vector<CameraZoomSetting> availableZooms;

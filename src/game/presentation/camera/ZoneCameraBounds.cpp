@@ -1,6 +1,7 @@
 #include "engine/Describe.hpp"
 #include "game/presentation/camera/CameraBoundsProvider.hpp"
 #include "game/presentation/camera/CameraController.hpp"
+#include "game/presentation/camera/PlayerView.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
 #include "game/shell/world/Scenery.hpp"
 
@@ -14,22 +15,8 @@ private:
         const auto scenery = Scenery::Current();
         if (camera && scenery) {
             camera->BoundsProvider()->SetBounds(scenery->Limits());
-            camera->SetPosition(FirstView(*scenery));
+            camera->SetPosition(PlayerView::Arrival());
         }
-    }
-
-    static Vec2 FirstView(const Scenery& scenery) {
-        // From a room's front corner to the middle of its picture.
-        constexpr Vec2 roomMiddle(0, 2);
-        if (scenery.HasAnchor("camera")) {
-            return scenery.Anchor("camera");
-        }
-        for (const char* room : {"room1", "compact"}) {
-            if (scenery.HasAnchor(room)) {
-                return scenery.Anchor(room) + roomMiddle;
-            }
-        }
-        return scenery.Limits().Center();
     }
 
     DESCRIBED(ZoneCameraBounds);

@@ -5,6 +5,7 @@
 #include "engine/scene/Scenes.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/ui/Rect.hpp"
 #include "game/house/neighborhoods/NeighborhoodsManager.hpp"
 #include "game/pickups/gift/MirelGiftActivity.hpp"
 #include "game/presentation/banners/PopUpInfoDialogueController.hpp"
@@ -87,6 +88,21 @@ void MainHudController::OnEnable() {
 
 void MainHudController::OnDisable() {
     PopupNavigationController::OnAllPopupsClosed->RemoveAll(this);
+}
+
+std::vector<engine::Bounds> MainHudController::CoveredAreas() const {
+    std::vector<engine::Bounds> areas;
+    if (!canvasGroup) {
+        return areas;
+    }
+    for (const auto graphic : canvasGroup->GetNode().GetComponentsInChildren<engine::Graphic>()) {
+        const engine::Rect* rect = engine::Rect::Find(graphic->GetNode());
+        const engine::Bounds area = rect ? rect->ScreenBounds() : engine::Bounds{};
+        if (area.Size().x > 0 && area.Size().y > 0) {
+            areas.push_back(area);
+        }
+    }
+    return areas;
 }
 
 void MainHudController::Start() {

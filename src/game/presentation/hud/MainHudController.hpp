@@ -97,6 +97,9 @@ public:
     Ref<Node> StoresButton() const { return storesButton; }
     Ref<Node> ExpUI() const { return expUI; }
     Ref<Node> CurrencyUI() const { return currencyUI; }
+    /// Where on the screen, in pixels, the buttons and counters that are switched on are drawn, faded or not.
+    std::vector<engine::Bounds> CoveredAreas() const;
+
     // Each is empty once its screen has closed.
     Ref<DecorationPopup> CurrentDecorationPopup() const { return currentDecorationPopup; }
     Ref<DressingPopUp> CurrentDressingPopup() const { return currentDressingPopup; }

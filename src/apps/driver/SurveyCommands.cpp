@@ -1,0 +1,108 @@
+#include "apps/driver/Command.hpp"
+#include "apps/driver/Sight.hpp"
+#include "engine/physics/Collider.hpp"
+#include "engine/render/FollowCamera.hpp"
+#include "game/neighbourhood/characters/CharacterActivityController.hpp"
+#include "game/neighbourhood/characters/NeighborInteractionController.hpp"
+#include "game/neighbourhood/roster/NeighborsManager.hpp"
+#include "game/neighbourhood/spots/NeighborActivitiesManager.hpp"
+#include "game/presentation/camera/CameraController.hpp"
+#include "game/presentation/camera/PlayerView.hpp"
+#include "game/rooms/items/ActivityItemPivot.hpp"
+#include "game/rooms/items/PlaceableDecorationItemPivotData.hpp"
+#include "game/shell/manager/MirelGameManager.hpp"
+
+#include <fmt/format.h>
+
+// Commands that look at the zone as a player meets it, spot by spot, for what the HUD or the screen's edge
+// hides.
+namespace driver {
+namespace {
+
+using namespace trovelle;
+using Neighbor = Ref<NeighborInteractionController>;
+
+constexpr float settleSeconds = 0.5f;
+
+/// Puts the view where the player sees the area, at the zoom at which the zone is first seen.
+void LookAt(Simulation& game, const engine::Bounds& area) {
+    const auto camera = MirelGameManager::CameraController();
+    camera->CurrentCamera()->SetOrthographicSize(camera->FirstZoom());
+    camera->Focus(PlayerView::Around(area), 0.01f);
+    game.Wait(settleSeconds);
+}
+
+std::vector<Neighbor> NeighborsAbout() {
+    std::vector<Neighbor> about;
+    for (const Neighbor& neighbor : MirelGameManager::NeighborsManager()->Neighbors()) {
+        if (neighbor && neighbor->IsAbout()) {
+            about.push_back(neighbor);
+        }
+    }
+    return about;
+}
+
+/// Who stands on the spot now: whoever took it, else its owner, else the next of those about.
+Neighbor Occupant(const ActivityItemPivot& spot, const std::vector<Neighbor>& about, size_t& next) {
+    for (const Neighbor& neighbor : about) {
+        const auto pose = spot.CharacterPlaced();
+        if (spot.IsUsed() && pose && pose->GetNode().IsWithin(neighbor->GetNode())) {
+            return neighbor;
+        }
+    }
+    if (spot.IsUsed()) {
+        return nullptr;
+    }
+    const auto owns = [&](const Neighbor& neighbor) { return neighbor->ID() == spot.ownerID; };
+    const auto owner = std::ranges::find_if(about, owns);
+    const Neighbor chosen = owner != about.end() ? *owner : about[next++ % about.size()];
+    const auto& tags = spot.pivotData->SpawnableTags();
+    chosen->SetActivityPivot(Ref<ActivityItemPivot>(&const_cast<ActivityItemPivot&>(spot)), tags.front());
+    return chosen;
+}
+
+/// What of the neighbour and of its bubble is hidden; the bubble shows whether or not it has anything to say.
+std::vector<std::string> Hidden(Simulation& game, NeighborInteractionController& neighbor) {
+    const Ref<Node> bubble = neighbor.GetNode().Find("Overhead/Canvas/Bubble");
+    bubble->SetActive(true);
+    game.Wait(settleSeconds);
+    std::vector<std::string> hidden;
+    for (Node* part : {&neighbor.GetNode(), bubble.Get()}) {
+        if (const auto cover = Sight::Cover(*part)) {
+            hidden.push_back(*cover);
+        }
+    }
+    neighbor.SetUpBubbleInfomration();
+    return hidden;
+}
+
+const Command surveySpots("survey spots", [](Simulation& game, Arguments&) {
+    const auto spots = MirelGameManager::NeighborActivitiesManager();
+    const std::vector<Neighbor> about = NeighborsAbout();
+    if (about.empty()) {
+        throw Failure("no neighbour is about to stand on the spots");
+    }
+    std::vector<std::string> hidden;
+    size_t next = 0;
+    int tried = 0;
+    for (const auto& spot : spots->Offered()) {
+        const Neighbor neighbor = spot->pivotData ? Occupant(*spot, about, next) : nullptr;
+        if (!neighbor) {
+            continue;
+        }
+        LookAt(game, spots->FigureOn(*spot));
+        for (const std::string& cover : Hidden(game, *neighbor)) {
+            hidden.push_back(fmt::format("on {}: {}", spot->GetNode().Path(), cover));
+        }
+        ++tried;
+    }
+    LookAt(game, {PlayerView::Arrival(), PlayerView::Arrival()});
+    if (!hidden.empty()) {
+        throw Failure(fmt::format("{} of {} spots hide a neighbour:\n  {}", hidden.size(), tried,
+                                  fmt::join(hidden, "\n  ")));
+    }
+    fmt::print("{} spots in sight\n", tried);
+});
+
+} // namespace
+} // namespace driver

@@ -1,0 +1,92 @@
+#include "game/presentation/camera/PlayerView.hpp"
+
+#include "engine/render/Screen.hpp"
+#include "game/presentation/camera/CameraController.hpp"
+#include "game/presentation/hud/MainHudController.hpp"
+#include "game/shell/manager/MirelGameManager.hpp"
+#include "game/shell/world/Scenery.hpp"
+
+namespace trovelle::PlayerView {
+namespace {
+
+// So much room is left between what the player should tap and the screen's edges or a button, in pixels.
+constexpr float marginPixels = 8;
+
+/// Half the width and height of the view, in units of the world.
+Vec2 HalfView() {
+    const auto camera = MirelGameManager::CameraController();
+    const float zoom = camera ? camera->FirstZoom() : 0;
+    const Vec2 screen(engine::Screen::Size());
+    return screen.y > 0 ? Vec2(zoom * screen.x / screen.y, zoom) : Vec2(0);
+}
+
+bool Within(const engine::Bounds& inner, const engine::Bounds& outer) {
+    return glm::all(glm::greaterThanEqual(inner.min, outer.min)) &&
+           glm::all(glm::lessThanEqual(inner.max, outer.max));
+}
+
+/// Keeps the centre of a view so far within the limits that the view does not cross them.
+Vec2 Confined(Vec2 centre, Vec2 half) {
+    const auto scenery = Scenery::Current();
+    if (!scenery) {
+        return centre;
+    }
+    const engine::Bounds limits = scenery->Limits();
+    const Vec2 low = limits.min + half;
+    const Vec2 high = limits.max - half;
+    return {low.x <= high.x ? engine::Clamp(centre.x, low.x, high.x) : limits.Center().x,
+            low.y <= high.y ? engine::Clamp(centre.y, low.y, high.y) : limits.Center().y};
+}
+
+engine::Bounds InPixels(const engine::Bounds& world, Vec2 centre, Vec2 half) {
+    const Vec2 screen(engine::Screen::Size());
+    const auto toPixels = [&](Vec2 point) { return (point - centre) / half * screen * 0.5f + screen * 0.5f; };
+    return {toPixels(world.min), toPixels(world.max)};
+}
+
+} // namespace
+
+Vec2 Arrival() {
+    // From a room's front corner to the middle of its picture.
+    constexpr Vec2 roomMiddle(0, 2);
+    const auto scenery = Scenery::Current();
+    if (!scenery) {
+        return Vec2(0);
+    }
+    if (scenery->HasAnchor("camera")) {
+        return scenery->Anchor("camera");
+    }
+    for (const char* room : {"room1", "compact"}) {
+        if (scenery->HasAnchor(room)) {
+            return scenery->Anchor(room) + roomMiddle;
+        }
+    }
+    return scenery->Limits().Center();
+}
+
+Vec2 Around(const engine::Bounds& world) {
+    const Vec2 half = HalfView();
+    const Vec2 arrival = Confined(Arrival(), half);
+    if (world.Overlaps({arrival - half, arrival + half})) {
+        return arrival;
+    }
+    return Confined(world.Center(), half);
+}
+
+bool Shows(const engine::Bounds& world) {
+    const Vec2 half = HalfView();
+    if (half.y <= 0) {
+        return true;
+    }
+    const engine::Bounds seen = InPixels(world, Around(world), half);
+    const engine::Bounds kept{seen.min - marginPixels, seen.max + marginPixels};
+    const Vec2 screen(engine::Screen::Size());
+    if (!Within(kept, {Vec2(0), screen})) {
+        return false;
+    }
+    const auto hud = MirelGameManager::MainHud();
+    return !hud || std::ranges::none_of(hud->CoveredAreas(),
+                                        [&](const engine::Bounds& area) { return area.Overlaps(kept); });
+}
+
+} // namespace trovelle::PlayerView
