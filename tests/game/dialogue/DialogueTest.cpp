@@ -101,9 +101,10 @@ TEST(Dialogue, ALineIsWrittenInEveryLanguage) {
 TEST(Dialogue, DrawsOneWordingOfALine) {
     std::set<std::string> drawn;
     for (int draw = 0; draw < 50; ++draw) {
-        drawn.insert(ZeltSay::StoryTextMatch("{-}A{-}B\n{-}C"));
+        drawn.insert(ZeltSay::StoryTextMatch("{-}A{-}B\n{-}C\nD"));
     }
-    EXPECT_THAT(drawn, ElementsAre("A{-}B", "C"));
+    EXPECT_THAT(drawn, ElementsAre("A{-}B\n", "C\nD\n"));
+    EXPECT_EQ(ZeltSay::StoryTextMatch("A{-}B"), "A{-}B");
 }
 
 TEST(Dialogue, OneTapFinishesTheTypingAndTheNextGoesOn) {

@@ -1,7 +1,10 @@
 #include "engine/device/Clock.hpp"
 #include "game/core/save/SaveManager.hpp"
+#include "game/dialogue/ZeltFlowchart.hpp"
 #include "game/phone/mailbox/CharacterMessagesViewer.hpp"
 #include "game/phone/mailbox/MailBoxManager.hpp"
+#include "game/shell/localization/Localization.hpp"
+#include "game/shell/time/NTimeManager.hpp"
 #include "support/Frames.hpp"
 
 namespace trovelle {
@@ -25,6 +28,38 @@ TEST(MailBox, ANewLetterLeavesWhatThePlayerDidAlone) {
     EXPECT_TRUE(mailbox->newMessages());
     const std::string saved = SaveManager::GetPersistentVariableBase("User:UserMailboxMessages")->Value();
     EXPECT_NE(saved.find(R"("image":"icons/heart","character":2,"rewards":[]}]})"), saved.npos) << saved;
+}
+
+// What the player read stays as it was written, even after a change of language; an older save's letters,
+// which hold keys, are shown in the language of the day.
+TEST(MailBox, ALetterIsSavedInThePlayersLanguageAndAnOlderOneStillReads) {
+    Localization::SelectLanguage("es");
+    const auto mailbox =
+        support::Build(R"({ "MailBoxManager": { "characterMessagesSOList": ["phone/letters/Varra"] } })")
+            ->GetComponent<MailBoxManager>();
+    const auto flowchart = Node::Create("Chart")->AddComponent<ZeltFlowchart>();
+    flowchart->LoadText(
+        "== Init\nShowCharacterMessage character=OrleneTarn titleMessageKey=Letter_Marigold_Title "
+        "messageKey=Letter_Marigold");
+    flowchart->ExecuteBlock("Init");
+    mailbox->AddMessage({.titleMessage = "Letter_Hat_Title", .messageContent = "Letter_Hat"});
+    Localization::SelectLanguage("en");
+
+    const auto letters = MailBoxManager::LoadAllMessages();
+    ASSERT_EQ(letters.size(), 3u);
+    Localization::SelectLanguage("es");
+    const std::pair<std::string, std::string> spanish[] = {
+        {Localization::Get("Letter_Stars_Title"), Localization::Get("Letter_Stars")},
+        {Localization::Get("Letter_Marigold_Title"), Localization::Get("Letter_Marigold")}};
+    Localization::SelectLanguage("en");
+    for (size_t index = 0; index < 2; ++index) {
+        EXPECT_EQ(letters[index].titleMessage, spanish[index].first);
+        EXPECT_EQ(letters[index].Content(), spanish[index].second);
+    }
+    EXPECT_EQ(letters[1].unlockDate, NTimeManager::CurrentTime().ToString("yyyy-MM-dd HH:mm:ss.fffffff"));
+    EXPECT_TRUE(MailBoxManager::IsMessageReady(letters[1].unlockDate));
+    EXPECT_EQ(letters[2].Title(), Localization::Get("Letter_Hat_Title"));
+    EXPECT_EQ(letters[2].Content(), Localization::Get("Letter_Hat"));
 }
 
 TEST(MailBox, AnEmptiedMailboxIsNotFilledAgain) {

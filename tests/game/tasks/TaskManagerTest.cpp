@@ -174,6 +174,21 @@ TEST_F(Tasks, ATalkAboutATaskSavesItsCountAndNeverHangs) {
     EXPECT_THAT(VariableKey("Tasks:Tracked").Find()->Value(), testing::HasSubstr(R"("Current":2,)"));
 }
 
+// The next save then holds the date that was read, and only the date that was read.
+TEST(TaskRecords, AnEmptyDateIsWrittenBackAsTheMinimumDateWhenItIsRead) {
+    constexpr std::string_view minimum = "0001-01-01T00:00:00.0000000";
+    NeighborTrackeableTask task;
+    EXPECT_FALSE(task.IsOnCooldown());
+    EXPECT_THAT(engine::ToJson(task), testing::HasSubstr(fmt::format(R"("cooldownEndTime":"{}")", minimum)));
+
+    UserTrackedTask list;
+    EXPECT_EQ(list.DateNotify(), engine::DateTime::MinValue());
+    EXPECT_THAT(engine::ToJson(list),
+                testing::HasSubstr(fmt::format(R"("dateReloadTaks":"","dateNotify":"{}")", minimum)));
+    EXPECT_EQ(list.ReloadDate(), engine::DateTime::MinValue());
+    EXPECT_THAT(engine::ToJson(list), testing::HasSubstr(fmt::format(R"("dateReloadTaks":"{}")", minimum)));
+}
+
 TEST(TaskCard, ReadsOneItemAsWellAsAList) {
     const std::pair<const char*, std::vector<int>> cases[] = {{R"({"Item": ["101", 205]})", {101, 205}},
                                                               {R"({"Item": "7"})", {7}},

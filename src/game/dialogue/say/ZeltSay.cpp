@@ -18,8 +18,9 @@ std::string ZeltSay::StoryTextMatch(const std::string& storyText) {
     if (!storyText.starts_with("{-}")) {
         return storyText;
     }
+    // A wording runs from its marker up to the next marker that begins a line, and keeps its last line break.
     const auto wordings = engine::Split("\n" + storyText, "\n{-}");
-    return wordings[1 + engine::Random::Index(wordings.size() - 1)];
+    return wordings[1 + engine::Random::Index(wordings.size() - 1)] + "\n";
 }
 
 void ZeltSay::Validate(engine::Problems& problems) const {

@@ -2,6 +2,7 @@
 
 #include "engine/Describe.hpp"
 #include "game/core/save/SavedRecord.hpp"
+#include "game/shell/localization/Localization.hpp"
 #include "game/shell/time/NTimeManager.hpp"
 
 namespace trovelle {
@@ -45,6 +46,8 @@ void MailBoxManager::Awake() {
     for (const auto& sender : characterMessagesSOList) {
         for (MailBoxMessage letter : sender->mailList) {
             letter.character = sender->character;
+            letter.titleMessage = Localization::Get(letter.titleMessage);
+            letter.messageContent = Localization::Get(letter.messageContent);
             letters.push_back(std::move(letter));
         }
     }

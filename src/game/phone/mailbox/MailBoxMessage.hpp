@@ -25,7 +25,8 @@ struct MailBoxMessageSaveData {
     /// A letter with a picture gives nothing.
     bool HasGift() const { return image.empty() && !rewards.empty() && !rewardClaimed; }
 
-    // Each is the key of a text, so that it follows the language, or else the text itself.
+    // Authored letters, and those of older saves, hold the keys of texts, which are shown in the player's
+    // language; a letter is saved in the language of the moment it came.
     std::string titleMessage;
     std::string messageContent;
     /// The day from which it may be delivered; empty for at once.

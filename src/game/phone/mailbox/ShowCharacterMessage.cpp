@@ -1,18 +1,19 @@
 #include "engine/Describe.hpp"
 #include "engine/flowchart/Command.hpp"
 #include "game/phone/mailbox/MailBoxManager.hpp"
+#include "game/shell/localization/Localization.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
 #include "game/shell/time/NTimeManager.hpp"
 
 namespace trovelle {
 
-/// Posts a letter from a character to the player's mailbox.
+/// Posts a letter from a character to the player's mailbox, written in the player's language of the moment.
 class ShowCharacterMessage : public engine::Command {
     void OnEnter() override {
         if (const auto mailbox = MirelGameManager::MailboxManager()) {
-            mailbox->AddMessage({.titleMessage = titleMessageKey,
-                                 .messageContent = messageKey,
-                                 .unlockDate = NTimeManager::CurrentTime().ToString("s"),
+            mailbox->AddMessage({.titleMessage = Localization::Get(titleMessageKey),
+                                 .messageContent = Localization::Get(messageKey),
+                                 .unlockDate = NTimeManager::CurrentTime().ToString("G"),
                                  .image = image,
                                  .character = character,
                                  .rewards = rewards});

@@ -20,6 +20,7 @@
 #include "game/rooms/catalogue/DecorationItemsDatabase.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
 #include "game/shell/manager/Zelt.hpp"
+#include "game/shell/time/NTimeManager.hpp"
 
 namespace trovelle {
 namespace {
@@ -130,7 +131,8 @@ void DailyRewardPopup::OnClaimReward() {
         return;
     }
     Pay(WorldPointOf(currentDay.rewardIcon->GetNode()));
-    MirelGameManager::DailyRewardManager()->Rewarded();
+    // The time of day is kept: only the calendar day decides when the next is due.
+    MirelGameManager::DailyRewardManager()->RecordClaim(NTimeManager::CurrentTime().AddDays(1));
     SetUIData();
 }
 

@@ -29,9 +29,13 @@ DESCRIBE(DailyRewardState, Component) {
 }
 
 void DailyRewardState::Rewarded() {
+    RecordClaim(Today().AddDays(1));
+}
+
+void DailyRewardState::RecordClaim(engine::DateTime nextReward) {
     wasRewardedTodayKey.SetValue(true);
     daysRewardedKey.SetValue(DaysClaimed() + 1);
-    NextDayRewardKey.SetValue(Today().AddDays(1));
+    NextDayRewardKey.SetValue(nextReward);
 }
 
 bool DailyRewardState::IsDueSince(int days) const {

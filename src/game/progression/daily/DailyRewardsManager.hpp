@@ -14,6 +14,8 @@ public:
     engine::DateTime NextDayReward() const { return NextDayRewardKey.Value(); }
     /// Records today's claim. The next is due from midnight.
     void Rewarded();
+    /// Records today's claim, with the moment from whose calendar day on the next one is due.
+    void RecordClaim(engine::DateTime nextReward);
 
 protected:
     /// Whether the day of the next reward began at least this many days ago, or none was ever claimed.

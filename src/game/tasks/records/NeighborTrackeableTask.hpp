@@ -41,7 +41,8 @@ struct NeighborTrackeableTask {
     StatusTask status = StatusTask::Received;
     BehaviourType behaviourType = BehaviourType::Story;
     bool isTutorial = false;
-    std::string cooldownEndTime;
+    /// Empty until a cooldown starts; reading it then writes the minimum date.
+    mutable std::string cooldownEndTime;
     /// How many cooldowns the neighbour has been through today; each is longer than the last.
     int cooldownUses = 0;
 

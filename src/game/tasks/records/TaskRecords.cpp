@@ -9,7 +9,12 @@ using engine::DateTime;
 
 constexpr std::string_view roundTrip = "o";
 
-DateTime ReadDate(const std::string& text) {
+/// An empty date is written as the minimum date as it is read, so that the next save holds a date. A text
+/// that does not read as a date counts as the minimum date too, but is left as it is.
+DateTime ReadDate(std::string& text) {
+    if (text.empty()) {
+        text = DateTime::MinValue().ToString(roundTrip);
+    }
     return DateTime::Parse(text).value_or(DateTime::MinValue());
 }
 

@@ -19,8 +19,9 @@ public:
     std::vector<std::string> usedNeighbors;
 
 private:
-    std::string dateReloadTaks;
-    std::string dateNotify;
+    // Reading an empty one writes the minimum date.
+    mutable std::string dateReloadTaks;
+    mutable std::string dateNotify;
 
     DESCRIBED(UserTrackedTask);
 };
