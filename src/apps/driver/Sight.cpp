@@ -6,6 +6,7 @@
 #include "engine/render/DrawOrder.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/Graphic.hpp"
 #include "engine/ui/text/Text.hpp"
 
 #include <fmt/format.h>
@@ -38,6 +39,23 @@ std::optional<Vec2> FindPoint(Node& node, const Test& test) {
 std::string Line(Vec2 point, const Node& node, std::string_view note) {
     const std::string place = fmt::format("{:.0f},{:.0f}", point.x, point.y);
     return fmt::format("  {:<10}{}{}\n", place, Replace(node.Path(), "(Clone)", ""), note);
+}
+
+/// The pixels in which a finger reaches the node: the reach of each graphic of it that catches touches.
+std::optional<Bounds> TouchArea(const Node& node) {
+    std::optional<Bounds> area;
+    for (const auto graphic : node.GetComponentsInChildren<Graphic>()) {
+        if (!graphic->RaycastTarget()) {
+            continue;
+        }
+        const Bounds reach = graphic->TouchBounds();
+        const Vec2 corners[] = {
+            Canvas::WorldToScreen(graphic->GetNode(), graphic->GetNode().LocalToWorld({reach.min, 0})),
+            Canvas::WorldToScreen(graphic->GetNode(), graphic->GetNode().LocalToWorld({reach.max, 0}))};
+        const Bounds pixels{glm::min(corners[0], corners[1]), glm::max(corners[0], corners[1])};
+        area = area ? Bounds{glm::min(area->min, pixels.min), glm::max(area->max, pixels.max)} : pixels;
+    }
+    return area;
 }
 
 } // namespace
@@ -109,6 +127,20 @@ std::vector<Touchable> Touchables() {
         }
     }
     return touchables;
+}
+
+std::optional<std::string> SmallTarget(float pixels) {
+    for (const auto& [node, point] : Touchables()) {
+        if (!Canvas::RootOf(*node)) {
+            continue;
+        }
+        const std::optional<Bounds> area = TouchArea(*node);
+        if (const Vec2 size = area ? area->Size() : Vec2(0); size.x < pixels || size.y < pixels) {
+            return fmt::format("{} is {:.0f} x {:.0f} pixels", Replace(node->Path(), "(Clone)", ""), size.x,
+                               size.y);
+        }
+    }
+    return std::nullopt;
 }
 
 std::string Describe() {

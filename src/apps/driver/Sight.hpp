@@ -31,6 +31,10 @@ struct Touchable {
 
 std::vector<Touchable> Touchables();
 
+/// The first touchable of the interface whose area is narrower or lower than so many pixels, with its size;
+/// none when every one is large enough for a fingertip.
+std::optional<std::string> SmallTarget(float pixels);
+
 /// The texts and the touchables, one a line.
 std::string Describe();
 

@@ -88,6 +88,18 @@ const Condition uncovered("uncovered TARGET", [](Arguments& words) -> Condition:
     return [target = Target(words)] { return target.Cover(); };
 });
 
+// Every button of the interface in sight must take a fingertip.
+const Condition targets("targets >= PIXELS", [](Arguments& words) -> Condition::Check {
+    if (words.Word("a comparison: >=") != ">=") {
+        throw Failure("targets are compared with >=");
+    }
+    const std::optional<float> pixels = ParseFloat(words.Word("a size in pixels"));
+    if (!pixels) {
+        throw Failure("a size is a number of pixels");
+    }
+    return [pixels = *pixels] { return Sight::SmallTarget(pixels); };
+});
+
 } // namespace
 
 Target::Target(Arguments& words)

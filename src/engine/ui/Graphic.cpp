@@ -29,10 +29,14 @@ Rect& Graphic::GetRect() const {
     return *rect;
 }
 
+Bounds Graphic::TouchBounds() const {
+    const Bounds box = LocalBounds();
+    return {box.min - touchMargin.low, box.max + touchMargin.high};
+}
+
 bool Graphic::IsTouchedAt(Vec2 world) const {
     const Vec3 scale = GetNode().WorldScale();
-    const Bounds box = LocalBounds();
-    const Bounds reach{box.min - touchMargin.low, box.max + touchMargin.high};
+    const Bounds reach = TouchBounds();
     return scale.x != 0 && scale.y != 0 && reach.Contains(GetNode().WorldToLocal({world, 0}));
 }
 

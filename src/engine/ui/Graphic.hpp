@@ -33,6 +33,8 @@ public:
     void SetRaycastTarget(bool value) { raycastTarget = value; }
     /// Whether a finger at this world position is on it.
     bool IsTouchedAt(Vec2 world) const;
+    /// Where a finger is on it, in its own space: its rectangle and the margin around it.
+    Bounds TouchBounds() const;
     /// The pixels that it covers, given what it inherits; none when it is faded, clipped away or off screen.
     std::optional<Bounds> VisibleArea(const DrawState& state) const;
 
