@@ -3,7 +3,9 @@
 #include <span>
 
 #include "engine/assets/Validation.hpp"
+#include "engine/base/ColorText.hpp"
 #include "engine/scene/Scenes.hpp"
+#include "engine/ui/Image.hpp"
 #include "engine/ui/text/Text.hpp"
 #include "engine/ui/widgets/Button.hpp"
 #include "game/core/save/SaveManager.hpp"
@@ -105,6 +107,26 @@ TEST(Dialogue, DrawsOneWordingOfALine) {
     }
     EXPECT_THAT(drawn, ElementsAre("A{-}B\n", "C\nD\n"));
     EXPECT_EQ(ZeltSay::StoryTextMatch("A{-}B"), "A{-}B");
+}
+
+// The name plate keeps its own light colour, on which each of the cast's colours reads.
+TEST(Dialogue, ASpeakersNameTakesTheirColour) {
+    support::Build(R"({ "use": "scenes/game/managers/Neighbourhood" })");
+    const auto flowchart = Chart("== Init\nbrenn: Morning | Buenos días\norlene: Ahoy | Hola");
+    flowchart->ExecuteBlock("Init");
+    RunSeconds(0.6);
+    const Ref<Node> dialog =
+        engine::SayDialog::ActiveSayDialog()->GetNode().Find("Safe/Window/Plate/NamePlate");
+    const auto name = dialog->Find("Name")->GetComponent<engine::Text>();
+    const Color plate = dialog->Find("Tint")->GetComponent<engine::Image>()->GetColor();
+    EXPECT_EQ(name->GetText(), "Brenn Tarnby");
+    EXPECT_EQ(name->GetColor(), *engine::ParseColor("#c47a34"));
+    TapDialog();
+    TapDialog();
+    EXPECT_EQ(name->GetText(), "Orlene Tarn");
+    EXPECT_EQ(name->GetColor(), *engine::ParseColor("#3d88b4"));
+    EXPECT_EQ(dialog->Find("Tint")->GetComponent<engine::Image>()->GetColor(), plate);
+    EXPECT_GT(plate.r + plate.g + plate.b, 2.7f) << "a light plate";
 }
 
 TEST(Dialogue, OneTapFinishesTheTypingAndTheNextGoesOn) {

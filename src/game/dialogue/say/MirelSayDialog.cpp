@@ -51,9 +51,11 @@ void MirelSayDialog::SetCharacter(Ref<engine::Character> character) {
     ToggleCluePictrue(false);
 }
 
-// The name itself stays white, which reads on any of the neighbours' colours.
+// The name takes the speaker's colour, on the plate's own light colour, on which each of the cast's colours
+// reads.
 void MirelSayDialog::ShowNameColor(Color color) {
-    SetNameBackgroundColor(color == Color::White() ? std::nullopt : std::optional(color));
+    ZeltSayDialog::ShowNameColor(color);
+    SetNameBackgroundColor(std::nullopt);
     halo->SetColor(color);
 }
 
