@@ -3,8 +3,10 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "game/presentation/haptics/VibrationsManager.hpp"
 #include "game/presentation/motion/DecoyToonSway.hpp"
+#include "game/presentation/particles/CurvedAnimation.hpp"
 #include "game/presentation/particles/ParticleController.hpp"
 #include "game/presentation/particles/ParticlesManager.hpp"
+#include "game/presentation/screens/PopupNavigationController.hpp"
 #include "game/presentation/sprites/AutoSortingGrid.hpp"
 #include "support/Frames.hpp"
 
@@ -51,6 +53,31 @@ TEST(Effects, ABunchReportsEachDepartureAndArrival) {
                       {0, 0}, {}, eParticleTarget::coins);
     RunSeconds(2);
     EXPECT_EQ(heard, "sssiiE");
+}
+
+TEST(Effects, FlightsArriveAtOnceWhenAScreenOpensOverThem) {
+    Build(R"({"Camera": {}})");
+    const auto icons =
+        Build(R"({"use": "scenes/game/interface/FlyingIcons"})")->GetComponent<ParticleController>();
+    std::string heard;
+    icons->SpawnBunch({.steps = 5,
+                       .delay = 0.05f,
+                       .endCallback = {icons, [&] { heard += "E"; }},
+                       .intervalCallback = {icons, [&] { heard += "i"; }},
+                       .spawnCallback = {icons, [&] { heard += "s"; }}},
+                      {0, 0}, {}, eParticleTarget::coins);
+    RunSeconds(0.12);
+    ASSERT_EQ(heard, "sss");
+    // The three in the air arrive there and then; the two still to leave arrive without flying.
+    PopupNavigationController::OnAnyPopupOpened->Raise();
+    EXPECT_EQ(heard, "sssiii");
+    RunSeconds(0.1);
+    EXPECT_EQ(heard, "sssiiiisEs");
+    for (const auto sprite : icons->GetComponentsInChildren<CurvedAnimation>()) {
+        EXPECT_FALSE(sprite->GetNode().ActiveInHierarchy());
+    }
+    RunSeconds(2);
+    EXPECT_EQ(heard, "sssiiiisEs");
 }
 
 TEST(Effects, ASwayEndsWhereItBegan) {

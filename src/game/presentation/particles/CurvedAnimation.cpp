@@ -40,15 +40,34 @@ void CurvedAnimation::PlayOnLayer(Vec2 start, Vec2 target, const std::string& la
 Task<> CurvedAnimation::Flying(Vec2 start, Vec2 target) {
     const double deadline = engine::Time::Now() + longestFlightSeconds;
     const Vec2 control = start - Vec2(engine::Random::Range(-widestSwingUnits, widestSwingUnits), 0);
+    landing = target;
+    flying = true;
     for (float t = 0; t <= 1 && engine::Time::Now() <= deadline; t += speed) {
         GetNode().SetLocalPosition(glm::mix(glm::mix(start, control, t), glm::mix(control, target, t), t));
         co_await engine::FixedStep();
     }
     GetNode().SetLocalPosition(target);
+    flying = false;
     std::exchange(endCall, {})();
     co_await engine::FixedStep();
+    Arrive();
+}
+
+void CurvedAnimation::Arrive() {
     AnimationEnd.Raise(this);
     AnimationReset.Raise(this);
+}
+
+void CurvedAnimation::Land() {
+    if (!GetNode().ActiveInHierarchy()) {
+        return;
+    }
+    StopAllRoutines();
+    if (std::exchange(flying, false)) {
+        GetNode().SetLocalPosition(landing);
+        std::exchange(endCall, {})();
+    }
+    Arrive();
 }
 
 void CurvedAnimation::Interrupt() {

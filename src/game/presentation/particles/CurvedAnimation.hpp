@@ -23,9 +23,15 @@ public:
     /// The layer only counts with a Canvas on the node.
     void PlayOnLayer(Vec2 start, Vec2 target, const std::string& layerName);
     void Interrupt();
+    /// Ends a running flight at once where it was going, as if it had arrived.
+    void Land();
 
 private:
     Task<> Flying(Vec2 start, Vec2 target);
+    void Arrive();
+
+    Vec2 landing{0};
+    bool flying = false;
 
     /// The share of the way for each fixed step.
     float speed = 0.04f;

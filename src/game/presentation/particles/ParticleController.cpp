@@ -8,6 +8,7 @@
 #include "engine/ui/Image.hpp"
 #include "game/presentation/camera/WorldPoint.hpp"
 #include "game/presentation/particles/CurvedAnimation.hpp"
+#include "game/presentation/screens/PopupNavigationController.hpp"
 
 namespace trovelle {
 
@@ -50,11 +51,36 @@ Vec2 ParticleController::transformWorldToCanvas(Vec2 worldPoint) const {
     return CanvasPointOf(*CanvasRect, worldPoint);
 }
 
+void ParticleController::OnEnable() {
+    PopupNavigationController::OnAnyPopupOpened->Add(this, &ParticleController::LandAll);
+}
+
+void ParticleController::OnDisable() {
+    PopupNavigationController::OnAnyPopupOpened->RemoveAll(this);
+}
+
+void ParticleController::LandAll() {
+    ++landings;
+    for (const auto& sprite : sprites) {
+        if (sprite) {
+            sprite->Land();
+        }
+    }
+}
+
 Task<> ParticleController::FlyBunch(Bunch bunch, Flight flight) {
+    const int landed = landings;
     for (int step = 1; step <= bunch.steps; ++step) {
-        Fly(flight, step == bunch.steps ? bunch.endCallback : bunch.intervalCallback);
+        Callback<> arrival = step == bunch.steps ? bunch.endCallback : bunch.intervalCallback;
+        if (landings == landed) {
+            Fly(flight, std::move(arrival));
+        } else {
+            arrival();
+        }
         bunch.spawnCallback();
-        co_await engine::Seconds(bunch.delay);
+        if (landings == landed) {
+            co_await engine::Seconds(bunch.delay);
+        }
     }
 }
 
@@ -85,6 +111,7 @@ Ref<CurvedAnimation> ParticleController::TakeSprite() {
     if (currencyPool.empty()) {
         const auto sprite = engine::Instantiate(prefab, CanvasRect);
         sprite->AnimationEnd.Add(this, &ParticleController::EnqueueParticle);
+        sprites.push_back(sprite);
         return sprite;
     }
     const auto sprite = currencyPool.front();

@@ -58,6 +58,11 @@ private:
 
     void Fly(const Flight& flight, Callback<> onArrival);
     Task<> FlyBunch(Bunch bunch, Flight flight);
+    void OnEnable() override;
+    void OnDisable() override;
+    /// A screen that opens over the flights would have them cross it: they arrive at once instead, and the
+    /// rest of their bunches with them.
+    void LandAll();
     Ref<Node> NodeOf(const Target& target) const;
     Ref<CurvedAnimation> TakeSprite();
     void EnqueueParticle(Ref<CurvedAnimation> sprite);
@@ -66,6 +71,9 @@ private:
     Ref<Node> CanvasRect;
     std::vector<Ref<Node>> ParticleTargets;
     std::deque<Ref<CurvedAnimation>> currencyPool;
+    std::vector<Ref<CurvedAnimation>> sprites;
+    /// Counts the screens that have opened, so that a bunch knows when to stop flying.
+    int landings = 0;
 
     DESCRIBED(ParticleController);
 };
