@@ -81,6 +81,25 @@ TEST_F(Accounts, WaysToSignInCanBeLinkedAndUnlinked) {
     EXPECT_EQ(failures, 1);
 }
 
+TEST_F(Accounts, DeletingTakesTheCloudCopyAndKeepsTheLogin) {
+    const auto cloud = CloudManager::Instance();
+    ZeltAuthenticationManager::Instance()->GoogleAuthenticationManager()->SignInWithGoogle({});
+    support::RunFrames(10);
+    cloud->DownloadDataFromCloud();
+    support::RunFrames(10);
+    cloud->UploadLocalSave();
+    support::RunFrames(10);
+    cloud->DownloadDataFromCloud();
+    support::RunFrames(10);
+    ASSERT_FALSE(cloud->CurrentUser().value_or(User()).raw.empty());
+
+    cloud->DeleteUser();
+    support::RunFrames(10);
+    EXPECT_TRUE(FirebaseManager::Instance()->IsLoggedIn());
+    EXPECT_TRUE(cloud->CurrentUser().value_or(User()).raw.empty());
+    EXPECT_TRUE(cloud->CanUpload()) << "an empty cloud takes the next upload";
+}
+
 TEST_F(Accounts, WithoutACloudSaveThereIsNothingToDelete) {
     const auto backend = FirebaseManager::Instance();
     CloudManager::Instance()->DeleteUser();
