@@ -102,7 +102,7 @@ void FirebaseManager::HandleValueChanged(const Json& node) {
     }
     for (const auto& [key, value] : node["Firebase"].Members()) {
         if (std::ranges::find(remoteSettings, key) == remoteSettings.end()) {
-            Log::Warning("The device's node may not set {}", key);
+            Log::Warning("The device's node may not set {}", Json(key).Dump());
         } else if (Preferences::GetString(key, " ") != value.AsText()) {
             Preferences::SetString(key, value.AsText());
             services::AnalyticsLog::SetUserProperty(key, value.AsText());
