@@ -212,16 +212,17 @@ class Cloud(ServerTest):
         def redeem(code):
             return ["include devtools/steps/codes.play", "tap Codes_Popup/Code", f"type {code}", "tap Redeem"]
 
-        for install in ["player", "tester"]:
+        # The driver simulates one device for both: the first to reach the server is the one known by its id.
+        for install in ["tester", "player"]:
             self.play(install, "include steps/home.play", f"set var {COINS} 0")
         self.play("tester", LOADED, *redeem("ñRegisterYou Wren"), "until pref dUIToServer = 1")
         [letter] = (self.folder / "server/outbox").iterdir()
         key = letter.read_text().split()[-1]
         wrong_key = f"{(int(key) + 1) % 1_000_000:06}"
         self.play("tester", LOADED, *redeem(f"ñVerifyMe {wrong_key}"), 'until visible "VerifyMeError*Wrong key*"')
-        self.assertEqual(self.stored("SELECT verified FROM tester_devices"), [(0,)])
+        self.assertEqual(self.stored("SELECT verified FROM testers"), [(0,)])
         self.play("tester", LOADED, *redeem(f"ñVerifyMe {key}"), 'until visible "Verified"')
-        self.assertEqual(self.stored("SELECT verified FROM tester_devices"), [(1,)])
+        self.assertEqual(self.stored("SELECT verified FROM testers"), [(1,)])
 
         _, reply = request(self.host + "/api/v2/cheats/game/redeem/%C3%B1setcoins?params=77", None)
         cheat = json.loads(reply)["bundle"]["json"]

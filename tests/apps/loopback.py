@@ -6,6 +6,7 @@ import pathlib
 import re
 import sqlite3
 import subprocess
+import sys
 import tempfile
 import threading
 import unittest
@@ -58,7 +59,10 @@ class ServerTest(unittest.TestCase):
     def setUp(self):
         self.folder = pathlib.Path(self.enterContext(tempfile.TemporaryDirectory()))
         command = [self.server_program, self.folder / "server", "0"]
-        self.server = self.enterContext(subprocess.Popen(command, stdout=subprocess.PIPE, text=True))
+        # Its warnings are kept apart, for a test to read and for a failure to show.
+        warnings = self.enterContext(open(self.folder / "server.log", "w+"))
+        self.addCleanup(lambda: sys.stderr.write(self.server_warnings()))
+        self.server = self.enterContext(subprocess.Popen(command, stdout=subprocess.PIPE, stderr=warnings, text=True))
         self.addCleanup(self.server.terminate)
         self.host = self.server.stdout.readline().strip()
         self.logs = ""
@@ -71,6 +75,9 @@ class ServerTest(unittest.TestCase):
         self.assertEqual(run.returncode, 0, run.stderr[-3000:])
         self.logs += run.stderr
         return run.stdout
+
+    def server_warnings(self):
+        return (self.folder / "server.log").read_text()
 
     def stored(self, query):
         database = sqlite3.connect(self.folder / "server/server.db")

@@ -59,14 +59,15 @@ class Trust(ServerTest):
         self.assertEqual({path for path in paths if path.startswith(("/auth", "/users", "/games", "/devices"))},
                          set())
 
-        adult, form, _ = claim("adult", HOME)
-        self.assertLess(adult, 65)
-        self.assertEqual(form["uuid"], [DEVICE])
-
-        # A tester may still set the age from a code: the tools are unlocked and the device registered.
+        # A tester may still set the age from a code: the tools are unlocked and the device registered. The driver
+        # simulates one device for every install, and the server registers it to the first that asks.
         self.play("tester", "include devtools/steps/qa_menu.play", "restart", LOADED, *CODES, "type ñRegisterYou Wren",
                   "tap Redeem", "until pref dUIToServer = 1")
         self.assertEqual(claim("tester", LOADED)[0], 65)
+
+        adult, form, _ = claim("adult", HOME)
+        self.assertLess(adult, 65)
+        self.assertEqual(form["uuid"], [DEVICE])
 
     def test_keys_tokens_and_mail_are_for_their_owner_alone(self):
         os.umask(0o022)

@@ -184,12 +184,15 @@ const Route deletion("POST", "/auth/delete", [](ServerRequest& request) {
     return reply;
 });
 
-// No mail leaves this machine: it is put into the folder "outbox".
+// No mail leaves this machine: it is put into the folder "outbox". An address without an account is answered
+// as if a mail had gone to it, so that nobody learns from the answer who plays.
 const Route sendReset("POST", "/auth/send-reset", [](ServerRequest& request) {
     const std::string email = CheckedEmail(request.JsonBody());
     const Json login = request.database.First("SELECT uid FROM logins WHERE providerId = ? AND name = ?",
                                               {ProviderId::password, email});
-    RefuseIf(login.IsNull(), AuthError::UserNotFound);
+    if (login.IsNull()) {
+        return Json::Object({{"sent", true}});
+    }
     const std::string& uid = login["uid"].AsText();
     const std::string mail = fmt::format("To: {}\nSubject: Choose a new password\n\n{}/auth/reset?code={}\n",
                                          email, request.origin, Tokens::passwordReset.Issue(request, uid));

@@ -1,4 +1,5 @@
 // The user service. It knows its four GraphQL operations by their names and does not read the documents.
+#include "services/accounts/AuthTypes.hpp"
 #include "services/server/Tokens.hpp"
 
 namespace services {
@@ -14,16 +15,23 @@ Json CurrentUser(Database& database, const std::string& uid) {
     return Json::Object({{"me", database.First("SELECT * FROM users WHERE uid = ?", {uid})}});
 }
 
+/// The address that the account's login proved, whatever the payload claims: empty for a guest.
+std::string ProvenEmail(Database& database, const std::string& uid) {
+    const Json login = database.First("SELECT name FROM logins WHERE uid = ? AND providerId = ?",
+                                      {uid, ProviderId::password});
+    return login.IsNull() ? "" : login["name"].AsText();
+}
+
 Json CreateUser(Database& database, const std::string& uid, const Json& payload) {
     const Json created = database.First(
         "INSERT OR IGNORE INTO users (uid, name, email, deviceId) VALUES (?, ?, ?, ?) RETURNING uid",
-        {uid, payload["name"].AsText(), payload["email"].AsText(), payload["deviceId"].AsText()});
+        {uid, payload["name"].AsText(), ProvenEmail(database, uid), payload["deviceId"].AsText()});
     return Json::Object({{"createUser", !created.IsNull()}});
 }
 
 Json UpdateUser(Database& database, const std::string& uid, const Json& payload) {
     database.Run("UPDATE users SET name = ?, email = ?, deviceId = ?, avatar = ?, raw = ? WHERE uid = ?",
-                 {payload["name"].AsText(), payload["email"].AsText(), payload["deviceId"].AsText(),
+                 {payload["name"].AsText(), ProvenEmail(database, uid), payload["deviceId"].AsText(),
                   payload["avatar"].AsText(), payload["raw"].AsText(), uid});
     return CurrentUser(database, uid);
 }

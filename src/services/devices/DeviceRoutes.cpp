@@ -1,5 +1,7 @@
 #include "services/devices/DeviceRoutes.hpp"
 
+#include "engine/base/Log.hpp"
+#include "services/devices/InstallProof.hpp"
 #include "services/server/Tokens.hpp"
 
 namespace services {
@@ -12,9 +14,9 @@ const Table addresses(
     "pushMailboxes (mailbox TEXT, deviceId TEXT, address TEXT, PRIMARY KEY (mailbox, address))");
 const Table inbox("pushMessages (mailbox TEXT, message TEXT)");
 const Table nodes("deviceNodes (path TEXT PRIMARY KEY, value TEXT)");
-// A device's node is read only with the key of the install that first asked for it, since anyone may learn
-// the device's id.
-const Table owners("deviceOwners (deviceId TEXT PRIMARY KEY, mailbox TEXT NOT NULL)");
+// Anyone may learn a device's id, so the install that first registered it, here or as a tester, is the only
+// one that is known by it. `install` is the digest of that install's `InstallProof`.
+const Table claims("deviceClaims (deviceId TEXT PRIMARY KEY, install TEXT NOT NULL)");
 
 void Register(Database& database, const std::string& mailbox, const std::string& deviceId,
               const Json& addresses) {
@@ -27,12 +29,6 @@ void Register(Database& database, const std::string& mailbox, const std::string&
         database.Run("INSERT OR IGNORE INTO pushMailboxes VALUES (?, ?, ?)",
                      {mailbox, deviceId, address.AsText()});
     }
-}
-
-bool Owns(Database& database, const std::string& mailbox, const std::string& deviceId) {
-    database.Run("INSERT OR IGNORE INTO deviceOwners VALUES (?, ?)", {deviceId, mailbox});
-    const Json owner = database.First("SELECT mailbox FROM deviceOwners WHERE deviceId = ?", {deviceId});
-    return owner["mailbox"].AsText() == mailbox;
 }
 
 Json TakeMessages(Database& database, const std::string& mailbox) {
@@ -58,7 +54,7 @@ const Route news("POST", "/devices/news", [](ServerRequest& request) {
     Register(request.database, mailbox, deviceId, reachedAt);
     // Another install that gives the same id still takes its own messages.
     const Json node =
-        Owns(request.database, mailbox, deviceId)
+        ClaimDevice(request.database, deviceId, InstallProof(key))
             ? request.database.First("SELECT value FROM deviceNodes WHERE path = ?", {"Users/" + deviceId})
             : Json();
     return Json::Object({{"node", node.IsNull() ? Json() : Json::Parse(node["value"].AsText())},
@@ -66,6 +62,19 @@ const Route news("POST", "/devices/news", [](ServerRequest& request) {
 });
 
 } // namespace
+
+bool ClaimDevice(Database& database, const std::string& deviceId, const std::string& proof) {
+    const std::string install = Tokens::Digest(proof);
+    database.Run("INSERT OR IGNORE INTO deviceClaims VALUES (?, ?)", {deviceId, install});
+    const Json claim = database.First("SELECT install FROM deviceClaims WHERE deviceId = ?", {deviceId});
+    if (claim["install"].AsText() == install) {
+        return true;
+    }
+    // Whoever runs the server hears of it: either someone tries to pass for that device, or its install has
+    // lost its key.
+    engine::Log::Warning("An install other than the one that registered device {} is refused", deviceId);
+    return false;
+}
 
 void SendPush(Database& database, const std::string& address, const Json& message) {
     database.Run("INSERT INTO pushMessages SELECT mailbox, ? FROM pushMailboxes WHERE address = ?",

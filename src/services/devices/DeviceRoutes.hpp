@@ -2,8 +2,13 @@
 
 #include "services/server/Database.hpp"
 
-// What whoever runs the server can do to devices. No endpoint offers it.
 namespace services {
+
+/// Whether the device's id is that install's, and it becomes so when no install has registered it yet. The
+/// proof is the install's `InstallProof`. Another install is refused, and the refusal logged.
+bool ClaimDevice(Database& database, const std::string& deviceId, const std::string& proof);
+
+// What whoever runs the server can do to devices. No endpoint offers it.
 
 /// To the devices with that push token or topic. The message has the members of a `PushMessage`.
 void SendPush(Database& database, const std::string& address, const engine::Json& message);

@@ -9,6 +9,7 @@
 #include "services/Hosts.hpp"
 #include "services/JsonCall.hpp"
 #include "services/accounts/PrivateFile.hpp"
+#include "services/devices/InstallProof.hpp"
 
 namespace services {
 namespace {
@@ -60,6 +61,10 @@ PushMessage ReadMessage(const Json& json) {
 
 std::string DeviceService::PushToken() {
     return ToHex(Sha256("push " + DeviceKey()));
+}
+
+std::string DeviceService::InstallProof() {
+    return services::InstallProof(DeviceKey());
 }
 
 void DeviceService::SetSubscribed(const std::string& topic, bool subscribed) {

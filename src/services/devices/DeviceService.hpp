@@ -28,6 +28,8 @@ struct News {
 
 /// The address at which this device takes messages.
 std::string PushToken();
+/// Shows another service that a request is this install's (`InstallProof`).
+std::string InstallProof();
 /// It lasts over restarts. The service learns of it with the next `FetchNews`.
 void SetSubscribed(const std::string& topic, bool subscribed);
 

@@ -3,43 +3,67 @@
 #include "engine/base/Encoding.hpp"
 #include "engine/base/Files.hpp"
 #include "engine/base/Text.hpp"
-#include "services/server/Route.hpp"
+#include "services/devices/DeviceRoutes.hpp"
+#include "services/server/Tokens.hpp"
 
 namespace services {
 namespace {
 
 using engine::Json;
 
-const Table devices(
-    "tester_devices (id TEXT PRIMARY KEY, email TEXT, description TEXT, OS TEXT, resH TEXT, resW TEXT, "
-    "keyHash TEXT, verified INTEGER)");
+// A tester's device is known by the install that registered it (`ClaimDevice`); its key is for showing that
+// the address that the letter went to is the tester's.
+const Table testers(
+    "testers (id TEXT PRIMARY KEY, email TEXT, description TEXT, OS TEXT, resH TEXT, resW TEXT, "
+    "keyDigest TEXT, keyExpires INTEGER, triesLeft INTEGER, verified INTEGER)");
 const Table uploads(
     "tester_uploads (id INTEGER PRIMARY KEY, kind TEXT, name TEXT, description TEXT, device TEXT, version "
     "TEXT, creationTime TEXT, text TEXT)");
+
+constexpr int64_t keyLifeSeconds = 15 * Tokens::minute;
+constexpr int keyTries = 5;
+// The game takes only ids of six digits.
+constexpr int64_t firstId = 100'000;
+constexpr int64_t idCount = 900'000;
 
 Json Answer(bool success, Json message) {
     return Json::Object({{"success", success ? 1 : 0}, {"message", std::move(message)}});
 }
 
-std::string HashOf(const std::string& key) {
-    return engine::ToHex(engine::Sha256(key));
-}
-
-std::string NewKey() {
+uint32_t RandomNumber() {
     uint32_t number = 0;
     std::memcpy(&number, engine::SecureRandomBytes(sizeof number).data(), sizeof number);
-    return engine::ToText(number % 1'000'000, "D6");
+    return number;
+}
+
+/// A key has six digits, so that its digest alone would soon give it away: the device's id goes in too.
+std::string DigestOf(const std::string& deviceId, const std::string& key) {
+    return Tokens::Digest(deviceId + " " + key);
+}
+
+/// Whether the request comes from the install that registered the device.
+bool IsFromItsInstall(ServerRequest& request, const std::string& deviceId) {
+    return !request.bearerToken.empty() && ClaimDevice(request.database, deviceId, request.bearerToken);
+}
+
+Json Refused() {
+    return Answer(false, "This device is registered by another install");
 }
 
 const Route registerDevice("POST", "/api/v2/cheats/game/devices", [](ServerRequest& request) {
     const std::string& id = request.Field("deviceUniqueIdentifier");
+    if (!IsFromItsInstall(request, id)) {
+        return Refused();
+    }
     const std::string& email = request.Field("mailAddress");
-    const std::string key = NewKey();
-    request.database.Run("INSERT OR REPLACE INTO tester_devices VALUES (?, ?, ?, ?, ?, ?, ?, 0)",
-                         {id, email, request.Field("deviceDescription"), request.Field("OS"),
-                          request.Field("resH"), request.Field("resW"), HashOf(key)});
+    const std::string key = engine::ToText(RandomNumber() % 1'000'000, "D6");
+    request.database.Run(
+        "REPLACE INTO testers VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 0)",
+        {id, email, request.Field("deviceDescription"), request.Field("OS"), request.Field("resH"),
+         request.Field("resW"), DigestOf(id, key), request.unixSeconds + keyLifeSeconds, keyTries});
     // This server sends no mail, so the letter waits in a folder.
-    const auto letter = request.dataFolder / "outbox" / ("tester-" + HashOf(id).substr(0, 12) + ".txt");
+    const auto letter =
+        request.dataFolder / "outbox" / ("tester-" + Tokens::Digest(id).substr(0, 12) + ".txt");
     const std::string text = engine::Format("To: {0}\n\nYour key: {1}\n", email, key);
     if (!engine::WriteFile(letter, text, engine::FileAccess::Owner)) {
         throw Refusal(500, "The key cannot be sent");
@@ -47,22 +71,62 @@ const Route registerDevice("POST", "/api/v2/cheats/game/devices", [](ServerReque
     return Answer(true, "Registered; the key is on its way to " + email);
 });
 
+/// A key works once, for a few minutes and a few tries; then the tester registers again for a new one.
 const Route verifyDevice("POST", "/api/v2/cheats/game/verifyDevice", [](ServerRequest& request) {
-    const Json device = request.database.First(
-        "UPDATE tester_devices SET verified = 1 WHERE id = ? AND keyHash = ? RETURNING id",
-        {request.Field("deviceUniqueIdentifier"), HashOf(request.Field("key"))});
-    return device.IsNull() ? Answer(false, "Wrong key") : Answer(true, "Verified");
+    const std::string& id = request.Field("deviceUniqueIdentifier");
+    if (!IsFromItsInstall(request, id)) {
+        return Refused();
+    }
+    const Json tester = request.database.First(
+        "SELECT keyDigest FROM testers WHERE id = ? AND keyExpires > ? AND triesLeft > 0",
+        {id, request.unixSeconds});
+    if (tester["keyDigest"].IsNull()) {
+        return Answer(false, "There is no key to check; register again for a new one");
+    }
+    if (tester["keyDigest"].AsText() != DigestOf(id, request.Field("key"))) {
+        request.database.Run("UPDATE testers SET triesLeft = triesLeft - 1 WHERE id = ?", {id});
+        return Answer(false, "Wrong key");
+    }
+    request.database.Run("UPDATE testers SET verified = 1, keyDigest = NULL WHERE id = ?", {id});
+    return Answer(true, "Verified");
 });
 
-/// Ids begin at 100001, since the game only takes those of six digits.
+/// The device of a verified tester whose install makes the request, or none.
+std::optional<std::string> VerifiedTester(ServerRequest& request, const std::string& idField) {
+    const std::string& id = request.Field(idField);
+    const bool verified =
+        IsFromItsInstall(request, id) &&
+        !request.database.First("SELECT 1 FROM testers WHERE id = ? AND verified = 1", {id}).IsNull();
+    return verified ? std::optional(id) : std::nullopt;
+}
+
+Json Unverified() {
+    return Answer(false, "Only a verified tester's install shares snapshots and macros");
+}
+
+/// Drawn at random, so that nobody finds the others' by counting.
+int64_t NewId(Database& database) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const int64_t id = firstId + RandomNumber() % idCount;
+        if (database.First("SELECT 1 FROM tester_uploads WHERE id = ?", {id}).IsNull()) {
+            return id;
+        }
+    }
+    throw Refusal(507, "There is no room for more");
+}
+
+/// The author is the install that sends it, whatever the form says.
 Json Store(ServerRequest& request, const char* kind, const std::string& textField) {
-    const Json row = request.database.First(
-        "INSERT INTO tester_uploads SELECT COALESCE(MAX(id), 100000) + 1, ?, ?, ?, ?, ?, ?, ? FROM "
-        "tester_uploads RETURNING id",
-        {kind, request.Field("name"), request.Field("description"), request.Field("deviceUniqueIdentifier"),
-         request.Field("version"), request.Field("creationTime"), request.Field(textField)});
+    const std::optional<std::string> author = VerifiedTester(request, "deviceUniqueIdentifier");
+    if (!author) {
+        return Unverified();
+    }
+    const int64_t id = NewId(request.database);
+    request.database.Run("INSERT INTO tester_uploads VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+                         {id, kind, request.Field("name"), request.Field("description"), *author,
+                          request.Field("version"), request.Field("creationTime"), request.Field(textField)});
     Json answer = Answer(true, "Stored");
-    answer.Set("insertId", row["id"]);
+    answer.Set("insertId", id);
     return answer;
 }
 
@@ -73,8 +137,8 @@ Json Fetch(ServerRequest& request, const char* kind, const char* idMember, const
     if (row.IsNull()) {
         return row;
     }
-    const Json device = request.database.First(
-        "SELECT description, OS, resH, resW FROM tester_devices WHERE id = ?", {row["device"]});
+    const Json device = request.database.First("SELECT description, OS, resH, resW FROM testers WHERE id = ?",
+                                               {row["device"]});
     return Json::Object({{idMember, row["id"]},
                          {"name", row["name"]},
                          {"description", row["description"]},
@@ -88,6 +152,9 @@ const Route uploadSnapshot("POST", "/api/v2/cheats/game/snapshots",
                            [](ServerRequest& request) { return Store(request, "snapshot", "json"); });
 
 const Route downloadSnapshot("GET", "/api/v2/cheats/game/snapshots/*", [](ServerRequest& request) {
+    if (!VerifiedTester(request, "dui")) {
+        return Unverified();
+    }
     const Json snapshot = Fetch(request, "snapshot", "idSnapshot", "json");
     return snapshot.IsNull() ? Answer(false, "There is no such snapshot")
                              : Json::Object({{"success", 1}, {"bundle", snapshot}});
@@ -97,6 +164,9 @@ const Route uploadMacro("POST", "/api/v2/cheats/game/macros",
                         [](ServerRequest& request) { return Store(request, "macro", "macro"); });
 
 const Route downloadMacro("GET", "/api/v2/cheats/game/macros/*", [](ServerRequest& request) {
+    if (!VerifiedTester(request, "deviceUniqueIdentifier")) {
+        return Unverified();
+    }
     const Json macro = Fetch(request, "macro", "idMacro", "macro");
     return Answer(!macro.IsNull(), macro);
 });

@@ -15,6 +15,13 @@ Task<> Send(HttpRequest request, HttpRequestCore::Done done) {
     }
 }
 
+HttpRequest With(HttpRequest request, const HttpFields& headers) {
+    for (const auto& [name, value] : headers) {
+        request.headers[name] = value;
+    }
+    return request;
+}
+
 HttpRequest AsPatch(HttpRequest request) {
     request.method = "PATCH";
     return request;
@@ -36,12 +43,14 @@ void HttpRequestCore::HTTPGET(const std::string& url, Done done) {
     Spawn(Send(HttpRequest::Get(url), std::move(done)));
 }
 
-void HttpRequestCore::HTTPGET(const std::string& url, const HttpFields& parameters, Done done) {
-    HTTPGET(url + ProcessParameters(parameters), std::move(done));
+void HttpRequestCore::HTTPGET(const std::string& url, const HttpFields& parameters, Done done,
+                              const HttpFields& headers) {
+    Spawn(Send(With(HttpRequest::Get(url + ProcessParameters(parameters)), headers), std::move(done)));
 }
 
-void HttpRequestCore::HTTPPOST(const std::string& url, const HttpFields& form, Done done) {
-    Spawn(Send(HttpRequest::PostForm(url, form), std::move(done)));
+void HttpRequestCore::HTTPPOST(const std::string& url, const HttpFields& form, Done done,
+                               const HttpFields& headers) {
+    Spawn(Send(With(HttpRequest::PostForm(url, form), headers), std::move(done)));
 }
 
 void HttpRequestCore::HTTPPOST(const std::string& url, Sections form, Done done) {

@@ -18,8 +18,11 @@ public:
     static std::string ProcessParameters(const engine::HttpFields& parameters);
 
     void HTTPGET(const std::string& url, Done done);
-    void HTTPGET(const std::string& url, const engine::HttpFields& parameters, Done done);
-    void HTTPPOST(const std::string& url, const engine::HttpFields& form, Done done);
+    /// The headers are for a service that asks who sends a request.
+    void HTTPGET(const std::string& url, const engine::HttpFields& parameters, Done done,
+                 const engine::HttpFields& headers = {});
+    void HTTPPOST(const std::string& url, const engine::HttpFields& form, Done done,
+                  const engine::HttpFields& headers = {});
     void HTTPPOST(const std::string& url, Sections form, Done done);
     void HTTPPATCH(const std::string& url, const engine::HttpFields& form, Done done);
     void HTTPPATCH(const std::string& url, Sections form, Done done);

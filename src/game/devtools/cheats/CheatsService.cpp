@@ -10,6 +10,7 @@
 #include "game/accounts/http/HttpRequestCore.hpp"
 #include "game/devtools/cheats/CheatsManager.hpp"
 #include "services/Hosts.hpp"
+#include "services/devices/DeviceService.hpp"
 
 namespace trovelle {
 namespace {
@@ -39,6 +40,12 @@ HttpRequestCore::Done Reading(CheatsService::Reader read, Callback<> onUnusable)
             onUnusable();
         }
     });
+}
+
+/// The service takes a device's registration, and its testers' uploads, only from the install that registered
+/// it: the device's id is no secret.
+engine::HttpFields Sender() {
+    return {{"Authorization", "Bearer " + services::DeviceService::InstallProof()}};
 }
 
 void Announce(const std::string& message) {
@@ -77,14 +84,16 @@ void OnSusbcribedSuccess(const Json& answer) {
 void CheatsService::Get(const std::string& path, const engine::HttpFields& query, Reader read,
                         Callback<> onUnusable) {
     if (const auto http = HttpRequestCore::Instance()) {
-        http->HTTPGET(CheatsManager::Domain() + path, query, Reading(std::move(read), std::move(onUnusable)));
+        http->HTTPGET(CheatsManager::Domain() + path, query, Reading(std::move(read), std::move(onUnusable)),
+                      Sender());
     }
 }
 
 void CheatsService::Post(const std::string& path, const engine::HttpFields& form, Reader read,
                          Callback<> onUnusable) {
     if (const auto http = HttpRequestCore::Instance()) {
-        http->HTTPPOST(CheatsManager::Domain() + path, form, Reading(std::move(read), std::move(onUnusable)));
+        http->HTTPPOST(CheatsManager::Domain() + path, form, Reading(std::move(read), std::move(onUnusable)),
+                       Sender());
     }
 }
 

@@ -1,0 +1,203 @@
+#!/usr/bin/python3
+"""Someone else on the machine, with curl and what the game shows on its screens, against a shared server.
+
+Takes the driver, the server and, optionally, the names of some tests. Everything stays on loopback.
+"""
+
+import contextlib
+import hashlib
+import json
+import sqlite3
+import subprocess
+import sys
+import time
+import unittest
+import urllib.parse
+import urllib.request
+
+from loopback import PATIENCE_SECONDS, ServerTest, loopback, request
+
+DRIVER, SERVER = sys.argv[1:3]
+ServerTest.driver, ServerTest.server_program = DRIVER, SERVER
+CHEATS = "/api/v2/cheats/game"
+HOME = "include steps/home.play"
+LOADED = "include steps/loaded.play"
+REFUSED = "This device is registered by another install"
+# The device that the driver simulates, whatever the install: two installs that share a server are one device
+# and an impostor that gives its id.
+SIMULATED = "00000000000000000000000000000001"
+NODE = '{"Firebase":{"config_test_string":"B"}}'
+
+
+def proof_of(key):
+    """What an install that holds this key shows the cheats service."""
+    return hashlib.sha256(f"install {key}".encode()).hexdigest()
+
+
+def registration(device, mail="Wren"):
+    return {"deviceUniqueIdentifier": device, "deviceDescription": f"Desktop ({device})", "OS": "Android",
+            "mailAddress": mail, "tokenCM": "", "bundleName": "x", "resH": "720", "resW": "1280", "framerate": "60"}
+
+
+class Intruders(ServerTest):
+    def cheats(self, path, fields, proof="", method="POST"):
+        """The cheats service's answer, to a form as the game sends it."""
+        encoded = urllib.parse.urlencode(fields)
+        url = self.host + CHEATS + path + (f"?{encoded}" if method == "GET" else "")
+        data = encoded.encode() if method == "POST" else None
+        headers = {"Authorization": f"Bearer {proof}"} if proof else {}
+        with loopback.open(urllib.request.Request(url, data, headers), timeout=PATIENCE_SECONDS) as reply:
+            return json.loads(reply.read())
+
+    def letters(self):
+        return {letter.name: letter.read_text() for letter in (self.folder / "server/outbox").glob("tester-*")}
+
+    def mailed_key(self, device):
+        letter = self.folder / f"server/outbox/tester-{hashlib.sha256(device.encode()).hexdigest()[:12]}.txt"
+        return letter.read_text().split()[-1]
+
+    def register(self, device, proof):
+        """The key that the letter brings."""
+        self.assertEqual(self.cheats("/devices", registration(device), proof)["success"], 1)
+        return self.mailed_key(device)
+
+    def become_tester(self, install, start):
+        """By touch, with the codes that the game offers; the device's id."""
+        def redeem(code):
+            return ["include devtools/steps/codes.play", "tap Codes_Popup/Code", f"type {code}", "tap Redeem"]
+
+        self.play(install, start, *redeem("ñRegisterYou Wren"), 'until visible "RegisterTester: Registered*"',
+                  "expect pref dUIToServer = 1")
+        self.play(install, LOADED, *redeem(f"ñVerifyMe {self.mailed_key(SIMULATED)}"), 'until visible "Verified"')
+        return SIMULATED
+
+    def verify(self, device, key, proof):
+        return self.cheats("/verifyDevice", {"deviceUniqueIdentifier": device, "bundleName": "x", "key": key}, proof)
+
+    def tester(self, device):
+        """A verified tester's device, and its install's proof."""
+        proof = proof_of(device + " key")
+        self.assertEqual(self.verify(device, self.register(device, proof), proof)["success"], 1)
+        return device, proof
+
+    def news(self, device, key):
+        return json.loads(request(self.host + "/devices/news", {"deviceId": device, "key": key, "token": key,
+                                                                 "topics": []})[1])
+
+    def test_a_registration_stays_with_the_install_that_made_it(self):
+        device = self.become_tester("tester", HOME)
+        letters = self.letters()
+        # The device's id is on the support screen; registering it again, as someone else, changes nothing.
+        for proof in ["", proof_of("mallory")]:
+            answer = self.cheats("/devices", registration(device, "mallory@example.com"), proof)
+            self.assertEqual((answer["success"], answer["message"]), (0, REFUSED))
+            self.assertEqual(self.verify(device, "000000", proof)["success"], 0)
+        self.assertEqual(self.stored("SELECT verified FROM testers"), [(1,)])
+        self.assertEqual(self.letters(), letters)
+        self.assertIn(f"than the one that registered device {device} is refused", self.server_warnings())
+        # The install itself still registers again, and the new key is mailed to it.
+        self.become_tester("tester", LOADED)
+        self.assertEqual(self.stored("SELECT verified FROM testers"), [(1,)])
+
+    def test_a_mailed_key_works_once_briefly_and_for_a_few_tries(self):
+        proof = proof_of("mine")
+        key = self.register("d", proof)
+        wrong = [f"{(int(key) + step) % 1_000_000:06}" for step in range(1, 1001)]
+        self.assertEqual({self.verify("d", each, proof)["success"] for each in wrong}, {0})
+        self.assertEqual(self.verify("d", key, proof)["message"], "There is no key to check; register again for a new one")
+
+        key = self.register("d", proof)
+        self.assertEqual(self.verify("d", key, proof_of("other"))["message"], REFUSED)
+        for wrong_key in wrong[:3]:
+            self.assertEqual(self.verify("d", wrong_key, proof)["message"], "Wrong key")
+        self.assertEqual([self.verify("d", key, proof)["success"] for _ in range(2)], [1, 0])
+
+        key = self.register("d", proof)
+        [(expires,)] = self.stored("SELECT keyExpires FROM testers")
+        self.assertLess(expires - time.time(), 16 * 60)
+        with contextlib.closing(sqlite3.connect(self.folder / "server/server.db")) as database, database:
+            database.execute("UPDATE testers SET keyExpires = 0")
+        self.assertEqual(self.verify("d", key, proof)["success"], 0)
+        self.assertEqual(self.stored("SELECT verified FROM testers"), [(0,)])
+
+    def test_snapshots_and_macros_go_only_among_verified_testers(self):
+        wren, robin = self.tester("wren"), self.tester("robin")
+        unverified = ("stranger", proof_of("stranger"))
+        self.register(*unverified)
+
+        def upload(kind, text, sender, device=None):
+            fields = {"json" if kind == "snapshots" else "macro": text, "name": "n", "description": "d",
+                      "deviceUniqueIdentifier": device or sender[0], "version": "1", "bundleName": "x",
+                      "creationTime": "2026-03-02 10:00:00"}
+            return self.cheats(f"/{kind}", fields, sender[1])
+
+        def download(kind, number, sender):
+            field = "dui" if kind == "snapshots" else "deviceUniqueIdentifier"
+            fields = {"bundleName": "x", "version": "1", field: sender[0]}
+            return self.cheats(f"/{kind}/{number}", fields, sender[1], method="GET")
+
+        ids = []
+        for kind, text in [("snapshots", "[]"), ("macros", "Field wren@example.com\n")]:
+            answer = upload(kind, text, wren)
+            self.assertEqual(answer["success"], 1)
+            ids.append(answer["insertId"])
+            shared = download(kind, answer["insertId"], robin)
+            self.assertEqual(shared["success"], 1)
+            found = shared["bundle" if kind == "snapshots" else "message"]
+            self.assertEqual((found["device"]["description"], found["json" if kind == "snapshots" else "macro"]),
+                             ("Desktop (wren)", text))
+            for outsider in [unverified, ("robin", ""), ("robin", proof_of("guess"))]:
+                self.assertEqual(download(kind, answer["insertId"], outsider)["success"], 0)
+                self.assertEqual(upload(kind, text, outsider)["success"], 0)
+            # The author is the install that sends it.
+            self.assertEqual(upload(kind, text, wren, device="robin")["success"], 0)
+
+        ids += [upload("snapshots", "[]", robin)["insertId"] for _ in range(8)]
+        self.assertTrue(all(100000 <= each <= 999999 for each in ids), ids)
+        self.assertEqual(len(set(ids)), len(ids))
+        neighbours = {each + step for each in ids for step in [-1, 1]} - set(ids)
+        self.assertTrue(all(download("snapshots", each, robin)["success"] == 0 for each in neighbours))
+        self.assertEqual(self.stored("SELECT DISTINCT device FROM tester_uploads ORDER BY device"),
+                         [("robin",), ("wren",)])
+
+    def test_a_device_node_goes_only_to_the_install_that_registered_it(self):
+        self.play("adult", HOME)
+        device = SIMULATED
+        # A tester's device, registered before it ever asked for its news.
+        tester, _ = self.tester("tester")
+        for each in [device, tester]:
+            subprocess.run([SERVER, self.folder / "server", "node", f"Users/{each}", NODE], check=True)
+        for each in [device, tester]:
+            self.assertEqual(self.news(each, "guess")["node"], None)
+        for each in [device, tester]:
+            self.assertEqual(self.cheats("/devices", registration(each), proof_of("guess"))["message"], REFUSED)
+        self.assertEqual(self.news(tester, "tester key")["node"], json.loads(NODE))
+        self.assertEqual(self.server_warnings().count(" is refused"), 4)
+        self.play("adult", LOADED, "until pref config_test_string = B")
+
+    def test_accounts_tell_nobody_who_plays_and_keep_proven_addresses(self):
+        def call(path, body, token=""):
+            return request(self.host + path, body, token)
+
+        def graphql(token, operation, **variables):
+            return json.loads(call("/users/graphql", {"operationName": operation, "variables": variables}, token)[1])
+
+        credential = {"providerId": "password", "email": "wren@example.com", "secret": "marmalade",
+                      "displayName": "Wren"}
+        wren = json.loads(call("/auth/register", credential)[1])
+        answers = {call("/auth/send-reset", {"email": email}) for email in ["wren@example.com", "nobody@example.com"]}
+        self.assertEqual(answers, {(200, '{"sent":true}')})
+        self.assertEqual(len(list((self.folder / "server/outbox").iterdir())), 1)
+
+        guest = json.loads(call("/auth/guest", {})[1])
+        for session, claimed, proven in [(guest["session"], "wren@example.com", ""),
+                                         (wren["session"], "robin@example.com", "wren@example.com")]:
+            token = json.loads(call("/auth/token", {}, session)[1])["idToken"]
+            record = {"name": "x", "email": claimed, "deviceId": "", "avatar": "", "raw": "mine"}
+            graphql(token, "CreateUser", payload=record)
+            self.assertEqual(graphql(token, "CurrentUser")["data"]["me"]["email"], proven)
+            graphql(token, "UpdateUser", payload=record)
+            self.assertEqual(graphql(token, "CurrentUser")["data"]["me"]["email"], proven)
+
+
+unittest.main(argv=sys.argv[:1] + sys.argv[3:])
