@@ -1,10 +1,12 @@
 #include "engine/assets/Assets.hpp"
 #include "engine/assets/Validation.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "game/economy/currency/CurrencyController.hpp"
 #include "game/economy/inventory/InventoryDatabase.hpp"
 #include "game/economy/inventory/InventoryItemData.hpp"
 #include "game/house/compacts/CompactZonesManager.hpp"
 #include "game/house/compacts/elements/CompactUnlockablesManager.hpp"
+#include "game/house/compacts/elements/UnlockableElementGrid.hpp"
 #include "support/Frames.hpp"
 #include "support/Tutorial.hpp"
 
@@ -153,6 +155,40 @@ TEST_F(CompactDataTest, ALostRecordReopensTheAreasThatHoldFurniture) {
     Saved().SetValueText(R"({"gridSaveStatus":[{"Id":"Compacts:BrennWest","restorationLevel":1}]})");
     bakery->Initilize();
     EXPECT_FALSE(opened(terrace)) << "a readable record is believed";
+}
+
+// At level 2 the bakery's first two elements come next; those of levels 4, 5 and 7 wait faintly.
+TEST_F(CompactDataTest, OnlyTheGhostsOfTheNextLevelAreDrawnInFull) {
+    support::FinishTutorial();
+    const auto currencies =
+        support::Build(R"({ "use": "scenes/game/managers/Economy" })")->GetComponent<CurrencyController>();
+    support::Build(R"({ "use": "scenes/game/managers/Decoration" })");
+    currencies->SetLevel(2);
+    bakery->Initilize();
+    const auto room =
+        support::Build(
+            R"({"use": "compacts/parts/Room", "CompactUnlockablesManager": {"data": "compacts/brenn"}})")
+            ->GetComponent<CompactUnlockablesManager>();
+    support::RunFrames();
+    const auto ghostAlpha = [](const UnlockableElementGrid& element) {
+        return element.GetNode()
+            .Find("Looks/Locked/Ghost")
+            ->GetComponent<engine::SpriteRenderer>()
+            ->GetColor()
+            .a;
+    };
+    const auto elements = room->UnlockablesElements();
+    ASSERT_EQ(elements.size(), 5);
+    const float full = ghostAlpha(*elements[0]);
+    EXPECT_EQ(ghostAlpha(*elements[1]), full);
+    for (const int far : {2, 3, 4}) {
+        EXPECT_LT(ghostAlpha(*elements[far]), full / 2) << far;
+    }
+
+    currencies->SetLevel(3);
+    support::RunFrames();
+    EXPECT_EQ(ghostAlpha(*elements[2]), full) << "a level up brings the next ones in";
+    EXPECT_LT(ghostAlpha(*elements[3]), full / 2);
 }
 
 TEST(CompactZones, MustListACompact) {

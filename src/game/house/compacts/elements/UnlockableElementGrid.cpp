@@ -5,6 +5,7 @@
 #include "engine/physics/Collider.hpp"
 #include "engine/render/Picture.hpp"
 #include "engine/render/SortingGroup.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "game/economy/currency/CurrencyController.hpp"
 #include "game/economy/inventory/InventoryItemData.hpp"
 #include "game/economy/popups/UnlockedItemsMirelBFD.hpp"
@@ -31,6 +32,9 @@ constexpr float usualZoom = 3.25f;
 constexpr Vec3 focusOffset{0, 0.25f, 0};
 constexpr double chargeSeconds = 0.8;
 constexpr double burstSeconds = 1;
+// A ghost needing more levels than this is drawn at a fraction of its alpha.
+constexpr int nearLevels = 1;
+constexpr float farAlpha = 0.4f;
 
 void Grant(const PlaceableData& record) {
     DecorationItemsDatabase::GetItemByID(record.id)->InventoryItemData()->AddAmount(1);
@@ -101,10 +105,25 @@ void UnlockableElementGrid::SetSorting(const CellBox& itemArea) {
 }
 
 void UnlockableElementGrid::OnUpdateXp() {
-    if (!readyToUnlock && MirelGameManager::CurrencyController()->Level() >= data->levelRequired) {
+    const int level = MirelGameManager::CurrencyController()->Level();
+    if (!readyToUnlock && level >= data->levelRequired) {
         readyToUnlock = true;
         locked->SetActive(false);
         unlocked->SetActive(true);
+    }
+    ShowNearness(level);
+}
+
+void UnlockableElementGrid::ShowNearness(int level) {
+    if (lockedPictures.empty()) {
+        for (const auto picture :
+             locked->GetComponentsInChildren<engine::SpriteRenderer>(engine::Inactive::Include)) {
+            lockedPictures.emplace_back(picture, picture->GetColor().a);
+        }
+    }
+    const bool isNear = data->levelRequired - level <= nearLevels;
+    for (const auto& [picture, alpha] : lockedPictures) {
+        picture->SetAlpha(isNear ? alpha : alpha * farAlpha);
     }
 }
 

@@ -6,6 +6,7 @@
 
 namespace engine {
 class SortingGroup;
+class SpriteRenderer;
 } // namespace engine
 
 namespace trovelle {
@@ -35,6 +36,9 @@ private:
     std::vector<PlaceableData> Records() const;
     void SetSorting(const CellBox& itemArea);
     void OnUpdateXp();
+    /// A ghost that waits for a level beyond the next is faint, so that a room shows what comes next and
+    /// little more.
+    void ShowNearness(int level);
     Task<> UnlockTask();
     Task<> LoadPlaceable();
 
@@ -47,6 +51,8 @@ private:
     const CompactData::UnlockableData* data = nullptr;
     Ref<CompactUnlockablesManager> controller;
     std::vector<CellClaim> claims;
+    /// The locked look's pictures, with the alpha that each has when it is near.
+    std::vector<std::pair<Ref<engine::SpriteRenderer>, float>> lockedPictures;
     bool readyToUnlock = false;
     bool isUnlocking = false;
 
