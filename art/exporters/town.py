@@ -9,6 +9,8 @@ What precedes the first section of a file is shared by all of its sections. The 
     flat            it casts no contact shadow
     ppu             pixels per world unit
     small=KEY       also export a small copy, for the map or an icon
+
+`train_window.pov` has no sections: it is a whole scene, with a camera of its own, of the inside of the carriage.
 """
 
 import re
@@ -18,11 +20,15 @@ from functools import partial
 from PIL import Image
 
 from pipeline import ART, COMMON, PIXELS_PER_UNIT, Job, Picture, project, render_pov
+from pipeline.pov import trace
 
 MODELS = ART / "town"
 PLINTH_HEIGHT = 0.4  # As in buildings.inc.
 BUILDING_PIXELS_PER_UNIT = 160
 SMALL_SIDE = 400
+CARRIAGE = MODELS / "train_window.pov"
+CARRIAGE_SIZE = (2000, 900)  # It fills the normal camera up to 21:9.
+CARRIAGE_PIXELS_PER_UNIT = 124
 
 
 def render_building(model, header, options):
@@ -50,6 +56,11 @@ def export(name, model, header, options):
     return written
 
 
+def export_carriage():
+    image = trace(f"#version 3.7;\n{CARRIAGE.read_text()}", CARRIAGE_SIZE, "+A0.12", "+AM2", "+R2", "-J")
+    return Picture(image, pixels_per_unit=CARRIAGE_PIXELS_PER_UNIT).save("town/station/train_window")
+
+
 def included_files(text):
     """The files of art/town/ that `text` includes, directly or not."""
     direct = [MODELS / name for name in re.findall(r'#include "town/(.+)"', text)]
@@ -57,7 +68,10 @@ def included_files(text):
 
 
 def jobs():
+    yield Job("station/train_window", [CARRIAGE, ART / "furniture/parts.inc", *COMMON], export_carriage)
     for path in sorted(MODELS.glob("*.pov")):
+        if path == CARRIAGE:
+            continue
         header, *sections = re.split(r"^//= ", path.read_text(), flags=re.MULTILINE)
         for section in sections:
             title, model = section.strip().split("\n", 1)
