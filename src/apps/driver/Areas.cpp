@@ -88,4 +88,24 @@ std::optional<Bounds> AimedArea(const Node& node) {
     return rect ? Overlap(rect->ScreenBounds(), ScreenArea()) : std::nullopt;
 }
 
+std::vector<Ref<Node>> SpritesOver(const Node& node, Vec2 point) {
+    std::vector<Ref<Node>> over;
+    bool passed = false;
+    for (const DrawItem& item : DrawOrder::Sort()) {
+        const Node& drawn = item.drawable->GetNode();
+        if (drawn.IsWithin(node)) {
+            passed = true;
+            over.clear();
+            continue;
+        }
+        const std::optional<Bounds> area =
+            passed && dynamic_cast<const SpriteRenderer*>(item.drawable) ? AreaOf(item) : std::nullopt;
+        if (area && area->Contains(point)) {
+            over.push_back(Ref<Node>(const_cast<Node*>(&drawn)));
+        }
+    }
+    std::ranges::reverse(over);
+    return over;
+}
+
 } // namespace driver

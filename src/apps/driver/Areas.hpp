@@ -12,5 +12,7 @@ engine::Bounds ScreenArea();
 std::optional<engine::Bounds> DrawnArea(const engine::Node& node);
 /// Where to aim at the node: also colliders and rectangles that draw nothing count.
 std::optional<engine::Bounds> AimedArea(const engine::Node& node);
+/// The sprites of the world that are drawn after the node, over the point of the screen, front first.
+std::vector<engine::Ref<engine::Node>> SpritesOver(const engine::Node& node, engine::Vec2 point);
 
 } // namespace driver

@@ -1,9 +1,15 @@
+#include "apps/driver/Areas.hpp"
 #include "apps/driver/Command.hpp"
 #include "apps/driver/Hand.hpp"
+#include "apps/driver/Sight.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/render/FollowCamera.hpp"
 #include "engine/scene/Scenes.hpp"
+#include "game/neighbourhood/characters/BaseCharacterInteraction.hpp"
+#include "game/pickups/litter/Litter.hpp"
 #include "game/presentation/camera/CameraController.hpp"
+#include "game/presentation/camera/PlayerView.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
 #include "game/tasks/hiding/Decoys.hpp"
 #include "game/tasks/hiding/MissingObjectController.hpp"
@@ -38,7 +44,10 @@ std::vector<Ref<engine::Collider>> Hidden(const std::string& kind) {
     if (kind == "clue") {
         return CollidersOf<ScavengerHuntSpot>();
     }
-    throw Failure(fmt::format("one can seek a find, a decoy or a clue, but no {}", kind));
+    if (kind == "litter") {
+        return CollidersOf<Litter>();
+    }
+    throw Failure(fmt::format("one can seek a find, a decoy, a clue or litter, but no {}", kind));
 }
 
 Ref<engine::Collider> BringIntoView(Simulation& game, Arguments& words) {
@@ -65,6 +74,49 @@ const Command rummage("rummage", [](Simulation& game, Arguments&) {
         Arguments next("seek decoy");
         Command::Run(game, next);
     }
+});
+
+/// What keeps the player from seeing the thing whole in the view where they meet it: the HUD, the screen's
+/// edge, or a sprite of the world drawn over its middle. Passers-by can be led aside, and the sparkle of
+/// another such thing hides nothing.
+std::optional<std::string> Hidden(Simulation& game, engine::Collider& thing) {
+    const auto camera = MirelGameManager::CameraController();
+    camera->CurrentCamera()->SetOrthographicSize(camera->FirstZoom());
+    camera->Focus(PlayerView::Around(thing.WorldBounds()), 0.01f);
+    game.Wait(settleSeconds);
+    if (auto cover = Sight::Cover(thing.GetNode())) {
+        return cover;
+    }
+    const auto area = AimedArea(thing.GetNode());
+    for (const Ref<Node>& over : SpritesOver(thing.GetNode(), area->Center())) {
+        if (!over->GetComponentInParent<BaseCharacterInteraction>() &&
+            !over->GetComponentInParent<Litter>() && !over->GetComponentInParent<MissingObjectController>() &&
+            !over->GetComponentInParent<DecoyNormal>()) {
+            return thing.GetNode().Path() + " lies under " + over->Path();
+        }
+    }
+    return std::nullopt;
+}
+
+const Command survey("survey each KIND", [](Simulation& game, Arguments& words) {
+    const std::string kind = words.Word("find, decoy, clue or litter");
+    const auto things = Hidden(kind);
+    if (things.empty()) {
+        throw Failure(fmt::format("there is no {} to survey", kind));
+    }
+    std::vector<std::string> hidden;
+    for (const auto& thing : things) {
+        if (const auto cover = Hidden(game, *thing)) {
+            hidden.push_back(*cover);
+        }
+    }
+    MirelGameManager::CameraController()->Focus(PlayerView::Arrival(), 0.01f);
+    game.Wait(settleSeconds);
+    if (!hidden.empty()) {
+        throw Failure(
+            fmt::format("{} of {} hidden:\n  {}", hidden.size(), things.size(), fmt::join(hidden, "\n  ")));
+    }
+    fmt::print("{} {} in sight\n", things.size(), kind);
 });
 
 const Condition count("count KIND = VALUE", [](Arguments& words) {

@@ -10,6 +10,7 @@
 #include "engine/render/SortingGroup.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "game/neighbourhood/characters/BaseCharacterInteraction.hpp"
+#include "game/presentation/camera/PlayerView.hpp"
 #include "game/rooms/DecorationManager.hpp"
 #include "game/rooms/room/EditableRoom.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
@@ -23,6 +24,9 @@ constexpr int everyCell = 1000;
 
 bool IsHidden(const EditableRoom& room, const CellBox& cell) {
     const Vec3 middle = room.CornerOf(cell.origin) + toCellMiddle;
+    if (!PlayerView::ShowsPickupAt(Vec2(middle))) {
+        return true;
+    }
     return std::ranges::any_of(engine::Physics::OverlapPointAll(middle), [&](Ref<engine::Collider> collider) {
         // Only what takes touches would take those meant for the litter. People walk on, and can be led
         // aside.

@@ -2,6 +2,7 @@
 
 #include "engine/Describe.hpp"
 #include "engine/base/Random.hpp"
+#include "game/presentation/camera/PlayerView.hpp"
 
 namespace trovelle {
 
@@ -14,7 +15,12 @@ DESCRIBE(ZoneTrashSpots) {
 std::shared_ptr<TrashSpot> ZoneTrashSpots::GetTrashSpot() {
     auto free = trashSpots;
     std::erase_if(free, [](const auto& spot) { return spot->isUsed; });
-    const auto spot = free.empty() ? trashSpots.at(0) : engine::Random::Pick(free);
+    // Litter that nobody could see or tap would hold the favour up for ever.
+    std::vector<std::shared_ptr<TrashSpot>> seen;
+    std::ranges::copy_if(free, std::back_inserter(seen),
+                         [](const auto& spot) { return PlayerView::ShowsPickupAt(Vec2(spot->Postion)); });
+    const auto& choices = seen.empty() ? free : seen;
+    const auto spot = choices.empty() ? trashSpots.at(0) : engine::Random::Pick(choices);
     spot->isUsed = true;
     return spot;
 }

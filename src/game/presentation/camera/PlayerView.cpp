@@ -9,6 +9,8 @@
 namespace trovelle::PlayerView {
 namespace {
 
+/// What a pickup covers around the point where it lies, with the bar that counts its taps.
+constexpr engine::Bounds pickup{{-0.55f, -0.3f}, {0.55f, 1.1f}};
 // So much room is left between what the player should tap and the screen's edges or a button, in pixels.
 constexpr float marginPixels = 8;
 
@@ -87,6 +89,12 @@ bool Shows(const engine::Bounds& world) {
     const auto hud = MirelGameManager::MainHud();
     return !hud || std::ranges::none_of(hud->CoveredAreas(),
                                         [&](const engine::Bounds& area) { return area.Overlaps(kept); });
+}
+
+bool ShowsPickupAt(Vec2 point) {
+    const engine::Bounds area{point + pickup.min, point + pickup.max};
+    const auto scenery = Scenery::Current();
+    return Shows(area) && !(scenery && scenery->Hides(point, area));
 }
 
 } // namespace trovelle::PlayerView

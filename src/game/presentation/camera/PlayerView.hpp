@@ -14,6 +14,18 @@ Vec2 Arrival();
 Vec2 Around(const engine::Bounds& world);
 /// Whether the area lies whole on the screen in that view, clear of its edges and of the HUD.
 bool Shows(const engine::Bounds& world);
+/// Whether something to be picked up that lies at the point is seen whole, as Shows says, with no prop of the
+/// scenery standing before it.
+bool ShowsPickupAt(Vec2 point);
+
+/// Of the points, those where a pickup would be seen; all of them when it would be seen at none.
+template <class Point>
+std::vector<Point> InSightFirst(const std::vector<Point>& points) {
+    std::vector<Point> seen;
+    std::ranges::copy_if(points, std::back_inserter(seen),
+                         [](const Point& point) { return ShowsPickupAt(Vec2(point)); });
+    return seen.empty() ? points : seen;
+}
 
 } // namespace PlayerView
 

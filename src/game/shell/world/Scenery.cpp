@@ -91,6 +91,20 @@ void Scenery::Awake() {
     }
 }
 
+bool Scenery::Hides(Vec2 foot, const engine::Bounds& area) const {
+    const Ref<Node> props = GetNode().Find("Scenery");
+    if (!props) {
+        return false;
+    }
+    const Vec2 middle = area.Center();
+    return std::ranges::any_of(
+        props->GetComponentsInChildren<engine::SpriteRenderer>(), [&](const auto& prop) {
+            // Props on the ground are drawn under everything; those that stand sort by the row of their foot.
+            return prop->SortingLayer() == "Furniture" && prop->GetNode().Position().y < foot.y &&
+                   prop->WorldBounds().Contains(middle);
+        });
+}
+
 void Scenery::Start() {
     if (const auto camera = engine::Camera::Main()) {
         camera->SetBackground(ReadJson<Color>(Layout()["background"]));

@@ -20,6 +20,9 @@ public:
     std::vector<Vec2> Anchors(std::string_view prefix) const;
     /// What the camera may show.
     engine::Bounds Limits() const;
+    /// Whether a prop that stands before something whose foot is at the point, such as a parasol or a bush,
+    /// is drawn over the middle of its area.
+    bool Hides(Vec2 foot, const engine::Bounds& area) const;
 
     void Validate(engine::Problems& problems) const override;
 

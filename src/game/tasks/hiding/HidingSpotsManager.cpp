@@ -3,6 +3,7 @@
 #include "engine/Describe.hpp"
 #include "engine/assets/Validation.hpp"
 #include "engine/base/Random.hpp"
+#include "game/presentation/camera/PlayerView.hpp"
 #include "game/shell/manager/OneInScene.hpp"
 #include "game/tasks/hiding/MissingObjectController.hpp"
 
@@ -27,7 +28,8 @@ Vec3 HidingSpot::RandomPoint(bool take) {
         Log::Error("All random points are in used return default point");
         return RandomPoints.at(0);
     }
-    const Vec3 point = engine::Random::Pick(free);
+    // A find or a decoy under the HUD, or behind a parasol, could be neither seen nor tapped.
+    const Vec3 point = engine::Random::Pick(PlayerView::InSightFirst(free));
     if (take) {
         UsedPoints.push_back(point);
     }

@@ -10,6 +10,7 @@
 #include "engine/ui/RawImage.hpp"
 #include "game/dialogue/NarrativeAssets.hpp"
 #include "game/dialogue/say/ZeltSayDialog.hpp"
+#include "game/presentation/camera/PlayerView.hpp"
 #include "game/shell/manager/OneInScene.hpp"
 #include "game/tasks/hiding/ScavengerHuntSpot.hpp"
 
@@ -43,7 +44,7 @@ Ref<ScavengerHuntSpot> ScavengerHuntSpotManager::MakeSpot(const std::vector<Vec3
         available = all;
         std::erase(available, lastPosition);
     }
-    lastPosition = engine::Random::Pick(available);
+    lastPosition = engine::Random::Pick(PlayerView::InSightFirst(available));
     std::erase(available, lastPosition);
     return engine::Instantiate(spot, GetNode(), lastPosition);
 }
