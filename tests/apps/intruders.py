@@ -22,7 +22,7 @@ ServerTest.driver, ServerTest.server_program = DRIVER, SERVER
 CHEATS = "/api/v2/cheats/game"
 HOME = "include steps/home.play"
 LOADED = "include steps/loaded.play"
-REFUSED = "This device is registered by another install"
+REFUSED = "This device is not registered by this install"
 # The device that the driver simulates, whatever the install: two installs that share a server are one device
 # and an impostor that gives its id.
 SIMULATED = "00000000000000000000000000000001"
@@ -149,8 +149,10 @@ class Intruders(ServerTest):
             for outsider in [unverified, ("robin", ""), ("robin", proof_of("guess"))]:
                 self.assertEqual(download(kind, answer["insertId"], outsider)["success"], 0)
                 self.assertEqual(upload(kind, text, outsider)["success"], 0)
-            # The author is the install that sends it.
-            self.assertEqual(upload(kind, text, wren, device="robin")["success"], 0)
+            # The author is the install that sends it; naming another device neither works nor takes its id.
+            for device in ["robin", "unregistered"]:
+                self.assertEqual(upload(kind, text, wren, device=device)["success"], 0)
+        self.register("unregistered", proof_of("its own key"))
 
         ids += [upload("snapshots", "[]", robin)["insertId"] for _ in range(8)]
         self.assertTrue(all(100000 <= each <= 999999 for each in ids), ids)

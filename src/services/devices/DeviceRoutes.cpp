@@ -64,11 +64,14 @@ const Route news("POST", "/devices/news", [](ServerRequest& request) {
 } // namespace
 
 bool ClaimDevice(Database& database, const std::string& deviceId, const std::string& proof) {
-    const std::string install = Tokens::Digest(proof);
-    database.Run("INSERT OR IGNORE INTO deviceClaims VALUES (?, ?)", {deviceId, install});
+    database.Run("INSERT OR IGNORE INTO deviceClaims VALUES (?, ?)", {deviceId, Tokens::Digest(proof)});
+    return IsDeviceOf(database, deviceId, proof);
+}
+
+bool IsDeviceOf(Database& database, const std::string& deviceId, const std::string& proof) {
     const Json claim = database.First("SELECT install FROM deviceClaims WHERE deviceId = ?", {deviceId});
-    if (claim["install"].AsText() == install) {
-        return true;
+    if (claim.IsNull() || claim["install"].AsText() == Tokens::Digest(proof)) {
+        return !claim.IsNull();
     }
     // Whoever runs the server hears of it: either someone tries to pass for that device, or its install has
     // lost its key.

@@ -41,18 +41,19 @@ std::string DigestOf(const std::string& deviceId, const std::string& key) {
     return Tokens::Digest(deviceId + " " + key);
 }
 
-/// Whether the request comes from the install that registered the device.
-bool IsFromItsInstall(ServerRequest& request, const std::string& deviceId) {
-    return !request.bearerToken.empty() && ClaimDevice(request.database, deviceId, request.bearerToken);
+/// Whether the request comes from the install that registered the device. Only a registration registers it.
+bool IsFromItsInstall(ServerRequest& request, const std::string& deviceId, bool registering = false) {
+    const auto check = registering ? ClaimDevice : IsDeviceOf;
+    return !request.bearerToken.empty() && check(request.database, deviceId, request.bearerToken);
 }
 
 Json Refused() {
-    return Answer(false, "This device is registered by another install");
+    return Answer(false, "This device is not registered by this install");
 }
 
 const Route registerDevice("POST", "/api/v2/cheats/game/devices", [](ServerRequest& request) {
     const std::string& id = request.Field("deviceUniqueIdentifier");
-    if (!IsFromItsInstall(request, id)) {
+    if (!IsFromItsInstall(request, id, true)) {
         return Refused();
     }
     const std::string& email = request.Field("mailAddress");
