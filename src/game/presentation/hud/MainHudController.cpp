@@ -23,6 +23,8 @@ namespace {
 constexpr int orleneZone = 11;
 constexpr double firstGiftCheckSeconds = 2;
 constexpr double giftCheckSeconds = 1;
+/// As long as a conversation's window takes to come in.
+constexpr float conversationFadeSeconds = 0.18f;
 
 // Buttons are templates of their own and cannot point at the HUD, so they call it through static methods.
 template <auto method>
@@ -39,6 +41,7 @@ void OpenScreen(const std::string& name) {
 DESCRIBE(MainHudController, Component) {
     using Hud = MainHudController;
     type.Field("canvasGroup", &Hud::canvasGroup).Required();
+    type.Field("conversationGroup", &Hud::conversationGroup);
     type.Field("popUpInfo", &Hud::popUpInfo).Required();
     type.Field("popUpInfoProgressPass", &Hud::popUpInfoProgressPass).Required();
     type.Field("popUpInfoTutorial", &Hud::popUpInfoTutorial).Required();
@@ -153,6 +156,17 @@ void MainHudController::ToggleHud(bool flag) {
     if (const auto gift = engine::FindInScene<MirelGiftActivity>()) {
         gift->BoxCollider()->SetEnabled(flag);
     }
+}
+
+void MainHudController::MakeWayForConversation(bool shown) {
+    conversations = std::max(0, conversations + (shown ? 1 : -1));
+    if (!conversationGroup) {
+        return;
+    }
+    const bool clear = conversations == 0;
+    conversationGroup->SetBlocksRaycasts(clear);
+    conversationFade.Cancel();
+    conversationFade = engine::Tween::Fade(conversationGroup, clear ? 1 : 0, conversationFadeSeconds);
 }
 
 void MainHudController::TurnOnOverlayScreen() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/animation/Tween.hpp"
+
 #include "game/core/save/PersistentVariable.hpp"
 #include "game/presentation/screens/ModalWithClosePopup.hpp"
 
@@ -72,6 +74,9 @@ public:
     void EnableInteraction();
     /// Switches the buttons' nodes, and the timed gift's collider.
     void ToggleHud(bool flag);
+    /// A conversation's window lies over the HUD's foot: while one is up the whole HUD fades away, so that no
+    /// part of a button peeks out beside it. Calls nest, one to hide for each one to show.
+    void MakeWayForConversation(bool shown);
 
     /// Dims the view and stops touches.
     void TurnOnOverlayScreen();
@@ -115,6 +120,10 @@ private:
     void PutPhoneAway();
 
     Ref<engine::CanvasGroup> canvasGroup;
+    /// Around all of the HUD but its banners and curtains, apart from what the other operations switch.
+    Ref<engine::CanvasGroup> conversationGroup;
+    int conversations = 0;
+    engine::Tween conversationFade;
     Ref<PopUpInfoController> popUpInfo;
     Ref<PopUpInfoController> popUpInfoProgressPass;
     Ref<PopUpInfoTutorialController> popUpInfoTutorial;

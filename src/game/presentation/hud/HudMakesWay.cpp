@@ -1,0 +1,24 @@
+#include "engine/Describe.hpp"
+#include "game/Common.hpp"
+#include "game/presentation/hud/MainHudController.hpp"
+#include "game/shell/manager/MirelGameManager.hpp"
+
+namespace trovelle {
+
+/// Keeps the HUD out of sight while its window is up, for a window that lies over the HUD's foot.
+class HudMakesWay : public Component {
+    void OnEnable() override { Tell(true); }
+    void OnDisable() override { Tell(false); }
+
+    void Tell(bool shown) {
+        if (const auto hud = MirelGameManager::MainHud()) {
+            hud->MakeWayForConversation(shown);
+        }
+    }
+
+    DESCRIBED(HudMakesWay);
+};
+
+DESCRIBE(HudMakesWay, Component) {}
+
+} // namespace trovelle
