@@ -10,7 +10,8 @@ What precedes the first section of a file is shared by all of its sections. The 
     ppu             pixels per world unit
     small=KEY       also export a small copy, for the map or an icon
 
-`train_window.pov` has no sections: it is a whole scene, with a camera of its own, of the inside of the carriage.
+`train_window.pov` has no sections: it is a whole scene, with a camera of its own, of the inside of the carriage. What
+its window shows is also the phone's lock screen.
 """
 
 import re
@@ -29,6 +30,7 @@ SMALL_SIDE = 400
 CARRIAGE = MODELS / "train_window.pov"
 CARRIAGE_SIZE = (2000, 900)  # It fills the normal camera up to 21:9.
 CARRIAGE_PIXELS_PER_UNIT = 124
+LOCK_SCREEN_SIZE = (980, 462)
 
 
 def render_building(model, header, options):
@@ -61,6 +63,12 @@ def export_carriage():
     return Picture(image, pixels_per_unit=CARRIAGE_PIXELS_PER_UNIT).save("town/station/train_window")
 
 
+def export_lock_screen():
+    """What the carriage's window shows, alone: the phone's lock screen."""
+    scene = f"#version 3.7;\n#declare Countryside = true;\n{CARRIAGE.read_text()}"
+    return Picture(trace(scene, LOCK_SCREEN_SIZE, "+A0.12", "+AM2", "+R2", "-J")).save("ui/lock_screen")
+
+
 def included_files(text):
     """The files of art/town/ that `text` includes, directly or not."""
     direct = [MODELS / name for name in re.findall(r'#include "town/(.+)"', text)]
@@ -69,6 +77,7 @@ def included_files(text):
 
 def jobs():
     yield Job("station/train_window", [CARRIAGE, ART / "furniture/parts.inc", *COMMON], export_carriage)
+    yield Job("lock_screen", [CARRIAGE, ART / "furniture/parts.inc", *COMMON], export_lock_screen)
     for path in sorted(MODELS.glob("*.pov")):
         if path == CARRIAGE:
             continue

@@ -10,13 +10,12 @@
 #declare Corner = .56;
 #declare Rail = -1.69;
 
-camera {
-  orthographic
-  location <0, 0, -60>
-  direction z
-  right x * 2000 / 124
-  up y * 900 / 124
-}
+// Declared, Countryside leaves the carriage out and frames what its window shows, for the phone's lock screen.
+#ifdef (Countryside)
+  camera { orthographic location <0, .66, -60> direction z right x * 7.8 up y * 3.68 }
+#else
+  camera { orthographic location <0, 0, -60> direction z right x * 2000 / 124 up y * 900 / 124 }
+#end
 
 // The room is lit from the window side, warm and soft; the world outside has a sun of its own.
 global_settings {
@@ -64,8 +63,8 @@ light_group {
     Cloud(<-1.9, 2.05, 50>, .62)
     Cloud(<1.0, 1.45, 50>, .45)
     // Two rows of hills, and the town between them.
-    object { Egg(<-2.5, -2.9, 40>, <5.2, 3.1, 1>) Tint(191, 227, 200) }
-    object { Egg(<3.8, -3.4, 40>, <5, 3.4, 1>) Tint(181, 222, 190) }
+    object { Egg(<-2.5, -2.9, 40>, <5.2, 3.1, 1>) Tint(172, 218, 184) }
+    object { Egg(<3.8, -3.4, 40>, <5, 3.4, 1>) Tint(162, 212, 176) }
     Cottage(<-.7, -.15, 30>, .62, Coral())
     Cottage(<.35, -.28, 30>, .56, Denim())
     Cottage(<1.55, -.2, 30>, .58, Lilac())
@@ -73,14 +72,15 @@ light_group {
     Tree(<-1.25, -.5, 27>, .48, Leaf())
     Tree(<1.0, -.42, 27>, .46, Leaf())
     Tree(<2.5, -.38, 28>, .52, Butter())
-    object { Egg(<-1.5, -2.6, 20>, <6.5, 2.35, 1>) Tint(169, 219, 160) }
-    object { Egg(<4.5, -2.9, 20>, <5, 2.4, 1>) Tint(160, 212, 150) }
+    object { Egg(<-1.5, -2.6, 20>, <6.5, 2.35, 1>) Tint(148, 204, 138) }
+    object { Egg(<4.5, -2.9, 20>, <5, 2.4, 1>) Tint(138, 196, 128) }
   }
-  light_source { <-40, 60, -40> rgb <1, .97, .9> shadowless }
-  light_source { <0, 0, -200> rgb .35 shadowless }
+  light_source { <-40, 60, -40> rgb <.8, .77, .7> shadowless }
+  light_source { <0, 0, -200> rgb .26 shadowless }
   global_lights off
 }
 
+#ifndef (Countryside)
 // The wall, with the window cut out of it and framed in wood.
 #declare Opening = object { Slab(<-WindowHalfWidth, WindowBottom, -1>, <WindowHalfWidth, WindowTop, 1>, Corner) }
 difference {
@@ -143,4 +143,5 @@ object { Teacup(<1.05, -1.52, -.9>, .3) Sky() }
     #end
     scale <Side, 1, 1>
   }
+#end
 #end
