@@ -5,6 +5,7 @@
 #include "game/core/save/SaveManager.hpp"
 #include "game/economy/inventory/InventoryDatabase.hpp"
 #include "game/economy/inventory/InventoryItemData.hpp"
+#include "game/economy/trading/NStoreObject.hpp"
 #include "game/house/screens/ChooseFurniturePopup.hpp"
 #include "game/house/screens/EditRoomPopup.hpp"
 #include "game/presentation/camera/CameraController.hpp"
@@ -135,6 +136,14 @@ const Command own("own ITEM COUNT", [](Simulation&, Arguments& words) {
         item->SetAmount(count);
     }
     SaveManager::Serialize();
+});
+
+const Condition price("price ITEM = N", [](Arguments& words) {
+    const int id = NamedItem(words).ID();
+    return Condition::ReadComparison(words, [id]() -> std::optional<std::string> {
+        const auto product = NStoreObject::GetProduct(id);
+        return product ? std::optional(std::to_string(product->costAmmount())) : std::nullopt;
+    });
 });
 
 const Command view("view X Y", [](Simulation& game, Arguments& words) {

@@ -61,6 +61,7 @@ DESCRIBE(BuyTutorialBlock, MirelTutorialBlock) {
     type.Field("FloorID", &BuyTutorialBlock::FloorID).Required();
     type.Field("ShelveID", &BuyTutorialBlock::ShelveID).Required();
     type.Field("tutorialCenterDeco", &BuyTutorialBlock::tutorialCenterDeco).Required();
+    type.Field("playerPositionKeepsake", &BuyTutorialBlock::playerPositionKeepsake).Required();
     type.Field("decosPosition", &BuyTutorialBlock::decosPosition).Required();
     type.Field("initialCoins", &BuyTutorialBlock::initialCoins);
     type.Field("initialXP", &BuyTutorialBlock::initialXP);
@@ -82,6 +83,7 @@ Task<> BuyTutorialBlock::Play() {
     co_await Talk("EndBuyStep");
     co_await GiveMaterials();
     co_await engine::Seconds(1);
+    RestorePrice();
     co_await Decorate();
     co_await Talk("EndDeco");
     co_await LevelUp();
@@ -116,8 +118,8 @@ Task<> BuyTutorialBlock::Buy() {
     const auto store = Hud().CurrentStorePopup();
     co_await engine::Until([store] { return bool(store->GetComponentInChildren<StoreFurniture>()); });
     const auto tab = store->GetComponentInChildren<StoreFurniture>();
-    const auto product = NStoreObject::GetProduct(tutorialBuyItems->ID());
-    const int previousCost = product->costAmmount();
+    product = NStoreObject::GetProduct(tutorialBuyItems->ID());
+    previousCost = product->costAmmount();
     product->SetCostAmmount(0);
     tab->OverrideItem(0, product);
     QoAnalytics::SendTutorialEvent("Tutorial_StoreOpen");
@@ -133,7 +135,6 @@ Task<> BuyTutorialBlock::Buy() {
     tab->ChangeButtonBuyCanvasOrder();
     co_await AskToTap(Hand::Select, tab->PurchaseWindow()->ButtonBuy());
     tab->ReturnButtonBuyToNormal();
-    product->SetCostAmmount(previousCost);
     QoAnalytics::SendTutorialEvent("Tutorial_FinishBuy");
     co_await engine::Seconds(1);
 
@@ -143,6 +144,19 @@ Task<> BuyTutorialBlock::Buy() {
     Hud().TurnOffBlockScreen();
     ShowCounters();
     QoAnalytics::SendTutorialEvent("Tutorial_KeyItem_Furniture_Finished");
+}
+
+// Free from the store's opening until the gift is taken.
+void BuyTutorialBlock::RestorePrice() {
+    if (const auto free = std::exchange(product, nullptr)) {
+        free->SetCostAmmount(previousCost);
+    }
+}
+
+// A step left halfway, as by a restart, leaves nothing free.
+void BuyTutorialBlock::OnDestroy() {
+    RestorePrice();
+    MirelTutorialBlock::OnDestroy();
 }
 
 Task<> BuyTutorialBlock::GiveMaterials() {
@@ -200,6 +214,9 @@ Task<> BuyTutorialBlock::AskToFurnish(Ref<Node> target) {
         co_await engine::While([] { return bool(Placeable::Dragged()); });
     } while (!isOut());
     freeCells->SetEnabled(false);
+    // Out of the way of the new piece, and there again after a restart.
+    Avatar()->PlaceOutdoors(playerPositionKeepsake->Position());
+    PlayerAvatarDragController::AvatarData().SetPosition(Avatar()->GetNode().Position());
 }
 
 Task<> BuyTutorialBlock::AskToDrag(Ref<DecorationItem> card, Ref<Node> target, std::function<bool()> isDone) {

@@ -2,6 +2,7 @@
 #include "game/dressing/wardrobe/DressingItem.hpp"
 #include "game/dressing/wardrobe/DressingPopUp.hpp"
 #include "game/neighbourhood/characters/CharacterActivityController.hpp"
+#include "game/neighbourhood/roster/NeighborsManager.hpp"
 #include "game/tutorials/opening/MirelTutorialBlock.hpp"
 
 namespace trovelle {
@@ -10,6 +11,8 @@ namespace {
 constexpr size_t taughtTab = 2;
 /// The first cell takes the outfit off.
 constexpr int taughtCell = 1;
+/// Trovelle's first real favour, asked for as the look is put on, so that it is there before the farewell.
+constexpr std::string_view firstFavour = "Mirel_Restore_001";
 
 } // namespace
 
@@ -58,9 +61,13 @@ class DressingTutorial : public MirelTutorialBlock {
     }
 
     Task<> AskToWear(Ref<DressingPopUp> wardrobe) {
-        // Undimmed, so that the new look can be admired.
+        // Undimmed for a moment, so that the new look can be admired.
         Hud().TurnOnBlockScreen();
         co_await engine::Seconds(1.5);
+        Hud().TurnOnOverlayScreen();
+        Mirel()->LoadBehaviourByID(std::string(firstFavour), true);
+        MirelGameManager::NeighborsManager()->ReloadNeighborsBehaviours();
+        co_await engine::Seconds(0.5);
         QoAnalytics::SendTutorialEvent("Tutorial_Clothing_Dressed");
         wardrobe->ChangeCanvasBackButton();
         co_await AskToTap(Hand::Down, wardrobe->AcceptButton());

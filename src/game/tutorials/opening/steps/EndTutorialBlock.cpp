@@ -1,7 +1,6 @@
 #include "engine/Describe.hpp"
 #include "game/economy/currency/CurrencyController.hpp"
 #include "game/economy/inventory/InventoryItemData.hpp"
-#include "game/neighbourhood/roster/NeighborsManager.hpp"
 #include "game/presentation/screens/ModalWithClosePopup.hpp"
 #include "game/progression/notifications/QoNotificationManager.hpp"
 #include "game/rooms/catalogue/MaterialDecorationItemData.hpp"
@@ -58,9 +57,9 @@ class EndTutorialBlock : public MirelTutorialBlock {
         MirelTutorialController::OnFinishTutorial->Raise();
         GiveGifts();
         SaveFirstRoom();
-        Mirel()->LoadBehaviourByID(firstBehaviour, true);
+        // Back to the favour that she took up in the wardrobe step, which the farewell's marks took her from.
+        Mirel()->ReloadNeighbor();
         Mirel()->ResetInteractionEvent();
-        MirelGameManager::NeighborsManager()->ReloadNeighborsBehaviours();
         QoNotificationManager::RequestNotificationPermission();
     }
 
@@ -85,8 +84,6 @@ class EndTutorialBlock : public MirelTutorialBlock {
     std::vector<Ref<InventoryItemData>> inventoryFreeItems;
     Ref<MaterialDecorationItemData> floor;
     Ref<MaterialDecorationItemData> shelve;
-    /// What Trovelle does next.
-    std::string firstBehaviour;
 
     DESCRIBED(EndTutorialBlock);
 };
@@ -97,7 +94,6 @@ DESCRIBE(EndTutorialBlock, MirelTutorialBlock) {
     type.Field("inventoryFreeItems", &EndTutorialBlock::inventoryFreeItems);
     type.Field("floor", &EndTutorialBlock::floor).Required();
     type.Field("shelve", &EndTutorialBlock::shelve).Required();
-    type.Field("firstBehaviour", &EndTutorialBlock::firstBehaviour).Required();
 }
 
 } // namespace trovelle
