@@ -88,6 +88,29 @@ std::optional<Bounds> AimedArea(const Node& node) {
     return rect ? Overlap(rect->ScreenBounds(), ScreenArea()) : std::nullopt;
 }
 
+std::optional<bool> DrawnOver(const Node& front, const Node& back) {
+    const std::optional<Bounds> frontArea = DrawnArea(front);
+    if (!frontArea) {
+        return std::nullopt;
+    }
+    std::optional<size_t> lastFront;
+    std::optional<size_t> lastBack;
+    const std::vector<DrawItem>& items = DrawOrder::Sort();
+    for (size_t index = 0; index < items.size(); ++index) {
+        const Node& drawn = items[index].drawable->GetNode();
+        const std::optional<Bounds> area = AreaOf(items[index]);
+        if (drawn.IsWithin(front) && area) {
+            lastFront = index;
+        } else if (drawn.IsWithin(back) && area && Overlap(*area, *frontArea)) {
+            lastBack = index;
+        }
+    }
+    if (!lastFront || !lastBack) {
+        return std::nullopt;
+    }
+    return *lastFront > *lastBack;
+}
+
 std::vector<Ref<Node>> SpritesOver(const Node& node, Vec2 point) {
     std::vector<Ref<Node>> over;
     bool passed = false;

@@ -12,6 +12,8 @@ engine::Bounds ScreenArea();
 std::optional<engine::Bounds> DrawnArea(const engine::Node& node);
 /// Where to aim at the node: also colliders and rectangles that draw nothing count.
 std::optional<engine::Bounds> AimedArea(const engine::Node& node);
+/// Whether, where the two overlap on the screen, the first is drawn after the second; none when they do not.
+std::optional<bool> DrawnOver(const engine::Node& front, const engine::Node& back);
 /// The sprites of the world that are drawn after the node, over the point of the screen, front first.
 std::vector<engine::Ref<engine::Node>> SpritesOver(const engine::Node& node, engine::Vec2 point);
 

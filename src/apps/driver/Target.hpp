@@ -21,10 +21,10 @@ public:
     std::optional<std::string> Cover() const;
     /// Why it does not show, or cannot be reached.
     std::string Obstacle() const;
-
-private:
+    /// The nodes that it names, none for a point.
     std::vector<engine::Ref<engine::Node>> Matches(engine::Inactive inactive = engine::Inactive::Skip) const;
 
+private:
     bool isText;
     std::string name;
     std::optional<engine::Vec2> point;

@@ -4,6 +4,7 @@
 #include "engine/animation/Animator.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/render/FollowCamera.hpp"
+#include "engine/render/SortingGroup.hpp"
 #include "engine/ui/text/Text.hpp"
 #include "engine/ui/widgets/Button.hpp"
 #include "game/economy/currency/CurrencyController.hpp"
@@ -17,6 +18,7 @@
 #include "game/shell/sessions/SessionsManager.hpp"
 #include "game/shell/time/LocalizedTimers.hpp"
 #include "game/shell/time/NTimeManager.hpp"
+#include "game/shell/world/Scenery.hpp"
 #include "game/tutorials/opening/MirelTutorialController.hpp"
 
 namespace trovelle {
@@ -48,6 +50,7 @@ DESCRIBE(MirelGiftActivity, Component) {
 }
 
 void MirelGiftActivity::Start() {
+    SortWithFurniture();
     if (MirelTutorialController::AllBlocksFinished()) {
         Enter(State::Waiting);
     } else {
@@ -57,6 +60,14 @@ void MirelGiftActivity::Start() {
     }
     MirelGameManager::DecorationManager()->SwitchEditMode.Add(this, &MirelGiftActivity::OnSwitchEditMode);
     Spawn(WatchTimer());
+}
+
+// It stands on the ground as furniture does, so whatever stands before it, a plant or a character, is drawn
+// over it, and it over what stands behind.
+void MirelGiftActivity::SortWithFurniture() {
+    if (const auto group = box->GetComponent<engine::SortingGroup>()) {
+        group->SetSorting("Furniture", Scenery::SortingOrderAt(boxCollider->WorldBounds().min.y));
+    }
 }
 
 void MirelGiftActivity::Enter(State state) {

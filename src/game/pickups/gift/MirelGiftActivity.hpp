@@ -44,6 +44,7 @@ private:
     void Start() override;
     void Enter(State state);
     void ShowState();
+    void SortWithFurniture();
     void OnSwitchEditMode(bool editing);
     Task<> WatchTimer();
     void EvaluateIfIsReady();

@@ -1,0 +1,40 @@
+#include "apps/driver/Areas.hpp"
+#include "apps/driver/Command.hpp"
+#include "apps/driver/Target.hpp"
+#include "engine/render/DrawOrder.hpp"
+
+#include <fmt/format.h>
+
+// Which of two things of the world a player sees in front, where they overlap.
+namespace driver {
+namespace {
+
+using namespace engine;
+
+const Condition drawnOver("drawn TARGET over TARGET", [](Arguments& words) -> Condition::Check {
+    const Target front(words);
+    if (!words.Skip("over")) {
+        throw Failure("write: drawn THING over THING");
+    }
+    const Target back(words);
+    // Of several of one name, such as the plants of a town, those that overlap the other are held to it.
+    return [front, back]() -> std::optional<std::string> {
+        const auto backs = back.Matches();
+        if (backs.empty()) {
+            return "there is nothing behind";
+        }
+        const DrawOrder::Hold order;
+        bool overlaps = false;
+        for (const auto& each : front.Matches()) {
+            const std::optional<bool> over = DrawnOver(*each, *backs.front());
+            if (over && !*over) {
+                return fmt::format("{} is drawn behind {}", each->Path(), backs.front()->Path());
+            }
+            overlaps = overlaps || over.has_value();
+        }
+        return overlaps ? std::nullopt : std::optional("they do not overlap on the screen");
+    };
+});
+
+} // namespace
+} // namespace driver
