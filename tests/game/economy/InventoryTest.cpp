@@ -32,6 +32,20 @@ TEST(Inventory, KeepsAmountsWithinBoundsAndStampsTheFirstChange) {
     EXPECT_EQ(decoration->FirstUnlockDate(), engine::DateTime(2026, 12, 18, 7, 55, 57));
 }
 
+// Amounts are read from the save's text, so a text written by anything else, such as a restored save, is
+// seen.
+TEST(Inventory, ReadsWhatTheSaveHoldsNowWhoeverWroteIt) {
+    const auto chair = InventoryDatabase::GetItemByID(chairId);
+    const std::string record = "InventoryStoredData:InventoryItemStoredData_10101002";
+    chair->SetAmount(2);
+    EXPECT_EQ(chair->GetAmount(), 2);
+    SaveManager::SetPersistentVariable<std::string>(record, R"({"amount":4})");
+    EXPECT_EQ(chair->GetAmount(), 4);
+    SaveManager::SetPersistentVariable<std::string>(record, R"({"amount":4,"isRecentlyUnlock":true})");
+    EXPECT_TRUE(chair->GetIsRecentlyUnlock());
+    EXPECT_EQ(chair->GetAmount(), 4);
+}
+
 TEST(Inventory, AnItemJoinsByBeingAnAsset) {
     support::Provide("Items/Ticket",
                      R"({ "type": "ConsumableInventoryData", "id": 399001, "dataName": "Ticket",

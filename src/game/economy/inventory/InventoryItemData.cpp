@@ -1,6 +1,9 @@
 #include "game/economy/inventory/InventoryItemData.hpp"
 
+#include <unordered_map>
+
 #include "engine/Describe.hpp"
+#include "engine/base/Global.hpp"
 #include "engine/render/Picture.hpp"
 #include "game/core/save/SavedRecord.hpp"
 #include "game/economy/inventory/InventoryData.hpp"
@@ -32,6 +35,21 @@ SavedRecord<StoredValues> RecordOf(int itemId) {
                                                  InventoryItemData::StoredDataSMVariableName(itemId)));
 }
 
+/// The records last read, by item, with the text each was read from. A screen that opens reads hundreds of
+/// them, and parsing each again would stall its first frame.
+Global<std::unordered_map<int, std::pair<std::string, StoredValues>>> lastRead;
+
+StoredValues Read(int itemId) {
+    const SavedRecord<StoredValues> record = RecordOf(itemId);
+    std::string text = record.ToString();
+    if (const auto found = lastRead->find(itemId); found != lastRead->end() && found->second.first == text) {
+        return found->second.second;
+    }
+    StoredValues values = record.Load();
+    (*lastRead)[itemId] = {std::move(text), values};
+    return values;
+}
+
 } // namespace
 
 DESCRIBE(InventoryItemData, DataAsset) {
@@ -59,12 +77,12 @@ engine::Guid InventoryItemData::UniqueGUID() const {
 }
 
 int InventoryItemData::GetAmount() const {
-    const int amount = RecordOf(id).Load().amount;
+    const int amount = Read(id).amount;
     return amount == 0 ? defaultValue : amount;
 }
 
 void InventoryItemData::SetAmount(int newAmount) {
-    StoredValues values = RecordOf(id).Load();
+    StoredValues values = Read(id);
     values.amount = std::clamp(newAmount, 0, Cap());
     if (values.firstUnlockDate.empty()) {
         values.firstUnlockDate = NTimeManager::CurrentTime().ToString(unlockDatePattern);
@@ -82,21 +100,21 @@ bool InventoryItemData::HasRoomFor(int quantity) const {
 }
 
 std::string InventoryItemData::GetFirstUnlockDate() const {
-    return RecordOf(id).Load().firstUnlockDate;
+    return Read(id).firstUnlockDate;
 }
 
 void InventoryItemData::SetFirstUnlockDate(std::string date) {
-    StoredValues values = RecordOf(id).Load();
+    StoredValues values = Read(id);
     values.firstUnlockDate = std::move(date);
     RecordOf(id).Save(values);
 }
 
 bool InventoryItemData::GetIsRecentlyUnlock() const {
-    return RecordOf(id).Load().isRecentlyUnlock;
+    return Read(id).isRecentlyUnlock;
 }
 
 void InventoryItemData::SetIsRecentlyUnlock(bool recent) {
-    StoredValues values = RecordOf(id).Load();
+    StoredValues values = Read(id);
     values.isRecentlyUnlock = recent;
     RecordOf(id).Save(values);
 }

@@ -89,9 +89,19 @@ void DecorationPopup::FillItemsLists() {
     }
     std::ranges::stable_sort(floorDecos, std::greater(), [](const auto& item) { return item->ID(); });
     for (Items* list : {&wallDecos, &floors, &walls, &shelves}) {
-        std::ranges::stable_sort(*list, std::greater(),
-                                 [](const auto& item) { return item->FirstUnlockDate(); });
+        SortNewestFirst(*list);
     }
+}
+
+// Each date is read from the save once: a projection would read it again at every comparison.
+void DecorationPopup::SortNewestFirst(Items& items) {
+    std::vector<std::pair<engine::DateTime, Ref<DecorationItemData>>> dated;
+    dated.reserve(items.size());
+    for (const auto& item : items) {
+        dated.emplace_back(item->FirstUnlockDate(), item);
+    }
+    std::ranges::stable_sort(dated, std::greater(), [](const auto& entry) { return entry.first; });
+    std::ranges::transform(dated, items.begin(), [](const auto& entry) { return entry.second; });
 }
 
 void DecorationPopup::AddSetCards() {
@@ -154,6 +164,16 @@ void DecorationPopup::UpdatePage() {
     emptyNote->SetActive(shown == 0);
     gridLayout->UpdateGridLayout(shown, !filterWindow->ActiveSelf(), decoPopupResize->IsMini());
     GetComponent<RoomFraming>()->OnTrayResized();
+    if (cardsPending && !makingCards.IsRunning()) {
+        makingCards = StartRoutine(MakePendingCards());
+    }
+}
+
+Task<> DecorationPopup::MakePendingCards() {
+    while (cardsPending) {
+        co_await engine::NextFrame();
+        UpdatePage();
+    }
 }
 
 void DecorationPopup::UpdateTab() {
@@ -192,7 +212,13 @@ std::vector<DecorationPopup::Listed> DecorationPopup::Filter(
 
 int DecorationPopup::FillDecoTab(const Items& placeables) {
     std::set<int> listed;
+    int cardsMade = 0;
+    int cardsToMake = 0;
     for (const auto& [item, left] : Filter({&placeables, &shelves, &walls, &floors})) {
+        if (!currentItemsDic.contains(item->ID()) && ++cardsMade > cardsAFrame) {
+            ++cardsToMake;
+            continue;
+        }
         listed.insert(item->ID());
         CardFor(item)->ShowCount(left);
     }
@@ -204,7 +230,9 @@ int DecorationPopup::FillDecoTab(const Items& placeables) {
         card->SetActive(setsSelected);
         card->Refresh();
     }
-    return static_cast<int>(listed.size() + (setsSelected ? setCards.size() : 0));
+    cardsPending = cardsToMake > 0;
+    // The list takes its whole size at once, so that the view is framed once.
+    return static_cast<int>(listed.size() + cardsToMake + (setsSelected ? setCards.size() : 0));
 }
 
 Ref<DecorationItem> DecorationPopup::CardFor(Ref<DecorationItemData> item) {
@@ -213,16 +241,17 @@ Ref<DecorationItem> DecorationPopup::CardFor(Ref<DecorationItemData> item) {
         return card;
     }
     Node& list = scroll->Content()->GetNode();
-    const auto firstMaterial = std::ranges::find_if(list.OwnedChildren(), [](const auto& child) {
-        const auto other = child->template GetComponent<DecorationItem>();
-        return other && other->Data().template As<MaterialDecorationItemData>();
-    });
-    const int afterPieces = static_cast<int>(firstMaterial - list.OwnedChildren().begin());
+    // Pieces come before materials. Materials are only ever added at the end, so the first one made stays
+    // first.
+    const int afterPieces =
+        firstMaterialCard ? firstMaterialCard->GetNode().SiblingIndex() : list.ChildCount();
     card = engine::Instantiate(decorationContainer, list);
     card->SetAsDecoItem(item, this, scroll);
     card->onSpawnItem.Add(this, &DecorationPopup::OnSpawnItem);
     if (item.As<PlaceableDecorationItemData>()) {
         card->GetNode().SetSiblingIndex(afterPieces);
+    } else if (!firstMaterialCard) {
+        firstMaterialCard = card;
     }
     return card;
 }

@@ -55,6 +55,7 @@ private:
 
     void Awake() override;
     void FillItemsLists();
+    static void SortNewestFirst(Items& items);
     void AddSetCards();
     void SelectTab(MenuOption tab);
     void SelectRoomFilter(RooomFilter filter);
@@ -66,6 +67,8 @@ private:
     int FillDecoTab(const Items& placeables);
     int FillMaterialTab(const Items& materials);
     Ref<DecorationItem> CardFor(Ref<DecorationItemData> item);
+    /// Fills the list again each frame until every card it lists has been made.
+    Task<> MakePendingCards();
 
     void OnSpawnItem(Ref<DecorationItemData>) { UpdatePage(); }
     void OnItemRemoved(Ref<DecorationItemData> item) override;
@@ -95,7 +98,14 @@ private:
     Items shelves;
     /// The scrolling list's cards by decoration id: each is made once, and then only shown or hidden.
     std::map<int, Ref<DecorationItem>> currentItemsDic;
+    /// The earliest material card in the list: pieces are placed before it.
+    Ref<DecorationItem> firstMaterialCard;
     std::vector<Ref<DecorationSetSelector>> setCards;
+    /// Making every card in the frame the panel opens in would stall it. The panel slides in over a few
+    /// frames, so the cards come a few a frame.
+    static constexpr int cardsAFrame = 8;
+    bool cardsPending = false;
+    engine::Routine makingCards;
     MenuOption currentMenu = MenuOption::FloorDeco;
     int currentPage = 1;
     RooomFilter roomFilter = RooomFilter::None;

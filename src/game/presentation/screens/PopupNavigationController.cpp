@@ -39,8 +39,23 @@ void AnnounceMainView() {
 
 DESCRIBE(PopupNavigationController, ZeltToolManager) {
     type.Field("cachedPopups", &PopupNavigationController::cachedPopups);
+    type.Field("templatesReadAhead", &PopupNavigationController::templatesReadAhead)
+        .Names(engine::AssetKind::Asset);
     type.Method("PopNavigationItem", &PopupNavigationController::PopNavigationItem);
     type.Method("CloseAll", &PopupNavigationController::CloseAll);
+}
+
+void PopupNavigationController::Start() {
+    if (!templatesReadAhead.empty()) {
+        StartRoutine(ReadAhead());
+    }
+}
+
+Task<> PopupNavigationController::ReadAhead() {
+    for (const std::string& path : templatesReadAhead) {
+        co_await engine::NextFrame();
+        engine::Assets::Load<Node>(path);
+    }
 }
 
 void PopupNavigationController::Init() {

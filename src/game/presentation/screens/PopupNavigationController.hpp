@@ -62,6 +62,9 @@ public:
     void DenyIOS14Prompt();
 
 private:
+    void Start() override;
+    /// Reads templatesReadAhead, one a frame.
+    Task<> ReadAhead();
     template <class T>
     static Ref<T> As(Ref<NavigationItem> item) {
         return item ? item->template GetComponent<T>() : nullptr;
@@ -80,6 +83,9 @@ private:
     void Ask(std::string_view name, OpenCloseEvent accept, OpenCloseEvent cancel);
 
     std::vector<Ref<NavigationItem>> cachedPopups;
+    /// The templates of screens, and of what they hold, read while the loading curtain is still down, so that
+    /// the first opening of each does not stall a frame.
+    std::vector<std::string> templatesReadAhead;
     std::vector<Ref<NavigationItem>> navigationStack;
 
     DESCRIBED(PopupNavigationController);
