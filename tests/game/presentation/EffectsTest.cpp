@@ -80,6 +80,25 @@ TEST(Effects, FlightsArriveAtOnceWhenAScreenOpensOverThem) {
     EXPECT_EQ(heard, "sssiiiisEs");
 }
 
+// A step is a twenty-fifth of the way, and the sum of 25 of them is just over the whole way: the last of the
+// 25 points that the flight stops at is 0.96 along the curve.
+TEST(Effects, AFlightStopsAtTwentyFivePointsOfItsCurve) {
+    const auto flight = Build(R"({"CurvedAnimation": {}})")->GetComponent<CurvedAnimation>();
+    bool ended = false;
+    flight->AnimationEnd.Add(flight, [&](Ref<CurvedAnimation>) { ended = true; });
+    flight->Play({0, 0}, {0, 100});
+    std::vector<float> heights{flight->GetNode().Position().y};
+    for (int frame = 0; frame < 200 && !ended; ++frame) {
+        RunFrames();
+        if (const float y = flight->GetNode().Position().y; y != heights.back()) {
+            heights.push_back(y);
+        }
+    }
+    ASSERT_TRUE(ended);
+    ASSERT_EQ(heights.size(), 25u);
+    EXPECT_NEAR(heights.back(), 100 * 0.96f * 0.96f, 0.01f);
+}
+
 TEST(Effects, ASwayEndsWhereItBegan) {
     const auto node = Build(R"({"position": [2, 3], "DecoyToonSway": {"chaos": 0}})");
     node->GetComponent<DecoyToonSway>()->BeginToonSway();

@@ -42,11 +42,15 @@ Task<> CurvedAnimation::Flying(Vec2 start, Vec2 target) {
     const Vec2 control = start - Vec2(engine::Random::Range(-widestSwingUnits, widestSwingUnits), 0);
     landing = target;
     flying = true;
-    for (float t = 0; t <= 1 && engine::Time::Now() <= deadline; t += speed) {
+    // It ends on the last point of the curve that a step reaches, at the usual speed one step short of the
+    // target; whoever started it takes it away a step later.
+    for (float t = 0; t <= 1; t += speed) {
         GetNode().SetLocalPosition(glm::mix(glm::mix(start, control, t), glm::mix(control, target, t), t));
+        if (engine::Time::Now() > deadline) {
+            break;
+        }
         co_await engine::FixedStep();
     }
-    GetNode().SetLocalPosition(target);
     flying = false;
     std::exchange(endCall, {})();
     co_await engine::FixedStep();
