@@ -3,6 +3,7 @@
 #include "game/rooms/House.hpp"
 #include "game/rooms/grid/Spiral.hpp"
 #include "game/rooms/items/ActivityItemPivot.hpp"
+#include "game/rooms/items/FurnitureCanvas.hpp"
 #include "game/rooms/items/FurnitureSlice.hpp"
 
 namespace trovelle {
@@ -71,14 +72,19 @@ TEST_F(Placing, AWallFillsUpOnItsOwnCells) {
     EXPECT_TRUE(west->CanSpawnPlaceable(*Item::TemplateOf(piece::chair)));
 }
 
+/// A cell of the wall whose neighbour along x is beyond it.
+Vec3i WallEnd(Ref<engine::Tilemap> wall) {
+    const auto cells = wall->CellBounds().Cells();
+    const auto end = std::ranges::find_if(
+        cells, [&](Vec3i cell) { return wall->HasTile(cell) && !wall->HasTile(cell + Vec3i(1, 0, 0)); });
+    return end == cells.end() ? Vec3i(0) : *end;
+}
+
 // Taking and freeing wall cells never adds to the wall: what lies beyond it stays outside the room.
 TEST_F(Placing, AWallItemTakesOnlyTheWallsOwnCells) {
     const auto wall = west->WallTilemap();
-    const auto cells = wall->CellBounds().Cells();
-    const auto edge = std::ranges::find_if(
-        cells, [&](Vec3i cell) { return wall->HasTile(cell) && !wall->HasTile(cell + Vec3i(1, 0, 0)); });
-    ASSERT_NE(edge, cells.end());
-    const Vec3i corner = *edge;
+    const Vec3i corner = WallEnd(wall);
+    ASSERT_TRUE(wall->HasTile(corner));
     const Vec3i beyond = corner + Vec3i(1, 0, 0);
     CellClaim claim = west->TakeArea(Footprint(corner, {2, 1}), PlaceableType::Wall);
     EXPECT_EQ(claim.cells, std::vector<Vec3i>{corner});
@@ -86,6 +92,54 @@ TEST_F(Placing, AWallItemTakesOnlyTheWallsOwnCells) {
     west->ClearArea(Footprint(corner, {2, 1}), PlaceableType::Wall);
     EXPECT_FALSE(wall->HasTile(beyond));
     EXPECT_EQ(Occupancy(wall).At(corner), RoomTileType::Available);
+}
+
+// What fits of a wall item lights up as far as the wall goes; another item in its way turns it all red.
+TEST_F(Placing, AWallItemLightsItsCellsUpToTheEndOfTheWall) {
+    const auto wall = west->WallTilemap();
+    const Vec3i end = WallEnd(wall);
+    const Vec3i step(1, 0, 0);
+    const auto middle = [&](Vec3i cell) {
+        return Vec2(west->CornerOf(cell, PlaceableType::Wall) +
+                    west->CornerOf(cell + Vec3i(1, 1, 0), PlaceableType::Wall)) /
+               2.0f;
+    };
+    const auto selection = west->GetNode().Find("Selection")->GetComponent<engine::Tilemap>();
+    const Occupancy lit(selection);
+    CellBox area = Footprint({}, {2, 1});
+
+    EXPECT_FALSE(west->FollowPlaceable(area, middle(end), PlaceableType::Wall));
+    ASSERT_EQ(area.origin, end);
+    EXPECT_EQ(lit.At(end), RoomTileType::HighlightStackableGood);
+    EXPECT_FALSE(selection->HasTile(end + step));
+
+    EXPECT_TRUE(west->FollowPlaceable(area, middle(end - step), PlaceableType::Wall));
+    EXPECT_EQ(lit.At(end - step), RoomTileType::HighlightStackableGood);
+    EXPECT_EQ(lit.At(end), RoomTileType::HighlightStackableGood);
+
+    west->TakeArea(Footprint(end, {1, 1}), PlaceableType::Wall);
+    EXPECT_FALSE(west->FollowPlaceable(area, middle(end - step), PlaceableType::Wall));
+    EXPECT_EQ(lit.At(end - step), RoomTileType::HighlightBad);
+    EXPECT_EQ(lit.At(end), RoomTileType::HighlightBad);
+}
+
+// While a piece hangs from the finger its buttons do nothing; once it is down, Cancel lets it go.
+TEST_F(Placing, ThePiecesButtonsWaitUntilItIsDown) {
+    const auto sofa = Put(piece::sofa, {2, 2});
+    const auto canvas = sofa->GetComponentInChildren<FurnitureCanvas>(engine::Inactive::Include);
+    Carry(sofa, Middle(west, {4, 4}));
+    for (const auto press : {&FurnitureCanvas::PressAcceptButton, &FurnitureCanvas::PressStoreButton,
+                             &FurnitureCanvas::PressRotateButton, &FurnitureCanvas::PressCancelButton}) {
+        (*canvas.*press)();
+    }
+    EXPECT_TRUE(sofa->IsDragging());
+    EXPECT_EQ(manager->SelectedPlaceable(), sofa);
+    Release();
+    RunFrames();
+    EXPECT_EQ(sofa->CurrentOrientation(), Orientation::Front);
+    EXPECT_EQ(InUse(piece::sofa), 1);
+    canvas->PressCancelButton();
+    EXPECT_FALSE(manager->SelectedPlaceable());
 }
 
 TEST_F(Placing, APieceTurnsToFitTheOnlyGap) {

@@ -120,11 +120,15 @@ void FurnitureCanvas::PressStoreButton() {
 }
 
 void FurnitureCanvas::PressRotateButton() {
-    Controller()->Rotate();
+    if (!Controller()->IsDragging()) {
+        Controller()->Rotate();
+    }
 }
 
 void FurnitureCanvas::PressCancelButton() {
-    Controller()->Deselect();
+    if (!Controller()->IsDragging()) {
+        Controller()->Deselect();
+    }
 }
 
 } // namespace trovelle

@@ -14,7 +14,7 @@ struct DayPhase;
 class DecorationsActivityPlacer;
 
 /// Makes a piece answer a tap outside edit mode: a lamp lights, curtains are drawn, the avatar goes to bed.
-/// Drags are left to the piece's controller, which hands them to the camera.
+/// Drags are left to the piece's controller.
 class PlaceableDecorationInteractive : public Component, public engine::IPointerClickHandler {
 public:
     void OnPointerClick(engine::PointerEvent& event) override;

@@ -91,7 +91,8 @@ public:
     void OnPointerDown(engine::PointerEvent& event) override;
     void OnPointerUp(engine::PointerEvent& event) override;
     void OnPointerClick(engine::PointerEvent& event) override;
-    /// Takes the gesture over. A new item that cannot be picked up now goes back to the inventory.
+    /// Takes the gesture over. A new item that cannot be picked up now goes back to the inventory; only a
+    /// neighbour's furniture lets the view pan from it.
     void OnBeginDrag(engine::PointerEvent& event) override;
     /// It follows the finger in every frame instead, since the camera may move under a still finger.
     void OnDrag(engine::PointerEvent&) override {}

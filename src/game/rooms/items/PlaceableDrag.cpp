@@ -118,7 +118,9 @@ void Item::OnBeginDrag(PointerEvent& event) {
         event.HandDragTo(target->GetNode());
     } else if (!placed && !IsDragging()) {
         StorePlaceable(false);
-    } else if (!Dragged()) {
+    } else if (!Dragged() && target->ownerID != playerOwnerId) {
+        // A neighbour's furniture is scenery to the player; the player's own is picked up instead, so that a
+        // finger that starts on it never moves the view.
         target->CancelPress();
         MirelGameManager::CameraController()->TakeDrag(event);
     }

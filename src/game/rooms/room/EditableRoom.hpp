@@ -160,6 +160,8 @@ private:
 
     Ref<engine::Tilemap> MapFor(PlaceableType type) const;
     Ref<engine::Tilemap> WallPlane(bool right) const { return right ? wallTilemap : leftwall; }
+    /// Whether the wall item fits there.
+    bool PaintWallHighlight(const CellBox& area);
     std::vector<Vec3i> SearchCells(Vec3i start, PlaceableType type) const;
     bool ShowsFurnitureOf(const std::string& ownerID) const;
     void LoadStackableChildren(const PlaceableData& data, Item& carrier);

@@ -111,21 +111,33 @@ bool EditableRoom::FollowPlaceable(CellBox& placeableArea, Vec2 position, Placea
     ClearPreviousArea();
     placeableArea.origin = CellAt(position, type);
     prevArea = placeableArea;
-    const bool isFree = CanTakeArea(placeableArea, type);
-    const Occupancy selection(selectionTilemap);
     if (type != PlaceableType::Wall) {
         SetTilemapFloor();
-        const bool isGood = isFree || forceGood;
-        selection.Fill(placeableArea, isGood ? RoomTileType::HighlightGood : RoomTileType::HighlightBad);
+        const bool isGood = forceGood || CanTakeArea(placeableArea, type);
+        Occupancy(selectionTilemap)
+            .Fill(placeableArea, isGood ? RoomTileType::HighlightGood : RoomTileType::HighlightBad);
         return isGood;
     }
     ToggleWallOrientation(position.x > maxGridLimit->Position().x);
-    for (const Vec3i cell : placeableArea.Cells()) {
-        if (wallTilemap->HasTile(cell)) {
-            selection.Set(cell, isFree ? RoomTileType::HighlightStackableGood : RoomTileType::HighlightBad);
+    return PaintWallHighlight(placeableArea);
+}
+
+// The free cells light up as far as the first that is not; met furniture turns the whole item red, while
+// the end of the wall leaves what fits lit.
+bool EditableRoom::PaintWallHighlight(const CellBox& area) {
+    const Occupancy wall(wallTilemap);
+    const Occupancy selection(selectionTilemap);
+    for (const Vec3i cell : area.Cells()) {
+        const RoomTileType state = wall.At(cell);
+        if (state != RoomTileType::Available) {
+            if (state == RoomTileType::Furniture) {
+                selection.Fill(area, RoomTileType::HighlightBad);
+            }
+            return false;
         }
+        selection.Set(cell, RoomTileType::HighlightStackableGood);
     }
-    return isFree;
+    return true;
 }
 
 void EditableRoom::ClearSelectionArea(const CellBox& areaToClear) {
