@@ -8,6 +8,7 @@
 #include "game/economy/trading/NStoreObject.hpp"
 #include "game/house/screens/ChooseFurniturePopup.hpp"
 #include "game/house/screens/EditRoomPopup.hpp"
+#include "game/neighbourhood/characters/CharacterDragingController.hpp"
 #include "game/presentation/camera/CameraController.hpp"
 #include "game/presentation/hud/MainHudController.hpp"
 #include "game/rooms/DecorationManager.hpp"
@@ -44,7 +45,8 @@ Vec2 ReadPoint(Arguments& words) {
     return {x, words.Number("y")};
 }
 
-/// Where the finger has to be for what it holds to land on a cell. A piece hangs at a distance from it.
+/// Where the finger has to be for what it holds to land on a cell. A piece or a character hangs at a distance
+/// from it.
 Vec2 FingerFor(Vec3i cell) {
     const auto item = Item::Dragged();
     const auto manager = DecorationManager::Instance();
@@ -52,7 +54,8 @@ Vec2 FingerFor(Vec3i cell) {
     const bool onWall = cell.x > room->MaxGridLimit().x || cell.y > room->MaxGridLimit().y;
     const PlaceableType type = onWall ? PlaceableType::Wall : PlaceableType::Floor;
     const Vec2 alongCell = onWall ? Vec2(room->IsLeftWall(cell) ? 0.25f : -0.25f, 0.43f) : Vec2(0, 0.25f);
-    const Vec2 hang = item ? Vec2(manager->CellOffsetPos()) : Vec2(0);
+    const bool hangs = item || CharacterDragingController::IsDragging();
+    const Vec2 hang = hangs ? Vec2(manager->CellOffsetPos()) : Vec2(0);
     return engine::Camera::Main()->WorldToScreen(Vec2(room->CornerOf(cell, type)) + alongCell - hang);
 }
 

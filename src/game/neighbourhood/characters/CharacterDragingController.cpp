@@ -94,10 +94,10 @@ void CharacterDragingController::OnDrag(engine::PointerEvent& event) {
     if (isGrabbed) {
         *dragged = this;
         onDragCharacter->Raise(true);
-    } else if (!isBeingHeld ||
+    } else if (isBeingHeld &&
                glm::distance(ToWorld(event.position), Vec2(GetNode().Position())) > holdReach) {
+        // The finger has left the character, but the view stays: what begins on someone never pans.
         CancelHold();
-        MirelGameManager::CameraController()->TakeDrag(event);
     }
 }
 
@@ -197,7 +197,7 @@ void CharacterDragingController::LiftIdol() {
     isGrabbed = true;
     optionsController->OpenMoveMenu();
     CancelHold();
-    currentPos = isOnFurniture ? Vec2(GetNode().Position()) : Feet();
+    currentPos = isOnFurniture ? SeatPoint() : Feet();
     prevPositionCheck.reset();
     claim.Release();
     CheckRoomInPos(currentPos);

@@ -98,6 +98,8 @@ protected:
     virtual void Dress() {}
 
     Vec2 Feet() const;
+    /// A point over the furniture that it sits on, from which a drop seats it there again.
+    Vec2 SeatPoint() const;
     /// The first placer around the cell under the point; may be empty.
     Ref<ActivityBasePlacer> PlacerNear(Vec2 point, float radius) const;
     bool TakeFurnitureNear(Vec2 point, float radius);

@@ -1,5 +1,6 @@
 #include "engine/base/Random.hpp"
 #include "engine/physics/Physics.hpp"
+#include "engine/render/Grid.hpp"
 #include "engine/render/SortingGroup.hpp"
 #include "engine/scene/Time.hpp"
 #include "game/neighbourhood/characters/CharacterDragingController.hpp"
@@ -8,6 +9,7 @@
 #include "game/presentation/particles/ParticlesManager.hpp"
 #include "game/rooms/DecorationManager.hpp"
 #include "game/rooms/items/ActivityItemPivot.hpp"
+#include "game/rooms/items/PlaceableDecorationItemController.hpp"
 #include "game/rooms/layout/RoomLayoutConfig.hpp"
 #include "game/rooms/room/EditableRoom.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
@@ -24,26 +26,6 @@ constexpr float depth = -0.01f;
 
 bool Welcomes(Ref<EditableRoom> room) {
     return room && room->GetNode().ActiveInHierarchy() && room->LayoutConfig()->CanTakeRoom(playerOwnerId);
-}
-
-struct Aim {
-    Ref<ActivityBasePlacer> placer;
-    Vec2 point{0};
-};
-
-Aim AimAt(Vec2 point, float reach) {
-    const auto placer = ActivityBasePlacer::At(point, 0.01f);
-    const auto spot = placer ? placer->GetFreePivot(point) : nullptr;
-    return spot && glm::distance(Vec2(spot->Pivot()->Position()), point) < reach ? Aim{placer, point} : Aim{};
-}
-
-// A seat is drawn over the cell behind it, so a finger or a pair of feet over the cushion means the seat.
-Aim SeatAimedAt(Vec2 feet) {
-    constexpr float fingerReach = 0.6f;
-    constexpr float feetReach = 0.45f;
-    const Vec2 finger = feet - Vec2(DecorationManager::Instance()->CellOffsetPos());
-    const Aim byFinger = CharacterDragingController::IsDragging() ? AimAt(finger, fingerReach) : Aim{};
-    return byFinger.placer ? byFinger : AimAt(feet, feetReach);
 }
 
 /// The current room first, and then those of the house.
@@ -73,15 +55,30 @@ Vec2 CharacterDragingController::Feet() const {
     return Vec2(GetNode().Position()) + toFeet;
 }
 
+// A seat hangs over the cells behind its piece, which may be free: let go there, the character would stand
+// behind the piece. The middle of the piece's nearest cell holds no floor to stand on.
+Vec2 CharacterDragingController::SeatPoint() const {
+    const Vec2 seat(GetNode().Position());
+    const auto piece =
+        currentPivot ? currentPivot->GetComponentInParent<PlaceableDecorationItemController>() : nullptr;
+    if (!piece || !piece->Placed() || piece->IsStacked() || !piece->CurrentRoom()) {
+        return seat;
+    }
+    const auto grid = piece->CurrentRoom()->Grid();
+    const auto cells = piece->ItemArea().Cells();
+    const auto distance = [&](Vec3i cell) { return glm::distance(Vec2(grid->CellCenterWorld(cell)), seat); };
+    return Vec2(grid->CellCenterWorld(*std::ranges::min_element(cells, {}, distance)));
+}
+
 void CharacterDragingController::Move(Vec2 point) {
     if (prevPositionCheck && glm::distance(*prevPositionCheck, point) <= recheckDistance) {
         return;
     }
     prevPositionCheck = point;
     CheckRoomInPos(point);
+    // As on the drop, a seat only counts where the character cannot stand.
     const bool isFree = currentRoom && currentRoom->FollowPlaceable(itemArea, point, placeableType);
-    const auto aimedAt = SeatAimedAt(point).placer;
-    const auto placer = aimedAt || isFree ? aimedAt : PlacerNear(point, hoverRadius);
+    const auto placer = isFree ? nullptr : PlacerNear(point, hoverRadius);
     if (!placer || !placer->CanTakePlacer(playerOwnerId) || !CanInteractFurniture(*placer)) {
         StopInteractAnim();
         return;
@@ -138,9 +135,7 @@ void CharacterDragingController::OnPlace(Vec2 point) {
     if (currentRoom) {
         currentRoom->ClearPreviousArea();
     }
-    if (const Aim aim = SeatAimedAt(point); aim.placer && TakeActivityPivot(aim.placer, aim.point)) {
-        return;
-    }
+    // Free floor first: a seat is taken only where the character cannot stand.
     if (CanBePlaced(point)) {
         Place(point);
     } else if (CheckFurniture(point)) {
