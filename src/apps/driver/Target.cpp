@@ -88,6 +88,25 @@ const Condition uncovered("uncovered TARGET", [](Arguments& words) -> Condition:
     return [target = Target(words)] { return target.Cover(); };
 });
 
+const Condition inside("inside TARGET TARGET", [](Arguments& words) -> Condition::Check {
+    return [inner = Target(words), outer = Target(words)]() -> std::optional<std::string> {
+        constexpr float slackPixels = 1;
+        const auto drawn = inner.DrawnArea();
+        const auto frame = outer.DrawnArea();
+        if (!drawn || !frame) {
+            return std::string(drawn ? "the second" : "the first") + " is not drawn";
+        }
+        if (glm::any(glm::lessThan(drawn->min, frame->min - slackPixels)) ||
+            glm::any(glm::greaterThan(drawn->max, frame->max + slackPixels))) {
+            return fmt::format(
+                "it reaches {:.0f},{:.0f} to {:.0f},{:.0f}, beyond {:.0f},{:.0f} to {:.0f},{:.0f}",
+                drawn->min.x, drawn->min.y, drawn->max.x, drawn->max.y, frame->min.x, frame->min.y,
+                frame->max.x, frame->max.y);
+        }
+        return std::nullopt;
+    };
+});
+
 // Every button of the interface in sight must take a fingertip.
 const Condition targets("targets >= PIXELS", [](Arguments& words) -> Condition::Check {
     if (words.Word("a comparison: >=") != ">=") {
@@ -107,10 +126,19 @@ Target::Target(Arguments& words)
       name(words.Word("a target")),
       point(isText ? std::nullopt : ParsePoint(name)) {}
 
+std::optional<Bounds> Target::DrawnArea() const {
+    for (const Ref<Node>& node : Matches()) {
+        if (const auto area = driver::DrawnArea(*node)) {
+            return area;
+        }
+    }
+    return std::nullopt;
+}
+
 bool Target::IsVisible() const {
-    return point
-               ? Middle().has_value()
-               : std::ranges::any_of(Matches(), [](Ref<Node> node) { return DrawnArea(*node).has_value(); });
+    return point ? Middle().has_value() : std::ranges::any_of(Matches(), [](Ref<Node> node) {
+        return driver::DrawnArea(*node).has_value();
+    });
 }
 
 std::optional<Vec2> Target::Middle() const {

@@ -21,6 +21,8 @@ public:
     std::optional<std::string> Cover() const;
     /// Why it does not show, or cannot be reached.
     std::string Obstacle() const;
+    /// The pixels that the first match that draws anything covers.
+    std::optional<engine::Bounds> DrawnArea() const;
     /// The nodes that it names, none for a point.
     std::vector<engine::Ref<engine::Node>> Matches(engine::Inactive inactive = engine::Inactive::Skip) const;
 

@@ -4,6 +4,7 @@
 #include "engine/animation/Animator.hpp"
 #include "engine/animation/Tween.hpp"
 #include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/Rect.hpp"
 #include "engine/ui/text/Text.hpp"
 #include "engine/ui/widgets/Button.hpp"
 #include "game/dialogue/menu/ZeltMenuDialog.hpp"
@@ -28,6 +29,7 @@ constexpr double secondsToClose = 0.3;
 class MirelZeltMenuDialog : public ZeltMenuDialog {
     void ShowOption(Button& button, const std::string& text) override;
     void SelectOption(Ref<Button> button, Callback<> action) override;
+    static void MakeRoomForPrice(Button& button, Node& price, bool priced);
     Task<> Celebrate(Ref<Button> chosen, Callback<> action);
 
     std::string SFX_Select;
@@ -49,10 +51,27 @@ void MirelZeltMenuDialog::ShowOption(Button& button, const std::string& text) {
     const bool isTagged = std::regex_search(text, tag, priceTag);
     ZeltMenuDialog::ShowOption(button, isTagged ? tag.prefix().str() : text);
     const auto amount = button.GetNode().Find("Ammount");
-    if (amount && isTagged && tag.str(1) != "0") {
-        amount->SetActive(true);
+    if (!amount) {
+        return;
+    }
+    const bool priced = isTagged && tag.str(1) != "0";
+    amount->SetActive(priced);
+    if (priced) {
         amount->Find("price")->GetComponent<engine::Text>()->SetText(tag.str(1));
     }
+    MakeRoomForPrice(button, *amount, priced);
+}
+
+void MirelZeltMenuDialog::MakeRoomForPrice(Button& button, Node& price, bool priced) {
+    const auto label = button.GetNode().Find("Label");
+    if (!label) {
+        return;
+    }
+    // The words keep to the middle of the button, or of what the price leaves of it.
+    engine::Rect& words = engine::Rect::Of(*label);
+    engine::Insets margin = words.Margin();
+    margin.high.x = margin.low.x + (priced ? engine::Rect::Of(price).Width() : 0);
+    words.SetMargin(margin);
 }
 
 void MirelZeltMenuDialog::SelectOption(Ref<Button> button, Callback<> action) {
