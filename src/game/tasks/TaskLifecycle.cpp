@@ -117,12 +117,14 @@ void NeighborTaskManager::ComplateTask(std::string_view taskID, std::string_view
     }
     task->status = StatusTask::Completed;
     GetTaskData(taskID)->OnCompleteTask(task, rewardDelay);
+    // Before the rest begins: the notice shows the favour done, and counts the rest down when it next shows
+    // it.
+    onUpdateTask->Raise(task);
     EndWatch(task->NeighborID);
     task->isTutorial = false;
     StartCooldown(*task);
     SaveProgress();
     Report("NeighborTask_Complated", task->NeighborID, task->ID);
-    onUpdateTask->Raise(task);
 }
 
 void NeighborTaskManager::StartCooldown(NeighborTrackeableTask& task) const {

@@ -63,7 +63,6 @@ void TaskNotifyPopup::Awake() {
     NeighborTaskManager::onUpdateTask->Add(this, &TaskNotifyPopup::OnUpdateTask);
     MirelGameManager::OnSwitchZone->Add(this, &TaskNotifyPopup::OnSwitchZone);
     Localization::AddOnLocalizeEvent(*this);
-    Spawn(RenewingOthers());
 }
 
 void TaskNotifyPopup::OnLocalize() {
@@ -98,13 +97,11 @@ void TaskNotifyPopup::ShowTaskStatus(TaskRecord task, bool animate) {
         return;
     }
     neighborID = task->NeighborID;
-    const bool coolsDown = task->status == StatusTask::Completed;
+    const bool coolsDown = task->status == StatusTask::Completed && task->IsOnCooldown();
     baseButton->SetInteractable(!coolsDown);
     if (coolsDown) {
         TimersManager::SetLoopableTimer(tickSeconds, {this, &TaskNotifyPopup::UpdateTimer});
-        if (task->IsOnCooldown()) {
-            UpdateTimer();
-        }
+        UpdateTimer();
     } else if (task->HasReachedGoal()) {
         ShowNotify(Localization::Get("Task_Notify_Complated"), type->TaskIcon, true);
     } else {
@@ -177,19 +174,6 @@ void TaskNotifyPopup::ShowAfterRest() {
 void TaskNotifyPopup::GenerateTask() {
     if (const TaskRecord task = CurrentTrackable(); task && !Renew(*task)) {
         Log::Error("FAIL TO OBTAIN NEIGHBOR FROM TRACKABLE TASK TRACKING");
-    }
-}
-
-// The notice counts down for one neighbour only, but the others' rests end too.
-Task<> TaskNotifyPopup::RenewingOthers() const {
-    while (true) {
-        co_await engine::Seconds(tickSeconds);
-        for (const TaskRecord& task : MirelGameManager::NeighborTaskManager()->TrackedTaskSave().ActiveTask) {
-            if (task->NeighborID != neighborID && task->status == StatusTask::Completed &&
-                !task->IsOnCooldown() && IsFreePlay()) {
-                Renew(*task);
-            }
-        }
     }
 }
 

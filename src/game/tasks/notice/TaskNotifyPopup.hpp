@@ -35,7 +35,6 @@ private:
     TaskRecord CurrentTrackable() const;
     void Hide();
     void ShowAfterRest();
-    Task<> RenewingOthers() const;
 
     Ref<Node> progressContainer;
     Ref<Node> complateContainer;
