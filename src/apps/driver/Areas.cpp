@@ -90,18 +90,20 @@ std::optional<Bounds> AimedArea(const Node& node) {
 
 std::optional<bool> DrawnOver(const Node& front, const Node& back) {
     const std::optional<Bounds> frontArea = DrawnArea(front);
-    if (!frontArea) {
+    const std::optional<Bounds> backArea = DrawnArea(back);
+    if (!frontArea || !backArea || !Overlap(*frontArea, *backArea)) {
         return std::nullopt;
     }
+    // Only the parts that lie over the other count: a menu beside a character is not the character.
     std::optional<size_t> lastFront;
     std::optional<size_t> lastBack;
     const std::vector<DrawItem>& items = DrawOrder::Sort();
     for (size_t index = 0; index < items.size(); ++index) {
         const Node& drawn = items[index].drawable->GetNode();
         const std::optional<Bounds> area = AreaOf(items[index]);
-        if (drawn.IsWithin(front) && area) {
+        if (area && drawn.IsWithin(front) && Overlap(*area, *backArea)) {
             lastFront = index;
-        } else if (drawn.IsWithin(back) && area && Overlap(*area, *frontArea)) {
+        } else if (area && drawn.IsWithin(back) && Overlap(*area, *frontArea)) {
             lastBack = index;
         }
     }

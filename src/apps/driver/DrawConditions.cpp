@@ -17,20 +17,18 @@ const Condition drawnOver("drawn TARGET over TARGET", [](Arguments& words) -> Co
         throw Failure("write: drawn THING over THING");
     }
     const Target back(words);
-    // Of several of one name, such as the plants of a town, those that overlap the other are held to it.
+    // Of several of one name, such as the plants of a town, those that overlap are held to it.
     return [front, back]() -> std::optional<std::string> {
-        const auto backs = back.Matches();
-        if (backs.empty()) {
-            return "there is nothing behind";
-        }
         const DrawOrder::Hold order;
         bool overlaps = false;
-        for (const auto& each : front.Matches()) {
-            const std::optional<bool> over = DrawnOver(*each, *backs.front());
-            if (over && !*over) {
-                return fmt::format("{} is drawn behind {}", each->Path(), backs.front()->Path());
+        for (const auto& before : front.Matches()) {
+            for (const auto& behind : back.Matches()) {
+                const std::optional<bool> over = DrawnOver(*before, *behind);
+                if (over && !*over) {
+                    return fmt::format("{} is drawn behind {}", before->Path(), behind->Path());
+                }
+                overlaps = overlaps || over.has_value();
             }
-            overlaps = overlaps || over.has_value();
         }
         return overlaps ? std::nullopt : std::optional("they do not overlap on the screen");
     };

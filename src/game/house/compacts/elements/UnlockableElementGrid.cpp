@@ -48,6 +48,7 @@ void Grant(const PlaceableData& record) {
 DESCRIBE(UnlockableElementGrid, Component) {
     type.Field("discoverIcon", &UnlockableElementGrid::discoverIcon).Required();
     type.Field("sortings", &UnlockableElementGrid::sortings);
+    type.Field("badge", &UnlockableElementGrid::badge);
     type.Field("levelText", &UnlockableElementGrid::levelText).Required();
     type.Field("locked", &UnlockableElementGrid::locked).Required();
     type.Field("unlocked", &UnlockableElementGrid::unlocked).Required();
@@ -99,8 +100,13 @@ std::vector<PlaceableData> UnlockableElementGrid::Records() const {
 
 void UnlockableElementGrid::SetSorting(const CellBox& itemArea) {
     const Vec3i rightCorner = itemArea.origin + Vec3i(itemArea.size.x - 1, 0, 0);
+    const int order = controller->EditableRoom()->SortingOrderOf(rightCorner) + 1;
     for (const auto group : sortings) {
-        group->SetSortingOrder(controller->EditableRoom()->SortingOrderOf(rightCorner) + 1);
+        group->SetSortingOrder(order);
+    }
+    // Over the player's furniture or a sleeper before the ghost, a badge would claim what is not its own.
+    if (badge) {
+        badge->SetSorting("Furniture", order + 1);
     }
 }
 

@@ -44,6 +44,8 @@ private:
 
     Ref<engine::Picture> discoverIcon;
     std::vector<Ref<engine::SortingGroup>> sortings;
+    /// The lock's badge, which sorts just over the ghosts, so that what stands before them hides it too.
+    Ref<engine::SortingGroup> badge;
     Ref<CenteredSpriteNumber> levelText;
     Ref<Node> locked;
     Ref<Node> unlocked;
