@@ -11,6 +11,7 @@
 #include "engine/ui/layout/GridLayout.hpp"
 #include "engine/ui/layout/LayoutElement.hpp"
 #include "game/presentation/screens/NotificationPopup.hpp"
+#include "game/presentation/world/StaysInView.hpp"
 #include "game/presentation/world/UIDragger.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
 #include "support/Fingers.hpp"
@@ -245,6 +246,30 @@ TEST(SmallWidgets, ShapesAreBakedInTurnAFrameApartAndThenKeepTheirMesh) {
 
     first->SetPoints({{0, 0}, {5, 0}, {0, 5}});
     EXPECT_EQ(first->LocalBounds().Size(), Vec2(1));
+}
+
+TEST(StaysInView, TakesTheShortestWayOutFromUnderTheInterfaceThatStaysOnTheScreen) {
+    using engine::Bounds;
+    const Bounds screen{{0, 0}, {1000, 800}};
+    const Bounds settings{{900, 720}, {1000, 800}};
+    const Bounds counter{{700, 720}, {890, 800}};
+    const Bounds phone{{920, 600}, {1000, 700}};
+    struct Case {
+        Bounds box;
+        std::vector<Bounds> areas;
+        Vec2 way;
+    };
+    const Case cases[] = {
+        {{{100, 100}, {200, 150}}, {counter}, {0, 0}},
+        // Up is off the screen, so it goes down, which is shorter than either side.
+        {{{750, 740}, {850, 790}}, {counter}, {0, -78}},
+        {{{950, 300}, {1050, 350}}, {}, {-58, 0}},
+        // Straight down would end under the phone: down and a little to the left is clear of all three.
+        {{{880, 740}, {980, 790}}, {settings, counter, phone}, {-68, -78}},
+    };
+    for (const auto& [box, areas, way] : cases) {
+        EXPECT_EQ(StaysInView::WayOut(box, areas, screen), way) << box.min.x << "," << box.min.y;
+    }
 }
 
 } // namespace

@@ -93,6 +93,10 @@ void MainHudController::OnDisable() {
     PopupNavigationController::OnAllPopupsClosed->RemoveAll(this);
 }
 
+bool MainHudController::IsShown() const {
+    return canvasGroup && canvasGroup->Alpha() > 0 && (!conversationGroup || conversationGroup->Alpha() > 0);
+}
+
 std::vector<engine::Bounds> MainHudController::CoveredAreas() const {
     std::vector<engine::Bounds> areas;
     if (!canvasGroup) {

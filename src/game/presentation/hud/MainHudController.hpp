@@ -102,6 +102,8 @@ public:
     Ref<Node> StoresButton() const { return storesButton; }
     Ref<Node> ExpUI() const { return expUI; }
     Ref<Node> CurrencyUI() const { return currencyUI; }
+    /// Whether the buttons and counters are in sight, neither hidden nor making way for a conversation.
+    bool IsShown() const;
     /// Where on the screen, in pixels, the buttons and counters that are switched on are drawn, faded or not.
     std::vector<engine::Bounds> CoveredAreas() const;
 
