@@ -74,7 +74,7 @@ class Intruders(ServerTest):
     def verify(self, device, key, proof):
         return self.cheats("/verifyDevice", {"deviceUniqueIdentifier": device, "bundleName": "x", "key": key}, proof)
 
-    def tester(self, device):
+    def verified_tester(self, device):
         """A verified tester's device, and its install's proof."""
         proof = proof_of(device + " key")
         self.assertEqual(self.verify(device, self.register(device, proof), proof)["success"], 1)
@@ -120,8 +120,24 @@ class Intruders(ServerTest):
         self.assertEqual(self.verify("d", key, proof)["success"], 0)
         self.assertEqual(self.stored("SELECT verified FROM testers"), [(0,)])
 
+    def test_wrong_keys_of_all_devices_together_run_out(self):
+        # Anyone registers ids of their own again and again, five tries each time: the million keys would fall to
+        # 200,000 registrations, which loopback takes within the hour.
+        guesser = proof_of("guesser")
+        for number in range(20):
+            key = self.register(f"guess{number}", guesser)
+            tries = {self.verify(f"guess{number}", f"{(int(key) + step) % 1_000_000:06}", guesser)["message"]
+                     for step in range(1, 6)}
+            self.assertEqual(tries, {"Wrong key"})
+        proof = proof_of("wren")
+        key = self.register("wren", proof)
+        self.assertEqual(self.verify("wren", key, proof)["message"], "Too many wrong keys were given; try again in an hour")
+        with contextlib.closing(sqlite3.connect(self.folder / "server/server.db")) as database, database:
+            database.execute("UPDATE tester_wrong_keys SET at = at - 3600")
+        self.assertEqual(self.verify("wren", key, proof)["message"], "Verified")
+
     def test_snapshots_and_macros_go_only_among_verified_testers(self):
-        wren, robin = self.tester("wren"), self.tester("robin")
+        wren, robin = self.verified_tester("wren"), self.verified_tester("robin")
         unverified = ("stranger", proof_of("stranger"))
         self.register(*unverified)
 
@@ -166,7 +182,7 @@ class Intruders(ServerTest):
         self.play("adult", HOME)
         device = SIMULATED
         # A tester's device, registered before it ever asked for its news.
-        tester, _ = self.tester("tester")
+        tester, _ = self.verified_tester("tester")
         for each in [device, tester]:
             subprocess.run([SERVER, self.folder / "server", "node", f"Users/{each}", NODE], check=True)
         for each in [device, tester]:

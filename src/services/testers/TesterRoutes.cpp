@@ -16,12 +16,17 @@ using engine::Json;
 const Table testers(
     "testers (id TEXT PRIMARY KEY, email TEXT, description TEXT, OS TEXT, resH TEXT, resW TEXT, "
     "keyDigest TEXT, keyExpires INTEGER, triesLeft INTEGER, verified INTEGER)");
+// When each wrong key of the last hour was given, whatever the device.
+const Table wrongKeys("tester_wrong_keys (at INTEGER)");
 const Table uploads(
     "tester_uploads (id INTEGER PRIMARY KEY, kind TEXT, name TEXT, description TEXT, device TEXT, version "
     "TEXT, creationTime TEXT, text TEXT)");
 
 constexpr int64_t keyLifeSeconds = 15 * Tokens::minute;
 constexpr int keyTries = 5;
+// Anyone may register ids of their own again and again, five tries each time, and a million keys would fall
+// within the hour: the server as a whole takes only so many wrong keys an hour.
+constexpr int64_t wrongKeysAnHour = 100;
 // The game takes only ids of six digits.
 constexpr int64_t firstId = 100'000;
 constexpr int64_t idCount = 900'000;
@@ -72,6 +77,15 @@ const Route registerDevice("POST", "/api/v2/cheats/game/devices", [](ServerReque
     return Answer(true, "Registered; the key is on its way to " + email);
 });
 
+/// Whether the wrong keys of the last hour, of all devices together, have used up what the server takes. Even
+/// the right key is then refused, since a guess that could still succeed would keep the guessing worthwhile.
+bool HasHadTooManyWrongKeys(ServerRequest& request) {
+    const int64_t hourAgo = request.unixSeconds - Tokens::hour;
+    request.database.Run("DELETE FROM tester_wrong_keys WHERE at <= ?", {hourAgo});
+    const Json count = request.database.First("SELECT count(*) AS wrong FROM tester_wrong_keys");
+    return count["wrong"].AsInt() >= wrongKeysAnHour;
+}
+
 /// A key works once, for a few minutes and a few tries; then the tester registers again for a new one.
 const Route verifyDevice("POST", "/api/v2/cheats/game/verifyDevice", [](ServerRequest& request) {
     const std::string& id = request.Field("deviceUniqueIdentifier");
@@ -84,8 +98,12 @@ const Route verifyDevice("POST", "/api/v2/cheats/game/verifyDevice", [](ServerRe
     if (tester["keyDigest"].IsNull()) {
         return Answer(false, "There is no key to check; register again for a new one");
     }
+    if (HasHadTooManyWrongKeys(request)) {
+        return Answer(false, "Too many wrong keys were given; try again in an hour");
+    }
     if (tester["keyDigest"].AsText() != DigestOf(id, request.Field("key"))) {
         request.database.Run("UPDATE testers SET triesLeft = triesLeft - 1 WHERE id = ?", {id});
+        request.database.Run("INSERT INTO tester_wrong_keys VALUES (?)", {request.unixSeconds});
         return Answer(false, "Wrong key");
     }
     request.database.Run("UPDATE testers SET verified = 1, keyDigest = NULL WHERE id = ?", {id});
