@@ -53,6 +53,8 @@ set_tests_properties(apps/damaged_saves PROPERTIES LABELS play)
 
 add_test(NAME tools/check-layers COMMAND tests/tools/check-layers.sh WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
 set_tests_properties(tools/check-layers PROPERTIES LABELS tools)
+add_test(NAME tools/check-rules COMMAND tests/tools/check-rules.sh WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+set_tests_properties(tools/check-rules PROPERTIES LABELS tools)
 
 # Short forms of the long random runs in tools/: a few minutes of play at random, and a few kills.
 foreach(seed 1 2)

@@ -40,6 +40,7 @@ public:
 // A component takes part in touch by deriving from some of these. An event goes to the enabled handlers of
 // the nearest node that has one, from the hit node upwards. A release sends up, then click or end-drag.
 
+/// Hears a finger go down on the node.
 class IPointerDownHandler {
 public:
     virtual ~IPointerDownHandler() = default;
@@ -67,6 +68,7 @@ public:
     virtual void OnPointerEnter(PointerEvent& event) = 0;
 };
 
+/// Hears the finger leave the node: it is over neither the node nor anything below it any more.
 class IPointerExitHandler {
 public:
     virtual ~IPointerExitHandler() = default;
@@ -84,6 +86,7 @@ public:
     virtual void OnPotentialDrag(PointerEvent& /*event*/) {}
 };
 
+/// Hears the mouse wheel turn over the node, on a desktop.
 class IWheelHandler {
 public:
     virtual ~IWheelHandler() = default;

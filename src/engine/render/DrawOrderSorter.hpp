@@ -46,6 +46,7 @@ struct Member {
     }
 };
 
+/// Members that are sorted among themselves: the world, the overlay, a sorting group or a canvas.
 struct Group {
     int parent = noGroup;
     bool isCanvas = false;

@@ -34,6 +34,7 @@ public:
     std::exception_ptr failure;
 };
 
+/// Keeps what a task returns until its awaiter takes it.
 template <class T>
 class PromiseResult : public PromiseBase {
 public:

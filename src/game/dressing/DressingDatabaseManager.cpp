@@ -1,6 +1,7 @@
 #include "game/dressing/DressingDatabaseManager.hpp"
 
 #include "engine/Describe.hpp"
+#include "engine/assets/Validation.hpp"
 #include "engine/base/Random.hpp"
 #include "engine/base/Search.hpp"
 #include "game/dressing/character/DressCharacter.hpp"
@@ -41,6 +42,19 @@ void DressingDatabaseManager::Awake() {
     });
     for (const Ref<ProductObject> product : allDressingStore->GetAllProducts()) {
         productsDictionary[product->inventoryId()] = product;
+    }
+}
+
+void DressingDatabaseManager::Validate(engine::Problems& problems) const {
+    auto stores = dressingStores;
+    stores.push_back(allDressingStore);
+    for (const auto& store : stores) {
+        for (const auto& product : store ? store->GetAllProducts() : Products{}) {
+            if (!DressDatabase::GetDressByInventoryID(product->inventoryId())) {
+                problems.Add("the store {} sells {}, which is not in the dressing item database",
+                             store->StoreName(), product->name());
+            }
+        }
     }
 }
 

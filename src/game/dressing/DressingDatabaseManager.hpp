@@ -61,6 +61,9 @@ public:
     void UnlockAllDressings();
     void UnlockAlmostDressing();
 
+    /// Every item that a store sells has its dress, so that the store can show it.
+    void Validate(engine::Problems& problems) const override;
+
 private:
     int WakeOrder() const override { return -1; }
     void Awake() override;

@@ -9,6 +9,7 @@
 /// interactive sign-in makes the player.
 namespace services::GameServices {
 
+/// The player as the platform's sign-in knows them.
 struct Player {
     std::string id;
     std::string name;

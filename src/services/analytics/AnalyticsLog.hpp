@@ -35,6 +35,7 @@ struct AnalyticsParameter {
 
 using AnalyticsParameters = std::vector<AnalyticsParameter>;
 
+/// Something that happened in play, named, with what it is worth knowing about it.
 struct AnalyticsEvent {
     std::string name;
     AnalyticsParameters parameters;

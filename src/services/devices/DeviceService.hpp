@@ -20,6 +20,7 @@ struct PushMessage {
 /// Push messages and the device's node. A desktop is not reached from outside, so it asks for its news.
 namespace DeviceService {
 
+/// What has come for this device since it last asked: its node and the push messages.
 struct News {
     /// Null when it has no value.
     engine::Json node;

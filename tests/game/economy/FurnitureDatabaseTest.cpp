@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/assets/Validation.hpp"
 #include "engine/base/Record.hpp"
 #include "game/economy/store/FurnitureDatabaseManager.hpp"
 #include "game/economy/store/SetsDatabaseManager.hpp"
@@ -16,6 +17,7 @@ namespace trovelle {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 Ref<FurnitureDatabaseManager> NewDatabase() {
     support::FinishTutorial();
@@ -109,6 +111,25 @@ TEST(FurnitureDatabase, AStoreIsSavedInItsOwnOrderAndKeepsItsFirstClaim) {
     const auto& reloaded = NewDatabase()->StoresDatas().datas.front();
     EXPECT_EQ(reloaded.timesClaimedAd, 2);
     EXPECT_EQ(reloaded.firstClaimedDate, claimed);
+}
+
+TEST(FurnitureDatabase, AStoreSellsOnlyWhatItsShelvesCanShow) {
+    const struct {
+        std::string path;
+        std::string manager;
+        std::string problem;
+    } cases[] = {
+        {"test/FurnitureManager",
+         R"({"FurnitureDatabaseManager": {"furnitureStore": "Stores/wearables/AllDressing"}})",
+         "which is not in the decoration item database"},
+        {"test/DressingManager", R"({"use": "scenes/game/managers/DressingDatabaseManager",
+             "DressingDatabaseManager": {"dressingStores": ["Stores/furniture/NewHome"]}})",
+         "sells birch_shelf, which is not in the dressing item database"},
+    };
+    for (const auto& each : cases) {
+        support::Provide(each.path, each.manager);
+        EXPECT_THAT(engine::Validation::Check(each.path), testing::Contains(HasSubstr(each.problem)));
+    }
 }
 
 TEST(FurnitureDraws, FavourTheLastRoomAndGoThroughASetBeforeRepeating) {

@@ -7,6 +7,7 @@
 
 namespace engine {
 
+/// One corner of a drawn triangle, as the shaders read it.
 struct Vertex {
     /// In pixels of the target.
     Vec2 position;

@@ -6,11 +6,13 @@
 
 namespace trovelle {
 
+/// How testers know a class of cheats: its GUID, and what it is for.
 struct CheatClassAttribute {
     std::string guid;
     std::string description;
 };
 
+/// How testers know a cheat method; an internal one is left out of the menu.
 struct CheatMethodAttribute {
     std::string guid;
     std::string description;

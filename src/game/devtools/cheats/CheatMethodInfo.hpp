@@ -59,12 +59,14 @@ struct CheatMethodInvokeInfo {
     DESCRIBED(CheatMethodInvokeInfo);
 };
 
+/// Every cheat method, as the game writes them out for testers' tools.
 struct ExportedCheatMethodsData {
     std::vector<CheatMethodInfo> methods;
 
     DESCRIBED(ExportedCheatMethodsData);
 };
 
+/// The calls of a cheat text, in the order in which they are made.
 struct ImportedCheatMethodsData {
     std::vector<CheatMethodInvokeInfo> methods;
 

@@ -38,9 +38,9 @@ struct ResolutionState final : IActionState {
         }
     }
 
-    Task<> Handle(ReadReplayInputs& player, MacroLine line) const override {
+    Task<> Handle(Ref<ReadReplayInputs> player, MacroLine line) const override {
         const Vec2i size = SizeIn(line);
-        player.SetRecordedSize(size);
+        player->SetRecordedSize(size);
         // On a screen of another shape the controls are elsewhere, however the points are scaled.
         if (size.x * engine::Screen::Height() != size.y * engine::Screen::Width()) {
             engine::Screen::SetSize(size);
@@ -50,35 +50,35 @@ struct ResolutionState final : IActionState {
 };
 
 struct WaitState final : NumbersState<1> {
-    Task<> Handle(ReadReplayInputs&, MacroLine line) const override {
+    Task<> Handle(Ref<ReadReplayInputs>, MacroLine line) const override {
         co_await engine::Seconds(line.Number(1));
     }
 };
 
 struct TapState final : NumbersState<2> {
-    Task<> Handle(ReadReplayInputs& player, MacroLine line) const override {
-        const Vec2 point = player.ConvertToAbsolute(line.Point(1));
-        player.Fingers().TapAt(0, point, true);
-        player.Fingers().TapAt(0, point, false);
+    Task<> Handle(Ref<ReadReplayInputs> player, MacroLine line) const override {
+        const Vec2 point = player->ConvertToAbsolute(line.Point(1));
+        player->Fingers().TapAt(0, point, true);
+        player->Fingers().TapAt(0, point, false);
         co_return;
     }
 };
 
 struct SwipeState final : NumbersState<4> {
-    Task<> Handle(ReadReplayInputs& player, MacroLine line) const override {
-        return player.Fingers().HoldClickOverSeconds(0, StrokeIn(player, line, 1), dragSeconds);
+    Task<> Handle(Ref<ReadReplayInputs> player, MacroLine line) const override {
+        return player->Fingers().HoldClickOverSeconds(0, StrokeIn(*player, line, 1), dragSeconds);
     }
 };
 
 struct PinchState final : NumbersState<8> {
-    Task<> Handle(ReadReplayInputs& player, MacroLine line) const override {
-        return player.Fingers().PinchOverSeconds(StrokeIn(player, line, 1), StrokeIn(player, line, 5),
-                                                 dragSeconds);
+    Task<> Handle(Ref<ReadReplayInputs> player, MacroLine line) const override {
+        return player->Fingers().PinchOverSeconds(StrokeIn(*player, line, 1), StrokeIn(*player, line, 5),
+                                                  dragSeconds);
     }
 };
 
 struct FieldState final : NumbersState<0> {
-    Task<> Handle(ReadReplayInputs&, MacroLine line) const override {
+    Task<> Handle(Ref<ReadReplayInputs>, MacroLine line) const override {
         if (const auto field = VirtualKeyBoard::FocusedField()) {
             field->SetText(line.FieldText());
         }
@@ -89,7 +89,7 @@ struct FieldState final : NumbersState<0> {
 /// "While" and "End" only steer the MacroCursor.
 struct MarkerState final : IActionState {
     void Check(const MacroLine& line) const override { line.Repeats(); }
-    Task<> Handle(ReadReplayInputs&, MacroLine) const override { co_return; }
+    Task<> Handle(Ref<ReadReplayInputs>, MacroLine) const override { co_return; }
 };
 
 template <class State>

@@ -15,7 +15,8 @@ public:
     virtual ~IActionState() = default;
     /// Throws when the line cannot be played.
     virtual void Check(const MacroLine& line) const = 0;
-    virtual Task<> Handle(ReadReplayInputs& player, MacroLine line) const = 0;
+    /// The player is held by a Ref, since the task may outlive it.
+    virtual Task<> Handle(Ref<ReadReplayInputs> player, MacroLine line) const = 0;
 };
 
 } // namespace trovelle

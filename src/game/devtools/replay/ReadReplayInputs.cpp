@@ -108,7 +108,7 @@ Task<> ReadReplayInputs::Play(MacroCursor cursor, int replayNumber) {
             StopReadingFile();
             co_return;
         }
-        co_await IActionState::For(*line).Handle(*this, *line);
+        co_await IActionState::For(*line).Handle(Ref(this), *line);
         if (count % mostCommandsInARow == 0) {
             co_await engine::NextFrame();
         }

@@ -116,7 +116,7 @@ private:
     DESCRIBED(DressRuleIconOffset);
 };
 
-// These three kinds may be listed by a dress, and change nothing.
+/// A kind of rule that a dress may list and that changes nothing, as do Ojos and Material.
 class DressMesh : public DressRule {
 public:
     std::string_view UniqueGUID() const override { return "1b85c2d6-0698-3409-2ae0-76adc6e04969"; }
@@ -124,6 +124,7 @@ public:
     DESCRIBED(DressMesh);
 };
 
+/// A kind of rule that a dress may list for the eyes, and that changes nothing.
 class Ojos : public DressRule {
 public:
     std::string_view UniqueGUID() const override { return "d1db37d5-ef66-54d6-3b59-083cc4b5e35c"; }
@@ -133,6 +134,7 @@ public:
 
 namespace DressFramework {
 
+/// A kind of rule that a dress may list for its material, and that changes nothing.
 class Material : public DressRule {
 public:
     std::string_view UniqueGUID() const override { return "98ca78ec-bea4-2419-88ae-37f4ddb62769"; }

@@ -1,12 +1,14 @@
 #include "game/economy/store/FurnitureDatabaseManager.hpp"
 
 #include "engine/Describe.hpp"
+#include "engine/assets/Validation.hpp"
 #include "engine/base/Numbers.hpp"
 #include "engine/base/Random.hpp"
 #include "engine/base/Search.hpp"
 #include "game/economy/trading/NStoreObject.hpp"
 #include "game/economy/trading/ProductObject.hpp"
 #include "game/rooms/catalogue/DecorationInventoryData.hpp"
+#include "game/rooms/catalogue/DecorationItemsDatabase.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
 #include "game/shell/manager/OneInScene.hpp"
 #include "game/shell/time/NTimeManager.hpp"
@@ -72,6 +74,19 @@ Ref<ProductObject> FurnitureDatabaseManager::GetProductByID(int inventoryId) con
     return std::ranges::count(furnitureStore->ItemIds(), inventoryId) > 0
                ? NStoreObject::GetProduct(inventoryId)
                : nullptr;
+}
+
+void FurnitureDatabaseManager::Validate(engine::Problems& problems) const {
+    auto stores = GetAvailableStores();
+    stores.push_back(furnitureStore);
+    for (const auto& store : stores) {
+        for (const auto& product : store ? store->GetAllProducts() : Products{}) {
+            if (!DecorationItemsDatabase::GetItemByInventoryID(product->inventoryId())) {
+                problems.Add("the store {} sells {}, which is not in the decoration item database",
+                             store->StoreName(), product->name());
+            }
+        }
+    }
 }
 
 std::vector<Ref<NStoreObject>> FurnitureDatabaseManager::GetAvailableStores() const {

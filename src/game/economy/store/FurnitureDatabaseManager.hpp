@@ -67,6 +67,9 @@ public:
     void TryAddQuestFurniture(int furnitureID);
     void RemoveQuestFurniture(int inventoryId, bool all);
 
+    /// Every piece that a store sells has its decoration, so that the store can show it.
+    void Validate(engine::Problems& problems) const override;
+
 private:
     void Awake() override;
     void Start() override { StartRoutine(TopUpInitialItems()); }

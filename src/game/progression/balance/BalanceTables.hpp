@@ -21,6 +21,7 @@ protected:
     std::vector<Row> rows;
 };
 
+/// One level of the player's.
 struct PlayerLevelDefinition {
     int exp = 0;
 
@@ -32,6 +33,7 @@ class PlayerLevel : public ArrayTable<PlayerLevelDefinition> {
     DESCRIBED(PlayerLevel);
 };
 
+/// One level of friendship with a neighbour.
 struct FriendshipLevelDefinition {
     int pointsReq = 0;
 
@@ -43,6 +45,7 @@ class FriendshipLevel : public ArrayTable<FriendshipLevelDefinition> {
     DESCRIBED(FriendshipLevel);
 };
 
+/// The repair of one room, by its place in the order in which the player repairs them.
 struct RoomsTierDefinition {
     /// In seconds.
     int time = 0;
@@ -55,6 +58,7 @@ class RoomsTier : public ArrayTable<RoomsTierDefinition> {
     DESCRIBED(RoomsTier);
 };
 
+/// A neighbour's wait after so many tasks done in a row.
 struct RefreshTaskDefinition {
     int timeSeconds = 0;
 
@@ -66,6 +70,7 @@ class RefreshTask : public ArrayTable<RefreshTaskDefinition> {
     DESCRIBED(RefreshTask);
 };
 
+/// What one beat of one neighbour's story pays.
 struct StoryBeatRewardDataDefinition {
     std::string neighborID;
     int beat = 0;
@@ -86,6 +91,7 @@ public:
     DESCRIBED(StoryBeatRewardData);
 };
 
+/// Trovelle's gift at one level of the player's.
 struct MirelGiftDataLevelDefinition {
     int coins = 0;
     int gems = 0;
@@ -99,6 +105,7 @@ class MirelGiftDataLevel : public ArrayTable<MirelGiftDataLevelDefinition> {
     DESCRIBED(MirelGiftDataLevel);
 };
 
+/// What one everyday action pays.
 struct RewardTaskDefinition {
     int exp = 0;
     int coins = 0;
