@@ -31,6 +31,9 @@ public:
         Set(CURLOPT_SSL_VERIFYHOST, 2L);
         Set(CURLOPT_FOLLOWLOCATION, 1L);
         Set(CURLOPT_MAXREDIRS, mostRedirects);
+        // Hosts are chosen for speaking https or for being on this machine; a redirect may lead anywhere, so
+        // it takes the request and its body on only where nobody on the way can read them.
+        Set(CURLOPT_REDIR_PROTOCOLS_STR, "https");
         Set(CURLOPT_NOSIGNAL, 1L);
         Set(CURLOPT_ACCEPT_ENCODING, "");
         Set(CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeoutSeconds * 1000));

@@ -23,6 +23,11 @@ protected:
         server.Get("/local", [](const httplib::Request&, httplib::Response& response) {
             response.set_redirect("file:///etc/passwd");
         });
+        server.Post("/moved", [this](const httplib::Request&, httplib::Response& response) {
+            response.set_redirect(address + "/heard", 307);
+        });
+        server.Post("/heard",
+                    [this](const httplib::Request& request, httplib::Response&) { heard = request.body; });
         address = "http://127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1"));
         serving = std::thread([this] { server.listen_after_bind(); });
         while (!server.is_running()) {
@@ -54,6 +59,7 @@ protected:
     httplib::Server server;
     std::string address;
     std::thread serving;
+    std::string heard;
     std::promise<void> ending;
     std::future<void> testEnded = ending.get_future();
 };
@@ -88,6 +94,10 @@ TEST_F(HttpClient, TellsFailuresApart) {
     EXPECT_EQ(Send({.url = address + "/slow", .timeoutSeconds = 0.05f}).result, HttpResult::ConnectionError);
     EXPECT_EQ(Send({"file:///etc/passwd"}).result, HttpResult::ConnectionError);
     EXPECT_EQ(Send({address + "/local"}).result, HttpResult::ConnectionError);
+    // A redirect to plain http, which could be another machine's, would take the body along in the clear.
+    EXPECT_EQ(Send(HttpRequest::PostForm(address + "/moved", {{"key", "secret"}})).result,
+              HttpResult::ConnectionError);
+    EXPECT_EQ(heard, "");
     Device::SetAirplaneMode(true);
     EXPECT_EQ(Send({address + "/missing"}).result, HttpResult::ConnectionError);
 }
