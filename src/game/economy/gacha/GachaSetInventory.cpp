@@ -5,7 +5,9 @@
 #include "engine/render/Picture.hpp"
 #include "game/economy/gacha/GachaStoreTab.hpp"
 #include "game/economy/trading/NStoreObject.hpp"
+#include "game/economy/trading/TradingManager.hpp"
 #include "game/rooms/catalogue/DecorationInventoryData.hpp"
+#include "game/rooms/catalogue/DecorationItemsDatabase.hpp"
 
 namespace trovelle {
 
@@ -28,7 +30,13 @@ void GachaSetInventory::Validate(engine::Problems& problems) const {
     for (const int productId : itemsIds) {
         if (!NStoreObject::GetProduct(productId)) {
             problems.Add("There is no product {}", productId);
+        } else if (!DecorationItemsDatabase::GetItemByInventoryID(productId)) {
+            // The tab shows only what the furniture store sells.
+            problems.Add("The product {} is no furniture", productId);
         }
+    }
+    if (setData && !TradingManager::tradingObject()->GetProductByGUID(setData->UniqueGUID())) {
+        problems.Add("Its set {} is not on sale", setData->DataName());
     }
 }
 

@@ -1,6 +1,7 @@
 #include "game/house/neighborhoods/NeighborhoodData.hpp"
 
 #include "engine/Describe.hpp"
+#include "engine/assets/Validation.hpp"
 #include "engine/render/Picture.hpp"
 #include "game/house/neighborhoods/NeighborhoodsManager.hpp"
 #include "game/house/unlocking/RoomsManager.hpp"
@@ -93,6 +94,12 @@ int NeighborhoodData::GetItemsInAcademy(const DecorationItemData& item, bool isF
         }
     }
     return static_cast<int>(count);
+}
+
+void NeighborhoodData::Validate(engine::Problems& problems) const {
+    if (!MirelGameManager::IsZone(AcademyID)) {
+        problems.Add("its AcademyID {} is no zone", AcademyID);
+    }
 }
 
 } // namespace trovelle

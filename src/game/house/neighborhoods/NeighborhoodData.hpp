@@ -36,6 +36,9 @@ public:
     /// How many of the piece stand in its saved layouts, or how many surfaces wear the material.
     int GetItemsInAcademy(const DecorationItemData& item, bool isFurniture) const;
 
+    /// Its AcademyID is a zone with content, since moving there needs one.
+    void Validate(engine::Problems& problems) const override;
+
     /// The id of its narrative scene.
     int AcademyID = 0;
     std::string TitleKey;
