@@ -7,6 +7,7 @@
 #include "game/dressing/display/MirelDressDisplay.hpp"
 #include "game/economy/inventory/InventoryItemData.hpp"
 #include "game/rooms/catalogue/DecorationItemsDatabase.hpp"
+#include "game/shell/localization/Localization.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
 
 namespace trovelle {
@@ -17,6 +18,7 @@ DESCRIBE(ItemUnlockDisplay, Component) {
     type.Field("dressDisplayParent", &ItemUnlockDisplay::dressDisplayParent).Required();
     type.Field("quantityCapsule", &ItemUnlockDisplay::quantityCapsule).Required();
     type.Field("quantityText", &ItemUnlockDisplay::quantityText).Required();
+    type.Field("nameText", &ItemUnlockDisplay::nameText);
     type.Method("SelectItem", &ItemUnlockDisplay::SelectItem);
     type.Method("UnlockThisItem", &ItemUnlockDisplay::UnlockThisItem);
 }
@@ -36,13 +38,16 @@ void ItemUnlockDisplay::ShowDressingItem(Ref<DressData> dress) {
 bool ItemUnlockDisplay::ShowItem(const InventoryItemData& item) {
     if (const auto decoration = DecorationItemsDatabase::GetItemByInventoryID(item.ID())) {
         ShowDecoItem(decoration);
-        return true;
-    }
-    if (const auto dress = DressDatabase::GetDressByInventoryID(item.ID())) {
+    } else if (const auto dress = DressDatabase::GetDressByInventoryID(item.ID())) {
         ShowDressingItem(dress);
-        return true;
+    } else {
+        return false;
     }
-    return false;
+    if (nameText) {
+        const std::string& key = item.DataName();
+        nameText->SetText(Localization::KeyExist(key) ? Localization::Get(key) : std::string());
+    }
+    return true;
 }
 
 void ItemUnlockDisplay::SetKeyItem(Ref<engine::Picture> key) {

@@ -24,7 +24,8 @@ public:
 
     void ShowDecoItem(Ref<DecorationItemData> item);
     void ShowDressingItem(Ref<DressData> dress);
-    /// As the decoration or the dress that it counts. False, with the cell unchanged, when it is neither.
+    /// As the decoration or the dress that it counts, under its name where the cell has a place for one.
+    /// False, with the cell unchanged, when it is neither.
     bool ShowItem(const InventoryItemData& item);
     void SetKeyItem(Ref<engine::Picture> key);
     /// Also shows the amount's capsule.
@@ -49,6 +50,8 @@ private:
     Ref<Node> dressDisplayParent;
     Ref<Node> quantityCapsule;
     Ref<engine::Text> quantityText;
+    /// Optional: a cell on a card of its own names what it shows.
+    Ref<engine::Text> nameText;
 
     Ref<DecorationItemData> myDecoData;
     Ref<DressData> myDressData;

@@ -1,7 +1,9 @@
 #include "engine/Describe.hpp"
+#include "engine/scene/Instantiate.hpp"
 #include "game/economy/currency/CurrencyController.hpp"
 #include "game/economy/inventory/InventoryItemData.hpp"
 #include "game/presentation/screens/ModalWithClosePopup.hpp"
+#include "game/progression/level/ItemUnlockDisplay.hpp"
 #include "game/progression/notifications/QoNotificationManager.hpp"
 #include "game/rooms/catalogue/MaterialDecorationItemData.hpp"
 #include "game/rooms/layout/RoomLayoutConfig.hpp"
@@ -11,11 +13,26 @@
 
 namespace trovelle {
 
-/// The farewell screen.
+/// The farewell screen, which shows each of the housewarming gifts on a card.
 class EndTutorialPopup : public ModalWithClosePopup {
 public:
     /// Called once, whether it is accepted or closed.
     Callback<> onClosePopup;
+
+    /// Each piece under its name, then the coins and the shards by their amounts.
+    void ShowGifts(const std::vector<Ref<InventoryItemData>>& items, int coins, int shards) {
+        for (const auto& item : items) {
+            const auto cell = engine::Instantiate(giftCell, gifts);
+            if (!cell->ShowItem(*item)) {
+                cell->GetNode().Destroy();
+            }
+        }
+        // The amounts come after the pieces.
+        coinsDisplay->GetNode().SetAsLastSibling();
+        shardsDisplay->GetNode().SetAsLastSibling();
+        coinsDisplay->ShowAmount(coins);
+        shardsDisplay->ShowAmount(shards);
+    }
 
 private:
     void Awake() override {
@@ -23,10 +40,20 @@ private:
         onLeftStack.Add(this, [this] { std::exchange(onClosePopup, nullptr)(); });
     }
 
+    Ref<Node> gifts;
+    Ref<ItemUnlockDisplay> giftCell;
+    Ref<ItemUnlockDisplay> coinsDisplay;
+    Ref<ItemUnlockDisplay> shardsDisplay;
+
     DESCRIBED(EndTutorialPopup);
 };
 
-DESCRIBE(EndTutorialPopup, ModalWithClosePopup) {}
+DESCRIBE(EndTutorialPopup, ModalWithClosePopup) {
+    type.Field("gifts", &EndTutorialPopup::gifts).Required();
+    type.Field("giftCell", &EndTutorialPopup::giftCell).Required();
+    type.Field("coinsDisplay", &EndTutorialPopup::coinsDisplay).Required();
+    type.Field("shardsDisplay", &EndTutorialPopup::shardsDisplay).Required();
+}
 
 /// The last step. Back in the first room, Trovelle hands over the housewarming gifts, and the town wakes up.
 class EndTutorialBlock : public MirelTutorialBlock {
@@ -44,6 +71,7 @@ class EndTutorialBlock : public MirelTutorialBlock {
         co_await Talk("Init");
         co_await engine::Seconds(0.75);
         const auto farewell = Hud().CallModalPopupWithName("EndTutorialPopUp", true).As<EndTutorialPopup>();
+        farewell->ShowGifts(inventoryFreeItems, giftSoftCurrency, giftHardCurrency);
         farewell->onClosePopup = {this, &EndTutorialBlock::EndTutorial};
     }
 
