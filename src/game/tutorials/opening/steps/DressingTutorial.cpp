@@ -70,7 +70,7 @@ class DressingTutorial : public MirelTutorialBlock {
         co_await engine::Seconds(0.5);
         QoAnalytics::SendTutorialEvent("Tutorial_Clothing_Dressed");
         wardrobe->ChangeCanvasBackButton();
-        co_await AskToTap(Hand::Down, wardrobe->AcceptButton());
+        co_await AskToTap(Hand::Select, wardrobe->AcceptButton());
         Hud().TurnOffBlockScreen();
     }
 
