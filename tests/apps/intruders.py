@@ -193,6 +193,21 @@ class Intruders(ServerTest):
         self.assertEqual(self.server_warnings().count(" is refused"), 4)
         self.play("adult", LOADED, "until pref config_test_string = B")
 
+    def test_password_guesses_run_out(self):
+        def sign_in(password):
+            credential = {"providerId": "password", "email": "wren@example.com", "secret": password}
+            status, text = request(self.host + "/auth/sign-in", credential)
+            return status, json.loads(text).get("errors", [{"message": "signed in"}])[0]["message"]
+
+        credential = {"providerId": "password", "email": "wren@example.com", "secret": "marmalade", "displayName": "W"}
+        self.assertEqual(request(self.host + "/auth/register", credential)[0], 200)
+        self.assertEqual(sign_in("marmalade"), (200, "signed in"))
+        self.assertEqual({sign_in(f"guess{number}") for number in range(10)}, {(400, "WrongPassword")})
+        self.assertEqual(sign_in("marmalade"), (429, "Failure"))
+        with contextlib.closing(sqlite3.connect(self.folder / "server/server.db")) as database, database:
+            database.execute("UPDATE wrongPasswords SET at = at - 900")
+        self.assertEqual(sign_in("marmalade"), (200, "signed in"))
+
     def test_accounts_tell_nobody_who_plays_and_keep_proven_addresses(self):
         def call(path, body, token=""):
             return request(self.host + path, body, token)

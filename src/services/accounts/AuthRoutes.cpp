@@ -12,12 +12,18 @@ namespace {
 using engine::Json;
 
 constexpr size_t shortestPassword = 6;
+// Anyone may try passwords for an address: only so many wrong ones are heard within a while, whoever gives
+// them.
+constexpr int64_t wrongPasswordsAllowed = 10;
+constexpr int64_t wrongPasswordsForgottenAfter = 15 * Tokens::minute;
 
 const Table accounts("accounts (uid TEXT PRIMARY KEY, displayName TEXT NOT NULL)");
 // A login's name is an e-mail address or a game-services player's id.
 const Table logins(
     "logins (providerId TEXT, name TEXT, passwordHash TEXT, "
     "uid TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE, PRIMARY KEY (providerId, name))");
+// When each wrong password of the last while was given for the address.
+const Table wrongPasswords("wrongPasswords (name TEXT, at INTEGER)");
 
 void RefuseIf(bool wrong, AuthError error) {
     if (wrong) {
@@ -60,7 +66,7 @@ std::string RedeemedCode(ServerRequest& request, const std::string& code) {
 
 /// The login that a request's credential names, whether or not an account has it.
 struct Login {
-    explicit Login(ServerRequest& request) : database(request.database) {
+    explicit Login(ServerRequest& request) : database(request.database), now(request.unixSeconds) {
         const Json body = request.JsonBody();
         providerId = body["providerId"].AsText();
         secret = body["secret"].AsText();
@@ -73,9 +79,28 @@ struct Login {
 
     std::string ProvenUid() const {
         RefuseIf(stored.IsNull(), AuthError::UserNotFound);
-        RefuseIf(UsesPassword() && !IsPassword(secret, stored["passwordHash"].AsText()),
-                 AuthError::WrongPassword);
+        if (UsesPassword()) {
+            CheckPassword();
+        }
         return stored["uid"].AsText();
+    }
+
+    /// Once the wrong passwords are used up, even the right one is refused for a while, or guessing would go
+    /// on.
+    void CheckPassword() const {
+        database.Run("DELETE FROM wrongPasswords WHERE at <= ?", {now - wrongPasswordsForgottenAfter});
+        const Json wrong =
+            database.First("SELECT count(*) AS count FROM wrongPasswords WHERE name = ?", {name});
+        if (wrong["count"].AsInt64() >= wrongPasswordsAllowed) {
+            throw Refusal(429, engine::EnumName(AuthError::Failure));
+        }
+        if (!IsPassword(secret, stored["passwordHash"].AsText())) {
+            database.Run("INSERT INTO wrongPasswords VALUES (?, ?)", {name, now});
+            Refusal refusal(400, engine::EnumName(AuthError::WrongPassword));
+            refusal.keepsWrites = true;
+            throw refusal;
+        }
+        database.Run("DELETE FROM wrongPasswords WHERE name = ?", {name});
     }
 
     void AddTo(const std::string& uid) const {
@@ -86,6 +111,7 @@ struct Login {
     }
 
     Database& database;
+    int64_t now;
     std::string providerId;
     std::string secret;
     std::string name;
@@ -213,6 +239,9 @@ const Route reset("POST", "/auth/reset", [](ServerRequest& request) {
                          {HashPassword(request.Field("password")), uid, ProviderId::password});
     // Whoever knew the old password is signed out, and the link works only once.
     Tokens::RevokeAll(request, uid);
+    request.database.Run(
+        "DELETE FROM wrongPasswords WHERE name IN (SELECT name FROM logins WHERE uid = ? AND providerId = ?)",
+        {uid, ProviderId::password});
     return ServerReply("text/plain", "Your password has been changed.");
 });
 

@@ -164,6 +164,9 @@ private:
             ServerReply reply = route->handler(request);
             database->Run("COMMIT");
             return reply;
+        } catch (const Refusal& refusal) {
+            database->Run(refusal.keepsWrites ? "COMMIT" : "ROLLBACK");
+            throw;
         } catch (...) {
             database->Run("ROLLBACK");
             throw;

@@ -43,6 +43,8 @@ struct Refusal : std::runtime_error {
     Refusal(int status, const std::string& message) : runtime_error(message), status(status) {}
 
     int status;
+    /// Set for a refusal that must itself be remembered, such as a wrong password.
+    bool keepsWrites = false;
 };
 
 /// One endpoint of the server. Declare it at namespace scope, in any file:
