@@ -118,13 +118,16 @@ std::vector<Ref<Node>> SpritesOver(const Node& node, Vec2 point) {
     bool passed = false;
     for (const DrawItem& item : DrawOrder::Sort()) {
         const Node& drawn = item.drawable->GetNode();
+        const bool isSprite = dynamic_cast<const SpriteRenderer*>(item.drawable) != nullptr;
+        // The node's own canvases, such as a bubble, are drawn over all the world and count for nothing here.
         if (drawn.IsWithin(node)) {
-            passed = true;
-            over.clear();
+            passed = passed || isSprite;
+            if (isSprite) {
+                over.clear();
+            }
             continue;
         }
-        const std::optional<Bounds> area =
-            passed && dynamic_cast<const SpriteRenderer*>(item.drawable) ? AreaOf(item) : std::nullopt;
+        const std::optional<Bounds> area = passed && isSprite ? AreaOf(item) : std::nullopt;
         if (area && area->Contains(point)) {
             over.push_back(Ref<Node>(const_cast<Node*>(&drawn)));
         }

@@ -1,7 +1,10 @@
+#include "apps/driver/Areas.hpp"
 #include "apps/driver/Command.hpp"
 #include "apps/driver/Sight.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/render/FollowCamera.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "game/neighbourhood/characters/BaseCharacterInteraction.hpp"
 #include "game/neighbourhood/characters/CharacterActivityController.hpp"
 #include "game/neighbourhood/characters/NeighborInteractionController.hpp"
 #include "game/neighbourhood/roster/NeighborsManager.hpp"
@@ -61,6 +64,27 @@ Neighbor Occupant(const ActivityItemPivot& spot, const std::vector<Neighbor>& ab
     return chosen;
 }
 
+/// A prop of the world drawn over the feet of one who stands, as if they stood in a flower bed or a mailbox.
+std::optional<std::string> StandsIn(const ActivityItemPivot& spot, NeighborInteractionController& neighbor) {
+    const auto& tags = spot.pivotData->SpawnableTags();
+    const std::optional<engine::Bounds> area = AimedArea(neighbor.GetNode());
+    if (std::ranges::count(tags, ActivityTag::ActivitySit) > 0 || !area) {
+        return std::nullopt;
+    }
+    constexpr float feetShare = 0.1f;
+    const Vec2 feet(area->Center().x, area->min.y + area->Size().y * feetShare);
+    // A glow drawn over the feet hides nothing.
+    constexpr float solid = 0.9f;
+    for (const Ref<Node>& over : SpritesOver(neighbor.GetNode(), feet)) {
+        const auto sprite = over->GetComponent<engine::SpriteRenderer>();
+        if (!over->GetComponentInParent<BaseCharacterInteraction>() && sprite &&
+            sprite->GetColor().a >= solid) {
+            return neighbor.GetNode().Path() + " stands in " + over->Path();
+        }
+    }
+    return std::nullopt;
+}
+
 /// What of the neighbour and of its bubble is hidden; the bubble shows whether or not it has anything to say.
 std::vector<std::string> Hidden(Simulation& game, NeighborInteractionController& neighbor) {
     const Ref<Node> bubble = neighbor.GetNode().Find("Overhead/Canvas/Bubble");
@@ -91,7 +115,11 @@ const Command surveySpots("survey spots", [](Simulation& game, Arguments&) {
             continue;
         }
         LookAt(game, spots->FigureOn(*spot));
-        for (const std::string& cover : Hidden(game, *neighbor)) {
+        std::vector<std::string> covers = Hidden(game, *neighbor);
+        if (const auto prop = StandsIn(*spot, *neighbor)) {
+            covers.push_back(*prop);
+        }
+        for (const std::string& cover : covers) {
             hidden.push_back(fmt::format("on {}: {}", spot->GetNode().Path(), cover));
         }
         ++tried;

@@ -6,6 +6,7 @@
 #include "game/presentation/camera/PlayerView.hpp"
 #include "game/rooms/items/ActivityItemPivot.hpp"
 #include "game/rooms/items/PlaceableDecorationItemPivotData.hpp"
+#include "game/shell/world/Scenery.hpp"
 
 namespace trovelle {
 namespace {
@@ -44,9 +45,16 @@ engine::Bounds NeighborActivitiesManager::FigureOn(const ActivityItemPivot& spot
 }
 
 // Furniture in a room that is switched off keeps its spots, but nobody could be seen on them; nor on a spot
-// that lies under the HUD or off the screen in the view where the player meets it.
+// that lies under the HUD or off the screen in the view where the player meets it. Nobody stands in a flower
+// bed or a mailbox either, a prop before the anchor drawn over the legs; a seat, though, is in its bench.
 bool NeighborActivitiesManager::IsOffered(const ActivityItemPivot& spot) const {
-    return spot.GetNode().ActiveInHierarchy() && PlayerView::Shows(FigureOn(spot));
+    const engine::Bounds figureOnSpot = FigureOn(spot);
+    // The figure sorts by its anchor, and its feet reach below it.
+    const Vec2 anchor = figureOnSpot.min - figure.min;
+    const engine::Bounds feet{anchor + Vec2(0, figure.min.y), anchor};
+    const auto scenery = Scenery::Current();
+    const bool inProp = !Serves(spot, ActivityTag::ActivitySit) && scenery && scenery->Hides(anchor, feet);
+    return spot.GetNode().ActiveInHierarchy() && PlayerView::Shows(figureOnSpot) && !inProp;
 }
 
 Spots NeighborActivitiesManager::Offered() const {
