@@ -72,6 +72,24 @@ TEST_F(WorldCamera, PassesTapsToWhatLiesBehindItsSurface) {
     EXPECT_EQ(camera->Position().x, 0);
 }
 
+// A finger on something that the view does not pan from is handed over only while another finger is down, to
+// pinch; once the other finger lifts, the one left does not move the view.
+TEST_F(WorldCamera, ADragTakenToPinchNeverPans) {
+    engine::PointerEvent event;
+    EXPECT_FALSE(camera->TakePinchingDrag(event));
+    engine::Input::FeedTouchDown(0, middle - Vec2(50, 0));
+    engine::Input::FeedTouchDown(1, middle + Vec2(50, 0));
+    RunFrames();
+    EXPECT_TRUE(camera->TakePinchingDrag(event));
+    engine::Input::FeedTouchUp(1, middle + Vec2(50, 0));
+    RunFrames(2);
+    ASSERT_EQ(engine::Input::TouchCount(), 1);
+    event.delta = Vec2(-300, 0);
+    camera->OnDrag(event);
+    RunFrames();
+    EXPECT_EQ(camera->Position().x, 0);
+}
+
 TEST_F(WorldCamera, KeepsToALimitUntilItIsReset) {
     const auto room =
         Build(R"({"position": [20, 0], "PolygonCollider": {"points": [[-8,-5],[8,-5],[8,5],[-8,5]]}})");

@@ -94,6 +94,8 @@ void CharacterDragingController::OnDrag(engine::PointerEvent& event) {
     if (isGrabbed) {
         *dragged = this;
         onDragCharacter->Raise(true);
+    } else if (MirelGameManager::CameraController()->TakePinchingDrag(event)) {
+        CancelHold();
     } else if (isBeingHeld &&
                glm::distance(ToWorld(event.position), Vec2(GetNode().Position())) > holdReach) {
         // The finger has left the character, but the view stays: what begins on someone never pans.

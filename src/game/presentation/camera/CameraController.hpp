@@ -79,6 +79,9 @@ public:
 
     /// Turns a drag that began on something else into a pan.
     void TakeDrag(engine::PointerEvent& event);
+    /// Takes a drag that began on something the view does not pan from, once another finger is down, so that
+    /// the two fingers still pinch; whether it took it.
+    bool TakePinchingDrag(engine::PointerEvent& event);
     // The input surface calls these, and so may a thing in the world that lets the player pan from it.
     void OnBeginDrag(engine::PointerEvent& event);
     void OnDrag(engine::PointerEvent& event);
@@ -126,6 +129,8 @@ private:
     bool isPinching = true;
     bool isFocusing = false;
     bool dragging = false;
+    /// The drag in progress was taken only to pinch, and ends as the other finger lifts.
+    bool pinchOnly = false;
     float timeInFollowPos = 0;
     engine::Routine doingZoom;
     engine::Routine doingFocus;

@@ -52,16 +52,31 @@ void CameraController::TakeDrag(PointerEvent& event) {
     }
 }
 
+// With two fingers down the camera moves under neither of them alone, so the drag only arms the pinch; once a
+// finger lifts, the one left never pans.
+bool CameraController::TakePinchingDrag(PointerEvent& event) {
+    if (Input::TouchCount() < 2) {
+        return false;
+    }
+    TakeDrag(event);
+    pinchOnly = dragging;
+    return true;
+}
+
 void CameraController::OnBeginDrag(PointerEvent&) {
     if (taps.HasTarget() || !isInteractable || draggableDirection == DragDirection::None || isFocusing) {
         return;
     }
     PositionBeforeBeginDrag = Position();
     dragging = true;
+    pinchOnly = false;
     BeingDragged();
 }
 
 void CameraController::OnDrag(PointerEvent& event) {
+    if (pinchOnly && Input::TouchCount() < 2) {
+        dragging = pinchOnly = false;
+    }
     if (!CanDrag || !dragging || isFocusing || Input::TouchCount() > 1) {
         return;
     }
@@ -72,7 +87,7 @@ void CameraController::OnDrag(PointerEvent& event) {
 }
 
 void CameraController::OnEndDrag(PointerEvent&) {
-    dragging = false;
+    dragging = pinchOnly = false;
 }
 
 void CameraController::OnWheel(PointerEvent& event) {

@@ -123,6 +123,8 @@ void Item::OnBeginDrag(PointerEvent& event) {
         // finger that starts on it never moves the view.
         target->CancelPress();
         MirelGameManager::CameraController()->TakeDrag(event);
+    } else if (!Dragged() && MirelGameManager::CameraController()->TakePinchingDrag(event)) {
+        target->CancelPress();
     }
 }
 
