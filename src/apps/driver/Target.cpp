@@ -6,6 +6,7 @@
 #include "engine/base/Text.hpp"
 #include "engine/input/EventSystem.hpp"
 #include "engine/scene/Scenes.hpp"
+#include "engine/ui/Rect.hpp"
 
 namespace driver {
 
@@ -102,6 +103,23 @@ const Condition inside("inside TARGET TARGET", [](Arguments& words) -> Condition
                 "it reaches {:.0f},{:.0f} to {:.0f},{:.0f}, beyond {:.0f},{:.0f} to {:.0f},{:.0f}",
                 drawn->min.x, drawn->min.y, drawn->max.x, drawn->max.y, frame->min.x, frame->min.y,
                 frame->max.x, frame->max.y);
+        }
+        return std::nullopt;
+    };
+});
+
+const Condition whole("whole TARGET", [](Arguments& words) -> Condition::Check {
+    return [target = Target(words)]() -> std::optional<std::string> {
+        const auto nodes = target.Matches();
+        if (nodes.empty()) {
+            return "there is no such node";
+        }
+        const Bounds area = Rect::Of(*nodes.front()).ScreenBounds();
+        const Bounds screen = ScreenArea();
+        if (glm::any(glm::lessThan(area.min, screen.min)) ||
+            glm::any(glm::greaterThan(area.max, screen.max))) {
+            return fmt::format("it spans {:.0f},{:.0f} to {:.0f},{:.0f}", area.min.x, area.min.y, area.max.x,
+                               area.max.y);
         }
         return std::nullopt;
     };

@@ -76,6 +76,15 @@ private:
     Ref<Node> ShowHand(Ref<HandMaskUI> hand, Vec2 position, bool withBackground);
     void MoveHand(HandMaskUI& hand, Vec2 position);
     Task<> FollowButton(HandsType type, Ref<Node> button);
+    /// Where a hand's fingertip rests, how far it turns and whether it is mirrored.
+    struct HandPose {
+        Vec2 tip;
+        float turn = 0;
+        float side = 1;
+    };
+    void PoseHand(HandMaskUI& hand, const std::vector<HandPose>& poses,
+                  const std::vector<engine::Bounds>& obstacles);
+    void ShowWindowAround(const engine::Bounds& area);
     Task<> FollowInWorld(HandsType type, Ref<Node> target, Vec2 offset);
     Task<> HintTaps(Ref<engine::Flowchart> flowchart);
 

@@ -2,11 +2,14 @@
 #include "engine/flowchart/dialog/SayDialog.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/render/Screen.hpp"
 #include "engine/scene/Time.hpp"
+#include "engine/ui/Canvas.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Rect.hpp"
 #include "engine/ui/text/Text.hpp"
 #include "engine/ui/text/Typewriter.hpp"
+#include "engine/ui/widgets/Selectable.hpp"
 #include "game/presentation/banners/HandMaskUI.hpp"
 #include "game/presentation/camera/WorldPoint.hpp"
 #include "game/presentation/screens/NavigationItem.hpp"
@@ -20,11 +23,18 @@ namespace {
 constexpr size_t secondaryHand = 2;
 /// Around a button, in canvas units.
 constexpr Vec2 windowPadding{44};
+/// Between the window and the edge of the screen, so that its rounded rim shows whole.
+constexpr Vec2 windowRim{10};
 /// Where on a button each hand's fingertip rests, in sizes of the button from its middle.
 constexpr Vec2 fingertips[] = {{0, -0.3f}, {0, 0.3f}};
 /// The same for a hand that comes from the side, and how many degrees each hand turns for that.
 constexpr Vec2 sideFingertip{0.44f, 0};
+/// Further in, for a button at the edge of its screen, where the hand would reach beyond it.
+constexpr Vec2 nearSideFingertip{0.3f, 0};
+/// A hand cut by the edge of the screen is worse than one that hides as much of a button.
+constexpr float offScreenWeight = 4;
 constexpr float sideTurns[] = {70, -80};
+constexpr float halfTurn = 180;
 /// Beyond this share of the screen's width, the hand comes from the left.
 constexpr float rightEdge = 0.85f;
 constexpr int frontOrder = 10;
@@ -56,6 +66,41 @@ Vec2 DialogueTapPoint() {
     }
     const engine::Bounds area = engine::Rect::Of(*plate).ScreenBounds();
     return {area.Center().x, area.max.y};
+}
+
+/// Where a hand's picture lies on the screen.
+engine::Bounds HandArea(const HandMaskUI& hand) {
+    const auto finger = hand.GetComponentInChildren<engine::Image>();
+    return engine::Rect::Of(finger ? finger->GetNode() : hand.GetNode()).ScreenBounds();
+}
+
+/// How much of the other buttons and words, and of what lies beyond the screen, the area hides, in pixels.
+float HiddenBy(const engine::Bounds& area, const std::vector<engine::Bounds>& obstacles) {
+    const auto covered = [&](const engine::Bounds& other) {
+        const Vec2 overlap = glm::max(glm::min(area.max, other.max) - glm::max(area.min, other.min), Vec2(0));
+        return overlap.x * overlap.y;
+    };
+    const engine::Bounds screen{Vec2(0), Vec2(engine::Screen::Size())};
+    float hidden = offScreenWeight * (area.Size().x * area.Size().y - covered(screen));
+    for (const engine::Bounds& other : obstacles) {
+        hidden += covered(other);
+    }
+    return hidden;
+}
+
+/// The other buttons of the screen and all of its words: what the hand should leave in sight.
+std::vector<engine::Bounds> Obstacles(const Node& screen, const Node& button) {
+    std::vector<engine::Bounds> areas;
+    for (const auto other : screen.GetComponentsInChildren<engine::Selectable>()) {
+        Node& node = other->GetNode();
+        if (!node.IsWithin(button) && !button.IsWithin(node)) {
+            areas.push_back(engine::Rect::Of(node).ScreenBounds());
+        }
+    }
+    for (const auto words : screen.GetComponentsInChildren<engine::Text>()) {
+        areas.push_back(engine::Rect::Of(words->GetNode()).ScreenBounds());
+    }
+    return areas;
 }
 
 Color Shade(bool transparent) {
@@ -93,19 +138,71 @@ void MirelTutorialController::PointAt(HandsType type, Ref<Node> target, Vec2 off
 
 Task<> MirelTutorialController::FollowButton(HandsType type, Ref<Node> button) {
     const auto index = static_cast<size_t>(type);
-    // From above or below, the hand would hide the button's words or those of its screen.
-    const bool hasWords =
-        button->GetComponentInParent<NavigationItem>() && button->GetComponentInChildren<engine::Text>();
+    // On a screen the hand may also come from either side, whichever hides least of its buttons and words.
+    const auto screen = button->GetComponentInParent<NavigationItem>();
     while (button) {
         const engine::Bounds area = engine::Rect::Of(*button).ScreenBounds();
         const Vec2 middle = (area.min + area.max) / 2.0f;
         const Vec2 size = area.max - area.min;
-        const bool fromSide = hasWords && !IsAtEdge(middle + size * sideFingertip);
-        MoveHand(*hands[index], middle + size * (fromSide ? sideFingertip : fingertips[index]));
-        hands[index]->GetNode().SetLocalRotation({0, 0, fromSide ? sideTurns[index] : 0});
-        background->SetPosition(middle);
+        std::vector<HandPose> poses;
+        if (screen) {
+            for (const Vec2 side : {sideFingertip, nearSideFingertip}) {
+                if (!IsAtEdge(middle + size * side)) {
+                    poses.push_back({middle + size * side, sideTurns[index], 1});
+                }
+                poses.push_back({middle - size * side, -sideTurns[index], -1});
+            }
+        }
+        const Vec2 tip = middle + size * fingertips[index];
+        poses.push_back({tip, 0, IsAtEdge(tip) ? -1.0f : 1.0f});
+        if (screen) {
+            // Turned round, from the other end of the button.
+            const Vec2 other = middle - size * fingertips[index];
+            poses.push_back({other, halfTurn, IsAtEdge(other) ? 1.0f : -1.0f});
+        }
+        PoseHand(*hands[index], poses,
+                 screen ? Obstacles(screen->GetNode(), *button) : std::vector<engine::Bounds>{});
+        ShowWindowAround(area);
         co_await engine::EndOfFrame();
     }
+}
+
+void MirelTutorialController::PoseHand(HandMaskUI& hand, const std::vector<HandPose>& poses,
+                                       const std::vector<engine::Bounds>& obstacles) {
+    const auto apply = [&](const HandPose& pose) {
+        MoveHand(hand, pose.tip);
+        hand.GetNode().SetLocalRotation({0, 0, pose.turn});
+        hand.GetNode().SetLocalScale({pose.side, 1, 1});
+    };
+    // The first pose that hides least of the other buttons and words, and stays on the screen.
+    const HandPose* best = nullptr;
+    float leastHidden = 0;
+    for (const HandPose& pose : poses) {
+        apply(pose);
+        const float hidden = HiddenBy(HandArea(hand), obstacles);
+        if (!best || hidden < leastHidden) {
+            best = &pose;
+            leastHidden = hidden;
+        }
+    }
+    apply(*best);
+}
+
+void MirelTutorialController::ShowWindowAround(const engine::Bounds& area) {
+    // The window keeps its padding where there is room for it, and is cut back at the edges of the screen so
+    // that all of its rim shows; it never gets narrower than the button itself.
+    const engine::Rect& rect = engine::Rect::Of(*background);
+    const Vec2 scale = rect.Size().x > 0 && rect.Size().y > 0
+                           ? rect.ScreenBounds().Size() / rect.Size()
+                           : Vec2(engine::Canvas::RootOf(*background)->ScaleFactor());
+    const Vec2 padding = windowPadding * scale / 2.0f;
+    const Vec2 screenSize(engine::Screen::Size());
+    const Vec2 rim = windowRim * scale;
+    const Vec2 low = glm::min(glm::max(area.min - padding, rim), area.min);
+    const Vec2 high = glm::max(glm::min(area.max + padding, screenSize - rim), area.max);
+    background->SetPosition((low + high) / 2.0f);
+    const Vec2 units = (high - low) / scale;
+    ResizeBackground(static_cast<int>(std::round(units.x)), static_cast<int>(std::round(units.y)));
 }
 
 Task<> MirelTutorialController::FollowInWorld(HandsType type, Ref<Node> target, Vec2 offset) {
