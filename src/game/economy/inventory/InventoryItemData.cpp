@@ -6,6 +6,7 @@
 #include "engine/base/Global.hpp"
 #include "engine/render/Picture.hpp"
 #include "game/core/save/SavedRecord.hpp"
+#include "game/core/save/VariableBase.hpp"
 #include "game/economy/inventory/InventoryData.hpp"
 #include "game/shell/time/NTimeManager.hpp"
 
@@ -35,19 +36,46 @@ SavedRecord<StoredValues> RecordOf(int itemId) {
                                                  InventoryItemData::StoredDataSMVariableName(itemId)));
 }
 
-/// The records last read, by item, with the text each was read from. A screen that opens reads hundreds of
-/// them, and parsing each again would stall its first frame.
-Global<std::unordered_map<int, std::pair<std::string, StoredValues>>> lastRead;
+/// The record last read for one item: its variable, and the text it was read from.
+struct LastRead {
+    VariableBase* variable = nullptr;
+    std::string text;
+    StoredValues values;
+};
+
+/// The records last read, by item. A screen that opens reads hundreds of them: finding each variable by its
+/// name and parsing each text again would stall its first frame. A declared variable lasts until the game
+/// restarts, when this is forgotten too, so it is looked up only once.
+Global<std::unordered_map<int, LastRead>> lastRead;
 
 StoredValues Read(int itemId) {
-    const SavedRecord<StoredValues> record = RecordOf(itemId);
-    std::string text = record.ToString();
-    if (const auto found = lastRead->find(itemId); found != lastRead->end() && found->second.first == text) {
-        return found->second.second;
+    LastRead& last = (*lastRead)[itemId];
+    if (!last.variable) {
+        last.variable = RecordOf(itemId).Body();
+        if (!last.variable) {
+            return RecordOf(itemId).Load();
+        }
+        last.text = last.variable->Value();
+        last.values = RecordOf(itemId).Load();
+        return last.values;
     }
-    StoredValues values = record.Load();
-    (*lastRead)[itemId] = {std::move(text), values};
-    return values;
+    if (std::string text = last.variable->Value(); text != last.text) {
+        last.values = RecordOf(itemId).Load();
+        last.text = std::move(text);
+    }
+    return last.values;
+}
+
+/// What is written is kept as read, so that a change of amount, such as a purchase, is not parsed again.
+void Write(int itemId, const StoredValues& values) {
+    const SavedRecord<StoredValues> record = RecordOf(itemId);
+    record.Save(values);
+    LastRead& last = (*lastRead)[itemId];
+    last.variable = record.Body();
+    if (last.variable) {
+        last.text = last.variable->Value();
+        last.values = values;
+    }
 }
 
 } // namespace
@@ -87,7 +115,7 @@ void InventoryItemData::SetAmount(int newAmount) {
     if (values.firstUnlockDate.empty()) {
         values.firstUnlockDate = NTimeManager::CurrentTime().ToString(unlockDatePattern);
     }
-    RecordOf(id).Save(values);
+    Write(id, values);
     AmountChanged.Raise(values.amount);
 }
 
@@ -106,7 +134,7 @@ std::string InventoryItemData::GetFirstUnlockDate() const {
 void InventoryItemData::SetFirstUnlockDate(std::string date) {
     StoredValues values = Read(id);
     values.firstUnlockDate = std::move(date);
-    RecordOf(id).Save(values);
+    Write(id, values);
 }
 
 bool InventoryItemData::GetIsRecentlyUnlock() const {
@@ -116,7 +144,7 @@ bool InventoryItemData::GetIsRecentlyUnlock() const {
 void InventoryItemData::SetIsRecentlyUnlock(bool recent) {
     StoredValues values = Read(id);
     values.isRecentlyUnlock = recent;
-    RecordOf(id).Save(values);
+    Write(id, values);
 }
 
 int InventoryItemData::Cap() const {

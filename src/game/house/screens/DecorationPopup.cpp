@@ -159,20 +159,29 @@ void DecorationPopup::ChangePage(bool right) {
 
 void DecorationPopup::UpdatePage() {
     UpdateTab();
+    pendingCards.clear();
     const int shown = IsPaged() ? FillMaterialTab(currentMenu == MenuOption::Floor ? floors : walls)
                                 : FillDecoTab(currentMenu == MenuOption::FloorDeco ? floorDecos : wallDecos);
     emptyNote->SetActive(shown == 0);
     gridLayout->UpdateGridLayout(shown, !filterWindow->ActiveSelf(), decoPopupResize->IsMini());
     GetComponent<RoomFraming>()->OnTrayResized();
-    if (cardsPending && !makingCards.IsRunning()) {
+    if (!pendingCards.empty() && !makingCards.IsRunning()) {
         makingCards = StartRoutine(MakePendingCards());
     }
 }
 
 Task<> DecorationPopup::MakePendingCards() {
-    while (cardsPending) {
+    while (!pendingCards.empty()) {
         co_await engine::NextFrame();
-        UpdatePage();
+        MakeSomePendingCards();
+    }
+}
+
+void DecorationPopup::MakeSomePendingCards() {
+    for (int made = 0; made < cardsAFrame && !pendingCards.empty(); ++made) {
+        const Listed next = pendingCards.front();
+        pendingCards.pop_front();
+        CardFor(next.item)->ShowCount(next.left);
     }
 }
 
@@ -213,14 +222,13 @@ std::vector<DecorationPopup::Listed> DecorationPopup::Filter(
 int DecorationPopup::FillDecoTab(const Items& placeables) {
     std::set<int> listed;
     int cardsMade = 0;
-    int cardsToMake = 0;
-    for (const auto& [item, left] : Filter({&placeables, &shelves, &walls, &floors})) {
-        if (!currentItemsDic.contains(item->ID()) && ++cardsMade > cardsAFrame) {
-            ++cardsToMake;
+    for (const Listed& each : Filter({&placeables, &shelves, &walls, &floors})) {
+        if (!currentItemsDic.contains(each.item->ID()) && ++cardsMade > cardsAFrame) {
+            pendingCards.push_back(each);
             continue;
         }
-        listed.insert(item->ID());
-        CardFor(item)->ShowCount(left);
+        listed.insert(each.item->ID());
+        CardFor(each.item)->ShowCount(each.left);
     }
     for (const auto& [id, card] : currentItemsDic) {
         card->SetActive(listed.contains(id));
@@ -230,9 +238,8 @@ int DecorationPopup::FillDecoTab(const Items& placeables) {
         card->SetActive(setsSelected);
         card->Refresh();
     }
-    cardsPending = cardsToMake > 0;
     // The list takes its whole size at once, so that the view is framed once.
-    return static_cast<int>(listed.size() + cardsToMake + (setsSelected ? setCards.size() : 0));
+    return static_cast<int>(listed.size() + pendingCards.size() + (setsSelected ? setCards.size() : 0));
 }
 
 Ref<DecorationItem> DecorationPopup::CardFor(Ref<DecorationItemData> item) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+
 #include <map>
 
 #include "game/house/screens/DecorationScreen.hpp"
@@ -67,8 +69,9 @@ private:
     int FillDecoTab(const Items& placeables);
     int FillMaterialTab(const Items& materials);
     Ref<DecorationItem> CardFor(Ref<DecorationItemData> item);
-    /// Fills the list again each frame until every card it lists has been made.
+    /// Makes the cards that the list is waiting for, a few each frame, in the list's order.
     Task<> MakePendingCards();
+    void MakeSomePendingCards();
 
     void OnSpawnItem(Ref<DecorationItemData>) { UpdatePage(); }
     void OnItemRemoved(Ref<DecorationItemData> item) override;
@@ -104,7 +107,9 @@ private:
     /// Making every card in the frame the panel opens in would stall it. The panel slides in over a few
     /// frames, so the cards come a few a frame.
     static constexpr int cardsAFrame = 8;
-    bool cardsPending = false;
+    /// The items whose cards are still to be made, as the list was last filled: the list already has its
+    /// whole size, so the cards that come later take their places without filling it again.
+    std::deque<Listed> pendingCards;
     engine::Routine makingCards;
     MenuOption currentMenu = MenuOption::FloorDeco;
     int currentPage = 1;
