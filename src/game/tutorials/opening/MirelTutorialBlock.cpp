@@ -68,12 +68,12 @@ Task<> MirelTutorialBlock::AskToTapOnHud(Ref<Node> button) {
     Hud().DisableInteraction();
 }
 
-Task<> MirelTutorialBlock::AskToAccept(Ref<RewardPopup> popup, double patience) {
+Task<> MirelTutorialBlock::AskToAccept(Ref<RewardPopup> popup, double patience, Hand hand) {
     const auto isTaken = [popup] { return !popup || !popup->IsShown(); };
     const double deadline = engine::Time::Now() + patience;
     co_await engine::Until([=] { return isTaken() || engine::Time::Now() >= deadline; });
     if (!isTaken()) {
-        tutorialController->PointAt(Hand::Down, popup->AcceptButton()->GetNode());
+        tutorialController->PointAt(hand, popup->AcceptButton()->GetNode());
         co_await engine::Until(isTaken);
         tutorialController->TurnOffHand();
     }

@@ -41,8 +41,8 @@ protected:
     Task<> AskToTap(Hand hand, Ref<engine::Button> button);
     /// The same for a button of the HUD, which it shows first.
     Task<> AskToTapOnHud(Ref<Node> button);
-    /// Waits for the reward to be taken, and points at its button if that takes a while.
-    Task<> AskToAccept(Ref<RewardPopup> popup, double patience);
+    /// Waits for the reward to be taken, and points at its button with that hand if that takes a while.
+    Task<> AskToAccept(Ref<RewardPopup> popup, double patience, Hand hand);
     /// Points at a place in the world until the screen is touched anywhere.
     Task<> AskToTouch(Hand hand, Ref<Node> place, Vec2 window);
     static Ref<UnlockedItemsMirelBFD> OpenReward();

@@ -133,7 +133,7 @@ Task<> BuyTutorialBlock::Buy() {
     co_await engine::Seconds(0.5);
 
     tab->ChangeButtonBuyCanvasOrder();
-    co_await AskToTap(Hand::Select, tab->PurchaseWindow()->ButtonBuy());
+    co_await AskToTap(Hand::Down, tab->PurchaseWindow()->ButtonBuy());
     tab->ReturnButtonBuyToNormal();
     QoAnalytics::SendTutorialEvent("Tutorial_FinishBuy");
     co_await engine::Seconds(1);
@@ -164,7 +164,7 @@ Task<> BuyTutorialBlock::GiveMaterials() {
     reward->SetItem(std::to_string(FloorID->ID()));
     reward->SetSprite(ShelveID->Icon(), Localization::Get(ShelveID->DataName()));
     ShelveID->SetAmount(1);
-    co_await AskToAccept(reward, 1);
+    co_await AskToAccept(reward, 1, Hand::Select);
 }
 
 Task<> BuyTutorialBlock::Decorate() {
@@ -260,7 +260,7 @@ Task<> BuyTutorialBlock::LevelUp() {
     const auto popup = Hud().CallModalPopupWithName("PlayerLevelUpBFD", false).As<PlayerLevelUpPopup>();
     QoAnalytics::SendTutorialEvent("Tutorial_LevelUp");
     popup->SetPlayerLevel(level);
-    co_await AskToAccept(popup, 2);
+    co_await AskToAccept(popup, 2, Hand::Select);
 }
 
 void BuyTutorialBlock::EndTutorial() {

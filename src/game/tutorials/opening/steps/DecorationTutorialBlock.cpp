@@ -140,7 +140,7 @@ class DecorationTutorialBlock : public MirelTutorialBlock {
         reward->SetCoins(CoinsRewards);
         reward->setXP(XpRewards);
         reward->setGems(shardsRewards);
-        co_await AskToAccept(reward, 1);
+        co_await AskToAccept(reward, 1, Hand::Select);
     }
 
     /// For a conversation that sends the player to look round the store.

@@ -54,8 +54,8 @@ class RestorationTutorialBlock : public MirelTutorialBlock {
 
     Task<> ShowRestoreTutorial(Ref<UnlockableElementGrid> unlockable) {
         unlockable->onStartUnlock.Add(tutorialController, &MirelTutorialController::TurnOffHand);
-        unlockable->onUnlock.Add(this,
-                                 [this](Ref<UnlockedItemsMirelBFD> popup) { Spawn(AskToAccept(popup, 2)); });
+        unlockable->onUnlock.Add(
+            this, [this](Ref<UnlockedItemsMirelBFD> popup) { Spawn(AskToAccept(popup, 2, Hand::Down)); });
         tutorialController->PointAt(Hand::Down, unlockable->GetNode(), overElement, elementWindow);
         // The real furniture takes its place.
         co_await engine::While([unlockable] { return bool(unlockable); });
