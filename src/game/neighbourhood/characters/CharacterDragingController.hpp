@@ -53,6 +53,8 @@ public:
     CellBox ItemArea() const { return itemArea; }
     /// Another room of the player's becomes the current one if the point is free there.
     bool CanBePlaced(Vec2 point);
+    bool PlaceInSight(Vec2 point);
+    bool IsBehindSomething(const EditableRoom& room, Vec3i cell) const;
     /// On the cell under the point, or else on the nearest free one.
     void Place(Vec2 point);
     bool PlaceOnAvailableCell(bool random, bool searchCenter);

@@ -135,15 +135,60 @@ void CharacterDragingController::OnPlace(Vec2 point) {
     if (currentRoom) {
         currentRoom->ClearPreviousArea();
     }
-    // Free floor first: a seat is taken only where the character cannot stand.
+    // Free floor first: a seat is taken only where the character cannot stand. Floor behind a piece, where
+    // the piece would hide the legs, counts only when there is no floor in sight nearby.
     if (CanBePlaced(point)) {
-        Place(point);
+        if (!PlaceInSight(point)) {
+            Place(point);
+        }
     } else if (CheckFurniture(point)) {
         return;
-    } else if (!PlaceOnAvailableCell(false, false) && !PlaceOnAvailableCell(false, true)) {
+    } else if (!PlaceInSight(point) && !PlaceOnAvailableCell(false, false) &&
+               !PlaceOnAvailableCell(false, true)) {
         PlaceOutdoors(point);
     }
     PlaySound("sfx_furniture_placing");
+}
+
+// Whether something stands on a cell just before this one, nearer the front corner (0, 0), and so over the
+// legs of whoever stands here.
+bool CharacterDragingController::IsBehindSomething(const EditableRoom& room, Vec3i cell) const {
+    for (const Vec3i before : {cell - Vec3i(1, 1, 0), cell - Vec3i(1, 0, 0), cell - Vec3i(0, 1, 0)}) {
+        if (before.x >= 0 && before.y >= 0 &&
+            !room.CanTakeArea(Footprint(before, gridSize), PlaceableType::Floor)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The nearest free cell around the point that nothing stands before, those nearer the front first.
+bool CharacterDragingController::PlaceInSight(Vec2 point) {
+    constexpr int farthest = 3;
+    if (!currentRoom) {
+        return false;
+    }
+    const Vec3i under = currentRoom->CellAt(point);
+    for (int ring = 0; ring <= farthest; ++ring) {
+        std::vector<Vec3i> cells;
+        for (int dx = -ring; dx <= ring; ++dx) {
+            for (int dy = -ring; dy <= ring; ++dy) {
+                if (std::max(std::abs(dx), std::abs(dy)) == ring) {
+                    cells.push_back(under + Vec3i(dx, dy, 0));
+                }
+            }
+        }
+        std::ranges::stable_sort(cells, {}, [](Vec3i cell) { return cell.x + cell.y; });
+        for (const Vec3i cell : cells) {
+            if (cell.x >= 0 && cell.y >= 0 &&
+                currentRoom->CanTakeArea(Footprint(cell, gridSize), placeableType) &&
+                !IsBehindSomething(*currentRoom, cell) && PlaceInCell(currentRoom, cell)) {
+                UpdatePosition();
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 bool CharacterDragingController::CanBePlaced(Vec2 point) {
