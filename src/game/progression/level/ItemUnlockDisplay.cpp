@@ -43,15 +43,17 @@ bool ItemUnlockDisplay::ShowItem(const InventoryItemData& item) {
     } else {
         return false;
     }
-    if (nameText) {
-        const std::string& key = item.DataName();
-        nameText->SetText(Localization::KeyExist(key) ? Localization::Get(key) : std::string());
-    }
+    ShowName(item);
     return true;
 }
 
 void ItemUnlockDisplay::SetKeyItem(Ref<engine::Picture> key) {
     ShowPicture(key);
+}
+
+void ItemUnlockDisplay::ShowKey(const InventoryItemData& key) {
+    SetKeyItem(key.Icon());
+    ShowName(key);
 }
 
 void ItemUnlockDisplay::SetQuantity(int quantity) {
@@ -88,6 +90,14 @@ void ItemUnlockDisplay::UnlockThisItem() {
         }
     };
     MirelGameManager::TrySeeAd({item, grant}, "UnlockExtraLevelUpItem");
+}
+
+void ItemUnlockDisplay::ShowName(const InventoryItemData& item) {
+    if (!nameText) {
+        return;
+    }
+    const std::string& key = item.DataName();
+    nameText->SetText(Localization::KeyExist(key) ? Localization::Get(key) : std::string());
 }
 
 void ItemUnlockDisplay::ShowPicture(Ref<engine::Picture> picture) {

@@ -28,6 +28,8 @@ public:
     /// False, with the cell unchanged, when it is neither.
     bool ShowItem(const InventoryItemData& item);
     void SetKeyItem(Ref<engine::Picture> key);
+    /// A compact's key, under its name where the cell has a place for one.
+    void ShowKey(const InventoryItemData& key);
     /// Also shows the amount's capsule.
     void SetQuantity(int quantity);
     /// Shows the whole cell with this amount, or hides it when there is nothing to get.
@@ -43,6 +45,7 @@ public:
     void UnlockThisItem();
 
 private:
+    void ShowName(const InventoryItemData& item);
     void ShowPicture(Ref<engine::Picture> picture);
 
     Ref<engine::Image> icon;

@@ -55,7 +55,7 @@ void PlayerLevelUpPopup::UnlockItems(const std::vector<std::string>& ids) {
         unlockedSection->SetActive(true);
         const auto cell = engine::Instantiate(unlockItem, contentUnlockedItems);
         if (item->ParentInventory() == compactKeysInventory) {
-            cell->SetKeyItem(item->Icon());
+            cell->ShowKey(*item);
         } else if (cell->ShowItem(*item)) {
             newInStore.push_back(std::to_string(item->ID()));
         }
