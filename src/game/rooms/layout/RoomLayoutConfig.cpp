@@ -127,6 +127,11 @@ const RoomData& RoomLayoutConfig::ParsedLayout::Of(const std::string& newText, c
     return data;
 }
 
+void RoomLayoutConfig::ParsedLayout::Keep(std::string writtenText, const RoomData& written) {
+    text = std::move(writtenText);
+    data = written;
+}
+
 RoomData RoomLayoutConfig::Read() const {
     return current.Of(RoomDataJson(), roomDataJson);
 }
@@ -140,6 +145,13 @@ void RoomLayoutConfig::Write(const RoomData& data) {
     CountInPlaceOfSaved(data, inUse);
     SaveManager::SetPersistentVariable(roomDataJson, engine::ToJson(data));
     inUse.Save();
+    // The next reads find what was just written: parsing a crowded room's layout again would stall the frame
+    // that next counts its pieces, such as the decoration panel's first.
+    const std::string text = SavedText();
+    saved.Keep(text, data);
+    if (RoomDataJson() == text) {
+        current.Keep(text, data);
+    }
 }
 
 void RoomLayoutConfig::ConfigureFirstTimeData() {

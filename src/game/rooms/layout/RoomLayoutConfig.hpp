@@ -74,6 +74,8 @@ private:
     /// Spares parsing a layout for every card that asks for a count.
     struct ParsedLayout {
         const RoomData& Of(const std::string& newText, const std::string& variable);
+        /// Takes what was written from that text, which then needs no parsing.
+        void Keep(std::string writtenText, const RoomData& written);
 
         std::string text;
         RoomData data;
