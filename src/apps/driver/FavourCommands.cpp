@@ -5,9 +5,9 @@
 #include "engine/flowchart/Flowchart.hpp"
 #include "engine/flowchart/dialog/Say.hpp"
 #include "engine/scene/Scenes.hpp"
-#include "game/neighbourhood/characters/NeighborInteractionController.hpp"
-#include "game/neighbourhood/roster/NeighborData.hpp"
-#include "game/neighbourhood/roster/NeighborsManager.hpp"
+#include "game/neighbours/characters/NeighborInteractionController.hpp"
+#include "game/neighbours/roster/NeighborData.hpp"
+#include "game/neighbours/roster/NeighborsManager.hpp"
 #include "game/presentation/camera/CameraController.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
 

@@ -8,7 +8,7 @@
 #include "game/economy/trading/NStoreObject.hpp"
 #include "game/house/screens/ChooseFurniturePopup.hpp"
 #include "game/house/screens/EditRoomPopup.hpp"
-#include "game/neighbourhood/characters/CharacterDragingController.hpp"
+#include "game/neighbours/characters/CharacterDragingController.hpp"
 #include "game/presentation/camera/CameraController.hpp"
 #include "game/presentation/hud/MainHudController.hpp"
 #include "game/rooms/DecorationManager.hpp"

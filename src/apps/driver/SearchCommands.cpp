@@ -6,7 +6,7 @@
 #include "engine/render/Camera.hpp"
 #include "engine/render/FollowCamera.hpp"
 #include "engine/scene/Scenes.hpp"
-#include "game/neighbourhood/characters/BaseCharacterInteraction.hpp"
+#include "game/neighbours/characters/BaseCharacterInteraction.hpp"
 #include "game/pickups/litter/Litter.hpp"
 #include "game/presentation/camera/CameraController.hpp"
 #include "game/presentation/camera/PlayerView.hpp"

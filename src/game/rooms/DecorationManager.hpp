@@ -47,7 +47,7 @@ public:
     void SetCameraClosetRoom();
     void ToggleSnapRoom(bool flag);
 
-    // The player's house and its sets (house/rooms/HouseSets.cpp)
+    // The player's house and its sets (house/places/HouseSets.cpp)
 
     /// Empty in a zone without one, as is the room.
     Ref<PlayerRoomsController> PlayerRoomController() const { return playerRoomController; }

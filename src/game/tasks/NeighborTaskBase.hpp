@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/Record.hpp"
-#include "game/Runtime/Enums/CurrencyType.hpp"
+#include "game/economy/currency/CurrencyType.hpp"
 #include "game/tasks/TaskWatch.hpp"
 
 namespace engine {

@@ -3,7 +3,7 @@
 #include <map>
 
 #include "game/core/save/SavedRecord.hpp"
-#include "game/neighbourhood/behaviours/ActivitiesBehaviour.hpp"
+#include "game/neighbours/behaviours/ActivitiesBehaviour.hpp"
 #include "game/tasks/TaskWatch.hpp"
 #include "game/tasks/feed/UserTrackerPosts.hpp"
 #include "game/tasks/records/UserTrackedTask.hpp"

@@ -1,7 +1,7 @@
 #include "game/tasks/TaskWatch.hpp"
 
-#include "game/neighbourhood/characters/NeighborInteractionController.hpp"
-#include "game/neighbourhood/roster/NeighborsManager.hpp"
+#include "game/neighbours/characters/NeighborInteractionController.hpp"
+#include "game/neighbours/roster/NeighborsManager.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
 
 namespace trovelle {

@@ -4,7 +4,6 @@
 #include "engine/device/Preferences.hpp"
 #include "engine/render/SortingGroup.hpp"
 #include "engine/render/SpriteRenderer.hpp"
-#include "game/Runtime/Enums/CharacterIds.hpp"
 #include "game/core/events/GameEvent.hpp"
 #include "game/core/loading/AssetCreationArgs.hpp"
 #include "game/core/loading/AssetPaths.hpp"
@@ -19,6 +18,7 @@
 #include "game/core/utilities/ShuffledCollection.hpp"
 #include "game/core/utilities/TextCase.hpp"
 #include "game/core/utilities/TimeObject.hpp"
+#include "game/neighbours/roster/CharacterIds.hpp"
 #include "game/shell/time/TimersManager.hpp"
 #include "support/Frames.hpp"
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/animation/Animator.hpp"
-#include "game/NarrativeEngine/actors/NActorActivityController.hpp"
-#include "game/NarrativeEngine/scenes/NSceneController.hpp"
-#include "game/NarrativeEngine/scenes/NSceneManager.hpp"
 #include "game/dialogue/ZeltFlowchart.hpp"
+#include "game/narrative/actors/NActorActivityController.hpp"
+#include "game/narrative/scenes/NSceneController.hpp"
+#include "game/narrative/scenes/NSceneManager.hpp"
 #include "support/Frames.hpp"
 
 namespace trovelle {

@@ -1,6 +1,6 @@
 #include "engine/Describe.hpp"
-#include "game/economy/belongings/ItemLogPage.hpp"
-#include "game/economy/belongings/ItemLogWindow.hpp"
+#include "game/economy/inventoryscreens/ItemLogPage.hpp"
+#include "game/economy/inventoryscreens/ItemLogWindow.hpp"
 #include "support/Frames.hpp"
 
 namespace trovelle {

@@ -1,6 +1,6 @@
 #include "engine/scene/Instantiate.hpp"
 #include "game/core/save/PersistentVariable.hpp"
-#include "game/house/rooms/PlayerRoomFinderController.hpp"
+#include "game/house/places/PlayerRoomFinderController.hpp"
 #include "game/rooms/House.hpp"
 
 namespace trovelle {

@@ -1,4 +1,4 @@
-#include "game/house/rooms/SnapToRoom.hpp"
+#include "game/house/places/SnapToRoom.hpp"
 
 #include "engine/scene/Scenes.hpp"
 #include "game/presentation/camera/CameraController.hpp"

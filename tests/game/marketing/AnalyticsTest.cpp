@@ -2,9 +2,9 @@
 
 #include "engine/device/Preferences.hpp"
 #include "engine/ui/widgets/Button.hpp"
-#include "game/Runtime/Enums/StatusTask.hpp"
 #include "game/marketing/analytics/ZMAnalyticsAdapter.hpp"
 #include "game/marketing/consent/CCPA.hpp"
+#include "game/tasks/records/StatusTask.hpp"
 #include "support/Analytics.hpp"
 #include "support/Frames.hpp"
 

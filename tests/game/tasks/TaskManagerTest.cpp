@@ -4,7 +4,7 @@
 #include "engine/flowchart/Flowchart.hpp"
 #include "game/dressing/wardrobe/DressingItem.hpp"
 #include "game/economy/store/StoreFurniture.hpp"
-#include "game/neighbourhood/roster/NeighborsManager.hpp"
+#include "game/neighbours/roster/NeighborsManager.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
 #include "game/shell/time/NTimeManager.hpp"
 #include "game/tasks/NeighborTaskManager.hpp"

@@ -9,7 +9,7 @@
 #include "game/economy/store/FurnitureDatabaseManager.hpp"
 #include "game/economy/trading/NStoreObject.hpp"
 #include "game/economy/trading/ProductObject.hpp"
-#include "game/neighbourhood/roster/NeighborsManager.hpp"
+#include "game/neighbours/roster/NeighborsManager.hpp"
 #include "game/presentation/audio/ToolAudioManager.hpp"
 #include "game/presentation/camera/WorldPoint.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"

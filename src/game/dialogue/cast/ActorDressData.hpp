@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Common.hpp"
-#include "game/NarrativeEngine/dates/NDateModifier.hpp"
+#include "game/narrative/dates/NDateModifier.hpp"
 
 namespace trovelle {
 

@@ -2,10 +2,10 @@
 #include "engine/assets/Validation.hpp"
 #include "engine/device/Preferences.hpp"
 #include "engine/flowchart/Command.hpp"
-#include "game/NarrativeEngine/catalogue/NActivityDatabase.hpp"
-#include "game/NarrativeEngine/state/NActivitiesAppearDates.hpp"
-#include "game/NarrativeEngine/state/NSceneRuntimeData.hpp"
-#include "game/NarrativeEngine/state/OverwrittenWaitActivity.hpp"
+#include "game/narrative/catalogue/NActivityDatabase.hpp"
+#include "game/narrative/state/NActivitiesAppearDates.hpp"
+#include "game/narrative/state/NSceneRuntimeData.hpp"
+#include "game/narrative/state/OverwrittenWaitActivity.hpp"
 
 namespace trovelle {
 

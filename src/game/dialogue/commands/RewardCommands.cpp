@@ -5,8 +5,8 @@
 #include "game/economy/inventory/InventoryDatabase.hpp"
 #include "game/economy/inventory/InventoryItemData.hpp"
 #include "game/economy/popups/DelayedReward.hpp"
-#include "game/neighbourhood/roster/NeighborData.hpp"
-#include "game/neighbourhood/roster/NeighborsManager.hpp"
+#include "game/neighbours/roster/NeighborData.hpp"
+#include "game/neighbours/roster/NeighborsManager.hpp"
 #include "game/progression/balance/BalanceManager.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
 

@@ -1,9 +1,9 @@
 #include "engine/Describe.hpp"
 #include "engine/base/Numbers.hpp"
 #include "engine/flowchart/Command.hpp"
-#include "game/NarrativeEngine/catalogue/NActivityDatabase.hpp"
-#include "game/NarrativeEngine/scenes/NSceneController.hpp"
-#include "game/NarrativeEngine/scenes/NSceneManager.hpp"
+#include "game/narrative/catalogue/NActivityDatabase.hpp"
+#include "game/narrative/scenes/NSceneController.hpp"
+#include "game/narrative/scenes/NSceneManager.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
 
 namespace trovelle {

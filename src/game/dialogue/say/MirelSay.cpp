@@ -7,10 +7,10 @@
 #include "engine/ui/text/RichText.hpp"
 #include "game/dialogue/say/MirelSayDialog.hpp"
 #include "game/dialogue/say/ZeltSay.hpp"
-#include "game/neighbourhood/avatar/UserCharactersManager.hpp"
-#include "game/neighbourhood/roster/NeighborData.hpp"
-#include "game/neighbourhood/roster/NeighborsManager.hpp"
-#include "game/neighbourhood/roster/PetData.hpp"
+#include "game/neighbours/avatar/UserCharactersManager.hpp"
+#include "game/neighbours/roster/NeighborData.hpp"
+#include "game/neighbours/roster/NeighborsManager.hpp"
+#include "game/neighbours/roster/PetData.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
 
 namespace trovelle {

@@ -7,7 +7,7 @@
 #include "game/dressing/character/DressCharacter.hpp"
 #include "game/dressing/data/DressDatabase.hpp"
 #include "game/economy/inventory/InventoryDatabase.hpp"
-#include "game/neighbourhood/roster/PetData.hpp"
+#include "game/neighbours/roster/PetData.hpp"
 #include "game/progression/level/ItemUnlockDisplay.hpp"
 
 namespace trovelle {

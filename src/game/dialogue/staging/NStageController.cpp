@@ -1,7 +1,7 @@
 #include "game/dialogue/staging/NStageController.hpp"
 
 #include "engine/Describe.hpp"
-#include "game/NarrativeEngine/scenes/NGameManager.hpp"
+#include "game/narrative/scenes/NGameManager.hpp"
 #include "game/presentation/widgets/layout/SetXPositionAspectRatioDependant.hpp"
 #include "game/shell/manager/OneInScene.hpp"
 

@@ -2,15 +2,15 @@
 
 #include "engine/Describe.hpp"
 #include "engine/animation/Animator.hpp"
-#include "game/NarrativeEngine/actors/NActorActivityController.hpp"
-#include "game/NarrativeEngine/catalogue/NActivityDatabase.hpp"
-#include "game/NarrativeEngine/scenes/NGameManager.hpp"
-#include "game/NarrativeEngine/scenes/NSceneController.hpp"
-#include "game/NarrativeEngine/scenes/NSceneManager.hpp"
 #include "game/dialogue/cast/ZeltCharacter.hpp"
 #include "game/dialogue/say/ZeltSay.hpp"
 #include "game/dialogue/say/ZeltSayDialog.hpp"
 #include "game/dialogue/staging/NStageController.hpp"
+#include "game/narrative/actors/NActorActivityController.hpp"
+#include "game/narrative/catalogue/NActivityDatabase.hpp"
+#include "game/narrative/scenes/NGameManager.hpp"
+#include "game/narrative/scenes/NSceneController.hpp"
+#include "game/narrative/scenes/NSceneManager.hpp"
 #include "game/shell/localization/Localization.hpp"
 
 namespace trovelle {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/NarrativeEngine/dates/NDateModifier.hpp"
 #include "game/dressing/data/DressData.hpp"
 #include "game/economy/inventory/RequiredInventoryItem.hpp"
+#include "game/narrative/dates/NDateModifier.hpp"
 
 namespace trovelle {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/Common.hpp"
-#include "game/Runtime/Enums/CurrencyType.hpp"
 #include "game/core/save/PersistentVariable.hpp"
+#include "game/economy/currency/CurrencyType.hpp"
 
 namespace engine {
 class Picture;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Common.hpp"
-#include "game/Runtime/Enums/CurrencyType.hpp"
+#include "game/economy/currency/CurrencyType.hpp"
 
 namespace trovelle {
 

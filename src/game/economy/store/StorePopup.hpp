@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/Runtime/Enums/CurrencyType.hpp"
+#include "game/economy/currency/CurrencyType.hpp"
 #include "game/presentation/screens/ModalWithClosePopup.hpp"
 
 namespace engine {

@@ -2,9 +2,9 @@
 
 #include "engine/base/DateTime.hpp"
 #include "game/Common.hpp"
-#include "game/Runtime/Enums/CurrencyType.hpp"
 #include "game/core/save/PersistentVariable.hpp"
 #include "game/core/save/SavedRecord.hpp"
+#include "game/economy/currency/CurrencyType.hpp"
 
 namespace engine {
 class Button;

@@ -2,7 +2,7 @@
 
 #include "engine/Describe.hpp"
 #include "engine/ui/Image.hpp"
-#include "game/house/rooms/PlayerRoomsController.hpp"
+#include "game/house/places/PlayerRoomsController.hpp"
 #include "game/rooms/DecorationManager.hpp"
 #include "game/rooms/catalogue/DecorationInventoryData.hpp"
 

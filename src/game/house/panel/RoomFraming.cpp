@@ -6,7 +6,7 @@
 #include "engine/render/Screen.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Rect.hpp"
-#include "game/house/rooms/RoomEditLimits.hpp"
+#include "game/house/places/RoomEditLimits.hpp"
 #include "game/presentation/camera/CameraController.hpp"
 #include "game/rooms/DecorationManager.hpp"
 #include "game/rooms/items/PlaceableDecorationItemController.hpp"

@@ -12,7 +12,7 @@
 #include "game/house/panel/DecorationPopupResize.hpp"
 #include "game/house/panel/DynamicGridLayout.hpp"
 #include "game/house/panel/RoomFraming.hpp"
-#include "game/house/rooms/PlayerRoomsController.hpp"
+#include "game/house/places/PlayerRoomsController.hpp"
 #include "game/rooms/DecorationManager.hpp"
 #include "game/rooms/catalogue/DecorationInventoryData.hpp"
 #include "game/rooms/catalogue/DecorationItemsDatabase.hpp"

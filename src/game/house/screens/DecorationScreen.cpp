@@ -1,7 +1,7 @@
 #include "game/house/screens/DecorationScreen.hpp"
 
 #include "engine/Describe.hpp"
-#include "game/neighbourhood/avatar/UserCharactersManager.hpp"
+#include "game/neighbours/avatar/UserCharactersManager.hpp"
 #include "game/presentation/hud/MainHudController.hpp"
 #include "game/rooms/DecorationManager.hpp"
 #include "game/rooms/items/PlaceableDecorationItemController.hpp"

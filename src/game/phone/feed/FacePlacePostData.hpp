@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/Runtime/Enums/CurrencyType.hpp"
+#include "game/economy/currency/CurrencyType.hpp"
 #include "game/tasks/feed/FacePlaceBasePostDataAsset.hpp"
 
 namespace engine {

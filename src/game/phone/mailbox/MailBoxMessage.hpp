@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/Runtime/Enums/CharacterIds.hpp"
+#include "game/neighbours/roster/CharacterIds.hpp"
 #include "game/progression/daily/DailyRewardList.hpp"
 
 namespace trovelle {

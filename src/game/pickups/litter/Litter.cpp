@@ -9,7 +9,7 @@
 #include "engine/render/Picture.hpp"
 #include "engine/render/SortingGroup.hpp"
 #include "engine/render/SpriteRenderer.hpp"
-#include "game/neighbourhood/characters/BaseCharacterInteraction.hpp"
+#include "game/neighbours/characters/BaseCharacterInteraction.hpp"
 #include "game/presentation/camera/PlayerView.hpp"
 #include "game/rooms/DecorationManager.hpp"
 #include "game/rooms/room/EditableRoom.hpp"

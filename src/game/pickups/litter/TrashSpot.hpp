@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "game/Common.hpp"
-#include "game/Runtime/Enums/ActivityZoneType.hpp"
+#include "game/neighbours/spots/ActivityZoneType.hpp"
 
 namespace trovelle {
 

@@ -5,7 +5,7 @@
 #include "engine/render/Camera.hpp"
 #include "engine/scene/Time.hpp"
 #include "engine/ui/Graphic.hpp"
-#include "game/neighbourhood/characters/CharacterDragingController.hpp"
+#include "game/neighbours/characters/CharacterDragingController.hpp"
 #include "game/presentation/camera/CameraController.hpp"
 #include "game/rooms/items/PlaceableDecorationItemController.hpp"
 

@@ -6,7 +6,7 @@
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Rect.hpp"
-#include "game/house/neighborhoods/NeighborhoodsManager.hpp"
+#include "game/house/moving/NeighborhoodsManager.hpp"
 #include "game/pickups/gift/MirelGiftActivity.hpp"
 #include "game/presentation/banners/PopUpInfoDialogueController.hpp"
 #include "game/presentation/banners/PopUpInfoTutorialController.hpp"

@@ -2,8 +2,8 @@
 
 #include "engine/Describe.hpp"
 #include "engine/assets/Validation.hpp"
-#include "game/Runtime/Enums/CharacterIds.hpp"
 #include "game/economy/inventory/InventoryDatabase.hpp"
+#include "game/neighbours/roster/CharacterIds.hpp"
 
 namespace trovelle {
 

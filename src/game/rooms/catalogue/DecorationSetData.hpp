@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/NarrativeEngine/dates/NDateModifier.hpp"
 #include "game/economy/inventory/RequiredInventoryItem.hpp"
+#include "game/narrative/dates/NDateModifier.hpp"
 
 namespace trovelle {
 

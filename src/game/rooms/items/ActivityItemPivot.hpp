@@ -1,9 +1,9 @@
 #pragma once
 
 #include "game/Common.hpp"
-#include "game/Runtime/Enums/AceptableMask.hpp"
-#include "game/Runtime/Enums/ActivityZoneType.hpp"
-#include "game/Runtime/Enums/CharacterOrientation.hpp"
+#include "game/neighbours/characters/CharacterOrientation.hpp"
+#include "game/neighbours/spots/AceptableMask.hpp"
+#include "game/neighbours/spots/ActivityZoneType.hpp"
 
 namespace trovelle {
 

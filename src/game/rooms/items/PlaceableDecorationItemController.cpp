@@ -5,7 +5,7 @@
 #include "engine/physics/Collider.hpp"
 #include "engine/render/Light.hpp"
 #include "engine/render/SortingGroup.hpp"
-#include "game/neighbourhood/spots/DecorationsActivityPlacer.hpp"
+#include "game/neighbours/spots/DecorationsActivityPlacer.hpp"
 #include "game/rooms/DecorationManager.hpp"
 #include "game/rooms/catalogue/DecorationItemsDatabase.hpp"
 #include "game/rooms/items/ActivityItemPivot.hpp"

@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "engine/input/PointerEvent.hpp"
-#include "game/Runtime/Enums/AceptableMask.hpp"
-#include "game/Runtime/Enums/ActivityZoneType.hpp"
+#include "game/neighbours/spots/AceptableMask.hpp"
+#include "game/neighbours/spots/ActivityZoneType.hpp"
 #include "game/rooms/grid/Occupancy.hpp"
 #include "game/rooms/layout/RoomData.hpp"
 

@@ -1,7 +1,7 @@
 #include "game/rooms/items/PlaceableDecorationItemPivotData.hpp"
 
 #include "engine/Describe.hpp"
-#include "game/NarrativeEngine/catalogue/CharacterActorActivityData.hpp"
+#include "game/narrative/catalogue/CharacterActorActivityData.hpp"
 
 namespace trovelle {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Common.hpp"
-#include "game/Runtime/Enums/ActivityTag.hpp"
+#include "game/neighbours/spots/ActivityTag.hpp"
 
 namespace trovelle {
 

@@ -4,7 +4,7 @@
 #include "engine/render/Camera.hpp"
 #include "engine/render/Tilemap.hpp"
 #include "engine/scene/Time.hpp"
-#include "game/house/rooms/RoomEditLimits.hpp"
+#include "game/house/places/RoomEditLimits.hpp"
 #include "game/presentation/audio/ToolAudioManager.hpp"
 #include "game/presentation/camera/CameraController.hpp"
 #include "game/presentation/haptics/VibrationsManager.hpp"

@@ -1,7 +1,7 @@
 #include "engine/animation/Tween.hpp"
 #include "engine/render/Light.hpp"
 #include "engine/render/SortingGroup.hpp"
-#include "game/neighbourhood/characters/CharacterActivityController.hpp"
+#include "game/neighbours/characters/CharacterActivityController.hpp"
 #include "game/presentation/audio/ToolAudioManager.hpp"
 #include "game/presentation/haptics/VibrationsManager.hpp"
 #include "game/presentation/particles/ParticlesManager.hpp"

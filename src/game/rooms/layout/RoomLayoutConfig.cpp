@@ -4,7 +4,7 @@
 #include "engine/assets/Validation.hpp"
 #include "engine/base/Record.hpp"
 #include "game/core/save/SaveManager.hpp"
-#include "game/neighbourhood/roster/NeighborData.hpp"
+#include "game/neighbours/roster/NeighborData.hpp"
 #include "game/rooms/catalogue/DecorationItemsDatabase.hpp"
 #include "game/rooms/catalogue/MaterialDecorationItemData.hpp"
 #include "game/rooms/layout/FurnitureInUseDataBase.hpp"

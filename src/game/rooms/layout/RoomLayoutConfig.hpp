@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "game/Runtime/Enums/AceptableMask.hpp"
+#include "game/neighbours/spots/AceptableMask.hpp"
 #include "game/rooms/layout/RoomData.hpp"
 
 namespace trovelle {

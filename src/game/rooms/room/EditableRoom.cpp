@@ -3,7 +3,7 @@
 #include "engine/Describe.hpp"
 #include "engine/animation/Animator.hpp"
 #include "engine/render/Tilemap.hpp"
-#include "game/house/rooms/RoomEditLimits.hpp"
+#include "game/house/places/RoomEditLimits.hpp"
 #include "game/rooms/DecorationManager.hpp"
 #include "game/rooms/catalogue/DecorationInventoryData.hpp"
 #include "game/rooms/layout/RoomLayoutConfig.hpp"

@@ -3,8 +3,8 @@
 #include <memory>
 #include <optional>
 
-#include "game/Runtime/Enums/AceptableMask.hpp"
-#include "game/Runtime/Enums/ActivityZoneType.hpp"
+#include "game/neighbours/spots/AceptableMask.hpp"
+#include "game/neighbours/spots/ActivityZoneType.hpp"
 #include "game/rooms/grid/Occupancy.hpp"
 #include "game/rooms/layout/RoomData.hpp"
 

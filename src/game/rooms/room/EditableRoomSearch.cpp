@@ -1,7 +1,7 @@
 #include "engine/base/Random.hpp"
 #include "engine/physics/Physics.hpp"
 #include "engine/render/Tilemap.hpp"
-#include "game/neighbourhood/idols/InteractionFurniture.hpp"
+#include "game/neighbours/idols/InteractionFurniture.hpp"
 #include "game/rooms/DecorationManager.hpp"
 #include "game/rooms/grid/Spiral.hpp"
 #include "game/rooms/items/PlaceableDecorationItemController.hpp"

@@ -1,6 +1,6 @@
 #include "game/shell/manager/CalmMoment.hpp"
 
-#include "game/neighbourhood/characters/NeighborInteractionController.hpp"
+#include "game/neighbours/characters/NeighborInteractionController.hpp"
 #include "game/presentation/screens/PopupNavigationController.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
 #include "game/shell/manager/Zelt.hpp"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/NarrativeEngine/scenes/NGameManager.hpp"
+#include "game/narrative/scenes/NGameManager.hpp"
 
 namespace engine {
 class Canvas;

@@ -1,6 +1,6 @@
-#include "game/neighbourhood/avatar/UserCharactersManager.hpp"
-#include "game/neighbourhood/roster/NeighborsManager.hpp"
-#include "game/neighbourhood/spots/NeighborActivitiesManager.hpp"
+#include "game/neighbours/avatar/UserCharactersManager.hpp"
+#include "game/neighbours/roster/NeighborsManager.hpp"
+#include "game/neighbours/spots/NeighborActivitiesManager.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
 #include "game/shell/manager/OneInScene.hpp"
 

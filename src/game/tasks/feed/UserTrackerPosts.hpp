@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "game/Common.hpp"
-#include "game/Runtime/Enums/StatusTask.hpp"
+#include "game/tasks/records/StatusTask.hpp"
 
 namespace trovelle {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/neighbourhood/characters/BaseCharacterInteraction.hpp"
+#include "game/neighbours/characters/BaseCharacterInteraction.hpp"
 
 namespace engine {
 class Animator;

@@ -2,7 +2,7 @@
 
 #include "engine/Describe.hpp"
 #include "engine/physics/Collider.hpp"
-#include "game/neighbourhood/characters/NeighborInteractionController.hpp"
+#include "game/neighbours/characters/NeighborInteractionController.hpp"
 #include "game/presentation/audio/ToolAudioManager.hpp"
 #include "game/presentation/camera/CameraController.hpp"
 #include "game/presentation/particles/ParticlesManager.hpp"

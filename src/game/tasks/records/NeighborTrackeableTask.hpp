@@ -4,9 +4,9 @@
 
 #include "engine/base/DateTime.hpp"
 #include "game/Common.hpp"
-#include "game/Runtime/Enums/BehaviourType.hpp"
-#include "game/Runtime/Enums/NeighborTaskID.hpp"
-#include "game/Runtime/Enums/StatusTask.hpp"
+#include "game/neighbours/behaviours/BehaviourType.hpp"
+#include "game/tasks/records/NeighborTaskID.hpp"
+#include "game/tasks/records/StatusTask.hpp"
 
 namespace trovelle {
 

@@ -2,8 +2,8 @@
 #include "engine/base/Numbers.hpp"
 #include "engine/base/Random.hpp"
 #include "game/dialogue/ZeltFlowchart.hpp"
-#include "game/neighbourhood/roster/NeighborData.hpp"
-#include "game/neighbourhood/roster/NeighborsManager.hpp"
+#include "game/neighbours/roster/NeighborData.hpp"
+#include "game/neighbours/roster/NeighborsManager.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
 #include "game/tasks/NeighborTaskBase.hpp"
 

@@ -1,5 +1,5 @@
 #include "engine/Describe.hpp"
-#include "game/house/rooms/SnapToRoom.hpp"
+#include "game/house/places/SnapToRoom.hpp"
 #include "game/tasks/NeighborTaskBase.hpp"
 
 namespace trovelle {

@@ -2,8 +2,8 @@
 
 #include "engine/Describe.hpp"
 #include "game/dialogue/ZeltFlowchart.hpp"
-#include "game/neighbourhood/characters/NeighborInteractionController.hpp"
-#include "game/neighbourhood/roster/NeighborsManager.hpp"
+#include "game/neighbours/characters/NeighborInteractionController.hpp"
+#include "game/neighbours/roster/NeighborsManager.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
 #include "game/tasks/NeighborTaskBase.hpp"
 #include "game/tasks/NeighborTaskManager.hpp"

@@ -4,9 +4,9 @@
 #include "engine/input/Input.hpp"
 #include "engine/scene/Time.hpp"
 #include "game/economy/popups/UnlockedItemsMirelBFD.hpp"
-#include "game/neighbourhood/avatar/UserCharactersManager.hpp"
-#include "game/neighbourhood/characters/CharacterActivityController.hpp"
-#include "game/neighbourhood/roster/NeighborsManager.hpp"
+#include "game/neighbours/avatar/UserCharactersManager.hpp"
+#include "game/neighbours/characters/CharacterActivityController.hpp"
+#include "game/neighbours/roster/NeighborsManager.hpp"
 #include "game/rooms/DecorationManager.hpp"
 #include "game/tutorials/steps/TutorialManager.hpp"
 

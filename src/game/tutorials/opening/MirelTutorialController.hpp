@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Common.hpp"
-#include "game/Runtime/Enums/TutorialKeys.hpp"
+#include "game/tutorials/steps/TutorialKeys.hpp"
 
 namespace engine {
 class Flowchart;

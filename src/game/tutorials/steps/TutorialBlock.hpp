@@ -2,7 +2,7 @@
 
 #include "engine/base/Guid.hpp"
 #include "game/Common.hpp"
-#include "game/Runtime/Enums/TutorialKeys.hpp"
+#include "game/tutorials/steps/TutorialKeys.hpp"
 
 namespace trovelle {
 

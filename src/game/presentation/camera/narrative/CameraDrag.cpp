@@ -5,9 +5,9 @@
 #include "engine/input/EventTrigger.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/scene/Time.hpp"
-#include "game/NarrativeEngine/controllers/NActivityController.hpp"
-#include "game/NarrativeEngine/scenes/NSceneController.hpp"
-#include "game/NarrativeEngine/scenes/NSceneManager.hpp"
+#include "game/narrative/controllers/NActivityController.hpp"
+#include "game/narrative/scenes/NSceneController.hpp"
+#include "game/narrative/scenes/NSceneManager.hpp"
 
 namespace trovelle {
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/animation/Tween.hpp"
 #include "engine/scene/AuthoredEvent.hpp"
 #include "game/Common.hpp"
-#include "game/NarrativeEngine/catalogue/FocusSettings.hpp"
+#include "game/narrative/catalogue/FocusSettings.hpp"
 #include "game/presentation/camera/narrative/CameraSettings.hpp"
 
 namespace trovelle {

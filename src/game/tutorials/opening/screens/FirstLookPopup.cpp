@@ -5,8 +5,8 @@
 #include "engine/base/Text.hpp"
 #include "engine/ui/widgets/TextField.hpp"
 #include "game/dressing/character/DressCharacter.hpp"
-#include "game/neighbourhood/avatar/PlayerAvatarDragController.hpp"
-#include "game/neighbourhood/avatar/UserCharactersManager.hpp"
+#include "game/neighbours/avatar/PlayerAvatarDragController.hpp"
+#include "game/neighbours/avatar/UserCharactersManager.hpp"
 #include "game/presentation/audio/ToolAudioManager.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
 

@@ -1,8 +1,8 @@
 #include "engine/Describe.hpp"
 #include "game/dressing/wardrobe/DressingItem.hpp"
 #include "game/dressing/wardrobe/DressingPopUp.hpp"
-#include "game/neighbourhood/characters/CharacterActivityController.hpp"
-#include "game/neighbourhood/roster/NeighborsManager.hpp"
+#include "game/neighbours/characters/CharacterActivityController.hpp"
+#include "game/neighbours/roster/NeighborsManager.hpp"
 #include "game/tutorials/opening/MirelTutorialBlock.hpp"
 
 namespace trovelle {

@@ -1,8 +1,8 @@
 #include "engine/Describe.hpp"
 #include "engine/animation/Tween.hpp"
 #include "engine/ui/widgets/TextField.hpp"
-#include "game/house/rooms/ActivitiesManager.hpp"
-#include "game/neighbourhood/characters/CharacterActivityController.hpp"
+#include "game/house/places/ActivitiesManager.hpp"
+#include "game/neighbours/characters/CharacterActivityController.hpp"
 #include "game/tutorials/opening/MirelTutorialBlock.hpp"
 #include "game/tutorials/opening/screens/TutorialIntroPopup.hpp"
 

@@ -1,7 +1,7 @@
 #include "engine/Describe.hpp"
 #include "engine/animation/Animator.hpp"
 #include "engine/scene/Scenes.hpp"
-#include "game/neighbourhood/characters/CharacterActivityController.hpp"
+#include "game/neighbours/characters/CharacterActivityController.hpp"
 #include "game/presentation/audio/ToolAudioManager.hpp"
 #include "game/presentation/screens/BFDPopup.hpp"
 #include "game/tutorials/opening/MirelTutorialBlock.hpp"

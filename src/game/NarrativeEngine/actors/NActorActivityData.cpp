@@ -1,9 +1,0 @@
-#include "game/NarrativeEngine/actors/NActorActivityData.hpp"
-
-#include "engine/Describe.hpp"
-
-namespace trovelle {
-
-DESCRIBE(NActorActivityData, NActivityData) {}
-
-} // namespace trovelle

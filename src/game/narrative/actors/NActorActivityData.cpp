@@ -1,0 +1,9 @@
+#include "game/narrative/actors/NActorActivityData.hpp"
+
+#include "engine/Describe.hpp"
+
+namespace trovelle {
+
+DESCRIBE(NActorActivityData, NActivityData) {}
+
+} // namespace trovelle

@@ -1,9 +1,0 @@
-#include "game/neighbourhood/characters/BaseCharacterInteraction.hpp"
-
-#include "engine/Describe.hpp"
-
-namespace trovelle {
-
-DESCRIBE(BaseCharacterInteraction, NInteractionControllerBase) {}
-
-} // namespace trovelle

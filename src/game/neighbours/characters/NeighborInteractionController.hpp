@@ -1,0 +1,141 @@
+#pragma once
+
+#include "game/neighbours/behaviours/ActivitiesBehaviour.hpp"
+#include "game/neighbours/characters/CharacterDragingController.hpp"
+
+namespace engine {
+class Animator;
+} // namespace engine
+
+namespace trovelle {
+
+/// A neighbour in the world: takes up a behaviour, goes to its spot, and talks when tapped.
+class NeighborInteractionController : public CharacterDragingController {
+public:
+    using TaskBehaviour = ActivitiesBehaviour::TaskBehaviour;
+
+    /// Whether a conversation with any neighbour is running.
+    static inline Global<bool> isInteraction;
+    /// Raised with the neighbour's id at every tap that starts one.
+    static inline Global<Event<const std::string&>> OnPlayerTalk;
+
+    Ref<trovelle::NeighborData> NeighborData() const { return neighborData; }
+    const std::string& ID() const;
+    /// Whether the player can see and tap the neighbour; one who has not moved in yet stays hidden.
+    bool IsAbout() const { return isAbout; }
+    Ref<trovelle::CharacterActivityController> activityController() const {
+        return CharacterActivityController();
+    }
+
+    // Looks and spots (NeighborInteractionController.cpp)
+
+    void SetActivityFromBehaviour();
+    void SetActivityPivot(Ref<ActivityItemPivot> spot, ActivityTag tag);
+    /// Back to plain standing. It gives up its spot.
+    void GenerateMainActivity();
+    bool CheckFurniture(Vec2 point) override;
+    bool TakeActivityPivot(Ref<ActivityBasePlacer> placer, Vec2 point) override;
+    bool IsInteractable() const override;
+    /// Whether the friendship's level rose.
+    virtual bool GiveLovePoints(int amount);
+    void AddClothToFavorite(int inventoryID);
+    void ClearFavoriteCloths();
+
+    // Behaviours (NeighborBehaviours.cpp)
+
+    /// Both may be null.
+    const ActivitiesBehaviour* CurrentBehaviour() const { return currentBehaviour; }
+    const TaskBehaviour* CurrentTask() const { return currentTask; }
+    /// The first step of a zone's start-up: chooses, and takes its spot unless that waits for furniture.
+    void GenerateBehaviour();
+    /// The second step: takes its spot.
+    void Initilize();
+    /// Resumes the saved task, or chooses anew.
+    void LoadBehaviour();
+    void LoadBehaviourByID(const std::string& name, bool reload);
+    void ResetTaskBehaviourStatus();
+    void ReloadNeighbor();
+    /// Vanishes, and comes back with something new.
+    void GenerateNewTask();
+    bool SetActivityCoop(const ActivitiesBehaviour::CoopBehaviour& coop);
+    void ResetActivityCoop();
+    /// Whether someone in this zone has made the neighbour a partner.
+    bool HasJoinedCoop() const { return hasJoinedCoop; }
+
+    // Conversations (NeighborTalk.cpp)
+
+    void OnPointerUp(engine::PointerEvent& event) override;
+    void OnPointerClick(engine::PointerEvent& /*event*/) override {}
+    /// A tap runs this instead. It starts a block, which ends with EndConversation. Give it a method rather
+    /// than a lambda, so that installing it twice counts once.
+    void OverrideInteraction(Callback<> interaction, bool showBubble);
+    /// Takes out the tap that is in force, for an earlier one or the neighbour's own.
+    void ResetInteractionEvent();
+    /// Takes out this owner's taps, in force or not, and nobody else's.
+    void ResetInteractionOf(Ref<engine::Object> owner);
+    void SetUpBubbleInfomration();
+    bool UseBubble() const { return useBubble; }
+    /// Whether it is away for a moment, choosing what to do next.
+    bool IsChoosing() const { return newTask.IsRunning(); }
+    /// Whether it waits for the player to hear its story, which asks for no favour.
+    bool HasStoryToTell() const;
+    /// Zooms in on the neighbour, as a conversation does.
+    void FocusCamera() const;
+
+    Event<> onLoveUp;
+    Event<const std::string&> onInteraction;
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+    void LiftIdol() override;
+    void Dress() override;
+
+private:
+    static constexpr float popSeconds = 0.25f;
+
+    void PopIn();
+    void SwitchEditMode(bool editing);
+
+    bool HasMovedIn() const;
+    bool RestoreBehaviour();
+    const ActivitiesBehaviour* GetActivityBehaviour() const;
+    void BeginBehaviour(bool resume);
+    bool BeginTask(bool resume);
+    void GatherPartners();
+    Task<> GeneratingNewTask();
+
+    void Talk();
+    void FallBackToLatestInteraction();
+    void NeighborInteraction();
+    bool ExecuteTaskFlowchart();
+    void RunTaskBlock(std::string_view block);
+    void CoopInteraction();
+    bool WantsAttention() const;
+    void ShowBubble(bool show);
+    void onEndConversation();
+
+    Ref<trovelle::NeighborData> neighborData;
+    /// The bubble.
+    Ref<Node> information;
+    Ref<engine::Animator> informationAnim;
+
+    const ActivitiesBehaviour* currentBehaviour = nullptr;
+    const TaskBehaviour* currentTask = nullptr;
+    bool initilized = false;
+    bool isAbout = false;
+    /// It has left its place in a room while the player decorates.
+    bool isMakingWay = false;
+    bool hasJoinedCoop = false;
+    bool useBubble = false;
+    bool isTalking = false;
+    /// Empty while the neighbour's own tap is in force.
+    Callback<> neighborInteraction;
+    std::vector<Callback<>> interactionList;
+    engine::Routine newTask;
+
+    DESCRIBED(NeighborInteractionController);
+};
+
+} // namespace trovelle

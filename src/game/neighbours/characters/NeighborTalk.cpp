@@ -1,0 +1,201 @@
+#include "engine/animation/Animator.hpp"
+#include "engine/scene/Scenes.hpp"
+#include "game/dialogue/ZeltFlowchart.hpp"
+#include "game/dialogue/commands/EndConversation.hpp"
+#include "game/marketing/analytics/QoAnalytics.hpp"
+#include "game/neighbours/characters/IdolOptionsController.hpp"
+#include "game/neighbours/characters/NeighborInteractionController.hpp"
+#include "game/neighbours/roster/NeighborData.hpp"
+#include "game/presentation/audio/ToolAudioManager.hpp"
+#include "game/presentation/camera/CameraController.hpp"
+#include "game/presentation/hud/MainHudController.hpp"
+#include "game/rooms/DecorationManager.hpp"
+#include "game/shell/manager/MirelGameManager.hpp"
+#include "game/tasks/NeighborTaskManager.hpp"
+#include "game/tutorials/opening/MirelTutorialController.hpp"
+
+namespace trovelle {
+namespace {
+
+constexpr float talkZoom = 3;
+constexpr float talkCameraSeconds = 0.5f;
+
+auto CountRunningFlowcharts() {
+    return std::ranges::count_if(engine::FindAllInScene<engine::Flowchart>(),
+                                 [](auto each) { return each->HasExecutingBlocks(); });
+}
+
+void SendTalkEvent(const std::string& name, const NeighborData& neighbor) {
+    QoAnalytics::Send(name, {{"NeighborID", neighbor.ID()}, {"NeighborName", neighbor.CharacterName()}});
+}
+
+} // namespace
+
+void NeighborInteractionController::OnPointerUp(engine::PointerEvent& event) {
+    const bool wasLifted = IsGrabbed();
+    CharacterDragingController::OnPointerUp(event);
+    if (wasLifted || event.dragging || *isInteraction || !MirelTutorialController::AllBlocksFinished() ||
+        DecorationManager::Instance()->IsEditingModeOn() || optionsController->AreOptionsOpen()) {
+        return;
+    }
+    Talk();
+}
+
+void NeighborInteractionController::Talk() {
+    SendTalkEvent("Neighbor_Interaction", *neighborData);
+    OnPlayerTalk->Raise(ID());
+    if (useBubble) {
+        informationAnim->SetTrigger("Tap");
+    }
+    onInteraction.Raise(ID());
+    PlaySound("SFX_Tap");
+
+    *isInteraction = true;
+    MirelGameManager::MainHud()->HideAllButtons();
+    MirelGameManager::MainHud()->DisableInteraction();
+    // It listens first, because a block may end before it returns.
+    if (!std::exchange(isTalking, true)) {
+        EndConversation::onEndConversation->Add(this, &NeighborInteractionController::onEndConversation);
+    }
+    const auto runningBefore = CountRunningFlowcharts();
+    if (neighborInteraction) {
+        neighborInteraction();
+    } else {
+        NeighborInteraction();
+    }
+    if (isTalking && CountRunningFlowcharts() <= runningBefore) {
+        onEndConversation();
+    }
+}
+
+void NeighborInteractionController::onEndConversation() {
+    EndConversation::onEndConversation->Remove(this, &NeighborInteractionController::onEndConversation);
+    isTalking = false;
+    *isInteraction = false;
+    MirelGameManager::MainHud()->ShowAllButtons();
+    MirelGameManager::MainHud()->EnableInteraction();
+    SetUpBubbleInfomration();
+    // A story that asks for no task is over once it has been told.
+    if (currentBehaviour && currentBehaviour->behaviourType == BehaviourType::Story && !currentTask &&
+        !currentBehaviour->CanDoActivity(*neighborData)) {
+        GenerateNewTask();
+    }
+}
+
+void NeighborInteractionController::FocusCamera() const {
+    const auto camera = MirelGameManager::CameraController();
+    camera->SmoothZoomTo(talkZoom, talkCameraSeconds);
+    camera->Focus(GetNode().Position(), talkCameraSeconds);
+}
+
+void NeighborInteractionController::NeighborInteraction() {
+    if (currentTask && ExecuteTaskFlowchart()) {
+        return;
+    }
+    FocusCamera();
+    const auto ofBehaviour = currentBehaviour ? currentBehaviour->Flowchart() : nullptr;
+    const auto talk = ofBehaviour ? ofBehaviour : flowchart;
+    if (!talk) {
+        Log::Error("{} has nothing to say", Name());
+        return;
+    }
+    talk->SetStringVariable("NeighborID", ID());
+    talk->SetStringVariable("Id", ID());
+    talk->ExecuteBlock("Init");
+    if (ofBehaviour) {
+        SendTalkEvent("Neighbor_Basic_Interaction", *neighborData);
+    }
+}
+
+bool NeighborInteractionController::ExecuteTaskFlowchart() {
+    if (currentBehaviour->behaviourType == BehaviourType::Story && !neighborData->friendCanInteract()) {
+        return false;
+    }
+    const StatusTask status =
+        MirelGameManager::NeighborTaskManager()->GetStatusTask(currentTask->taskID, ID());
+    if (status != StatusTask::Received && status != StatusTask::Accepted) {
+        return false;
+    }
+    RunTaskBlock(status == StatusTask::Received ? "Init" : "ResumeTask");
+    return true;
+}
+
+void NeighborInteractionController::CoopInteraction() {
+    RunTaskBlock("CoopInteraction");
+}
+
+void NeighborInteractionController::RunTaskBlock(std::string_view block) {
+    const auto talk = currentTask ? currentTask->Flowchart() : nullptr;
+    if (!talk) {
+        return;
+    }
+    FocusCamera();
+    talk->SetStringVariable("NeighborID", ID());
+    talk->SetStringVariable("TaskID", currentTask->taskID);
+    talk->ExecuteBlock(block);
+}
+
+void NeighborInteractionController::OverrideInteraction(Callback<> interaction, bool showBubble) {
+    neighborInteraction = std::move(interaction);
+    if (std::ranges::count(interactionList, neighborInteraction) == 0) {
+        interactionList.push_back(neighborInteraction);
+    }
+    ShowBubble(showBubble);
+}
+
+void NeighborInteractionController::ResetInteractionEvent() {
+    if (!interactionList.empty()) {
+        // A lambda equals nothing, not even itself, and can only have been the last to come.
+        const auto inForce = std::ranges::find(interactionList, neighborInteraction);
+        interactionList.erase(inForce != interactionList.end() ? inForce : interactionList.end() - 1);
+        Log::Info("[NeighborInteraction] {} interaction remove in list", Name());
+    }
+    FallBackToLatestInteraction();
+}
+
+void NeighborInteractionController::ResetInteractionOf(Ref<engine::Object> owner) {
+    std::erase_if(interactionList,
+                  [owner](const Callback<>& each) { return each.Owner().Key() == owner.Key(); });
+    FallBackToLatestInteraction();
+}
+
+void NeighborInteractionController::FallBackToLatestInteraction() {
+    std::erase_if(interactionList, [](const Callback<>& each) { return !each; });
+    neighborInteraction = interactionList.empty() ? nullptr : interactionList.back();
+    SetUpBubbleInfomration();
+}
+
+void NeighborInteractionController::SetUpBubbleInfomration() {
+    // Whoever installed a tap has decided about the bubble.
+    ShowBubble(interactionList.empty() ? WantsAttention() : useBubble);
+}
+
+bool NeighborInteractionController::WantsAttention() const {
+    if (currentBehaviour && currentBehaviour->behaviourType == BehaviourType::Story) {
+        return neighborData->friendCanInteract();
+    }
+    if (!currentTask) {
+        return false;
+    }
+    const StatusTask status =
+        MirelGameManager::NeighborTaskManager()->GetStatusTask(currentTask->taskID, ID());
+    return status == StatusTask::Received || status == StatusTask::Accepted;
+}
+
+bool NeighborInteractionController::HasStoryToTell() const {
+    return isAbout && !currentTask && currentBehaviour &&
+           currentBehaviour->behaviourType == BehaviourType::Story && neighborData->friendCanInteract();
+}
+
+void NeighborInteractionController::ShowBubble(bool show) {
+    useBubble = show;
+    if (show) {
+        // Its move menu would keep every tap from starting the conversation.
+        optionsController->CloseMoveMenu();
+    }
+    information->SetActive(show && isAbout && !isTalking &&
+                           !DecorationManager::Instance()->IsEditingModeOn());
+    informationAnim->PlayFrom("Open", 0);
+}
+
+} // namespace trovelle

@@ -1,0 +1,172 @@
+#include "game/neighbours/spots/NeighborActivitiesManager.hpp"
+
+#include "engine/Describe.hpp"
+#include "engine/base/Random.hpp"
+#include "engine/base/Search.hpp"
+#include "game/presentation/camera/PlayerView.hpp"
+#include "game/rooms/items/ActivityItemPivot.hpp"
+#include "game/rooms/items/PlaceableDecorationItemPivotData.hpp"
+#include "game/shell/world/Scenery.hpp"
+
+namespace trovelle {
+namespace {
+
+using Spot = NeighborActivitiesManager::Spot;
+using Spots = NeighborActivitiesManager::Spots;
+
+bool HasTag(Ref<PlaceableDecorationItemPivotData> data, ActivityTag tag) {
+    return data && std::ranges::count(data->SpawnableTags(), tag) > 0;
+}
+
+Spots Where(Spots spots, auto wanted) {
+    std::erase_if(spots, [&](Spot spot) { return !spot || !wanted(spot); });
+    return spots;
+}
+
+Spot Choose(const Spots& candidates, const std::string& identifier) {
+    if (candidates.empty()) {
+        return nullptr;
+    }
+    const Spots preferred = Where(candidates, [&](Spot spot) { return spot->identifier == identifier; });
+    return identifier.empty() || preferred.empty() ? engine::Random::Pick(candidates) : preferred.front();
+}
+
+} // namespace
+
+DESCRIBE(NeighborActivitiesManager, Component) {
+    type.Field("basePivotsDatas", &NeighborActivitiesManager::basePivotsDatas);
+    type.Field("figure", &NeighborActivitiesManager::figure);
+}
+
+engine::Bounds NeighborActivitiesManager::FigureOn(const ActivityItemPivot& spot) const {
+    const Ref<Node> anchor = spot.Pivot() ? spot.Pivot() : Ref<Node>(&spot.GetNode());
+    const Vec2 at(anchor->Position());
+    return {at + figure.min, at + figure.max};
+}
+
+// Furniture in a room that is switched off keeps its spots, but nobody could be seen on them; nor on a spot
+// that lies under the HUD or off the screen in the view where the player meets it. Nobody stands in a flower
+// bed or a mailbox either, a prop before the anchor drawn over the legs; a seat, though, is in its bench.
+bool NeighborActivitiesManager::IsOffered(const ActivityItemPivot& spot) const {
+    const engine::Bounds figureOnSpot = FigureOn(spot);
+    // The figure sorts by its anchor, and its feet reach below it.
+    const Vec2 anchor = figureOnSpot.min - figure.min;
+    const engine::Bounds feet{anchor + Vec2(0, figure.min.y), anchor};
+    const auto scenery = Scenery::Current();
+    const bool inProp = !Serves(spot, ActivityTag::ActivitySit) && scenery && scenery->Hides(anchor, feet);
+    return spot.GetNode().ActiveInHierarchy() && PlayerView::Shows(figureOnSpot) && !inProp;
+}
+
+Spots NeighborActivitiesManager::Offered() const {
+    return Where(spots, [this](Spot spot) { return IsOffered(*spot); });
+}
+
+bool NeighborActivitiesManager::IsFree(Spot spot) const {
+    return spot->CanTakePivot() && IsOffered(*spot);
+}
+
+Spots NeighborActivitiesManager::FreeWithTag(const Spots& from, ActivityTag tag) const {
+    return Where(from, [this, tag](Spot spot) { return IsFree(spot) && HasTag(spot->pivotData, tag); });
+}
+
+void NeighborActivitiesManager::AddActivities(const Spots& added) {
+    for (const Spot spot : added) {
+        AddActivity(spot);
+    }
+}
+
+void NeighborActivitiesManager::AddActivity(Spot spot) {
+    if (std::ranges::count(spots, spot) == 0) {
+        spots.push_back(spot);
+    }
+}
+
+void NeighborActivitiesManager::RemoveActivities(const Spots& removed) {
+    for (const Spot spot : removed) {
+        RemoveActivity(spot);
+    }
+}
+
+void NeighborActivitiesManager::CleanActivities() {
+    spots.clear();
+    hobbyActivitySpot.clear();
+}
+
+bool NeighborActivitiesManager::Serves(const ActivityItemPivot& spot, ActivityTag tag) const {
+    return HasTag(spot.pivotData, tag) || std::ranges::any_of(basePivotsDatas, [&](auto family) {
+               return HasTag(family, tag) && HasTag(spot.pivotData, family->SpawnableTags().front());
+           });
+}
+
+Spots NeighborActivitiesManager::FreeWithAccess(ActivityTag tag, AceptableMask access) const {
+    return Where(spots, [&](Spot spot) {
+        return IsFree(spot) && engine::HasAnyFlag(spot->aceptableMask, access) && Serves(*spot, tag);
+    });
+}
+
+Spot NeighborActivitiesManager::GetFreeActivityWithTag(ActivityTag tag, AceptableMask mask,
+                                                       const std::string& identifier) const {
+    Spots candidates;
+    for (const auto access : {AceptableMask::Public, AceptableMask::Friend, AceptableMask::Owner}) {
+        if (!engine::HasAnyFlag(mask, access)) {
+            continue;
+        }
+        Spots found = FreeWithAccess(tag, access);
+        if (access == AceptableMask::Public && found.empty()) {
+            Log::Info("Public activities nos has tag {}", engine::EnumName(tag));
+        }
+        if (access == AceptableMask::Friend && !found.empty()) {
+            found.resize(1);
+        }
+        candidates.insert(candidates.end(), found.begin(), found.end());
+    }
+    return Choose(candidates, identifier);
+}
+
+Spot NeighborActivitiesManager::GetFreeActivityNeighbor(ActivityTag tag, const std::string& ownerID,
+                                                        const std::string& identifier) const {
+    const Spots owned = Where(spots, [&](Spot spot) { return spot->ownerID == ownerID; });
+    if (owned.empty()) {
+        Log::Error("CAN NOT FIND {} PIVOT WITH OWNER {}", engine::EnumName(tag), ownerID);
+    }
+    const Spots candidates = FreeWithTag(owned, tag);
+    if (candidates.empty()) {
+        return nullptr;
+    }
+    if (!identifier.empty()) {
+        Log::Info("FINDING WITH IDENTIFIER {}", identifier);
+    }
+    const Spot chosen = Choose(candidates, identifier);
+    if (!identifier.empty() && chosen->identifier == identifier) {
+        Log::Info("FINISH FIND WITH IDENTIFIER {}", chosen->identifier);
+    } else {
+        Log::Info("FAIL TO FIND WITH IDENTIFIER {}", identifier);
+    }
+    return chosen;
+}
+
+Spot NeighborActivitiesManager::GetFreeActivityZone(ActivityTag tag, ActivityZoneType zone,
+                                                    const std::string& identifier) const {
+    const Spots inZone =
+        Where(spots, [zone](Spot spot) { return zone != ActivityZoneType::None && spot->zoneType == zone; });
+    if (inZone.empty()) {
+        Log::Error("CAN NOT FIND {} PIVOT WITH ZONE {}", engine::EnumName(tag), engine::EnumName(zone));
+    }
+    return Choose(FreeWithTag(inZone, tag), identifier);
+}
+
+void NeighborActivitiesManager::AddHobbySpot(Ref<HobbyActivitySpot> spot) {
+    hobbyActivitySpot.emplace(spot->IDSpot(), spot);
+    Log::Info("FINISH TO ADD SPOT {}", spot->IDSpot());
+}
+
+Task<bool> NeighborActivitiesManager::PlayHobbySpot(std::string spotID, HobbyOuting outing) {
+    const auto found = hobbyActivitySpot.find(spotID);
+    if (found == hobbyActivitySpot.end() || !found->second) {
+        Log::Error("FAIL TO FIND HOBBY SPOT BY ID {}", spotID);
+        co_return false;
+    }
+    co_return co_await found->second->PlayHobbySpot(std::move(outing));
+}
+
+} // namespace trovelle

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "game/narrative/controllers/NActivityController.hpp"
+
+namespace engine {
+class Animator;
+class Image;
+class Text;
+} // namespace engine
+
+namespace trovelle {
+
+class BaseMovableCharacter;
+class CharacterAdBaseData;
+
+/// A place to which visitors come, one at a time, with a bubble that offers a reward for an advert.
+class Base_AdCharacter : public NActivityController {
+public:
+    /// The states of the bubble's animator.
+    struct Animations {
+        static constexpr std::string_view OPEN = "RequestBubbleEnter";
+        static constexpr std::string_view CLOSE = "RequestBubbleExit";
+    };
+
+    /// A tap on the bubble.
+    void OpenAd();
+    void Validate(engine::Problems& problems) const override;
+
+private:
+    enum class Stage { Waiting, Arriving, Visiting, Leaving };
+
+    void Awake() override;
+    void Start() override;
+    void OnDisable() override;
+    void Update() override;
+    void switchEditMode(bool editing);
+    /// The bubble goes while the room is being decorated or anyone talks, so that it is not taken for a
+    /// reward of what they say.
+    bool BubbleWanted() const;
+    void ShowBubble(bool show);
+
+    void CallVisitor();
+    void StartVisit();
+    Task<> MovingCycle();
+    Task<> WalkToPoint(int index);
+    Task<> PauseAtPoint(int index);
+    Vec3 PointAt(int index) const;
+
+    void OnAdFinished(bool watched);
+    void BeginLeaving();
+    Task<> LeavingUnrewarded();
+    Task<> LeavingRewarded();
+    void WalkOut();
+    void PlayEffect(const std::string& tag, const std::string& sound) const;
+
+    std::vector<Ref<CharacterAdBaseData>> adCharacterDatas;
+    /// The path, from this node.
+    std::vector<Vec2> movePoints;
+    Ref<Node> EntrancePosition;
+    Ref<Node> ExitPosition;
+    /// Whether the visitor walks the path back and forth.
+    bool DoMoveCycle = false;
+    /// Whether they vanish at once after the last reward.
+    bool ExploteOnTouch = false;
+    /// Whether they pop in and out instead of walking.
+    bool OnlyAppear = false;
+    /// The seconds spent at each point.
+    float timeWait = 0;
+    Ref<BaseMovableCharacter> character;
+    Ref<engine::Image> requestIcon;
+    Ref<engine::Text> text;
+    Ref<engine::Animator> requestAnim;
+    std::string particleApper;
+    std::string particleTouch;
+    std::string sfx_Apper;
+    std::string sfx_Touch;
+
+    Stage stage = Stage::Waiting;
+    bool bubbleShown = false;
+    Ref<CharacterAdBaseData> currentAdData;
+    int currentPoint = 0;
+    engine::Routine routine;
+
+    DESCRIBED(Base_AdCharacter);
+};
+
+} // namespace trovelle
