@@ -56,18 +56,29 @@ class ClearOfHud : public Component {
 private:
     void Awake() override { home = GetNode().LocalPosition(); }
 
+    // The sign is moved only when its place changes: a move every frame would have the drawing order worked
+    // out again for it each frame.
     void LateUpdate() override {
-        GetNode().SetLocalPosition(home);
         const auto hud = MirelGameManager::MainHud();
         const auto camera = engine::Camera::Main();
         const std::optional<engine::Bounds> area = Drawn(GetNode());
         const engine::Bounds screen{Vec2(0), Vec2(engine::Screen::Size())};
         if (!hud || !camera || !area || !area->Overlaps(screen)) {
+            MoveBy(0);
             return;
         }
         const float unitsPerPixel = 2 * camera->OrthographicSize() / engine::Screen::Height();
-        const float shift =
-            engine::Clamp(Clearance(*area, hud->CoveredAreas()) * unitsPerPixel, -reach, reach);
+        const Vec2 back{shift / unitsPerPixel, 0};
+        const engine::Bounds atHome{area->min - back, area->max - back};
+        MoveBy(engine::Clamp(Clearance(atHome, hud->CoveredAreas()) * unitsPerPixel, -reach, reach));
+    }
+
+    void MoveBy(float worldShift) {
+        constexpr float stillUnits = 1e-4f;
+        if (std::abs(worldShift - shift) < stillUnits) {
+            return;
+        }
+        shift = worldShift;
         const float scale = GetNode().Parent() ? GetNode().Parent()->WorldScale().x : 1;
         GetNode().SetLocalPosition(home + Vec3(shift / scale, 0, 0));
     }
@@ -75,6 +86,8 @@ private:
     /// The farthest it goes either way from its place, in units of the world.
     float reach = 2;
     Vec3 home{0};
+    /// How far it stands from its place now, in units of the world.
+    float shift = 0;
 
     DESCRIBED(ClearOfHud);
 };
