@@ -48,14 +48,9 @@ void DressingDatabaseManager::Awake() {
 void DressingDatabaseManager::Validate(engine::Problems& problems) const {
     auto stores = dressingStores;
     stores.push_back(allDressingStore);
-    for (const auto& store : stores) {
-        for (const auto& product : store ? store->GetAllProducts() : Products{}) {
-            if (!DressDatabase::GetDressByInventoryID(product->inventoryId())) {
-                problems.Add("the store {} sells {}, which is not in the dressing item database",
-                             store->StoreName(), product->name());
-            }
-        }
-    }
+    NStoreObject::CheckSold(
+        problems, stores, [](int id) { return bool(DressDatabase::GetDressByInventoryID(id)); },
+        "dressing item");
 }
 
 void DressingDatabaseManager::GiveDefaultDresses() {

@@ -65,14 +65,21 @@ void CloudDataView::OnEnable() {
     Download();
 }
 
+// A guest has no cloud save, so there is nothing to fetch or delete.
+bool CloudDataView::ShowsGuestHint() {
+    if (CloudManager::Instance()->AuthClass()) {
+        return false;
+    }
+    ShowStatus("Account_GuestHint", false);
+    return true;
+}
+
 void CloudDataView::Download() {
-    const auto cloud = CloudManager::Instance();
-    if (!cloud->AuthClass()) {
-        ShowStatus("Account_GuestHint", false);
+    if (ShowsGuestHint()) {
         return;
     }
     ShowStatus("Account_Checking", true);
-    cloud->DownloadDataFromCloud();
+    CloudManager::Instance()->DownloadDataFromCloud();
 }
 
 void CloudDataView::ShowStatus(std::string key, bool busy) {
@@ -115,13 +122,11 @@ void CloudDataView::RemoveAccount() {
 
 // Only the cloud's copy goes: the player stays signed in, and a guest has nothing there to delete.
 void CloudDataView::DeleteAccount() {
-    const auto cloud = CloudManager::Instance();
-    if (!cloud->AuthClass()) {
-        ShowStatus("Account_GuestHint", false);
+    if (ShowsGuestHint()) {
         return;
     }
     ShowStatus("Account_Deleting", true);
-    cloud->DeleteUser();
+    CloudManager::Instance()->DeleteUser();
 }
 
 } // namespace trovelle

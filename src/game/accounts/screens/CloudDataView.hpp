@@ -25,6 +25,8 @@ public:
     void RemoveAccount();
 
 private:
+    /// True, with the guest's hint shown, when the player has no account.
+    bool ShowsGuestHint();
     void Awake() override;
     void OnEnable() override;
 

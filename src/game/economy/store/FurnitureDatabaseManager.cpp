@@ -79,14 +79,9 @@ Ref<ProductObject> FurnitureDatabaseManager::GetProductByID(int inventoryId) con
 void FurnitureDatabaseManager::Validate(engine::Problems& problems) const {
     auto stores = GetAvailableStores();
     stores.push_back(furnitureStore);
-    for (const auto& store : stores) {
-        for (const auto& product : store ? store->GetAllProducts() : Products{}) {
-            if (!DecorationItemsDatabase::GetItemByInventoryID(product->inventoryId())) {
-                problems.Add("the store {} sells {}, which is not in the decoration item database",
-                             store->StoreName(), product->name());
-            }
-        }
-    }
+    NStoreObject::CheckSold(
+        problems, stores, [](int id) { return bool(DecorationItemsDatabase::GetItemByInventoryID(id)); },
+        "decoration item");
 }
 
 std::vector<Ref<NStoreObject>> FurnitureDatabaseManager::GetAvailableStores() const {

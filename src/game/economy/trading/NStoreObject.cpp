@@ -72,6 +72,18 @@ Ref<ServiceObject> NStoreObject::GetService(int index) {
     return TradingManager::tradingObject()->GetService(index);
 }
 
+void NStoreObject::CheckSold(engine::Problems& problems, const std::vector<Ref<NStoreObject>>& stores,
+                             bool (*known)(int inventoryId), std::string_view database) {
+    for (const auto& store : stores) {
+        for (const auto& product : store ? store->GetAllProducts() : std::vector<Ref<ProductObject>>{}) {
+            if (!known(product->inventoryId())) {
+                problems.Add("the store {} sells {}, which is not in the {} database", store->StoreName(),
+                             product->name(), database);
+            }
+        }
+    }
+}
+
 std::vector<Ref<ProductObject>> NStoreObject::GetAllProducts() const {
     return Resolve(itemIds, GetProduct);
 }

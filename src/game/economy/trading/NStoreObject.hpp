@@ -3,6 +3,10 @@
 #include "game/economy/trading/ProductObject.hpp"
 #include "game/economy/trading/ServiceObject.hpp"
 
+namespace engine {
+class Problems;
+}
+
 namespace trovelle {
 
 /// Sells a chosen part of the catalogue, with price rules of its own.
@@ -25,6 +29,10 @@ public:
     std::vector<Ref<ProductObject>> GetAllProducts() const;
     std::vector<Ref<InventoryItemData>> GetAllInventoryItems() const;
     std::vector<Ref<ServiceObject>> GetAllServices() const;
+    /// Adds a problem for each product of these stores whose item `known` does not find in the named
+    /// database. An empty store is passed by.
+    static void CheckSold(engine::Problems& problems, const std::vector<Ref<NStoreObject>>& stores,
+                          bool (*known)(int inventoryId), std::string_view database);
     /// Those that the player owns.
     std::vector<Ref<ProductObject>> GetUnlockedProducts() const;
     /// Those on offer that the player does not own yet.
