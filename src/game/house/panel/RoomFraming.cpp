@@ -3,6 +3,7 @@
 #include "engine/Describe.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/render/FollowCamera.hpp"
 #include "engine/render/Screen.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Rect.hpp"
@@ -60,6 +61,23 @@ Vec2 ShiftToFit(const Bounds& view, const Bounds& subject, Vec2 wanted) {
 
 DESCRIBE(RoomFraming, Component) {
     type.Field("tray", &RoomFraming::tray).Required();
+}
+
+void RoomFraming::Awake() {
+    // The screen is made before it frames its room, while the view is still the player's.
+    const auto camera = MirelGameManager::CameraController();
+    viewBefore = Vec2(camera->Position());
+    zoomBefore = camera->CurrentCamera()->OrthographicSize();
+}
+
+void RoomFraming::GiveBackView() {
+    // Out of decorating the room would stay as small as the tray made it, and what stands beside it would
+    // come into view under the HUD's buttons, which keep clear of it only in the player's own view.
+    const auto camera = MirelGameManager::CameraController();
+    if (zoomBefore > 0) {
+        camera->SmoothZoomTo(zoomBefore, roomSeconds);
+        camera->Focus(viewBefore, roomSeconds);
+    }
 }
 
 float RoomFraming::Covered() const {

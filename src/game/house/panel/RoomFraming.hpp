@@ -12,9 +12,12 @@ class EditableRoom;
 class PlaceableDecorationItemController;
 
 /// Keeps the room in the part of the view that a decoration screen's tray leaves free. It moves the camera no
-/// further than it must, so that the room stays still under the finger.
+/// further than it must, so that the room stays still under the finger, and gives the player's own view back
+/// when the screen closes.
 class RoomFraming : public Component {
 public:
+    /// Returns to the view that the player had when the screen opened.
+    void GiveBackView();
     /// Zooms, within the room's limits, until all of it shows.
     void ShowRoom(const EditableRoom& room);
     /// Brings an item into the clear, with as much of its room as the player's zoom allows.
@@ -25,6 +28,7 @@ public:
     void SetTrayAside(bool aside) { isTrayAside = aside; }
 
 private:
+    void Awake() override;
     /// The share of the screen's height that the tray takes where it rests.
     float Covered() const;
 
@@ -32,6 +36,8 @@ private:
 
     bool isTrayAside = false;
     float coveredBefore = 0;
+    Vec2 viewBefore{0};
+    float zoomBefore = 0;
 
     DESCRIBED(RoomFraming);
 };

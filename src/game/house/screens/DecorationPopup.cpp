@@ -72,6 +72,10 @@ void DecorationPopup::Awake() {
     UpdatePage();
 }
 
+void DecorationPopup::OnEndDecorating() {
+    GetComponent<RoomFraming>()->GiveBackView();
+}
+
 void DecorationPopup::FillItemsLists() {
     for (const auto& item : DecorationItemsDatabase::GetAllItems()) {
         if (item->InventoryItemData()->GetAmount() < 1) {

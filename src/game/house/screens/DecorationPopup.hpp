@@ -56,6 +56,7 @@ private:
     };
 
     void Awake() override;
+    void OnEndDecorating() override;
     void FillItemsLists();
     static void SortNewestFirst(Items& items);
     void AddSetCards();
