@@ -1,10 +1,8 @@
-#include "apps/driver/Areas.hpp"
 #include "apps/driver/Command.hpp"
+#include "apps/driver/Footing.hpp"
 #include "apps/driver/Sight.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/render/FollowCamera.hpp"
-#include "engine/render/SpriteRenderer.hpp"
-#include "game/neighbours/characters/BaseCharacterInteraction.hpp"
 #include "game/neighbours/characters/CharacterActivityController.hpp"
 #include "game/neighbours/characters/NeighborInteractionController.hpp"
 #include "game/neighbours/roster/NeighborsManager.hpp"
@@ -66,23 +64,10 @@ Neighbor Occupant(const ActivityItemPivot& spot, const std::vector<Neighbor>& ab
 
 /// A prop of the world drawn over the feet of one who stands, as if they stood in a flower bed or a mailbox.
 std::optional<std::string> StandsIn(const ActivityItemPivot& spot, NeighborInteractionController& neighbor) {
-    const auto& tags = spot.pivotData->SpawnableTags();
-    const std::optional<engine::Bounds> area = AimedArea(neighbor.GetNode());
-    if (std::ranges::count(tags, ActivityTag::ActivitySit) > 0 || !area) {
+    if (std::ranges::count(spot.pivotData->SpawnableTags(), ActivityTag::ActivitySit) > 0) {
         return std::nullopt;
     }
-    constexpr float feetShare = 0.1f;
-    const Vec2 feet(area->Center().x, area->min.y + area->Size().y * feetShare);
-    // A glow drawn over the feet hides nothing.
-    constexpr float solid = 0.9f;
-    for (const Ref<Node>& over : SpritesOver(neighbor.GetNode(), feet)) {
-        const auto sprite = over->GetComponent<engine::SpriteRenderer>();
-        if (!over->GetComponentInParent<BaseCharacterInteraction>() && sprite &&
-            sprite->GetColor().a >= solid) {
-            return neighbor.GetNode().Path() + " stands in " + over->Path();
-        }
-    }
-    return std::nullopt;
+    return DrawnOverFeet(neighbor.GetNode());
 }
 
 /// What of the neighbour and of its bubble is hidden; the bubble shows whether or not it has anything to say.

@@ -22,7 +22,10 @@ public:
     /// As on unmirrored furniture: a character mirrors with the anchor that it hangs from.
     CharacterOrientation Orientation() const { return IsFront() ? frontOrientation : backOrientation; }
 
-    bool CanTakePivot() const { return !isUsed; }
+    bool CanTakePivot() const { return !isUsed && !IsCrowded(); }
+    /// Whether whoever stood here would stand in something else: a spot before a piece lies on a cell of its
+    /// room that another piece, or someone standing there, may hold. A seat lies within its own piece.
+    bool IsCrowded() const;
     /// Hangs the character's node from the anchor, and gives the anchor. `lookFurniture` keeps the player
     /// from moving the furniture until the spot is freed.
     Ref<Node> TakePivot(Ref<CharacterActivityController> character, Ref<Node> body, bool lookFurniture);

@@ -71,6 +71,8 @@ public:
     int SortingOrderOf(Vec3i cell) const;
 
     bool CanTakeArea(const CellBox& areaToTake, PlaceableType type) const;
+    /// Whether something stands on this cell of the floor. A cell off the floor holds nothing.
+    bool IsTaken(Vec3i cell) const;
     /// Keep the claim and release that, rather than calling ClearArea, where the cells may not have been
     /// free.
     CellClaim TakeArea(const CellBox& area, PlaceableType type, bool forceMain = false);

@@ -70,6 +70,11 @@ bool EditableRoom::CanTakeArea(const CellBox& areaToTake, PlaceableType type) co
     return Occupancy(MapFor(type)).Allows(areaToTake, type);
 }
 
+bool EditableRoom::IsTaken(Vec3i cell) const {
+    const Occupancy floor(MainTileMap());
+    return floor.At(cell) != RoomTileType::Empty && !floor.Allows(cell, PlaceableType::Floor);
+}
+
 CellClaim EditableRoom::TakeArea(const CellBox& area, PlaceableType type, bool forceMain) {
     ClearAllSelectionHighlights();
     return Occupancy(forceMain && type != PlaceableType::Wall ? mainTilemap : MapFor(type)).Take(area, type);
