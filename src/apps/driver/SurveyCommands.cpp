@@ -62,12 +62,14 @@ Neighbor Occupant(const ActivityItemPivot& spot, const std::vector<Neighbor>& ab
     return chosen;
 }
 
-/// A prop of the world drawn over the feet of one who stands, as if they stood in a flower bed or a mailbox.
-std::optional<std::string> StandsIn(const ActivityItemPivot& spot, NeighborInteractionController& neighbor) {
+/// A piece whose cells hold the feet of one who stands, or a prop drawn over them, as if they stood in a
+/// sofa's arm, a flower bed or a mailbox. A bench of the town is drawn over whoever sits on it.
+std::optional<std::string> StandsInSomething(const ActivityItemPivot& spot,
+                                             NeighborInteractionController& neighbor) {
     if (std::ranges::count(spot.pivotData->SpawnableTags(), ActivityTag::ActivitySit) > 0) {
         return std::nullopt;
     }
-    return DrawnOverFeet(neighbor.GetNode());
+    return StandsIn(neighbor);
 }
 
 /// What of the neighbour and of its bubble is hidden; the bubble shows whether or not it has anything to say.
@@ -101,7 +103,7 @@ const Command surveySpots("survey spots", [](Simulation& game, Arguments&) {
         }
         LookAt(game, spots->FigureOn(*spot));
         std::vector<std::string> covers = Hidden(game, *neighbor);
-        if (const auto prop = StandsIn(*spot, *neighbor)) {
+        if (const auto prop = StandsInSomething(*spot, *neighbor)) {
             covers.push_back(*prop);
         }
         for (const std::string& cover : covers) {

@@ -46,7 +46,8 @@ engine::Bounds NeighborActivitiesManager::FigureOn(const ActivityItemPivot& spot
 
 // Furniture in a room that is switched off keeps its spots, but nobody could be seen on them; nor on a spot
 // that lies under the HUD or off the screen in the view where the player meets it. Nobody stands in a flower
-// bed or a mailbox either, a prop before the anchor drawn over the legs; a seat, though, is in its bench.
+// bed or a mailbox either, a prop before the anchor drawn over the legs; a seat, though, is in its bench. Nor
+// in another piece, on the cell before a stove that a table holds.
 bool NeighborActivitiesManager::IsOffered(const ActivityItemPivot& spot) const {
     const engine::Bounds figureOnSpot = FigureOn(spot);
     // The figure sorts by its anchor, and its feet reach below it.
@@ -54,7 +55,8 @@ bool NeighborActivitiesManager::IsOffered(const ActivityItemPivot& spot) const {
     const engine::Bounds feet{anchor + Vec2(0, figure.min.y), anchor};
     const auto scenery = Scenery::Current();
     const bool inProp = !Serves(spot, ActivityTag::ActivitySit) && scenery && scenery->Hides(anchor, feet);
-    return spot.GetNode().ActiveInHierarchy() && PlayerView::Shows(figureOnSpot) && !inProp;
+    return spot.GetNode().ActiveInHierarchy() && PlayerView::Shows(figureOnSpot) && !inProp &&
+           !spot.IsCrowded();
 }
 
 Spots NeighborActivitiesManager::Offered() const {
