@@ -7,6 +7,8 @@
 #include "engine/input/EventSystem.hpp"
 #include "engine/scene/Scenes.hpp"
 #include "engine/ui/Rect.hpp"
+#include "engine/ui/text/Text.hpp"
+#include "engine/ui/text/TextLayout.hpp"
 
 namespace driver {
 
@@ -135,6 +137,36 @@ const Condition targets("targets >= PIXELS", [](Arguments& words) -> Condition::
         throw Failure("a size is a number of pixels");
     }
     return [pixels = *pixels] { return Sight::SmallTarget(pixels); };
+});
+
+// Words are read on the device's own screen, so their height counts in its pixels, after any shrinking to fit.
+const Condition letters("letters TARGET >= PIXELS", [](Arguments& words) -> Condition::Check {
+    Target target(words);
+    if (words.Word("a comparison: >=") != ">=") {
+        throw Failure("letters are compared with >=");
+    }
+    const std::optional<float> pixels = ParseFloat(words.Word("a size in pixels"));
+    if (!pixels) {
+        throw Failure("a size is a number of pixels");
+    }
+    return [target, pixels = *pixels]() -> std::optional<std::string> {
+        int seen = 0;
+        for (const Ref<Node>& node : target.Matches()) {
+            const Ref<engine::Text> text = node->GetComponent<engine::Text>();
+            if (!text || !driver::DrawnArea(*node)) {
+                continue;
+            }
+            const Rect& rect = Rect::Of(*node);
+            const float local = rect.LocalBounds().Size().y;
+            const float scale = local > 0 ? rect.ScreenBounds().Size().y / local : 0;
+            const float height = text->GetLayout().FittedSize() * scale;
+            if (height < pixels) {
+                return fmt::format("\"{}\" is {:.1f} pixels high", text->PlainText(), height);
+            }
+            ++seen;
+        }
+        return seen > 0 ? std::nullopt : std::optional<std::string>("no such text is drawn");
+    };
 });
 
 } // namespace

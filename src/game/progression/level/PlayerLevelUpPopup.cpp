@@ -2,6 +2,8 @@
 
 #include "engine/Describe.hpp"
 #include "engine/scene/Instantiate.hpp"
+#include "engine/ui/Rect.hpp"
+#include "engine/ui/layout/GridLayout.hpp"
 #include "engine/ui/text/Text.hpp"
 #include "game/economy/inventory/InventoryDatabase.hpp"
 #include "game/economy/store/FurnitureDatabaseManager.hpp"
@@ -32,6 +34,7 @@ void PlayerLevelUpPopup::SetPlayerLevel(int level) {
     gemsDisplay->ShowAmount(owed.gems);
     GrantItems(row->itemsFreeRewards);
     UnlockItems(row->setUnlock);
+    ArrangeUnlocked();
     QoAnalytics::Send("Level_Up", {{"Level", level + 1}});
     PlaySFX();
 }
@@ -61,6 +64,29 @@ void PlayerLevelUpPopup::UnlockItems(const std::vector<std::string>& ids) {
         }
     }
     MirelGameManager::FurnitureDatabaseManager()->AddUnlockedItems(newInStore, true);
+}
+
+// A row of many cards fits the screen only when shrunk. On a screen with room for a second row beneath the first,
+// such as a tablet's, they stand in two rows at their full size instead, so that their names stay easy to read.
+void PlayerLevelUpPopup::ArrangeUnlocked() {
+    constexpr float designedHeight = 1080;
+    constexpr int fewestToWrap = 6;
+    const Ref<engine::GridLayout> grid = contentUnlockedItems->GetComponent<engine::GridLayout>();
+    const int count = contentUnlockedItems->ChildCount();
+    engine::Rect& items = engine::Rect::Of(*contentUnlockedItems);
+    engine::Rect& section = engine::Rect::Of(*unlockedSection);
+    const float rows = 2;
+    const float tallRows = rows * grid->CellSize().y + grid->Spacing().y;
+    const float growth = tallRows - items.Height() * contentUnlockedItems->LocalScale().y;
+    const float spare = engine::Rect::Of(GetNode()).Height() - designedHeight;
+    if (count < fewestToWrap || spare < growth) {
+        grid->SetColumns(std::max(count, 1));
+        return;
+    }
+    grid->SetColumns((count + 1) / 2);
+    contentUnlockedItems->SetLocalScale(Vec3(1));
+    items.SetHeight(tallRows);
+    section.SetHeight(section.Height() + growth);
 }
 
 } // namespace trovelle

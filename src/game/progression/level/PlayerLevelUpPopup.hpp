@@ -17,6 +17,7 @@ public:
 private:
     void GrantItems(const std::vector<std::string>& ids);
     void UnlockItems(const std::vector<std::string>& ids);
+    void ArrangeUnlocked();
 
     Ref<ItemUnlockDisplay> unlockItem;
     Ref<engine::Text> textLv;
