@@ -139,7 +139,7 @@ const Condition targets("targets >= PIXELS", [](Arguments& words) -> Condition::
     return [pixels = *pixels] { return Sight::SmallTarget(pixels); };
 });
 
-// Words are read on the device's own screen, so their height counts in its pixels, after any shrinking to fit.
+// Words are read on the device's own screen: their height counts in its pixels, after shrinking to fit.
 const Condition letters("letters TARGET >= PIXELS", [](Arguments& words) -> Condition::Check {
     Target target(words);
     if (words.Word("a comparison: >=") != ">=") {

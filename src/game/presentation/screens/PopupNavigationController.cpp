@@ -29,6 +29,11 @@ bool IsZoneLoading() {
     return MirelGameManager::Instance() && !*MirelGameManager::ReadyInitialized;
 }
 
+/// A window's title stands on its ribbon.
+Ref<Node> Ribbon(const NavigationItem& item) {
+    return item.GetNode().Find("Panel/Ribbon");
+}
+
 void AnnounceMainView() {
     // A listener may open the next screen, whose name must stand.
     engine::Preferences::SetString(currentScreenKey, "Main");
@@ -114,6 +119,13 @@ void PopupNavigationController::PushNavigationItem(Ref<NavigationItem> item) {
 }
 
 void PopupNavigationController::PresentNavigationItem(Ref<NavigationItem> item) {
+    // Of two windows, one over the other, only the one in front shows its title: two ribbons read as one
+    // crumpled heading.
+    const auto beneath = Top();
+    const auto ribbonBeneath = beneath && beneath != item && Ribbon(*item) ? Ribbon(*beneath) : nullptr;
+    if (ribbonBeneath) {
+        ribbonBeneath->SetActive(false);
+    }
     navigationStack.push_back(item);
     item->controller = this;
     item->SetActive(true);
@@ -153,6 +165,11 @@ bool PopupNavigationController::CanPop() const {
 Ref<NavigationItem> PopupNavigationController::TakeTop() {
     const auto item = Top();
     std::erase_if(navigationStack, [item](const auto& each) { return !each || each == item; });
+    if (const auto uncovered = Top()) {
+        if (const auto ribbon = Ribbon(*uncovered)) {
+            ribbon->SetActive(true);
+        }
+    }
     if (item->memoryType == MemoryPopupType::Cached && std::ranges::count(cachedPopups, item) == 0) {
         cachedPopups.push_back(item);
     }

@@ -66,8 +66,9 @@ void PlayerLevelUpPopup::UnlockItems(const std::vector<std::string>& ids) {
     MirelGameManager::FurnitureDatabaseManager()->AddUnlockedItems(newInStore, true);
 }
 
-// A row of many cards fits the screen only when shrunk. On a screen with room for a second row beneath the first,
-// such as a tablet's, they stand in two rows at their full size instead, so that their names stay easy to read.
+// A row of many cards fits the screen only when shrunk. On a screen with room for a second row beneath the
+// first, such as a tablet's, they stand in two rows at their full size instead, so that their names stay easy
+// to read.
 void PlayerLevelUpPopup::ArrangeUnlocked() {
     constexpr float designedHeight = 1080;
     constexpr int fewestToWrap = 6;
