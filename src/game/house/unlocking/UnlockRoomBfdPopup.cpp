@@ -38,10 +38,21 @@ void UnlockRoomBfdPopup::SetData(Ref<RoomInventoryData> room) {
 }
 
 void UnlockRoomBfdPopup::AddIcon(const ProductObject& product) {
-    if (contentRewards->ChildCount() < maxItemsToShow) {
-        const auto display = engine::Instantiate(iconCell, contentRewards)
-                                 ->GetComponentInChildren<DecorationItemDisplay>(engine::Inactive::Include);
-        display->LoadItemIcon(DecorationItemsDatabase::GetItemByInventoryID(product.inventoryId()));
+    if (contentRewards->ChildCount() >= maxItemsToShow) {
+        return;
+    }
+    const auto cell = engine::Instantiate(iconCell, contentRewards);
+    const auto display = cell->GetComponentInChildren<DecorationItemDisplay>(engine::Inactive::Include);
+    display->LoadItemIcon(DecorationItemsDatabase::GetItemByInventoryID(product.inventoryId()));
+    ShowName(*cell, product);
+}
+
+// A cell with a place for a name shows the piece's, so that the player knows what comes to the store.
+void UnlockRoomBfdPopup::ShowName(const Node& cell, const ProductObject& product) {
+    const auto label = cell.Find("Name");
+    if (const auto text = label ? label->GetComponent<engine::Text>() : nullptr) {
+        const std::string& key = product.name();
+        text->SetText(Localization::KeyExist(key) ? Localization::Get(key) : std::string());
     }
 }
 

@@ -19,10 +19,11 @@ public:
 
 private:
     void AddIcon(const ProductObject& product);
+    static void ShowName(const Node& cell, const ProductObject& product);
 
     Ref<engine::Image> roomPicture;
     Ref<Node> contentRewards;
-    /// Has a DecorationItemDisplay.
+    /// Has a DecorationItemDisplay, and may have a text "Name".
     Ref<Node> iconCell;
     int maxItemsToShow = 8;
 
