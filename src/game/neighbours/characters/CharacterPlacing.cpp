@@ -151,7 +151,8 @@ void CharacterDragingController::OnPlace(Vec2 point) {
 }
 
 // Whether something stands on a cell just before this one, nearer the front corner (0, 0), and so over the
-// legs of whoever stands here.
+// legs of whoever stands here; or whether a seat that someone has taken, seen from behind, is next to it: its
+// back is drawn over the sitter and so over whoever stands beside it, as a bed's headboard is.
 bool CharacterDragingController::IsBehindSomething(const EditableRoom& room, Vec3i cell) const {
     for (const Vec3i before : {cell - Vec3i(1, 1, 0), cell - Vec3i(1, 0, 0), cell - Vec3i(0, 1, 0)}) {
         if (before.x >= 0 && before.y >= 0 &&
@@ -159,7 +160,13 @@ bool CharacterDragingController::IsBehindSomething(const EditableRoom& room, Vec
             return true;
         }
     }
-    return false;
+    const CellBox around{cell - Vec3i(1, 1, 0), Vec3i(gridSize + Vec2i(2), 1)};
+    const auto isNear = [&](const Vec3i pieceCell) { return around.Contains(pieceCell); };
+    const auto hidesNeighbours = [](const auto& spot) { return spot->DrawsBackOverSitter(); };
+    return std::ranges::any_of(room.PlaceablesInRoom(), [&](const auto& piece) {
+        return piece->Placed() && std::ranges::any_of(piece->ItemArea().Cells(), isNear) &&
+               std::ranges::any_of(piece->Pivots(), hidesNeighbours);
+    });
 }
 
 // The nearest free cell around the point that nothing stands before, those nearer the front first.

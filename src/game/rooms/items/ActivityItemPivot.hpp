@@ -31,6 +31,8 @@ public:
     Ref<Node> TakePivot(Ref<CharacterActivityController> character, Ref<Node> body, bool lookFurniture);
     void FreePivot();
     bool IsUsed() const { return isUsed; }
+    /// Whether the back of a taken seat, seen from behind, is drawn over whoever sits here.
+    bool DrawsBackOverSitter() const { return backrest && backrest->ActiveInHierarchy(); }
     bool IsLocked() const { return isLocked; }
     /// The character that took it last.
     Ref<CharacterActivityController> CharacterPlaced() const { return characterPlaced; }
