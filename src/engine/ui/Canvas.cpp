@@ -25,12 +25,6 @@ void FitAll() {
 // After the camera has come to rest.
 const FrameHook hook(Phase::Layout, FitAll, 100);
 
-/// Empty where world positions are pixels already.
-Ref<Camera> CameraFor(const Node& node) {
-    const Ref<Canvas> root = Canvas::RootOf(node);
-    return root && root->Space() == DrawSpace::Overlay ? nullptr : Camera::Main();
-}
-
 } // namespace
 
 DESCRIBE(Canvas, SortedCanvas) {
@@ -44,13 +38,18 @@ Ref<Canvas> Canvas::RootOf(const Node& node) {
     return above.empty() ? nullptr : above.back();
 }
 
+Ref<Camera> Canvas::CameraOf(const Node& node) {
+    const Ref<Canvas> root = RootOf(node);
+    return root && root->Space() == DrawSpace::Overlay ? nullptr : Camera::Main();
+}
+
 Vec2 Canvas::WorldToScreen(const Node& node, Vec2 world) {
-    const Ref<Camera> camera = CameraFor(node);
+    const Ref<Camera> camera = CameraOf(node);
     return camera ? camera->WorldToScreen(world) : world;
 }
 
 Vec2 Canvas::ScreenToWorld(const Node& node, Vec2 screenPoint) {
-    const Ref<Camera> camera = CameraFor(node);
+    const Ref<Camera> camera = CameraOf(node);
     return camera ? camera->ScreenToWorld(screenPoint) : screenPoint;
 }
 
@@ -72,7 +71,7 @@ void Canvas::Fit() {
     rect.DriveLength(0, pixels.x / factor);
     rect.DriveLength(1, pixels.y / factor);
 
-    const Ref<Camera> camera = CameraFor(node);
+    const Ref<Camera> camera = CameraOf(node);
     const Vec2 inherited = node.Parent() ? Vec2(node.Parent()->WorldScale()) : Vec2(1);
     const Vec3 scale(factor * (camera ? camera->UnitsPerPixel() : 1) / inherited, 1);
     if (scale != node.LocalScale()) {

@@ -5,6 +5,8 @@
 
 namespace engine {
 
+class Camera;
+
 /// Overlay covers everything; Camera fills the main camera's view and sorts with the world; World stands in
 /// it.
 NAMED_ENUM(CanvasMode, Overlay, Camera, World);
@@ -19,6 +21,8 @@ public:
     // Between a node's world positions and pixels, whatever kind of canvas it is on, or none.
     static Vec2 WorldToScreen(const Node& node, Vec2 world);
     static Vec2 ScreenToWorld(const Node& node, Vec2 screenPoint);
+    /// The camera that maps the node's world positions to pixels; empty where they are pixels already.
+    static Ref<Camera> CameraOf(const Node& node);
 
     CanvasMode Mode() const { return mode; }
     void SetOverrideSorting(bool value);

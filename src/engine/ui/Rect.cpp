@@ -1,6 +1,7 @@
 #include "engine/ui/Rect.hpp"
 
 #include "engine/Describe.hpp"
+#include "engine/render/Camera.hpp"
 #include "engine/scene/SceneChanges.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/layout/Layout.hpp"
@@ -139,7 +140,13 @@ Bounds Rect::WorldBounds() const {
 }
 
 Bounds Rect::ScreenBounds() const {
-    return MapCorners(WorldBounds(), [this](Vec2 point) { return Canvas::WorldToScreen(GetNode(), point); });
+    // One search for the canvas above serves all four corners.
+    return ScreenBounds(Canvas::CameraOf(GetNode()));
+}
+
+Bounds Rect::ScreenBounds(const Ref<Camera>& camera) const {
+    return MapCorners(WorldBounds(),
+                      [&camera](Vec2 point) { return camera ? camera->WorldToScreen(point) : point; });
 }
 
 Vec2 Rect::ScreenToLocal(Vec2 screenPoint) const {

@@ -7,6 +7,8 @@
 
 namespace engine {
 
+class Camera;
+
 /// A node's rectangle within its parent's, y up. It puts the node at its pivot, and follows when the node is
 /// moved by other means.
 ///
@@ -46,6 +48,9 @@ public:
     Bounds WorldBounds() const;
     /// In pixels from the lower left, as seen through its canvas.
     Bounds ScreenBounds() const;
+    /// The same through the camera of its canvas (Canvas::CameraOf) found beforehand, which one search can
+    /// give for all the rectangles under a canvas.
+    Bounds ScreenBounds(const Ref<Camera>& camera) const;
     Vec2 ScreenToLocal(Vec2 screenPoint) const;
     Vec2 LocalToScreen(Vec2 localPoint) const;
     bool ContainsScreenPoint(Vec2 screenPoint) const;

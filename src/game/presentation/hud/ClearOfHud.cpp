@@ -2,8 +2,7 @@
 #include "engine/render/Camera.hpp"
 #include "engine/render/Screen.hpp"
 #include "engine/ui/CanvasGroup.hpp"
-#include "engine/ui/Graphic.hpp"
-#include "engine/ui/Rect.hpp"
+#include "engine/ui/DrawnAreas.hpp"
 #include "game/presentation/hud/MainHudController.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
 
@@ -35,20 +34,6 @@ float Clearance(const engine::Bounds& area, const std::vector<engine::Bounds>& h
     return area.max.x > right ? right - area.max.x : 0;
 }
 
-/// What the sign draws now, on the screen; none when it shows nothing.
-std::optional<engine::Bounds> Drawn(const Node& sign) {
-    std::optional<engine::Bounds> drawn;
-    for (const auto graphic : sign.GetComponentsInChildren<engine::Graphic>()) {
-        const engine::Rect* rect = engine::Rect::Find(graphic->GetNode());
-        if (!rect) {
-            continue;
-        }
-        const engine::Bounds area = rect->ScreenBounds();
-        drawn = drawn ? engine::Bounds{glm::min(drawn->min, area.min), glm::max(drawn->max, area.max)} : area;
-    }
-    return drawn;
-}
-
 } // namespace
 
 /// A sign over something in the world, such as a building's: while the view lays it under a column of the
@@ -68,7 +53,7 @@ private:
     void LateUpdate() override {
         const auto hud = MirelGameManager::MainHud();
         const auto camera = engine::Camera::Main();
-        const std::optional<engine::Bounds> area = Drawn(GetNode());
+        const std::optional<engine::Bounds> area = Drawn();
         if (!hud || !camera || !area) {
             Place(0, true);
             return;
@@ -83,6 +68,16 @@ private:
         const float needed = Clearance(atHome, hud->CoveredAreas()) * unitsPerPixel;
         // Short of its margin, it still lies clear of the button.
         Place(engine::Clamp(needed, -reach, reach), std::abs(needed) <= reach + marginPixels * unitsPerPixel);
+    }
+
+    /// What the sign draws now, on the screen; none when it shows nothing.
+    std::optional<engine::Bounds> Drawn() {
+        std::optional<engine::Bounds> drawn;
+        for (const engine::Bounds& area : drawing.Of(GetNode())) {
+            drawn =
+                drawn ? engine::Bounds{glm::min(drawn->min, area.min), glm::max(drawn->max, area.max)} : area;
+        }
+        return drawn;
     }
 
     void Place(float worldShift, bool clear) {
@@ -106,6 +101,7 @@ private:
     /// What fades it out where it cannot be shown whole; without one it is always shown.
     Ref<engine::CanvasGroup> fade;
     bool isClear = true;
+    engine::DrawnAreas drawing;
 
     DESCRIBED(ClearOfHud);
 };

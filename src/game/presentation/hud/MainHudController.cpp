@@ -5,7 +5,6 @@
 #include "engine/scene/Scenes.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Image.hpp"
-#include "engine/ui/Rect.hpp"
 #include "game/house/moving/NeighborhoodsManager.hpp"
 #include "game/pickups/gift/MirelGiftActivity.hpp"
 #include "game/presentation/banners/PopUpInfoDialogueController.hpp"
@@ -102,9 +101,7 @@ std::vector<engine::Bounds> MainHudController::CoveredAreas() const {
     if (!canvasGroup) {
         return areas;
     }
-    for (const auto graphic : canvasGroup->GetNode().GetComponentsInChildren<engine::Graphic>()) {
-        const engine::Rect* rect = engine::Rect::Find(graphic->GetNode());
-        const engine::Bounds area = rect ? rect->ScreenBounds() : engine::Bounds{};
+    for (const engine::Bounds& area : drawing.Of(canvasGroup->GetNode())) {
         if (area.Size().x > 0 && area.Size().y > 0) {
             areas.push_back(area);
         }

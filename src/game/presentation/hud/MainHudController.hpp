@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/animation/Tween.hpp"
+#include "engine/ui/DrawnAreas.hpp"
 
 #include "game/core/save/PersistentVariable.hpp"
 #include "game/presentation/screens/ModalWithClosePopup.hpp"
@@ -125,6 +126,8 @@ private:
     /// Around all of the HUD but its banners and curtains, apart from what the other operations switch.
     Ref<engine::CanvasGroup> conversationGroup;
     int conversations = 0;
+    /// Asked for by whatever keeps clear of the HUD, as often as every frame.
+    mutable engine::DrawnAreas drawing;
     engine::Tween conversationFade;
     Ref<PopUpInfoController> popUpInfo;
     Ref<PopUpInfoController> popUpInfoProgressPass;
