@@ -39,7 +39,10 @@ Ref<Canvas> Canvas::RootOf(const Node& node) {
 }
 
 Ref<Camera> Canvas::CameraOf(const Node& node) {
-    const Ref<Canvas> root = RootOf(node);
+    return CameraBelow(RootOf(node));
+}
+
+Ref<Camera> Canvas::CameraBelow(const Ref<Canvas>& root) {
     return root && root->Space() == DrawSpace::Overlay ? nullptr : Camera::Main();
 }
 

@@ -23,6 +23,8 @@ public:
     static Vec2 ScreenToWorld(const Node& node, Vec2 screenPoint);
     /// The camera that maps the node's world positions to pixels; empty where they are pixels already.
     static Ref<Camera> CameraOf(const Node& node);
+    /// The same for all that stands below this root canvas (RootOf), or below none when it is empty.
+    static Ref<Camera> CameraBelow(const Ref<Canvas>& root);
 
     CanvasMode Mode() const { return mode; }
     void SetOverrideSorting(bool value);

@@ -18,12 +18,12 @@ std::vector<Bounds> DrawnAreas::Of(const Node& node) {
         }
     }
     // All below a canvas is seen through the same camera; below none, each finds its own.
-    const bool onCanvas = Canvas::RootOf(node) != nullptr;
-    const Ref<Camera> camera = Canvas::CameraOf(node);
+    const Ref<Canvas> root = Canvas::RootOf(node);
+    const Ref<Camera> camera = Canvas::CameraBelow(root);
     std::vector<Bounds> areas;
     for (const Ref<Rect>& rect : rects) {
         if (rect) {
-            areas.push_back(onCanvas ? rect->ScreenBounds(camera) : rect->ScreenBounds());
+            areas.push_back(root ? rect->ScreenBounds(camera) : rect->ScreenBounds());
         }
     }
     return areas;
