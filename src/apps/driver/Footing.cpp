@@ -43,7 +43,7 @@ Ref<Piece> PieceAt(Vec2 feet, Ref<Piece> own) {
 
 } // namespace
 
-std::optional<std::string> DrawnOverFeet(const engine::Node& figure) {
+std::optional<std::string> DrawnOverFeet(const engine::Node& figure, const engine::Node* own) {
     const std::optional<engine::Bounds> area = AimedArea(figure);
     if (!area) {
         return std::nullopt;
@@ -54,7 +54,8 @@ std::optional<std::string> DrawnOverFeet(const engine::Node& figure) {
     constexpr float solid = 0.9f;
     for (const Ref<Node>& over : SpritesOver(figure, feet)) {
         const auto sprite = over->GetComponent<engine::SpriteRenderer>();
-        if (!over->GetComponentInParent<BaseCharacterInteraction>() && sprite &&
+        const bool isOwn = own && over->IsWithin(*own);
+        if (!over->GetComponentInParent<BaseCharacterInteraction>() && !isOwn && sprite &&
             sprite->GetColor().a >= solid) {
             return figure.Path() + " stands in " + over->Path();
         }
@@ -69,10 +70,9 @@ std::optional<std::string> StandsIn(CharacterDragingController& character) {
     if (const auto piece = PieceAt(feet, own)) {
         return character.GetNode().Path() + " has its feet in the cells of " + piece->GetNode().Path();
     }
-    // In a seat or a bed, the piece is drawn over the legs as it should be.
-    const bool seated =
-        own && own->CurrentRoom() && own->ItemArea().Contains(own->CurrentRoom()->CellAt(feet));
-    return seated ? std::nullopt : DrawnOverFeet(character.GetNode());
+    // In a seat or a bed, or behind a stove seen from behind, its piece is drawn over the legs as it should
+    // be.
+    return DrawnOverFeet(character.GetNode(), own ? &own->GetNode() : nullptr);
 }
 
 } // namespace driver

@@ -12,9 +12,9 @@ class CharacterDragingController;
 // Where a character's feet are, for whether it seems to stand in something.
 namespace driver {
 
-/// A solid sprite of the world, not of a character, drawn over the feet of the figure, such as a flower bed,
-/// a mailbox or the arm of a sofa; none when nothing is.
-std::optional<std::string> DrawnOverFeet(const engine::Node& figure);
+/// A solid sprite of the world, not of a character nor below `own`, drawn over the feet of the figure, such
+/// as a flower bed, a mailbox or the arm of a sofa; none when nothing is.
+std::optional<std::string> DrawnOverFeet(const engine::Node& figure, const engine::Node* own = nullptr);
 /// A piece of furniture whose cells hold the character's feet, other than the one it sits or stands at, or
 /// something drawn over its feet; none when it stands clear.
 std::optional<std::string> StandsIn(trovelle::CharacterDragingController& character);
