@@ -57,10 +57,15 @@ Vec2 Canvas::ScreenToWorld(const Node& node, Vec2 screenPoint) {
 }
 
 float Canvas::ScaleFactor() const {
-    const Vec2 ratio = Vec2(glm::max(Screen::Size(), Vec2i(1))) / RootOf(GetNode())->reference;
+    return RootOf(GetNode())->FactorAsRoot();
+}
+
+float Canvas::FactorAsRoot() const {
+    const Vec2 ratio = Vec2(glm::max(Screen::Size(), Vec2i(1))) / reference;
     return std::min(ratio.x, ratio.y);
 }
 
+// Every frame for every canvas: it is found to be its own root once, and the rest follows from that.
 void Canvas::Fit() {
     Node& node = GetNode();
     if (mode == CanvasMode::World || RootOf(node) != this) {
@@ -69,18 +74,19 @@ void Canvas::Fit() {
     }
     fitted = true;
     const Vec2 pixels = Screen::Size();
-    const float factor = ScaleFactor();
+    const float factor = FactorAsRoot();
     Rect& rect = Rect::Of(node);
     rect.DriveLength(0, pixels.x / factor);
     rect.DriveLength(1, pixels.y / factor);
 
-    const Ref<Camera> camera = CameraOf(node);
+    const Ref<Camera> camera = CameraBelow(this);
     const Vec2 inherited = node.Parent() ? Vec2(node.Parent()->WorldScale()) : Vec2(1);
     const Vec3 scale(factor * (camera ? camera->UnitsPerPixel() : 1) / inherited, 1);
     if (scale != node.LocalScale()) {
         node.SetLocalScale(scale);
     }
-    node.SetPosition(ScreenToWorld(node, pixels * rect.Pivot()));
+    const Vec2 pivot = pixels * rect.Pivot();
+    node.SetPosition(camera ? camera->ScreenToWorld(pivot) : pivot);
 }
 
 // Its mode and sorting decide where all below it is drawn, which is more than a change of look.

@@ -43,6 +43,8 @@ private:
     void OnParentChanged() override { Fit(); }
     void OnFieldsChanged() override;
     void StopFitting();
+    /// The scale factor of the canvas that is the root of all below it.
+    float FactorAsRoot() const;
 
     CanvasMode mode = CanvasMode::Overlay;
     bool overrideSorting = false;
