@@ -96,9 +96,10 @@ struct Renderer::Device {
         atlas.DeferReading(true);
         recorder.emplace(view, atlas, batch).Record(items);
         atlas.DeferReading(false);
-        // What was still to be read is there now, and the view is recorded again with it.
+        // What was still to be read is there now, and the view is recorded again with it from the first item
+        // that wanted any of it.
         if (atlas.ReadDeferred()) {
-            recorder.emplace(view, atlas, batch).Record(items);
+            recorder->RecordRest(items);
         }
     }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "engine/device/Window.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/SpriteRenderer.hpp"
@@ -67,6 +69,44 @@ TEST_F(Recording, WhatIsPassedByIsOnlyWhatLiesBeyondTheReadAhead) {
     for (const auto& each : cases) {
         EXPECT_EQ(IsThereWhenWanted(*Picture::Load(each.name)), each.foreseen) << each.name;
     }
+}
+
+void ExpectSame(const Batch& recorded, const Batch& expected) {
+    ASSERT_EQ(recorded.Calls().size(), expected.Calls().size());
+    for (size_t index = 0; index < expected.Calls().size(); ++index) {
+        const Batch::Call& call = recorded.Calls()[index];
+        const Batch::Call& wanted = expected.Calls()[index];
+        EXPECT_TRUE(call.settings == wanted.settings && call.texture == wanted.texture &&
+                    call.firstIndex == wanted.firstIndex && call.indexCount == wanted.indexCount)
+            << "call " << index;
+    }
+    EXPECT_TRUE(std::ranges::equal(recorded.Indices(), expected.Indices()));
+    ASSERT_EQ(recorded.Vertices().size(), expected.Vertices().size());
+    EXPECT_EQ(
+        std::memcmp(recorded.Vertices().data(), expected.Vertices().data(), recorded.Vertices().size_bytes()),
+        0);
+}
+
+// Recording again only from the first item that waited for its picture must come to what recording the
+// whole view again would.
+TEST_F(Recording, RecordingTheRestAfterReadingComesToTheWholeView) {
+    ShowFrom(Picture::Load("furniture/daisy_chair"), -4);
+    Record();
+    ShowFrom(Picture::Load("furniture/ball_chair"), -2);
+    ShowFrom(Picture::Load("furniture/daisy_chair"), 0);
+    ShowFrom(Picture::Load("furniture/birdhouse"), 2);
+    const View view{.camera = Camera::Main().Get(), .pixels = Vec2i(100), .isScreen = true};
+    const std::vector<DrawItem>& items = DrawOrder::Sort();
+    atlas.DeferReading(true);
+    ViewRecorder recorder(view, atlas, batch);
+    recorder.Record(items);
+    atlas.DeferReading(false);
+    ASSERT_TRUE(atlas.ReadDeferred());
+    recorder.RecordRest(items);
+    Batch whole;
+    ViewRecorder(view, atlas, whole).Record(items);
+    EXPECT_FALSE(whole.Indices().empty());
+    ExpectSame(batch, whole);
 }
 
 } // namespace

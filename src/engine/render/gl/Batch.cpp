@@ -21,6 +21,22 @@ void Batch::Clear() {
     lastCallHasSettings = false;
 }
 
+Batch::Mark Batch::Marked() const {
+    return {vertexCount, indexCount,         calls.size(), calls.empty() ? 0 : calls.back().indexCount,
+            settings,    lastCallHasSettings};
+}
+
+void Batch::GoBackTo(const Mark& mark) {
+    vertexCount = mark.vertexCount;
+    indexCount = mark.indexCount;
+    calls.resize(mark.callCount);
+    if (!calls.empty()) {
+        calls.back().indexCount = mark.lastCallIndexCount;
+    }
+    settings = mark.settings;
+    lastCallHasSettings = mark.lastCallHasSettings;
+}
+
 void Batch::Use(const DrawSettings& newSettings) {
     settings = newSettings;
     lastCallHasSettings = !calls.empty() && calls.back().settings == settings;

@@ -46,7 +46,20 @@ public:
         size_t indexCount = 0;
     };
 
+    /// How far the batch had come, to go back to.
+    struct Mark {
+        size_t vertexCount = 0;
+        size_t indexCount = 0;
+        size_t callCount = 0;
+        size_t lastCallIndexCount = 0;
+        DrawSettings settings;
+        bool lastCallHasSettings = false;
+    };
+
     void Clear();
+    Mark Marked() const;
+    /// Forgets all that was added after the mark was taken.
+    void GoBackTo(const Mark& mark);
     /// Holds for the polygons that follow.
     void Use(const DrawSettings& newSettings);
     void ClearStencil();

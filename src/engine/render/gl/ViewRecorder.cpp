@@ -90,27 +90,69 @@ ViewRecorder::ViewRecorder(const View& view, Atlas& atlas, Batch& batch)
 void ViewRecorder::Record(const std::vector<DrawItem>& items) {
     batch.Clear();
     // Unlit things among the lit ones share their shader and so their batch; the interface on top does not.
-    const auto litEnd =
-        lighting.map ? std::find_if(items.rbegin(), items.rend(), IsLit).base() : items.begin();
-    const auto recordRange = [&](auto begin, auto end) {
-        for (auto item = begin; item != end; ++item) {
-            Prefetch(item, items.end());
-            if (Reaches(*item) && Shows(*item)) {
-                Guarded("Drawing", [&] { RecordItem(*item, item < litEnd); });
-            }
-        }
-    };
-    const auto overlay =
+    litEnd = lighting.map ? std::find_if(items.rbegin(), items.rend(), IsLit).base() : items.begin();
+    overlay =
         std::ranges::find(items, DrawSpace::Overlay, [](const DrawItem& item) { return item.state.space; });
     // Under a screen that hides the whole view, the world behind costs a software renderer whole frames.
     const auto cover = FindCover(items);
-    const bool hidden = cover != items.begin();
-    const auto first = hidden ? cover - 1 : cover;
-    recordRange(first, std::max(first, overlay));
-    if ((!hidden || first < overlay) && view.isScreen && view.camera && view.camera->Fade()) {
-        RecordFade(*view.camera->Fade());
+    hidden = cover != items.begin();
+    first = hidden ? cover - 1 : cover;
+    RecordFrom(items, first, true);
+}
+
+// A screen that opens brings pictures to read in its first frames, while most of what they draw, the world
+// behind, is already there and was recorded in full.
+void ViewRecorder::RecordRest(const std::vector<DrawItem>& items) {
+    if (!resumption || fadeWanted) {
+        Record(items);
+        return;
     }
-    recordRange(std::max(first, overlay), items.end());
+    const Resumption from = *std::exchange(resumption, std::nullopt);
+    batch.GoBackTo(from.batch);
+    stencilMasks = from.stencilMasks;
+    stencilShape = from.stencilShape;
+    stencilValue = from.stencilValue;
+    // The fade is recorded between the world and the overlay, before the overlay's first item is noted.
+    RecordFrom(items, from.item, from.item < std::max(first, overlay));
+}
+
+void ViewRecorder::RecordFrom(const std::vector<DrawItem>& items, Place start, bool withFade) {
+    resumption.reset();
+    fadeWanted = false;
+    const Place middle = std::max(first, overlay);
+    RecordRange(items, start, middle);
+    if (withFade && (!hidden || first < overlay) && view.isScreen && view.camera && view.camera->Fade()) {
+        const size_t deferred = atlas.DeferredCount();
+        RecordFade(*view.camera->Fade());
+        fadeWanted = !resumption && atlas.DeferredCount() > deferred;
+    }
+    RecordRange(items, std::max(start, middle), items.end());
+}
+
+void ViewRecorder::RecordRange(const std::vector<DrawItem>& items, Place begin, Place end) {
+    for (auto item = begin; item < end; ++item) {
+        Prefetch(item, items.end());
+        if (Reaches(*item) && Shows(*item)) {
+            NoteBefore(item);
+            const size_t deferred = atlas.DeferredCount();
+            Guarded("Drawing", [&] { RecordItem(*item, item < litEnd); });
+            if (!resumption && atlas.DeferredCount() > deferred) {
+                resumption = before;
+            }
+        }
+    }
+}
+
+void ViewRecorder::NoteBefore(Place item) {
+    if (resumption) {
+        return;
+    }
+    before.item = item;
+    before.batch = batch.Marked();
+    // Assigned, not made anew, so that a frame of masked items costs no memory for it.
+    before.stencilMasks = stencilMasks;
+    before.stencilShape = stencilShape;
+    before.stencilValue = stencilValue;
 }
 
 // The search goes from the front, over every drawable when nothing covers the view, and asks early for

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/render/DrawOrder.hpp"
 #include "engine/render/Painter.hpp"
 #include "engine/render/gl/Batch.hpp"
@@ -28,11 +30,28 @@ public:
     ViewRecorder(const View& view, Atlas& atlas, Batch& batch);
 
     void Record(const std::vector<DrawItem>& items);
+    /// Records the same items again, once the pictures that the atlas deferred have been read. What came
+    /// before the first item that wanted one painted only what was there, and is kept as it was recorded.
+    void RecordRest(const std::vector<DrawItem>& items);
     const Lighting& GetLighting() const { return lighting; }
     /// In world units; 1 without a camera.
     float WorldWidth() const { return worldView.Size().x; }
 
 private:
+    using Place = std::vector<DrawItem>::const_iterator;
+    /// All that recording an item reads and changes here, as it was just before that item.
+    struct Resumption {
+        Place item;
+        Batch::Mark batch;
+        std::vector<SpriteMask*> stencilMasks;
+        Drawable* stencilShape = nullptr;
+        int stencilValue = 0;
+    };
+
+    /// Records from that item on, and the fade where it belongs when it is to be recorded too.
+    void RecordFrom(const std::vector<DrawItem>& items, Place start, bool withFade);
+    void RecordRange(const std::vector<DrawItem>& items, Place begin, Place end);
+    void NoteBefore(Place item);
     bool Shows(const DrawItem& item) const;
     /// False only for what certainly paints and foresees nothing here, found without painting it.
     bool Reaches(const DrawItem& item) const;
@@ -63,6 +82,17 @@ private:
     Lighting lighting;
     /// Below 1 while zooming in: how much denser than now the pictures in view are foreseen.
     float zoomingIn = 1;
+    /// Where the items that are recorded begin, where the lit ones end and where the overlay begins.
+    Place first;
+    Place litEnd;
+    Place overlay;
+    /// Whether a screen hides the whole view, so that only what lies from it on is recorded.
+    bool hidden = false;
+    Resumption before;
+    /// Just before the first item that wanted a picture still to be read; none before it did.
+    std::optional<Resumption> resumption;
+    /// Whether the fade wanted a picture still to be read before any item did.
+    bool fadeWanted = false;
     // What the stencil buffer holds as stencilValue. Each new shape takes a new value, which saves clearing.
     std::vector<SpriteMask*> stencilMasks;
     Drawable* stencilShape = nullptr;
