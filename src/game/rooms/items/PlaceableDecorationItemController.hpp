@@ -167,7 +167,7 @@ private:
     void RecordLoad();
 
     int OrderOfColumn(float worldX) const;
-    std::vector<Ref<engine::SpriteRenderer>> Sprites() const;
+    const std::vector<Ref<engine::SpriteRenderer>>& Sprites() const;
     void SortSpot(Node& spot) const;
     void ApplyMirror();
     Task<> Squash();
@@ -181,6 +181,11 @@ private:
     Ref<trovelle::StackManager> stackManager;
     std::vector<Ref<ActivityItemPivot>> pivots;
     Ref<engine::Light> lighting;
+    /// What its sprites were last tinted with; the template makes them white.
+    Color baseColor = Color::White();
+    /// Those directly under its views, found once.
+    mutable std::vector<Ref<engine::SpriteRenderer>> sprites;
+    mutable bool spritesFound = false;
     int priority = 0;
     /// Only on what may be stacked.
     Ref<StackableObject> stackableObject;

@@ -64,15 +64,22 @@ int Item::OrderOfColumn(float worldX) const {
     return myCurrentRoom->SortingOrderOf(anchor) - ordersPerCell * cellsBehindAnchor;
 }
 
-std::vector<Ref<engine::SpriteRenderer>> Item::Sprites() const {
-    std::vector<Ref<engine::SpriteRenderer>> sprites;
+// The views' children come from the template, and entering decoration asks every piece for them.
+const std::vector<Ref<engine::SpriteRenderer>>& Item::Sprites() const {
+    if (spritesFound) {
+        return sprites;
+    }
     for (const auto view : {frontContainer, backContainer}) {
-        for (const auto child : view ? view->Children() : std::vector<Ref<Node>>()) {
+        if (!view) {
+            continue;
+        }
+        for (const auto& child : view->OwnedChildren()) {
             if (const auto sprite = child->GetComponent<engine::SpriteRenderer>()) {
                 sprites.push_back(sprite);
             }
         }
     }
+    spritesFound = true;
     return sprites;
 }
 
@@ -107,6 +114,11 @@ void Item::SortOverUI(bool hovering) {
 }
 
 void Item::ChangeBaseColor(Color color) {
+    // Entering and leaving decoration tells every piece in the zone, and most have that colour already.
+    if (color == baseColor) {
+        return;
+    }
+    baseColor = color;
     for (const auto sprite : Sprites()) {
         sprite->SetColor(color);
     }
