@@ -3,6 +3,7 @@
 #include "engine/Describe.hpp"
 #include "engine/assets/Assets.hpp"
 #include "engine/assets/Validation.hpp"
+#include "engine/audio/OggPages.hpp"
 #include "engine/audio/SoundReader.hpp"
 
 namespace engine {
@@ -17,7 +18,11 @@ const AssetLoader loader(typeid(AudioClip), [](const std::string& name) -> std::
 
 DESCRIBE(AudioClip, DataAsset) {}
 
+// A screen that opens plays a sound that may not have been played before, in the same frame.
 float AudioClip::Length() const {
+    if (length == 0) {
+        length = OggVorbisSeconds(file).value_or(0);
+    }
     if (length == 0) {
         length = SoundReader(file).Seconds();
     }
@@ -26,7 +31,8 @@ float AudioClip::Length() const {
 
 void AudioClip::Validate(Problems& problems) const {
     try {
-        Length();
+        // Opening it to decode finds faults that the length alone does not show.
+        const SoundReader reader(file);
     } catch (const std::runtime_error& error) {
         problems.Add("{}", error.what());
     }

@@ -12,7 +12,7 @@ public:
     explicit AudioClip(std::filesystem::path file) : file(std::move(file)) {}
 
     const std::filesystem::path& File() const { return file; }
-    /// In seconds. The file is first opened here, so listing every sound costs nothing at start-up.
+    /// In seconds. The file is first read here, so listing every sound costs nothing at start-up.
     float Length() const;
 
     void Validate(Problems& problems) const override;
