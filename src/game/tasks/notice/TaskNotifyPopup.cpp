@@ -10,6 +10,7 @@
 #include "game/neighbours/roster/NeighborData.hpp"
 #include "game/neighbours/roster/NeighborsManager.hpp"
 #include "game/presentation/camera/CameraController.hpp"
+#include "game/presentation/widgets/controls/BaseAnimButton.hpp"
 #include "game/rooms/DecorationManager.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
 #include "game/shell/manager/OneInScene.hpp"
@@ -98,7 +99,7 @@ void TaskNotifyPopup::ShowTaskStatus(TaskRecord task, bool animate) {
     }
     neighborID = task->NeighborID;
     const bool coolsDown = task->status == StatusTask::Completed && task->IsOnCooldown();
-    baseButton->SetInteractable(!coolsDown);
+    SetTappable(!coolsDown);
     if (coolsDown) {
         TimersManager::SetLoopableTimer(tickSeconds, {this, &TaskNotifyPopup::UpdateTimer});
         UpdateTimer();
@@ -121,6 +122,14 @@ void TaskNotifyPopup::ShowNotify(const std::string& text, Ref<engine::Picture> i
     taskIcon->GetNode().SetActive(bool(icon));
     progressContainer->SetActive(!completed);
     complateContainer->SetActive(completed);
+}
+
+// The plate squashes and sounds under the finger only while a tap on it does something.
+void TaskNotifyPopup::SetTappable(bool tappable) {
+    baseButton->SetInteractable(tappable);
+    if (const auto press = baseButton->GetNode().GetComponent<BaseAnimButton>()) {
+        press->SetEnabled(tappable);
+    }
 }
 
 void TaskNotifyPopup::Hide() {
@@ -165,7 +174,7 @@ void TaskNotifyPopup::ShowAfterRest() {
     const bool appears = !baseButton->GetNode().ActiveSelf();
     ShowNotify(Localization::GetFormat("Task_Notify_Story", giver->NeighborData()->CharacterName()),
                storyIcon, false);
-    baseButton->SetInteractable(true);
+    SetTappable(true);
     if (appears) {
         anim->PlayFrom("Open", 0);
     }

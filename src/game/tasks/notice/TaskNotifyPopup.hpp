@@ -34,6 +34,7 @@ private:
     void OnSwitchZone(int zone);
     TaskRecord CurrentTrackable() const;
     void Hide();
+    void SetTappable(bool tappable);
     void ShowAfterRest();
 
     Ref<Node> progressContainer;
