@@ -6,6 +6,7 @@
 #include "game/neighbours/characters/CharacterActivityController.hpp"
 #include "game/neighbours/characters/NeighborInteractionController.hpp"
 #include "game/neighbours/roster/NeighborsManager.hpp"
+#include "game/neighbours/spots/InWorldActivityPivot.hpp"
 #include "game/neighbours/spots/NeighborActivitiesManager.hpp"
 #include "game/presentation/camera/CameraController.hpp"
 #include "game/presentation/camera/PlayerView.hpp"
@@ -87,13 +88,28 @@ std::vector<std::string> Hidden(Simulation& game, NeighborInteractionController&
     return hidden;
 }
 
+/// A neighbour's own place in the zone that is not offered: a behaviour that asks for it finds none, and the
+/// neighbour stands wherever they were, off every spot and perhaps in another who is in the same plight.
+std::vector<std::string> OwnPlacesWithheld(const NeighborActivitiesManager& spots) {
+    const auto offered = spots.Offered();
+    std::vector<std::string> withheld;
+    for (const auto& spot : spots.AllSpots()) {
+        if (spot && !spot->ownerID.empty() && spot->GetNode().GetComponentInParent<InWorldActivityPivot>() &&
+            spot->GetNode().ActiveInHierarchy() && std::ranges::count(offered, spot) == 0) {
+            withheld.push_back(
+                fmt::format("{}: a neighbour's own place, out of sight", spot->GetNode().Path()));
+        }
+    }
+    return withheld;
+}
+
 const Command surveySpots("survey spots", [](Simulation& game, Arguments&) {
     const auto spots = MirelGameManager::NeighborActivitiesManager();
     const std::vector<Neighbor> about = NeighborsAbout();
     if (about.empty()) {
         throw Failure("no neighbour is about to stand on the spots");
     }
-    std::vector<std::string> hidden;
+    std::vector<std::string> hidden = OwnPlacesWithheld(*spots);
     size_t next = 0;
     int tried = 0;
     for (const auto& spot : spots->Offered()) {
@@ -113,8 +129,8 @@ const Command surveySpots("survey spots", [](Simulation& game, Arguments&) {
     }
     LookAt(game, {PlayerView::Arrival(), PlayerView::Arrival()});
     if (!hidden.empty()) {
-        throw Failure(fmt::format("{} of {} spots hide a neighbour:\n  {}", hidden.size(), tried,
-                                  fmt::join(hidden, "\n  ")));
+        throw Failure(fmt::format("{} of {} spots hide a neighbour or are withheld:\n  {}", hidden.size(),
+                                  tried, fmt::join(hidden, "\n  ")));
     }
     fmt::print("{} spots in sight\n", tried);
 });
