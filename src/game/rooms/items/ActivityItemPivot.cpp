@@ -1,6 +1,7 @@
 #include "game/rooms/items/ActivityItemPivot.hpp"
 
 #include "engine/Describe.hpp"
+#include "game/rooms/DecorationManager.hpp"
 #include "game/rooms/items/PlaceableDecorationItemController.hpp"
 #include "game/rooms/items/PlaceableDecorationItemPivotData.hpp"
 #include "game/rooms/room/EditableRoom.hpp"
@@ -27,21 +28,40 @@ constexpr float feetReach = 0.4f;
 
 } // namespace
 
-bool ActivityItemPivot::IsCrowded() const {
-    const auto piece = GetComponentInParent<PlaceableDecorationItemController>();
-    if (!piece || !piece->Placed() || piece->IsStacked() || !piece->CurrentRoom()) {
-        return false;
-    }
-    const EditableRoom& room = *piece->CurrentRoom();
+std::array<Vec2, 5> ActivityItemPivot::FeetPoints() const {
     const Vec2 feet(Pivot()->Position());
     const Vec2 alongX = engine::Grid::isometricX * feetReach;
     const Vec2 alongY = engine::Grid::isometricY * feetReach;
     // An anchor on the line between two cells stands in both.
-    return std::ranges::any_of(std::array{feet, feet + alongX, feet - alongX, feet + alongY, feet - alongY},
-                               [&](Vec2 point) {
-                                   const Vec3i cell = room.CellAt(point);
-                                   return !piece->ItemArea().Contains(cell) && room.IsTaken(cell);
-                               });
+    return {feet, feet + alongX, feet - alongX, feet + alongY, feet - alongY};
+}
+
+bool ActivityItemPivot::IsCrowded() const {
+    const auto piece = GetComponentInParent<PlaceableDecorationItemController>();
+    if (!piece) {
+        return IsOnTakenFloor();
+    }
+    if (!piece->Placed() || piece->IsStacked() || !piece->CurrentRoom()) {
+        return false;
+    }
+    const EditableRoom& room = *piece->CurrentRoom();
+    return std::ranges::any_of(FeetPoints(), [&](Vec2 point) {
+        const Vec3i cell = room.CellAt(point);
+        return !piece->ItemArea().Contains(cell) && room.IsTaken(cell);
+    });
+}
+
+// A spot of the zone's own may lie on the floor of a room, where the player is free to put a sofa.
+bool ActivityItemPivot::IsOnTakenFloor() const {
+    const auto decorations = DecorationManager::Instance();
+    if (!decorations) {
+        return false;
+    }
+    return std::ranges::any_of(decorations->AllRooms(), [&](const Ref<EditableRoom>& room) {
+        return room && room->FurnitureLoaded() && std::ranges::any_of(FeetPoints(), [&](Vec2 point) {
+                   return room->IsTaken(room->CellAt(point));
+               });
+    });
 }
 
 bool ActivityItemPivot::IsFront() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "game/Common.hpp"
 #include "game/neighbours/characters/CharacterOrientation.hpp"
 #include "game/neighbours/spots/AceptableMask.hpp"
@@ -24,7 +26,8 @@ public:
 
     bool CanTakePivot() const { return !isUsed && !IsCrowded(); }
     /// Whether whoever stood here would stand in something else: a spot before a piece lies on a cell of its
-    /// room that another piece, or someone standing there, may hold. A seat lies within its own piece.
+    /// room that another piece, or someone standing there, may hold, and so may a spot of the zone's own that
+    /// lies on a room's floor. A seat lies within its own piece.
     bool IsCrowded() const;
     /// Hangs the character's node from the anchor, and gives the anchor. `lookFurniture` keeps the player
     /// from moving the furniture until the spot is freed.
@@ -50,6 +53,9 @@ public:
 
 private:
     void ShowBackrest();
+    /// Where the feet of one who stands here reach on the floor.
+    std::array<Vec2, 5> FeetPoints() const;
+    bool IsOnTakenFloor() const;
 
     /// The part of a seat's back view that is drawn over whoever sits here.
     Ref<Node> backrest;
