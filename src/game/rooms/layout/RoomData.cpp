@@ -71,19 +71,28 @@ void RoomData::ClearMaterials() {
 }
 
 std::map<int, int> RoomData::Tally() const {
+    std::map<int, int> counts = MaterialTally();
+    for (const PlaceableData& placeable : placeables) {
+        Count(placeable, counts);
+    }
+    return counts;
+}
+
+std::map<int, int> RoomData::MaterialTally() const {
     std::map<int, int> counts;
     for (const auto* materials : {&wallIDs, &floorIDs, &shelvesIDs}) {
         for (const MaterialData& material : *materials) {
             ++counts[material.materialID];
         }
     }
-    for (const PlaceableData& placeable : placeables) {
-        ++counts[placeable.id];
-        for (const PlaceableData& stacked : placeable.stackedPlaceables) {
-            ++counts[stacked.id];
-        }
-    }
     return counts;
+}
+
+void RoomData::Count(const PlaceableData& placeable, std::map<int, int>& counts) {
+    ++counts[placeable.id];
+    for (const PlaceableData& stacked : placeable.stackedPlaceables) {
+        ++counts[stacked.id];
+    }
 }
 
 } // namespace trovelle

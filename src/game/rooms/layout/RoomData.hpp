@@ -55,6 +55,10 @@ struct RoomData {
 
     /// How many of each decoration it holds, materials included.
     std::map<int, int> Tally() const;
+    /// Those of the materials alone.
+    std::map<int, int> MaterialTally() const;
+    /// Adds the piece and what is stacked on it.
+    static void Count(const PlaceableData& placeable, std::map<int, int>& counts);
 
     DESCRIBED(RoomData);
 };

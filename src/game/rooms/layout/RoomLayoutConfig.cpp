@@ -123,13 +123,24 @@ const RoomData& RoomLayoutConfig::ParsedLayout::Of(const std::string& newText, c
             SaveManager::KeepUnreadable(variable, text, error.what());
             data = {};
         }
+        tally.reset();
     }
     return data;
+}
+
+const std::map<int, int>& RoomLayoutConfig::ParsedLayout::TallyOf(const std::string& newText,
+                                                                  const std::string& variable) {
+    const RoomData& parsed = Of(newText, variable);
+    if (!tally) {
+        tally = parsed.Tally();
+    }
+    return *tally;
 }
 
 void RoomLayoutConfig::ParsedLayout::Keep(std::string writtenText, const RoomData& written) {
     text = std::move(writtenText);
     data = written;
+    tally.reset();
 }
 
 RoomData RoomLayoutConfig::Read() const {
@@ -142,7 +153,7 @@ void RoomLayoutConfig::Write(const RoomData& data) {
         return;
     }
     FurnitureInUseDataBase inUse = FurnitureInUseDataBase::Load();
-    CountInPlaceOfSaved(data, inUse);
+    CountInPlaceOfSaved(data.Tally(), inUse);
     SaveManager::SetPersistentVariable(roomDataJson, engine::ToJson(data));
     inUse.Save();
     // The next reads find what was just written: parsing a crowded room's layout again would stall the frame
@@ -246,29 +257,46 @@ void RoomLayoutConfig::Change(const std::function<void(RoomData&)>& change) {
     Write(data);
 }
 
-std::map<int, int> RoomLayoutConfig::Use(const RoomData& data) const {
-    std::map<int, int> counts = data.Tally();
+// The panel counts every room each time it fills, and a crowded room's layout is long to copy.
+std::map<int, int> RoomLayoutConfig::StandingTally() const {
+    if (!EditableRoom()->FurnitureLoaded()) {
+        return current.TallyOf(RoomDataJson(), roomDataJson);
+    }
+    std::map<int, int> counts = current.Of(RoomDataJson(), roomDataJson).MaterialTally();
+    for (const PlaceableData& record : withheld) {
+        RoomData::Count(record, counts);
+    }
+    for (const auto& record : placeablesInRoom) {
+        RoomData::Count(*record, counts);
+    }
+    return counts;
+}
+
+std::map<int, int> RoomLayoutConfig::Use(std::map<int, int> counts) const {
     for (const auto& [id, count] : fittings) {
         counts[id] = std::max(counts[id] - count, 0);
     }
     return counts;
 }
 
-void RoomLayoutConfig::CountInPlaceOfSaved(const RoomData& data, FurnitureInUseDataBase& inUse) const {
-    for (const auto& [id, count] : Use(saved.Of(SavedText(), roomDataJson))) {
+void RoomLayoutConfig::CountInPlaceOfSaved(const std::map<int, int>& tally,
+                                           FurnitureInUseDataBase& inUse) const {
+    for (const auto& [id, count] : Use(saved.TallyOf(SavedText(), roomDataJson))) {
         inUse.RemoveFurniture(id, count);
     }
-    for (const auto& [id, count] : Use(data)) {
+    for (const auto& [id, count] : Use(tally)) {
         inUse.AddFurniture(id, count);
     }
 }
 
 int RoomLayoutConfig::CountInRoom(int itemId) const {
-    return Standing().Tally()[itemId];
+    const std::map<int, int> counts = StandingTally();
+    const auto found = counts.find(itemId);
+    return found == counts.end() ? 0 : found->second;
 }
 
 void RoomLayoutConfig::AddUnsavedUse(FurnitureInUseDataBase& inUse) const {
-    CountInPlaceOfSaved(Standing(), inUse);
+    CountInPlaceOfSaved(StandingTally(), inUse);
 }
 
 } // namespace trovelle

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <map>
 #include <memory>
+#include <optional>
 
 #include "game/neighbours/spots/AceptableMask.hpp"
 #include "game/rooms/layout/RoomData.hpp"
@@ -74,11 +76,14 @@ private:
     /// Spares parsing a layout for every card that asks for a count.
     struct ParsedLayout {
         const RoomData& Of(const std::string& newText, const std::string& variable);
+        /// What Of gives, counted once.
+        const std::map<int, int>& TallyOf(const std::string& newText, const std::string& variable);
         /// Takes what was written from that text, which then needs no parsing.
         void Keep(std::string writtenText, const RoomData& written);
 
         std::string text;
         RoomData data;
+        std::optional<std::map<int, int>> tally;
     };
 
     void Awake() override;
@@ -90,9 +95,12 @@ private:
     void ApplyMaterials(const RoomData& data);
     /// The layout as it would be written now.
     RoomData Standing() const;
-    /// The player's own share of a layout.
-    std::map<int, int> Use(const RoomData& data) const;
-    void CountInPlaceOfSaved(const RoomData& data, FurnitureInUseDataBase& inUse) const;
+    /// What it holds, counted without copying its layout.
+    std::map<int, int> StandingTally() const;
+    /// The player's own share of what a layout holds.
+    std::map<int, int> Use(std::map<int, int> counts) const;
+    /// Takes what the saved layout counted out of the counts, and puts what this tally holds in.
+    void CountInPlaceOfSaved(const std::map<int, int>& tally, FurnitureInUseDataBase& inUse) const;
 
     bool ignoreSave = false;
     std::string roomDataJson;
