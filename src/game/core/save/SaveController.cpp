@@ -64,8 +64,17 @@ std::vector<engine::Guid> SaveController::VariablesIDFromOwner(VarOwner owner) {
 }
 
 std::optional<std::string> SaveController::GetVariableValue(engine::Guid id) const {
+    const std::string* value = FindVariableValue(id);
+    return value ? std::optional(*value) : std::nullopt;
+}
+
+const std::string* SaveController::FindVariableValue(engine::Guid id) const {
     const auto found = UserValuesCollectionID.find(id);
-    return found == UserValuesCollectionID.end() ? std::nullopt : userValues[found->second].value;
+    if (found == UserValuesCollectionID.end()) {
+        return nullptr;
+    }
+    const std::optional<std::string>& value = userValues[found->second].value;
+    return value ? &*value : nullptr;
 }
 
 void SaveController::SetVariableValue(engine::Guid id, std::string text) {

@@ -30,6 +30,8 @@ public:
 
     const std::vector<UserVariableBase>& UserValuesCollection() const { return userValues; }
     std::optional<std::string> GetVariableValue(engine::Guid id) const;
+    /// The same without a copy; null when it was never written. Good until the next write.
+    const std::string* FindVariableValue(engine::Guid id) const;
     void SetVariableValue(engine::Guid id, std::string text);
     /// Entries of undeclared variables are kept, since a later version of the game may have written them.
     void ReplaceValues(std::vector<UserVariableBase> entries);

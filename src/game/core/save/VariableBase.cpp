@@ -25,7 +25,12 @@ bool VariableBase::Saved() const {
 }
 
 std::string VariableBase::Value() const {
-    return SaveManager::SaveScritableFile().GetVariableValue(IdVariable()).value_or(DefaultValue());
+    return ValueInPlace();
+}
+
+const std::string& VariableBase::ValueInPlace() const {
+    const std::string* saved = SaveManager::SaveScritableFile().FindVariableValue(IdVariable());
+    return saved ? *saved : DefaultValue();
 }
 
 void VariableBase::SetValueText(std::string text) {

@@ -29,6 +29,8 @@ public:
     bool Saved() const;
     /// The saved text, or else the declared default.
     std::string Value() const;
+    /// The same without a copy, good until the save is next written.
+    const std::string& ValueInPlace() const;
     /// Stores the text as it stands, whatever the variable's type.
     void SetValueText(std::string text);
 

@@ -48,20 +48,20 @@ struct LastRead {
 /// restarts, when this is forgotten too, so it is looked up only once.
 Global<std::unordered_map<int, LastRead>> lastRead;
 
-StoredValues Read(int itemId) {
+const StoredValues& Read(int itemId) {
     LastRead& last = (*lastRead)[itemId];
     if (!last.variable) {
         last.variable = RecordOf(itemId).Body();
-        if (!last.variable) {
-            return RecordOf(itemId).Load();
-        }
-        last.text = last.variable->Value();
         last.values = RecordOf(itemId).Load();
+        if (last.variable) {
+            last.text = last.variable->Value();
+        }
         return last.values;
     }
-    if (std::string text = last.variable->Value(); text != last.text) {
+    // Compared where it lies, since copying each text would cost a screen of cards as much as parsing.
+    if (const std::string& text = last.variable->ValueInPlace(); text != last.text) {
         last.values = RecordOf(itemId).Load();
-        last.text = std::move(text);
+        last.text = text;
     }
     return last.values;
 }
