@@ -4,6 +4,9 @@
 #include "engine/physics/Collider.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/Screen.hpp"
+#include "engine/scene/Time.hpp"
+#include "engine/ui/Graphic.hpp"
+#include "engine/ui/Rect.hpp"
 #include "game/presentation/hud/MainHudController.hpp"
 #include "game/presentation/world/StaysInView.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
@@ -11,8 +14,30 @@
 namespace trovelle {
 namespace {
 
-/// Around the collider, for the rim of the bubble that it leaves out, in units of the world.
+/// Around where it stands, for the rim of the bubble that a collider leaves out and for the bob that grows
+/// what it draws, in units of the world.
 constexpr float rimUnits = 0.1f;
+
+engine::Bounds Spanning(Vec2 a, Vec2 b) {
+    return {glm::min(a, b), glm::max(a, b)};
+}
+
+engine::Bounds Joined(const std::optional<engine::Bounds>& a, const engine::Bounds& b) {
+    return a ? engine::Bounds{glm::min(a->min, b.min), glm::max(a->max, b.max)} : b;
+}
+
+/// The HUD's buttons on the screen, looked for once a frame for all the bubbles in sight.
+const std::vector<engine::Bounds>& HudAreas(const MainHudController& hud) {
+    static const MainHudController* seenHud = nullptr;
+    static int64_t seenFrame = -1;
+    static std::vector<engine::Bounds> areas;
+    if (seenHud != &hud || seenFrame != engine::Time::Frame()) {
+        seenHud = &hud;
+        seenFrame = engine::Time::Frame();
+        areas = hud.IsShown() ? hud.CoveredAreas() : std::vector<engine::Bounds>{};
+    }
+    return areas;
+}
 
 } // namespace
 
@@ -20,6 +45,7 @@ DESCRIBE(BubbleInView, Component) {}
 
 void BubbleInView::Awake() {
     home = GetNode().LocalPosition();
+    homeScale = GetNode().LocalScale();
     area = GetComponent<engine::Collider>();
 }
 
@@ -30,22 +56,68 @@ void BubbleInView::OnDisable() {
 void BubbleInView::LateUpdate() {
     const auto hud = MirelGameManager::MainHud();
     const auto camera = engine::Camera::Main();
-    if (!area || !hud || !camera || engine::Screen::Height() <= 0) {
+    if (!hud || !camera || engine::Screen::Height() <= 0) {
         return;
     }
-    // Where it would be unmoved, so that its place is the same however the view came there.
-    const engine::Bounds world = area->WorldBounds();
-    const engine::Bounds atHome{world.min - shift - rimUnits, world.max - shift + rimUnits};
-    const engine::Bounds box{camera->WorldToScreen(atHome.min), camera->WorldToScreen(atHome.max)};
+    const std::optional<engine::Bounds> atHome = AtHome();
+    if (!atHome) {
+        return;
+    }
+    const engine::Bounds box =
+        Spanning(camera->WorldToScreen(atHome->min), camera->WorldToScreen(atHome->max));
     const engine::Bounds screen{Vec2(0), Vec2(engine::Screen::Size())};
     if (!box.Overlaps(screen)) {
         MoveBy(Vec2(0));
         return;
     }
-    const std::vector<engine::Bounds> hudAreas =
-        hud->IsShown() ? hud->CoveredAreas() : std::vector<engine::Bounds>{};
     const float unitsPerPixel = 2 * camera->OrthographicSize() / engine::Screen::Height();
-    MoveBy(StaysInView::WayOut(box, hudAreas, screen) * unitsPerPixel);
+    MoveBy(StaysInView::WayOut(box, HudAreas(*hud), screen) * unitsPerPixel);
+}
+
+// Where it would be unmoved, so that its place is the same however the view came there.
+std::optional<engine::Bounds> BubbleInView::AtHome() {
+    if (area) {
+        const engine::Bounds world = area->WorldBounds();
+        return engine::Bounds{world.min - shift - rimUnits, world.max - shift + rimUnits};
+    }
+    const std::optional<engine::Bounds> own = Outline();
+    const Ref<Node> parent = GetNode().Parent();
+    if (!own || !parent) {
+        return std::nullopt;
+    }
+    const Vec2 scale(homeScale);
+    const engine::Bounds world = Spanning(Vec2(parent->LocalToWorld(home + Vec3(own->min * scale, 0))),
+                                          Vec2(parent->LocalToWorld(home + Vec3(own->max * scale, 0))));
+    return engine::Bounds{world.min - rimUnits, world.max + rimUnits};
+}
+
+std::optional<engine::Bounds> BubbleInView::Outline() {
+    const Node& node = GetNode();
+    if (outline && outlinedAt == node.TreeStamp()) {
+        return outline;
+    }
+    // Its own space cannot be told from the world while it opens from nothing or closes to it.
+    const Vec3 scale = node.WorldScale();
+    if (scale.x == 0 || scale.y == 0) {
+        return outline;
+    }
+    std::optional<engine::Bounds> found;
+    for (const auto graphic : node.GetComponentsInChildren<engine::Graphic>()) {
+        const Node& drawn = graphic->GetNode();
+        const engine::Rect* rect = engine::Rect::Find(drawn);
+        if (!rect) {
+            continue;
+        }
+        const engine::Bounds local = rect->LocalBounds();
+        for (const Vec2 corner :
+             {local.min, local.max, Vec2(local.min.x, local.max.y), Vec2(local.max.x, local.min.y)}) {
+            const Vec2 own(node.WorldToLocal(drawn.LocalToWorld(Vec3(corner, 0))));
+            found = Joined(found, {own, own});
+        }
+    }
+    outline = found;
+    outlinedAt = node.TreeStamp();
+    return outline;
 }
 
 void BubbleInView::MoveBy(Vec2 worldShift) {

@@ -8,21 +8,29 @@ class Collider;
 
 namespace trovelle {
 
-/// Keeps a bubble of the world that asks for a tap, such as the one over a piece that is ready to be
-/// unlocked, where the player can see and tap it: out from under the HUD and within the screen. Its collider
-/// tells where it is, since what it draws bobs. It moves the shortest way out, and only when that way
-/// changes.
+/// Keeps a bubble of the world that the player must see or tap, such as the one over a piece that is ready to
+/// be unlocked, a neighbour's or the gift's, where the player can: out from under the HUD and within the
+/// screen. It judges where it is by its collider when it has one, else by what it draws at the scale it was
+/// made with, since what it draws bobs. It moves the shortest way out, and only when that way changes.
 class BubbleInView : public Component {
 private:
     void Awake() override;
     void OnDisable() override;
     void LateUpdate() override;
+    /// Where it would stand unmoved, in the world; none while it has nothing to judge by.
+    std::optional<engine::Bounds> AtHome();
+    /// What it and the nodes below it draw, in its own space; none while it is scaled to nothing.
+    std::optional<engine::Bounds> Outline();
     void MoveBy(Vec2 worldShift);
 
     Ref<engine::Collider> area;
     Vec3 home{0};
+    Vec3 homeScale{1};
     /// How far it stands from its place now, in units of the world.
     Vec2 shift{0};
+    std::optional<engine::Bounds> outline;
+    /// The tree stamp of the node when its outline was found.
+    uint64_t outlinedAt = 0;
 
     DESCRIBED(BubbleInView);
 };
