@@ -47,6 +47,9 @@ void BubbleInView::Awake() {
     home = GetNode().LocalPosition();
     homeScale = GetNode().LocalScale();
     area = GetComponent<engine::Collider>();
+    for (Ref<Node> above = GetNode().Parent(); above && !owner; above = above->Parent()) {
+        owner = above->GetComponent<engine::Collider>();
+    }
 }
 
 void BubbleInView::OnDisable() {
@@ -71,7 +74,32 @@ void BubbleInView::LateUpdate() {
         return;
     }
     const float unitsPerPixel = 2 * camera->OrthographicSize() / engine::Screen::Height();
-    MoveBy(StaysInView::WayOut(box, HudAreas(*hud), screen) * unitsPerPixel);
+    MoveBy(WayOut(box, HudAreas(*hud), screen, *camera) * unitsPerPixel);
+}
+
+Vec2 BubbleInView::WayOut(const engine::Bounds& box, const std::vector<engine::Bounds>& hud,
+                          const engine::Bounds& screen, const engine::Camera& camera) const {
+    const Vec2 way = StaysInView::WayOut(box, hud, screen);
+    if (way == Vec2(0) || !owner) {
+        return way;
+    }
+    // What it belongs to counts only where the bubble stands clear of it unmoved, as a neighbour's does.
+    const engine::Bounds world = owner->WorldBounds();
+    const engine::Bounds under = Spanning(camera.WorldToScreen(world.min), camera.WorldToScreen(world.max));
+    const auto apart = [](const engine::Bounds& a, const engine::Bounds& b) {
+        return a.max.x <= b.min.x || b.max.x <= a.min.x || a.max.y <= b.min.y || b.max.y <= a.min.y;
+    };
+    if (!apart(box, under)) {
+        return way;
+    }
+    std::vector<engine::Bounds> areas = hud;
+    areas.push_back(under);
+    const Vec2 aside = StaysInView::WayOut(box, areas, screen);
+    const engine::Bounds moved{box.min + aside, box.max + aside};
+    // Where no way keeps it off both, the HUD wins.
+    const bool clear =
+        std::ranges::all_of(areas, [&](const engine::Bounds& area) { return apart(moved, area); });
+    return clear ? aside : way;
 }
 
 // Where it would be unmoved, so that its place is the same however the view came there.

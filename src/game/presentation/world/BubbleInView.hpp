@@ -3,6 +3,7 @@
 #include "game/Common.hpp"
 
 namespace engine {
+class Camera;
 class Collider;
 } // namespace engine
 
@@ -11,7 +12,8 @@ namespace trovelle {
 /// Keeps a bubble of the world that the player must see or tap, such as the one over a piece that is ready to
 /// be unlocked, a neighbour's or the gift's, where the player can: out from under the HUD and within the
 /// screen. It judges where it is by its collider when it has one, else by what it draws at the scale it was
-/// made with, since what it draws bobs. It moves the shortest way out, and only when that way changes.
+/// made with, since what it draws bobs. It moves the shortest way out, and only when that way changes; where
+/// it can, that way also keeps it off what it belongs to, such as a neighbour's face.
 class BubbleInView : public Component {
 private:
     void Awake() override;
@@ -21,9 +23,13 @@ private:
     std::optional<engine::Bounds> AtHome();
     /// What it and the nodes below it draw, in its own space; none while it is scaled to nothing.
     std::optional<engine::Bounds> Outline();
+    Vec2 WayOut(const engine::Bounds& box, const std::vector<engine::Bounds>& hud,
+                const engine::Bounds& screen, const engine::Camera& camera) const;
     void MoveBy(Vec2 worldShift);
 
     Ref<engine::Collider> area;
+    /// What it belongs to: the nearest collider above it.
+    Ref<engine::Collider> owner;
     Vec3 home{0};
     Vec3 homeScale{1};
     /// How far it stands from its place now, in units of the world.
