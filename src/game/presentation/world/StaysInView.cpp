@@ -71,12 +71,23 @@ Vec2 StaysInView::WayOut(engine::Bounds box, const std::vector<engine::Bounds>& 
         ys.push_back(area.max.y + gapPixels - box.min.y);
         ys.push_back(area.min.y - gapPixels - box.max.y);
     }
+    // Tried from the shortest, so that a few trials find it among the many pairs that a crowded HUD gives.
+    const auto shorter = [](float a, float b) { return std::abs(a) < std::abs(b); };
+    std::ranges::stable_sort(xs, shorter);
+    std::ranges::stable_sort(ys, shorter);
     std::optional<Vec2> best;
     for (const float x : xs) {
+        if (best && std::abs(x) >= glm::length(*best)) {
+            break;
+        }
         for (const float y : ys) {
             const Vec2 way{x, y};
-            if ((!best || glm::length(way) < glm::length(*best)) && clear(Moved(box, way))) {
+            if (best && glm::length(way) >= glm::length(*best)) {
+                break;
+            }
+            if (clear(Moved(box, way))) {
                 best = way;
+                break;
             }
         }
     }
