@@ -34,7 +34,25 @@ const std::vector<engine::Bounds>& HudAreas(const MainHudController& hud) {
     if (seenHud != &hud || seenFrame != engine::Time::Frame()) {
         seenHud = &hud;
         seenFrame = engine::Time::Frame();
-        areas = hud.IsShown() ? hud.CoveredAreas() : std::vector<engine::Bounds>{};
+        areas.clear();
+        const std::vector<engine::Bounds> all =
+            hud.IsShown() ? hud.CoveredAreas() : std::vector<engine::Bounds>{};
+        // A word or an icon on a button is kept clear of with the button: each edge more is many more ways
+        // to try.
+        const auto within = [](const engine::Bounds& inner, const engine::Bounds& outer) {
+            return outer.min.x <= inner.min.x && outer.min.y <= inner.min.y && inner.max.x <= outer.max.x &&
+                   inner.max.y <= outer.max.y;
+        };
+        for (size_t index = 0; index < all.size(); ++index) {
+            bool held = false;
+            for (size_t other = 0; other < all.size() && !held; ++other) {
+                held = other != index && within(all[index], all[other]) &&
+                       (!within(all[other], all[index]) || other < index);
+            }
+            if (!held) {
+                areas.push_back(all[index]);
+            }
+        }
     }
     return areas;
 }
