@@ -12,10 +12,12 @@
 #include "game/neighbours/roster/NeighborsManager.hpp"
 #include "game/presentation/audio/ToolAudioManager.hpp"
 #include "game/presentation/camera/CameraController.hpp"
+#include "game/presentation/camera/PlayerView.hpp"
 #include "game/presentation/hud/MainHudController.hpp"
 #include "game/rooms/layout/RoomLayoutConfig.hpp"
 #include "game/rooms/room/EditableRoom.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
+#include "game/shell/world/Scenery.hpp"
 #include "game/tutorials/opening/MirelTutorialController.hpp"
 
 namespace trovelle {
@@ -29,6 +31,7 @@ class OpeningSequence : public Component {
 
     void CloseHouse();
     void GatherAtTheDoor();
+    void MakeWayAtTheDoor();
     Task<> AskForTap();
     void JumpIn();
     void MoveIn();
@@ -79,6 +82,46 @@ void StandAt(CharacterDragingController& character, Ref<Node> place, CharacterOr
     character.PlaceOutdoors(place->Position());
     character.CharacterActivityController()->SetOrientation(facing);
     character.SetSorting("Furniture", frontOrder);
+}
+
+// Where a figure's feet are nearer than this to another's, across and up the screen, the two are drawn in one
+// another.
+constexpr Vec2 figureClearance{0.9f, 0.4f};
+constexpr int farthestStep = 4;
+constexpr engine::Bounds figure{{-0.45f, -0.3f}, {0.45f, 2.1f}};
+
+Vec2 FeetOf(const CharacterDragingController& character) {
+    return Vec2(character.GetNode().Position()) + CharacterDragingController::toFeet;
+}
+
+bool IsClear(Vec2 feet, const std::vector<Vec2>& others) {
+    return std::ranges::none_of(others, [feet](Vec2 other) {
+        return std::abs(feet.x - other.x) < figureClearance.x &&
+               std::abs(feet.y - other.y) < figureClearance.y;
+    });
+}
+
+// Seen whole, and not in a flower bed or behind a lamp post.
+bool IsInSight(Vec2 feet) {
+    const Vec2 anchor = feet - CharacterDragingController::toFeet;
+    const auto scenery = Scenery::Current();
+    const engine::Bounds legs{anchor + Vec2(0, figure.min.y), anchor};
+    return PlayerView::Shows({anchor + figure.min, anchor + figure.max}) &&
+           !(scenery && scenery->Hides(anchor, legs));
+}
+
+// The nearest point beside the feet, one figure's width at a time to either side, where nobody stands and
+// the player sees the whole figure; the feet themselves when there is none.
+Vec2 NearestFreeBeside(Vec2 feet, const std::vector<Vec2>& others) {
+    for (int step = 1; step <= farthestStep; ++step) {
+        for (const float side : {-1.0f, 1.0f}) {
+            const Vec2 candidate = feet + Vec2(side * step * figureClearance.x, 0);
+            if (IsClear(candidate, others) && IsInSight(candidate)) {
+                return candidate;
+            }
+        }
+    }
+    return feet;
 }
 
 void Jump(CharacterDragingController& character, Vec3 landing) {
@@ -168,6 +211,31 @@ void OpeningSequence::GatherAtTheDoor() {
         Log::Info("mirel char not found");
     }
     StandAt(Avatar(), playerPosition, CharacterOrientation::FrontLeft);
+    MakeWayAtTheDoor();
+}
+
+// A neighbour who found no spot in the zone stands where they were left, which may be the owner's mark:
+// they step aside to the nearest free point in sight rather than stand in the owner.
+void OpeningSequence::MakeWayAtTheDoor() {
+    const auto& neighbors = MirelGameManager::NeighborsManager()->Neighbors();
+    std::vector<Vec2> taken{FeetOf(Avatar())};
+    for (const auto& neighbor : neighbors) {
+        const bool stays = neighbor && (neighbor == mirelController || neighbor->IsOnFurniture());
+        if (stays && neighbor->GetNode().ActiveInHierarchy()) {
+            taken.push_back(FeetOf(*neighbor));
+        }
+    }
+    for (const auto& neighbor : neighbors) {
+        if (!neighbor || neighbor == mirelController || !neighbor->GetNode().ActiveInHierarchy() ||
+            neighbor->IsOnFurniture()) {
+            continue;
+        }
+        const Vec2 feet = FeetOf(*neighbor);
+        if (!IsClear(feet, taken)) {
+            neighbor->PlaceOutdoors(NearestFreeBeside(feet, taken));
+        }
+        taken.push_back(FeetOf(*neighbor));
+    }
 }
 
 Task<> OpeningSequence::AskForTap() {
