@@ -85,8 +85,8 @@ void StandAt(CharacterDragingController& character, Ref<Node> place, CharacterOr
 }
 
 // Where a figure's feet are nearer than this to another's, across and up the screen, the two are drawn in one
-// another.
-constexpr Vec2 figureClearance{0.9f, 0.4f};
+// another: hair and sleeves reach beyond the feet.
+constexpr Vec2 figureClearance{1.2f, 0.6f};
 constexpr int farthestStep = 4;
 constexpr engine::Bounds figure{{-0.45f, -0.3f}, {0.45f, 2.1f}};
 
@@ -217,24 +217,26 @@ void OpeningSequence::GatherAtTheDoor() {
 // A neighbour who found no spot in the zone stands where they were left, which may be the owner's mark:
 // they step aside to the nearest free point in sight rather than stand in the owner.
 void OpeningSequence::MakeWayAtTheDoor() {
-    const auto& neighbors = MirelGameManager::NeighborsManager()->Neighbors();
-    std::vector<Vec2> taken{FeetOf(Avatar())};
-    for (const auto& neighbor : neighbors) {
-        const bool stays = neighbor && (neighbor == mirelController || neighbor->IsOnFurniture());
-        if (stays && neighbor->GetNode().ActiveInHierarchy()) {
-            taken.push_back(FeetOf(*neighbor));
+    std::vector<Ref<NeighborInteractionController>> present;
+    for (const auto& neighbor : MirelGameManager::NeighborsManager()->Neighbors()) {
+        if (neighbor && neighbor->GetNode().ActiveInHierarchy()) {
+            present.push_back(neighbor);
         }
     }
-    for (const auto& neighbor : neighbors) {
-        if (!neighbor || neighbor == mirelController || !neighbor->GetNode().ActiveInHierarchy() ||
-            neighbor->IsOnFurniture()) {
+    for (const auto& neighbor : present) {
+        if (neighbor == mirelController || neighbor->IsOnFurniture()) {
             continue;
         }
-        const Vec2 feet = FeetOf(*neighbor);
-        if (!IsClear(feet, taken)) {
-            neighbor->PlaceOutdoors(NearestFreeBeside(feet, taken));
+        std::vector<Vec2> others{FeetOf(Avatar())};
+        for (const auto& other : present) {
+            if (other != neighbor) {
+                others.push_back(FeetOf(*other));
+            }
         }
-        taken.push_back(FeetOf(*neighbor));
+        const Vec2 feet = FeetOf(*neighbor);
+        if (!IsClear(feet, others)) {
+            neighbor->PlaceOutdoors(NearestFreeBeside(feet, others));
+        }
     }
 }
 
