@@ -113,6 +113,32 @@ void Doll::PoseBody(const View& view, bool isBack) const {
     Turn(*view.body, degrees);
     Turn(*view.trunk, -bow * facing);
     Turn(*view.head, head * facing);
+    if (stance == "Lie") {
+        LayHeadOnPillow(view);
+    }
+}
+
+// A bed marks where the neck of whoever sleeps in it rests, by its pillow; the whole body slides there, so
+// that the head lies on the pillow however the bed is turned and however long it is.
+void Doll::LayHeadOnPillow(const View& view) const {
+    const Ref<Node> pillow = FindPillow();
+    if (!pillow) {
+        return;
+    }
+    const Node& frame = *view.body->Parent();
+    const Vec3 target = frame.WorldToLocal(pillow->Position());
+    const Vec3 neck = frame.WorldToLocal(view.head->Position());
+    const Vec3 position = view.body->LocalPosition();
+    view.body->SetLocalPosition({position.x + target.x - neck.x, position.y + target.y - neck.y, position.z});
+}
+
+Ref<Node> Doll::FindPillow() const {
+    for (Ref<Node> node = character->GetNode().Parent(); node; node = node->Parent()) {
+        if (const Ref<Node> pillow = node->Find("Pillow")) {
+            return pillow;
+        }
+    }
+    return nullptr;
 }
 
 void Doll::PoseLimbs(const View& view, bool isBack) const {

@@ -39,6 +39,8 @@ private:
     void ChooseView() const;
     void PoseBody(const View& view, bool isBack) const;
     void PoseLimbs(const View& view, bool isBack) const;
+    void LayHeadOnPillow(const View& view) const;
+    Ref<Node> FindPillow() const;
     void ShowExpression() const;
     bool IsSeated() const;
 

@@ -119,14 +119,25 @@ private:
 
     Json SpotAnchors(bool back) const {
         Json anchors = Json::Array();
+        const Json* pillows = fields.Find("pillows");
         for (const Json& spot : fields["spots"].Items()) {
+            const size_t index = anchors.Items().size();
             const Vec2 position = PointIn(spot, back);
-            Json& anchor = anchors.Append(Named(fmt::format("Spot{}", anchors.Items().size())));
+            Json& anchor = anchors.Append(Named(fmt::format("Spot{}", index)));
             anchor.Set("position", Pair(position));
             anchor.Set("tag", IsSeat() ? "Seat" : "");
             anchor.Set("SortingGroup", Json::Object({{"sortingLayer", "Furniture"}}));
+            Json parts = Json::Array();
             if (back && IsSeat()) {
-                anchor.Set("children", Json::Array({Backrest(-position)}));
+                parts.Append(Backrest(-position));
+            }
+            if (pillows && index < pillows->Items().size()) {
+                parts.Append(
+                    Json::Object({{"name", "Pillow"},
+                                  {"position", Pair(PointIn(pillows->Items()[index], back) - position)}}));
+            }
+            if (!parts.Items().empty()) {
+                anchor.Set("children", parts);
             }
         }
         return Json::Object({{"name", "Pivots"}, {"children", anchors}});
