@@ -136,4 +136,23 @@ std::vector<Ref<Node>> SpritesOver(const Node& node, Vec2 point) {
     return over;
 }
 
+Ref<Node> DrawnOverAny(const Node& node, const std::function<bool(const Node& drawn)>& counts) {
+    std::vector<Bounds> behind;
+    for (const DrawItem& item : DrawOrder::Sort()) {
+        const Node& drawn = item.drawable->GetNode();
+        const std::optional<Bounds> area = AreaOf(item);
+        if (!area) {
+            continue;
+        }
+        if (drawn.IsWithin(node)) {
+            behind.push_back(*area);
+        } else if (counts(drawn) && std::ranges::any_of(behind, [&](const Bounds& under) {
+                       return Overlap(*area, under).has_value();
+                   })) {
+            return Ref<Node>(const_cast<Node*>(&drawn));
+        }
+    }
+    return nullptr;
+}
+
 } // namespace driver

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Node.hpp"
 
+#include <functional>
 #include <optional>
 
 // Where nodes lie on the screen, in pixels from the lower left.
@@ -16,5 +17,9 @@ std::optional<engine::Bounds> AimedArea(const engine::Node& node);
 std::optional<bool> DrawnOver(const engine::Node& front, const engine::Node& back);
 /// The sprites of the world that are drawn after the node, over the point of the screen, front first.
 std::vector<engine::Ref<engine::Node>> SpritesOver(const engine::Node& node, engine::Vec2 point);
+/// The first drawable that the test accepts and that is drawn after some of what the node draws, over it on
+/// the screen; none when nothing is.
+engine::Ref<engine::Node> DrawnOverAny(const engine::Node& node,
+                                       const std::function<bool(const engine::Node& drawn)>& counts);
 
 } // namespace driver

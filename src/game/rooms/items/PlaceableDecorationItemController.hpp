@@ -43,6 +43,8 @@ public:
     static inline Global<Event<Ref<Item>>> onPlaceablePlace;
     /// An item is about to be stored.
     static inline Global<Event<Ref<Item>>> onPlaceableRemoved;
+    /// An item came to rest in its cells or left them, in a room or on a carrier.
+    static inline Global<Event<>> onCellsChanged;
     static inline Global<Event<Ref<Node>>> OnStartDrag;
     static inline Global<Event<Ref<Node>>> OnEndDragEvent;
 
@@ -126,6 +128,8 @@ public:
     void PlaceFeedback();
     void GrowIn();
     void SetSorting();
+    /// Those directly under its views: the piece itself, without whoever sits on it.
+    const std::vector<Ref<engine::SpriteRenderer>>& Sprites() const;
     void SortOverUI(bool hovering);
     void ChangeBaseColor(Color color);
     /// Greys a locked item while edit mode is on.
@@ -167,7 +171,6 @@ private:
     void RecordLoad();
 
     int OrderOfColumn(float worldX) const;
-    const std::vector<Ref<engine::SpriteRenderer>>& Sprites() const;
     void SortSpot(Node& spot) const;
     void ApplyMirror();
     Task<> Squash();

@@ -63,6 +63,7 @@ void Item::Settle() {
     ChangeBaseColor(Color::White());
     selectionCanvas->ToggleCanPlace(true);
     JoinRoom();
+    onCellsChanged->Raise();
 }
 
 void Item::JoinRoom() {
@@ -118,6 +119,7 @@ void Item::LeaveCells() {
         GetNode().SetPosition(Vec3(currentPos, 0));
         ApplyMirror();
     }
+    onCellsChanged->Raise();
 }
 
 void Item::LeaveRecord(bool notify) {
