@@ -34,5 +34,36 @@ const Condition drawnOver("drawn TARGET over TARGET", [](Arguments& words) -> Co
     };
 });
 
+/// What of the matches is drawn, with where.
+std::vector<std::pair<Ref<Node>, Bounds>> DrawnMatches(const Target& target) {
+    std::vector<std::pair<Ref<Node>, Bounds>> drawn;
+    for (const auto& node : target.Matches()) {
+        if (const std::optional<Bounds> area = DrawnArea(*node)) {
+            drawn.emplace_back(node, *area);
+        }
+    }
+    return drawn;
+}
+
+const Condition apart("apart TARGET TARGET", [](Arguments& words) -> Condition::Check {
+    const Target first(words);
+    const Target second(words);
+    return [first, second]() -> std::optional<std::string> {
+        const DrawOrder::Hold order;
+        const auto firsts = DrawnMatches(first);
+        const auto seconds = DrawnMatches(second);
+        for (const auto& [one, oneArea] : firsts) {
+            for (const auto& [other, otherArea] : seconds) {
+                const Bounds overlap{glm::max(oneArea.min, otherArea.min),
+                                     glm::min(oneArea.max, otherArea.max)};
+                if (one != other && overlap.Size().x > 0 && overlap.Size().y > 0) {
+                    return fmt::format("{} overlaps {}", one->Path(), other->Path());
+                }
+            }
+        }
+        return std::nullopt;
+    };
+});
+
 } // namespace
 } // namespace driver

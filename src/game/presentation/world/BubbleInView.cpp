@@ -57,9 +57,14 @@ const std::vector<engine::Bounds>& HudAreas(const MainHudController& hud) {
     return areas;
 }
 
+/// The bubbles that are on, for those that keep off them.
+Global<std::vector<Ref<BubbleInView>>> bubblesOn;
+
 } // namespace
 
-DESCRIBE(BubbleInView, Component) {}
+DESCRIBE(BubbleInView, Component) {
+    type.Field("keepsOffBubbles", &BubbleInView::keepsOffBubbles);
+}
 
 void BubbleInView::Awake() {
     home = GetNode().LocalPosition();
@@ -70,7 +75,12 @@ void BubbleInView::Awake() {
     }
 }
 
+void BubbleInView::OnEnable() {
+    bubblesOn->push_back(Ref<BubbleInView>(this));
+}
+
 void BubbleInView::OnDisable() {
+    std::erase_if(*bubblesOn, [this](const Ref<BubbleInView>& bubble) { return !bubble || bubble == this; });
     MoveBy(Vec2(0));
 }
 
@@ -92,7 +102,31 @@ void BubbleInView::LateUpdate() {
         return;
     }
     const float unitsPerPixel = 2 * camera->OrthographicSize() / engine::Screen::Height();
-    MoveBy(WayOut(box, HudAreas(*hud), screen, *camera) * unitsPerPixel);
+    MoveBy(WayOut(box, Obstacles(*hud, *camera), screen, *camera) * unitsPerPixel);
+}
+
+std::vector<engine::Bounds> BubbleInView::Obstacles(const MainHudController& hud,
+                                                    const engine::Camera& camera) {
+    std::vector<engine::Bounds> areas = HudAreas(hud);
+    if (!keepsOffBubbles) {
+        return areas;
+    }
+    for (const Ref<BubbleInView>& other : *bubblesOn) {
+        if (other && other != this && !other->keepsOffBubbles) {
+            if (const std::optional<engine::Bounds> box = other->OnScreen(camera)) {
+                areas.push_back(*box);
+            }
+        }
+    }
+    return areas;
+}
+
+std::optional<engine::Bounds> BubbleInView::OnScreen(const engine::Camera& camera) {
+    const std::optional<engine::Bounds> atHome = AtHome();
+    if (!atHome) {
+        return std::nullopt;
+    }
+    return Spanning(camera.WorldToScreen(atHome->min + shift), camera.WorldToScreen(atHome->max + shift));
 }
 
 Vec2 BubbleInView::WayOut(const engine::Bounds& box, const std::vector<engine::Bounds>& hud,

@@ -9,24 +9,34 @@ class Collider;
 
 namespace trovelle {
 
+class MainHudController;
+
 /// Keeps a bubble of the world that the player must see or tap, such as the one over a piece that is ready to
 /// be unlocked, a neighbour's or the gift's, where the player can: out from under the HUD and within the
 /// screen. It judges where it is by its collider when it has one, else by what it draws at the scale it was
 /// made with, since what it draws bobs. It moves the shortest way out, and only when that way changes; where
-/// it can, that way also keeps it off what it belongs to, such as a neighbour's face.
+/// it can, that way also keeps it off what it belongs to, such as a neighbour's face. One that keeps off
+/// bubbles, such as the one over a piece, also steps out from under the other bubbles in sight, which ask for
+/// the player's tap first.
 class BubbleInView : public Component {
 private:
     void Awake() override;
+    void OnEnable() override;
     void OnDisable() override;
     void LateUpdate() override;
     /// Where it would stand unmoved, in the world; none while it has nothing to judge by.
     std::optional<engine::Bounds> AtHome();
+    /// Where it stands now, in pixels; none while it has nothing to judge by.
+    std::optional<engine::Bounds> OnScreen(const engine::Camera& camera);
+    /// The HUD's buttons, and the other bubbles in sight if it keeps off them.
+    std::vector<engine::Bounds> Obstacles(const MainHudController& hud, const engine::Camera& camera);
     /// What it and the nodes below it draw, in its own space; none while it is scaled to nothing.
     std::optional<engine::Bounds> Outline();
     Vec2 WayOut(const engine::Bounds& box, const std::vector<engine::Bounds>& hud,
                 const engine::Bounds& screen, const engine::Camera& camera) const;
     void MoveBy(Vec2 worldShift);
 
+    bool keepsOffBubbles = false;
     Ref<engine::Collider> area;
     /// What it belongs to: the nearest collider above it.
     Ref<engine::Collider> owner;
