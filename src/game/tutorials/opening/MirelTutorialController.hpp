@@ -18,6 +18,11 @@ class TapRelay;
 /// hand, and keeps touches from the world and the HUD except through the hand's window.
 class MirelTutorialController : public Component {
 public:
+    /// What the hand should leave in sight, and how much each pixel of it that the hand hides counts.
+    struct HandObstacle {
+        engine::Bounds area;
+        float weight = 1;
+    };
     /// Select points up from below, and Down from above.
     NESTED_ENUM(HandsType, Select, Down);
 
@@ -83,7 +88,7 @@ private:
         float side = 1;
     };
     void PoseHand(HandMaskUI& hand, const std::vector<HandPose>& poses,
-                  const std::vector<engine::Bounds>& obstacles);
+                  const std::vector<HandObstacle>& obstacles);
     void ShowWindowAround(const engine::Bounds& area);
     Task<> FollowInWorld(HandsType type, Ref<Node> target, Vec2 offset);
     Task<> HintTaps(Ref<engine::Flowchart> flowchart);

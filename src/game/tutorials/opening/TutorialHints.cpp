@@ -33,6 +33,9 @@ constexpr Vec2 sideFingertip{0.44f, 0};
 constexpr Vec2 nearSideFingertip{0.3f, 0};
 /// A hand cut by the edge of the screen is worse than one that hides as much of a button.
 constexpr float offScreenWeight = 4;
+/// While the hand points, the dimmed layer keeps every other button from the player, so a button hidden
+/// counts for less than words hidden, which may tell what has just changed, such as a count.
+constexpr float blockedButtonWeight = 0.5f;
 constexpr float sideTurns[] = {70, -80};
 constexpr float halfTurn = 180;
 /// Beyond this share of the screen's width, the hand comes from the left.
@@ -74,31 +77,37 @@ engine::Bounds HandArea(const HandMaskUI& hand) {
     return engine::Rect::Of(finger ? finger->GetNode() : hand.GetNode()).ScreenBounds();
 }
 
-/// How much of the other buttons and words, and of what lies beyond the screen, the area hides, in pixels.
-float HiddenBy(const engine::Bounds& area, const std::vector<engine::Bounds>& obstacles) {
+using Obstacle = MirelTutorialController::HandObstacle;
+
+/// How much of the other buttons and words, and of what lies beyond the screen, the area hides, in pixels
+/// weighed by what they are.
+float HiddenBy(const engine::Bounds& area, const std::vector<Obstacle>& obstacles) {
     const auto covered = [&](const engine::Bounds& other) {
         const Vec2 overlap = glm::max(glm::min(area.max, other.max) - glm::max(area.min, other.min), Vec2(0));
         return overlap.x * overlap.y;
     };
     const engine::Bounds screen{Vec2(0), Vec2(engine::Screen::Size())};
     float hidden = offScreenWeight * (area.Size().x * area.Size().y - covered(screen));
-    for (const engine::Bounds& other : obstacles) {
-        hidden += covered(other);
+    for (const Obstacle& other : obstacles) {
+        hidden += other.weight * covered(other.area);
     }
     return hidden;
 }
 
-/// The other buttons of the screen and all of its words: what the hand should leave in sight.
-std::vector<engine::Bounds> Obstacles(const Node& screen, const Node& button) {
-    std::vector<engine::Bounds> areas;
+/// The other buttons of the screen and all of its words: what the hand should leave in sight. A label with
+/// nothing to say hides nothing.
+std::vector<Obstacle> Obstacles(const Node& screen, const Node& button) {
+    std::vector<Obstacle> areas;
     for (const auto other : screen.GetComponentsInChildren<engine::Selectable>()) {
         Node& node = other->GetNode();
         if (!node.IsWithin(button) && !button.IsWithin(node)) {
-            areas.push_back(engine::Rect::Of(node).ScreenBounds());
+            areas.push_back({engine::Rect::Of(node).ScreenBounds(), blockedButtonWeight});
         }
     }
     for (const auto words : screen.GetComponentsInChildren<engine::Text>()) {
-        areas.push_back(engine::Rect::Of(words->GetNode()).ScreenBounds());
+        if (!words->GetText().empty()) {
+            areas.push_back({engine::Rect::Of(words->GetNode()).ScreenBounds()});
+        }
     }
     return areas;
 }
@@ -161,14 +170,14 @@ Task<> MirelTutorialController::FollowButton(HandsType type, Ref<Node> button) {
             poses.push_back({other, halfTurn, IsAtEdge(other) ? 1.0f : -1.0f});
         }
         PoseHand(*hands[index], poses,
-                 screen ? Obstacles(screen->GetNode(), *button) : std::vector<engine::Bounds>{});
+                 screen ? Obstacles(screen->GetNode(), *button) : std::vector<Obstacle>{});
         ShowWindowAround(area);
         co_await engine::EndOfFrame();
     }
 }
 
 void MirelTutorialController::PoseHand(HandMaskUI& hand, const std::vector<HandPose>& poses,
-                                       const std::vector<engine::Bounds>& obstacles) {
+                                       const std::vector<Obstacle>& obstacles) {
     const auto apply = [&](const HandPose& pose) {
         MoveHand(hand, pose.tip);
         hand.GetNode().SetLocalRotation({0, 0, pose.turn});
