@@ -14,6 +14,7 @@
 #include "game/presentation/camera/CameraController.hpp"
 #include "game/presentation/camera/PlayerView.hpp"
 #include "game/presentation/hud/MainHudController.hpp"
+#include "game/rooms/items/ActivityItemPivot.hpp"
 #include "game/rooms/layout/RoomLayoutConfig.hpp"
 #include "game/rooms/room/EditableRoom.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
@@ -84,13 +85,18 @@ void StandAt(CharacterDragingController& character, Ref<Node> place, CharacterOr
     character.SetSorting("Furniture", frontOrder);
 }
 
-// Where a figure's feet are nearer than this to another's, across and up the screen, the two are drawn in one
-// another: hair and sleeves reach beyond the feet.
-constexpr Vec2 figureClearance{1.2f, 0.6f};
+// Two figures whose feet are nearer than this across the screen are drawn in one another, unless one stands
+// so far before the other that it is below the other's feet: hair and sleeves reach beyond the feet.
+constexpr Vec2 figureClearance{1.2f, 2.4f};
 constexpr int farthestStep = 4;
 constexpr engine::Bounds figure{{-0.45f, -0.3f}, {0.45f, 2.1f}};
 
+// One who stands has its node at the far corner of its cell; one on a spot hangs from the spot's anchor.
 Vec2 FeetOf(const CharacterDragingController& character) {
+    const auto spot = character.IsOnFurniture() ? character.CurrentPivot() : nullptr;
+    if (spot && spot->Pivot()) {
+        return Vec2(spot->Pivot()->Position());
+    }
     return Vec2(character.GetNode().Position()) + CharacterDragingController::toFeet;
 }
 
@@ -214,17 +220,19 @@ void OpeningSequence::GatherAtTheDoor() {
     MakeWayAtTheDoor();
 }
 
-// A neighbour who found no spot in the zone stands where they were left, which may be the owner's mark:
-// they step aside to the nearest free point in sight rather than stand in the owner.
+// A neighbour who found no spot in the zone stands where they were left, which may be the owner's mark, and
+// one whose spot lies beside the door may be in the owner's way: they step aside, off any spot, to the
+// nearest free point in sight rather than be drawn in the owner or the avatar. They take up a spot again once
+// the house is open.
 void OpeningSequence::MakeWayAtTheDoor() {
     std::vector<Ref<NeighborInteractionController>> present;
     for (const auto& neighbor : MirelGameManager::NeighborsManager()->Neighbors()) {
-        if (neighbor && neighbor->GetNode().ActiveInHierarchy()) {
+        if (neighbor && neighbor->IsAbout() && neighbor->GetNode().ActiveInHierarchy()) {
             present.push_back(neighbor);
         }
     }
     for (const auto& neighbor : present) {
-        if (neighbor == mirelController || neighbor->IsOnFurniture()) {
+        if (neighbor == mirelController) {
             continue;
         }
         std::vector<Vec2> others{FeetOf(Avatar())};
@@ -234,9 +242,13 @@ void OpeningSequence::MakeWayAtTheDoor() {
             }
         }
         const Vec2 feet = FeetOf(*neighbor);
-        if (!IsClear(feet, others)) {
-            neighbor->PlaceOutdoors(NearestFreeBeside(feet, others));
+        if (IsClear(feet, others)) {
+            continue;
         }
+        if (neighbor->IsOnFurniture()) {
+            neighbor->GenerateMainActivity();
+        }
+        neighbor->PlaceOutdoors(NearestFreeBeside(feet, others));
     }
 }
 
