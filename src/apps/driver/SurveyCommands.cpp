@@ -1,3 +1,4 @@
+#include "apps/driver/Areas.hpp"
 #include "apps/driver/Command.hpp"
 #include "apps/driver/Footing.hpp"
 #include "apps/driver/Sight.hpp"
@@ -133,6 +134,72 @@ const Command surveySpots("survey spots", [](Simulation& game, Arguments&) {
                                   tried, fmt::join(hidden, "\n  ")));
     }
     fmt::print("{} spots in sight\n", tried);
+});
+
+/// Where a character stands in the world, with room above the head for a bubble.
+engine::Bounds FigureOf(const CharacterDragingController& character) {
+    const engine::Bounds figure{{-0.45f, -0.3f}, {0.45f, 2.1f}};
+    const Vec2 at(character.GetNode().Position());
+    return {at + figure.min, at + figure.max};
+}
+
+/// Whether much of one figure is drawn over the other: a row before another may reach the feet behind it.
+bool AreDrawnInOneAnother(const Node& one, const Node& other) {
+    constexpr float sliver = 0.15f;
+    const auto a = DrawnArea(one);
+    const auto b = DrawnArea(other);
+    if (!a || !b || !DrawnOver(one, other)) {
+        return false;
+    }
+    const Vec2 overlap = glm::max(glm::min(a->max, b->max) - glm::max(a->min, b->min), Vec2(0));
+    const float smaller = std::min(a->Size().x * a->Size().y, b->Size().x * b->Size().y);
+    return smaller > 0 && overlap.x * overlap.y > sliver * smaller;
+}
+
+/// What of the neighbour and of its bubble, if it shows one, the HUD or the screen's edge hides, and which of
+/// the other neighbours it is drawn in. The avatar stands where the player puts it, and is left out.
+std::vector<std::string> Crowded(NeighborInteractionController& neighbor,
+                                 const std::vector<Neighbor>& everyone) {
+    std::vector<std::string> hidden;
+    const Ref<Node> bubble = neighbor.GetNode().Find("Overhead/Canvas/Bubble");
+    for (Node* part : {&neighbor.GetNode(), bubble.Get()}) {
+        const auto cover = part && part->ActiveInHierarchy() ? Sight::Cover(*part) : std::nullopt;
+        if (cover) {
+            hidden.push_back(*cover);
+        }
+    }
+    for (const auto& other : everyone) {
+        if (other != &neighbor && AreDrawnInOneAnother(neighbor.GetNode(), other->GetNode())) {
+            hidden.push_back(fmt::format("{} and {} are drawn in one another", neighbor.GetNode().Path(),
+                                         other->GetNode().Path()));
+        }
+    }
+    return hidden;
+}
+
+/// A neighbour who has moved in and has something to do in the zone, but whom the player never sees.
+bool HasVanished(const NeighborInteractionController& neighbor) {
+    return neighbor.GetNode().ActiveInHierarchy() && neighbor.CurrentBehaviour() && !neighbor.IsAbout();
+}
+
+const Command surveyNeighbours("survey neighbours", [](Simulation& game, Arguments&) {
+    const std::vector<Neighbor> about = NeighborsAbout();
+    std::vector<std::string> hidden;
+    for (const Neighbor& neighbor : MirelGameManager::NeighborsManager()->Neighbors()) {
+        if (neighbor && HasVanished(*neighbor)) {
+            hidden.push_back(neighbor->GetNode().Path() + " has something to do here but is nowhere");
+        }
+    }
+    for (const Neighbor& neighbor : about) {
+        LookAt(game, FigureOf(*neighbor));
+        std::ranges::move(Crowded(*neighbor, about), std::back_inserter(hidden));
+    }
+    LookAt(game, {PlayerView::Arrival(), PlayerView::Arrival()});
+    if (!hidden.empty()) {
+        throw Failure(fmt::format("{} of {} neighbours are hidden:\n  {}", hidden.size(), about.size(),
+                                  fmt::join(hidden, "\n  ")));
+    }
+    fmt::print("{} neighbours in sight\n", about.size());
 });
 
 } // namespace
