@@ -9,16 +9,14 @@
 #include "game/neighbours/avatar/UserCharactersManager.hpp"
 #include "game/neighbours/characters/CharacterActivityController.hpp"
 #include "game/neighbours/characters/NeighborInteractionController.hpp"
+#include "game/neighbours/characters/StandingRoom.hpp"
 #include "game/neighbours/roster/NeighborsManager.hpp"
 #include "game/presentation/audio/ToolAudioManager.hpp"
 #include "game/presentation/camera/CameraController.hpp"
-#include "game/presentation/camera/PlayerView.hpp"
 #include "game/presentation/hud/MainHudController.hpp"
-#include "game/rooms/items/ActivityItemPivot.hpp"
 #include "game/rooms/layout/RoomLayoutConfig.hpp"
 #include "game/rooms/room/EditableRoom.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
-#include "game/shell/world/Scenery.hpp"
 #include "game/tutorials/opening/MirelTutorialController.hpp"
 
 namespace trovelle {
@@ -85,50 +83,7 @@ void StandAt(CharacterDragingController& character, Ref<Node> place, CharacterOr
     character.SetSorting("Furniture", frontOrder);
 }
 
-// Two figures whose feet are nearer than this across the screen are drawn in one another, unless one stands
-// so far before the other that it is below the other's feet: hair and sleeves reach beyond the feet.
-constexpr Vec2 figureClearance{1.2f, 2.4f};
-constexpr int farthestStep = 4;
-constexpr engine::Bounds figure{{-0.45f, -0.3f}, {0.45f, 2.1f}};
-
-// One who stands has its node at the far corner of its cell; one on a spot hangs from the spot's anchor.
-Vec2 FeetOf(const CharacterDragingController& character) {
-    const auto spot = character.IsOnFurniture() ? character.CurrentPivot() : nullptr;
-    if (spot && spot->Pivot()) {
-        return Vec2(spot->Pivot()->Position());
-    }
-    return Vec2(character.GetNode().Position()) + CharacterDragingController::toFeet;
-}
-
-bool IsClear(Vec2 feet, const std::vector<Vec2>& others) {
-    return std::ranges::none_of(others, [feet](Vec2 other) {
-        return std::abs(feet.x - other.x) < figureClearance.x &&
-               std::abs(feet.y - other.y) < figureClearance.y;
-    });
-}
-
-// Seen whole, and not in a flower bed or behind a lamp post.
-bool IsInSight(Vec2 feet) {
-    const Vec2 anchor = feet - CharacterDragingController::toFeet;
-    const auto scenery = Scenery::Current();
-    const engine::Bounds legs{anchor + Vec2(0, figure.min.y), anchor};
-    return PlayerView::Shows({anchor + figure.min, anchor + figure.max}) &&
-           !(scenery && scenery->Hides(anchor, legs));
-}
-
-// The nearest point beside the feet, one figure's width at a time to either side, where nobody stands and
-// the player sees the whole figure; the feet themselves when there is none.
-Vec2 NearestFreeBeside(Vec2 feet, const std::vector<Vec2>& others) {
-    for (int step = 1; step <= farthestStep; ++step) {
-        for (const float side : {-1.0f, 1.0f}) {
-            const Vec2 candidate = feet + Vec2(side * step * figureClearance.x, 0);
-            if (IsClear(candidate, others) && IsInSight(candidate)) {
-                return candidate;
-            }
-        }
-    }
-    return feet;
-}
+using StandingRoom::FeetOf;
 
 void Jump(CharacterDragingController& character, Vec3 landing) {
     character.SetSorting("OverUI", frontOrder);
@@ -242,13 +197,13 @@ void OpeningSequence::MakeWayAtTheDoor() {
             }
         }
         const Vec2 feet = FeetOf(*neighbor);
-        if (IsClear(feet, others)) {
+        if (StandingRoom::IsClear(feet, others)) {
             continue;
         }
         if (neighbor->IsOnFurniture()) {
             neighbor->GenerateMainActivity();
         }
-        neighbor->PlaceOutdoors(NearestFreeBeside(feet, others));
+        neighbor->PlaceOutdoors(StandingRoom::NearestFreeBeside(feet, others));
     }
 }
 

@@ -6,8 +6,11 @@
 #include "game/dressing/DressingDatabaseManager.hpp"
 #include "game/dressing/character/DressCharacter.hpp"
 #include "game/dressing/data/DressDatabase.hpp"
+#include "game/neighbours/avatar/PlayerAvatarDragController.hpp"
+#include "game/neighbours/avatar/UserCharactersManager.hpp"
 #include "game/neighbours/characters/CharacterActivityController.hpp"
 #include "game/neighbours/characters/IdolOptionsController.hpp"
+#include "game/neighbours/characters/StandingRoom.hpp"
 #include "game/neighbours/roster/NeighborData.hpp"
 #include "game/neighbours/roster/NeighborsManager.hpp"
 #include "game/neighbours/spots/ActivityBasePlacer.hpp"
@@ -17,6 +20,7 @@
 #include "game/rooms/items/ActivityItemPivot.hpp"
 #include "game/rooms/items/PlaceableDecorationItemPivotData.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
+#include "game/shell/world/Scenery.hpp"
 #include "game/tutorials/opening/MirelTutorialController.hpp"
 
 namespace trovelle {
@@ -64,9 +68,14 @@ void NeighborInteractionController::SetActivityFromBehaviour() {
     const ActivityTag tag = currentBehaviour->activityTag;
     LeaveSpot();
     auto spot = currentBehaviour->FindFreeSpot();
+    const auto spots = MirelGameManager::NeighborActivitiesManager();
     if (!spot) {
-        spot =
-            MirelGameManager::NeighborActivitiesManager()->GetFreeActivityWithTag(tag, AceptableMask::Public);
+        spot = spots->GetFreeActivityWithTag(tag, AceptableMask::Public);
+    }
+    // Where every spot for the activity is taken, the neighbour's own place in the zone, which stands in
+    // sight at every size, serves rather than wherever they happen to be, perhaps in someone else.
+    if (!spot) {
+        spot = spots->GetFreeActivityNeighbor(tag, ID());
     }
     if (spot) {
         SetActivityPivot(spot, tag);
@@ -77,6 +86,34 @@ void NeighborInteractionController::SetActivityFromBehaviour() {
     GenerateMainActivity();
     if (!useBubble) {
         PlaceWhenReady();
+    } else {
+        StandClear();
+    }
+}
+
+// One who waits with a bubble off the spots stays where they stand, which may be in someone on the spot
+// beside it, in the avatar or in another who waits.
+void NeighborInteractionController::StandClear() {
+    if (!isAbout || isOnFurniture || !useBubble || !GetNode().ActiveInHierarchy()) {
+        return;
+    }
+    std::vector<Vec2> others;
+    for (const auto& other : MirelGameManager::NeighborsManager()->Neighbors()) {
+        if (other && other != this && other->IsAbout() && other->GetNode().ActiveInHierarchy()) {
+            others.push_back(StandingRoom::FeetOf(*other));
+        }
+    }
+    if (const auto avatar = MirelGameManager::UserCharactersManager()->PlayerAvatar()) {
+        others.push_back(StandingRoom::FeetOf(*avatar));
+    }
+    // Away from home the avatar comes to wait there, perhaps after this neighbour.
+    const auto scenery = Scenery::Current();
+    if (scenery && scenery->HasAnchor("player")) {
+        others.push_back(scenery->Anchor("player"));
+    }
+    const Vec2 feet = StandingRoom::FeetOf(*this);
+    if (!StandingRoom::IsClear(feet, others)) {
+        PlaceOutdoors(StandingRoom::NearestFreeBeside(feet, others));
     }
 }
 

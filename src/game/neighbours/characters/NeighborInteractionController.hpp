@@ -33,6 +33,8 @@ public:
     void SetActivityPivot(Ref<ActivityItemPivot> spot, ActivityTag tag);
     /// Back to plain standing. It gives up its spot.
     void GenerateMainActivity();
+    /// One who waits off the spots steps aside from whoever stands where they are.
+    void StandClear();
     bool CheckFurniture(Vec2 point) override;
     bool TakeActivityPivot(Ref<ActivityBasePlacer> placer, Vec2 point) override;
     bool IsInteractable() const override;

@@ -208,6 +208,12 @@ Task<> NeighborsManager::StartUp() {
             neighbor->Initilize();
         }
     }
+    // Those who found no spot stood where they were before the others took theirs.
+    for (const Controller neighbor : Registered()) {
+        if (neighbor) {
+            neighbor->StandClear();
+        }
+    }
     readyInitilize = true;
 }
 

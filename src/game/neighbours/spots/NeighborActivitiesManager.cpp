@@ -31,6 +31,18 @@ Spot Choose(const Spots& candidates, const std::string& identifier) {
     return identifier.empty() || preferred.empty() ? engine::Random::Pick(candidates) : preferred.front();
 }
 
+/// Two figures whose anchors are nearer than this, across and up the screen, are drawn in one another.
+constexpr Vec2 besideUnits{1.1f, 0.6f};
+
+Vec2 AnchorOf(const ActivityItemPivot& spot) {
+    const Ref<Node> anchor = spot.Pivot() ? spot.Pivot() : Ref<Node>(&spot.GetNode());
+    return Vec2(anchor->Position());
+}
+
+bool IsSeat(const ActivityItemPivot& spot) {
+    return HasTag(spot.pivotData, ActivityTag::ActivitySit);
+}
+
 } // namespace
 
 DESCRIBE(NeighborActivitiesManager, Component) {
@@ -64,7 +76,19 @@ Spots NeighborActivitiesManager::Offered() const {
 }
 
 bool NeighborActivitiesManager::IsFree(Spot spot) const {
-    return spot->CanTakePivot() && IsOffered(*spot);
+    return spot->CanTakePivot() && IsOffered(*spot) && !HasSomeoneBeside(*spot);
+}
+
+// Two who sit side by side sit as their bench was made; one who stands needs a figure's width of its own.
+bool NeighborActivitiesManager::HasSomeoneBeside(const ActivityItemPivot& spot) const {
+    const Vec2 at = AnchorOf(spot);
+    return std::ranges::any_of(spots, [&](Spot other) {
+        if (!other || other.Get() == &spot || !other->IsUsed() || (IsSeat(spot) && IsSeat(*other))) {
+            return false;
+        }
+        const Vec2 apart = glm::abs(AnchorOf(*other) - at);
+        return apart.x < besideUnits.x && apart.y < besideUnits.y;
+    });
 }
 
 Spots NeighborActivitiesManager::FreeWithTag(const Spots& from, ActivityTag tag) const {

@@ -1,0 +1,62 @@
+#include "game/neighbours/characters/StandingRoom.hpp"
+
+#include "game/neighbours/characters/CharacterDragingController.hpp"
+#include "game/presentation/camera/PlayerView.hpp"
+#include "game/rooms/items/ActivityItemPivot.hpp"
+#include "game/shell/world/Scenery.hpp"
+
+namespace trovelle::StandingRoom {
+namespace {
+
+// Two figures whose feet are nearer than this across the screen are drawn in one another, unless one stands
+// so far before the other that it is below the other's feet: hair and sleeves reach beyond the feet.
+constexpr Vec2 figureClearance{1.2f, 2.4f};
+// The points tried around the feet: half a figure's width across, and a little up and down the screen.
+constexpr Vec2 stepUnits{0.6f, 0.4f};
+constexpr Vec2i farthestSteps{8, 3};
+constexpr engine::Bounds figure{{-0.45f, -0.3f}, {0.45f, 2.1f}};
+
+// Seen whole, and not in a flower bed or behind a lamp post.
+bool IsInSight(Vec2 feet) {
+    const Vec2 anchor = feet - CharacterDragingController::toFeet;
+    const auto scenery = Scenery::Current();
+    const engine::Bounds legs{anchor + Vec2(0, figure.min.y), anchor};
+    return PlayerView::Shows({anchor + figure.min, anchor + figure.max}) &&
+           !(scenery && scenery->Hides(anchor, legs));
+}
+
+} // namespace
+
+Vec2 FeetOf(const CharacterDragingController& character) {
+    const auto spot = character.IsOnFurniture() ? character.CurrentPivot() : nullptr;
+    if (spot && spot->Pivot()) {
+        return Vec2(spot->Pivot()->Position());
+    }
+    return Vec2(character.GetNode().Position()) + CharacterDragingController::toFeet;
+}
+
+bool IsClear(Vec2 feet, const std::vector<Vec2>& others) {
+    return std::ranges::none_of(others, [feet](Vec2 other) {
+        return std::abs(feet.x - other.x) < figureClearance.x &&
+               std::abs(feet.y - other.y) < figureClearance.y;
+    });
+}
+
+Vec2 NearestFreeBeside(Vec2 feet, const std::vector<Vec2>& others) {
+    std::vector<Vec2> candidates;
+    for (int across = -farthestSteps.x; across <= farthestSteps.x; ++across) {
+        for (int up = -farthestSteps.y; up <= farthestSteps.y; ++up) {
+            candidates.push_back(feet + Vec2(across, up) * stepUnits);
+        }
+    }
+    // Nearest first, and of two as near, the one on the same row.
+    std::ranges::stable_sort(candidates, {}, [feet](Vec2 candidate) {
+        const Vec2 apart = candidate - feet;
+        return apart.x * apart.x + 2 * apart.y * apart.y;
+    });
+    const auto found = std::ranges::find_if(
+        candidates, [&](Vec2 candidate) { return IsClear(candidate, others) && IsInSight(candidate); });
+    return found != candidates.end() ? *found : feet;
+}
+
+} // namespace trovelle::StandingRoom

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "game/Common.hpp"
+
+namespace trovelle {
+
+class CharacterDragingController;
+
+/// Where one more figure can stand out of doors without being drawn in those who stand there already.
+namespace StandingRoom {
+
+/// Between the feet: one who stands has its node at the far corner of its cell; one on a spot hangs from the
+/// spot's anchor.
+Vec2 FeetOf(const CharacterDragingController& character);
+/// Whether a figure with its feet there stands clear of the others' feet.
+bool IsClear(Vec2 feet, const std::vector<Vec2>& others);
+/// The nearest point around the feet where nobody stands and the player sees the whole figure, clear of the
+/// HUD; the feet themselves when there is none.
+Vec2 NearestFreeBeside(Vec2 feet, const std::vector<Vec2>& others);
+
+} // namespace StandingRoom
+
+} // namespace trovelle
