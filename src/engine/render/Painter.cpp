@@ -4,6 +4,25 @@
 #include "engine/render/gl/Batch.hpp"
 
 namespace engine {
+namespace {
+
+/// Read from a texel's alpha, a silhouette's coverage rises steeply over its middle.
+constexpr Vec2 silhouetteRamp{2.5f, -1.25f};
+
+/// A corner's colour as a vertex holds it: tinted and multiplied by its alpha, or the silhouette's.
+Pixel Packed(const PaintSetting& setting, bool additive, Color cornerColor) {
+    const Color color = cornerColor * setting.tint;
+    const float alpha = Clamp01(color.a);
+    if (setting.silhouette) {
+        // The shape takes the alpha that the picture would have; added light has none to give it.
+        const Color shape = *setting.silhouette;
+        const float cover = additive ? 0 : Clamp01(shape.a) * alpha;
+        return Pixel::From({shape.r * cover, shape.g * cover, shape.b * cover, cover});
+    }
+    return Pixel::From({color.r * alpha, color.g * alpha, color.b * alpha, additive ? 0 : alpha});
+}
+
+} // namespace
 
 /// A picture as it lies in the atlas, and how its texels are read.
 struct Painter::Ink {
@@ -283,18 +302,19 @@ void Painter::Emit(const Ink& ink, const Shape& shape) {
         return;
     }
     Vertex* vertex = setting.batch.AddPolygon(ink.placement.texture, corners.size());
+    // The silhouette's ramp follows the ink's own, which a glyph needs to turn its distance into coverage.
+    const Vec2 ramp = setting.silhouette ? ink.ramp * silhouetteRamp.x + Vec2(0, silhouetteRamp.y) : ink.ramp;
+    const Vec4 reading(ramp, setting.usesLightMap ? 1.0f : 0.0f, setting.silhouette ? 1.0f : 0.0f);
     const Color* lastColor = nullptr;
     Pixel packed;
     for (const Corner& corner : corners) {
         if (!lastColor || corner.color != *lastColor) {
-            const Color color = corner.color * setting.tint;
-            const float alpha = Clamp01(color.a);
-            packed = Pixel::From({color.r * alpha, color.g * alpha, color.b * alpha, additive ? 0 : alpha});
+            packed = Packed(setting, additive, corner.color);
             lastColor = &corner.color;
         }
         *vertex++ = {corner.position,
                      Vec3(ink.placement.uvOrigin + corner.uv * ink.placement.uvSize, ink.placement.layer),
-                     packed, Vec3(ink.ramp, setting.usesLightMap)};
+                     packed, reading};
     }
 }
 

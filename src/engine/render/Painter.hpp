@@ -45,6 +45,9 @@ struct PaintSetting {
     std::optional<Bounds> reach;
     /// Below 1 when the view zooms in: what shows is also foreseen at this part of its density.
     float densityAhead = 1;
+    /// When set, pictures show as their shape alone in this colour, at the alpha they would have, and soft
+    /// edges such as shadows stay out of the shape. Painted so, they batch with all else.
+    std::optional<Color> silhouette;
 };
 
 /// What a Drawable paints with, in its node's local units. The painter applies inherited alpha, clipping,

@@ -253,6 +253,37 @@ TEST_F(Drawing, TheOutlineOfASpriteOutOfViewShows) {
     EXPECT_EQ(At({{4.8f, 0}}), (std::vector{blue}));
 }
 
+// A silhouette is the shape alone in its colour, at the sprite's alpha and without the soft edges; it and an
+// outline are drawn in the same call as the pictures around them.
+TEST_F(Drawing, SilhouettesAndOutlinesShareTheDrawCallOfThePicturesAround) {
+    support::Provide("Shape",
+                     R"({"type": "Material", "shader": "Silhouette", "colors": {"_Color": "#0000ff"}})");
+    support::Provide("Outlined", R"({"type": "Material", "shader": "Outline",
+        "floats": {"_OutlineThickness": 100}, "colors": {"_OutlineColor": "#0000ff"}})");
+    // Opaque on the left, faint on the right, as a shadow is.
+    Bitmap bitmap({20, 10}, red);
+    for (int row = 0; row < 10; ++row) {
+        std::ranges::fill(bitmap.Pixels().subspan(row * 20 + 10, 10), Pixel{255, 0, 0, 100});
+    }
+    const auto picture = Picture::Create(bitmap, 10, {0, 0});
+    const auto place = [&](Vec2 where, const char* material, Color color = Color::White()) {
+        const auto sprite = Show(picture);
+        sprite->GetNode().SetPosition(where);
+        sprite->SetColor(color);
+        if (material) {
+            sprite->SetMaterial(Assets::Require<Material>(material));
+        }
+    };
+    place({-4, 2}, nullptr);
+    place({-4, 0}, "Shape");
+    place({-4, -2}, "Shape", {1, 1, 1, 0.5f});
+    place({1, 0}, "Outlined");
+    place({1, -3}, nullptr);
+    EXPECT_EQ(At({{-3.5f, 2.5f}, {-3.5f, 0.5f}, {-2.5f, 0.5f}, {-3.5f, -1.5f}, {1.5f, 1.5f}, {1.5f, -2.5f}}),
+              (std::vector<Pixel>{red, blue, black, {0, 0, 128, 255}, blue, red}));
+    EXPECT_EQ(renderer.Stats().drawCalls, 1);
+}
+
 TEST(Bitmap, SurvivesPngAndRefusesDamagedFiles) {
     Bitmap bitmap({3, 2}, red);
     bitmap.At(2, 0) = {1, 2, 3, 4};

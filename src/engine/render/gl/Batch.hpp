@@ -16,10 +16,11 @@ struct Vertex {
     /// Multiplied by its alpha; with no alpha it adds light.
     Pixel color;
     /// A texel is multiplied by x and has y added, which turns a distance into coverage. z is 1 where lit.
-    Vec3 reading;
+    /// w is 1 where only the texel's alpha counts, so that the picture shows as a shape in the colour alone.
+    Vec4 reading;
 };
 
-enum class Program { Plain, Mask, Silhouette, Grey, Reveal, Fade };
+enum class Program { Plain, Mask, Grey, Reveal, Fade };
 
 enum class Stencil { Ignore, Clear, Write, Inside, Outside };
 

@@ -69,7 +69,7 @@ Pipeline::Pipeline() {
     DescribeAttribute(0, 2, GL_FLOAT, offsetof(Vertex, position));
     DescribeAttribute(1, 3, GL_FLOAT, offsetof(Vertex, uv));
     DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
-    DescribeAttribute(3, 3, GL_FLOAT, offsetof(Vertex, reading));
+    DescribeAttribute(3, 4, GL_FLOAT, offsetof(Vertex, reading));
     glDisable(GL_DITHER);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

@@ -8,12 +8,12 @@ uniform vec2 targetSize;
 layout(location = 0) in vec2 position;
 layout(location = 1) in vec3 cornerUv;
 layout(location = 2) in vec4 cornerColor;
-layout(location = 3) in vec3 cornerReading;
+layout(location = 3) in vec4 cornerReading;
 out vec2 uv;
 flat out float layer;
 out vec2 viewport;
 out vec4 color;
-flat out vec3 reading;
+flat out vec4 reading;
 void main() {
     uv = cornerUv.xy;
     layer = cornerUv.z;
@@ -34,11 +34,11 @@ in vec2 uv;
 flat in float layer;
 in vec2 viewport;
 in vec4 color;
-flat in vec3 reading;
+flat in vec4 reading;
 out vec4 result;
 void main() {
     vec4 texel = clamp(texture(picture, vec3(uv, layer)) * reading.x + reading.y, 0.0, 1.0);
-    result = texel * color;
+    result = mix(texel, texel.aaaa, reading.w) * color;
 )";
 
 constexpr std::string_view lighting = R"(
@@ -50,11 +50,6 @@ constexpr std::string_view mask = R"(
     if (texel.a < values[0].x) {
         discard;
     }
-)";
-
-// 0: the colour. The ramp keeps soft shadows out of the shape.
-constexpr std::string_view silhouette = R"(
-    result = values[0] * (color.a * clamp(texel.a * 2.5 - 1.25, 0.0, 1.0));
 )";
 
 constexpr std::string_view grey = R"(
@@ -85,8 +80,6 @@ std::string_view BodyOf(Program program) {
             return "";
         case Program::Mask:
             return mask;
-        case Program::Silhouette:
-            return silhouette;
         case Program::Grey:
             return grey;
         case Program::Reveal:

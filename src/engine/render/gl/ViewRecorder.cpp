@@ -184,8 +184,9 @@ bool ViewRecorder::Reaches(const DrawItem& item) const {
         return true;
     }
     const Drawable& drawable = *item.drawable;
-    // A material may paint beyond the bounds, as an outline does.
-    if (drawable.GetMaterial()) {
+    // An outline paints beyond the bounds.
+    if (const Ref<Material> material = drawable.GetMaterial();
+        material && material->GetShader() == Shader::Outline) {
         return true;
     }
     const std::optional<Bounds> bounds = drawable.CullingBounds();
@@ -258,21 +259,19 @@ void ViewRecorder::RecordItem(const DrawItem& item, bool readsLightMap) {
     }
 }
 
-void ViewRecorder::RecordWithMaterial(Drawable& drawable, const Material& material,
-                                      const PaintSetting& setting, DrawSettings settings) {
+void ViewRecorder::RecordWithMaterial(Drawable& drawable, const Material& material, PaintSetting setting,
+                                      DrawSettings settings) {
     switch (material.GetShader()) {
         case Shader::Outline: {
-            DrawSettings outline = settings;
-            outline.program = Program::Silhouette;
-            outline.readsLightMap = false;
-            outline.values[0] = Premultiplied(material.GetColor("_OutlineColor"));
-            batch.Use(outline);
-            RecordOutline(drawable, material.GetFloat("_OutlineThickness") / 100, setting);
+            PaintSetting outline = setting;
+            outline.silhouette = material.GetColor("_OutlineColor");
+            outline.usesLightMap = false;
+            batch.Use(settings);
+            RecordOutline(drawable, material.GetFloat("_OutlineThickness") / 100, outline);
             break;
         }
         case Shader::Silhouette:
-            settings.program = Program::Silhouette;
-            settings.values[0] = Premultiplied(material.GetColor("_Color"));
+            setting.silhouette = material.GetColor("_Color");
             break;
         case Shader::Grey:
             settings.program = Program::Grey;

@@ -63,7 +63,7 @@ private:
     PaintSetting SettingIn(DrawSpace space) const;
     PaintSetting SettingFor(const DrawItem& item) const;
     void RecordItem(const DrawItem& item, bool readsLightMap);
-    void RecordWithMaterial(Drawable& drawable, const Material& material, const PaintSetting& setting,
+    void RecordWithMaterial(Drawable& drawable, const Material& material, PaintSetting setting,
                             DrawSettings settings);
     void RecordOutline(Drawable& drawable, float thickness, const PaintSetting& setting);
     void RecordFade(const Material& material);
