@@ -133,5 +133,19 @@ TEST_F(Dressing, EachCategoryOfTheWardrobeHasABareDressAndTheThirdStartsWithTwoM
     EXPECT_EQ(listed[2].size(), 2u);
 }
 
+TEST(DressDatabase, AnItemFindsTheFirstDressOfTheCatalogueThatItStandsFor) {
+    const DressList all = DressDatabase::GetAllDressDatas();
+    ASSERT_GT(all.size(), 100u);
+    for (const Ref<DressData> dress : all) {
+        const int id = dress->InventoryItemData() ? dress->InventoryItemData()->ID() : -1;
+        const auto first = std::ranges::find_if(all, [id](Ref<DressData> each) {
+            return each->InventoryItemData() && each->InventoryItemData()->ID() == id;
+        });
+        EXPECT_EQ(DressDatabase::GetDressByInventoryID(id), first != all.end() ? *first : nullptr)
+            << dress->DataName();
+    }
+    EXPECT_FALSE(DressDatabase::GetDressByInventoryID(-1));
+}
+
 } // namespace
 } // namespace trovelle

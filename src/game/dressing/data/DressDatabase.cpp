@@ -59,9 +59,25 @@ std::optional<DressList> DressDatabase::GetAllDressDatasInProfileByProfileName(s
 }
 
 Ref<DressData> DressDatabase::GetDressByInventoryID(int id) {
-    return engine::FirstOrEmpty(GetAllDressDatas(), [id](Ref<DressData> dress) {
-        return dress && dress->InventoryItemData() && dress->InventoryItemData()->ID() == id;
-    });
+    const auto database = AssetInstance();
+    if (!database) {
+        return nullptr;
+    }
+    const auto& dresses = database->ByInventoryID();
+    const auto found = dresses.find(id);
+    return found != dresses.end() ? found->second : nullptr;
+}
+
+const std::unordered_map<int, Ref<DressData>>& DressDatabase::ByInventoryID() const {
+    if (!byInventoryID) {
+        byInventoryID.emplace();
+        for (const Ref<DressData> dress : OfAllProfiles(&DressProfileData::GetAllDressDatas)) {
+            if (dress && dress->InventoryItemData()) {
+                byInventoryID->try_emplace(dress->InventoryItemData()->ID(), dress);
+            }
+        }
+    }
+    return *byInventoryID;
 }
 
 Ref<DressData> DressDatabase::GetDressDataByLocalID(int id) {

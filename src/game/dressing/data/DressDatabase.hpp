@@ -2,6 +2,9 @@
 
 #include "game/dressing/data/DressProfileData.hpp"
 
+#include <optional>
+#include <unordered_map>
+
 namespace trovelle {
 
 /// The dress catalogue. Each lookup goes through the profiles in order and gives the first match, or nothing.
@@ -55,7 +58,11 @@ public:
     static Ref<DressZoneData> GetZoneByDataName(std::string_view name);
 
 private:
+    /// Made when first asked: a wardrobe that opens looks up every owned dress by its item.
+    const std::unordered_map<int, Ref<DressData>>& ByInventoryID() const;
+
     std::vector<Ref<DressProfileData>> profiles;
+    mutable std::optional<std::unordered_map<int, Ref<DressData>>> byInventoryID;
 
     DESCRIBED(DressDatabase);
 };
