@@ -64,6 +64,7 @@ Global<std::vector<Ref<BubbleInView>>> bubblesOn;
 
 DESCRIBE(BubbleInView, Component) {
     type.Field("keepsOffBubbles", &BubbleInView::keepsOffBubbles);
+    type.Field("whileOwnerShows", &BubbleInView::whileOwnerShows);
 }
 
 void BubbleInView::Awake() {
@@ -97,12 +98,24 @@ void BubbleInView::LateUpdate() {
     const engine::Bounds box =
         Spanning(camera->WorldToScreen(atHome->min), camera->WorldToScreen(atHome->max));
     const engine::Bounds screen{Vec2(0), Vec2(engine::Screen::Size())};
-    if (!box.Overlaps(screen)) {
+    if (!box.Overlaps(screen) && !OwnerShows(box, screen, *camera)) {
         MoveBy(Vec2(0));
         return;
     }
     const float unitsPerPixel = 2 * camera->OrthographicSize() / engine::Screen::Height();
     MoveBy(WayOut(box, Obstacles(*hud, *camera), screen, *camera) * unitsPerPixel);
+}
+
+// A bubble over something large, such as a terrace, is wanted wherever enough of that shows to be told.
+bool BubbleInView::OwnerShows(const engine::Bounds& box, const engine::Bounds& screen,
+                              const engine::Camera& camera) const {
+    if (!whileOwnerShows || !owner) {
+        return false;
+    }
+    const engine::Bounds world = owner->WorldBounds();
+    const engine::Bounds under = Spanning(camera.WorldToScreen(world.min), camera.WorldToScreen(world.max));
+    const Vec2 shown = glm::min(under.max, screen.max) - glm::max(under.min, screen.min);
+    return glm::all(glm::greaterThanEqual(shown, box.Size()));
 }
 
 std::vector<engine::Bounds> BubbleInView::Obstacles(const MainHudController& hud,

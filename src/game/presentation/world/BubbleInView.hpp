@@ -17,7 +17,8 @@ class MainHudController;
 /// made with, since what it draws bobs. It moves the shortest way out, and only when that way changes; where
 /// it can, that way also keeps it off what it belongs to, such as a neighbour's face. One that keeps off
 /// bubbles, such as the one over a piece, also steps out from under the other bubbles in sight, which ask for
-/// the player's tap first.
+/// the player's tap first. One over something large, such as a terrace, may come in from beyond the edges
+/// while enough of that shows.
 class BubbleInView : public Component {
 private:
     void Awake() override;
@@ -32,11 +33,16 @@ private:
     std::vector<engine::Bounds> Obstacles(const MainHudController& hud, const engine::Camera& camera);
     /// What it and the nodes below it draw, in its own space; none while it is scaled to nothing.
     std::optional<engine::Bounds> Outline();
+    bool OwnerShows(const engine::Bounds& box, const engine::Bounds& screen,
+                    const engine::Camera& camera) const;
     Vec2 WayOut(const engine::Bounds& box, const std::vector<engine::Bounds>& hud,
                 const engine::Bounds& screen, const engine::Camera& camera) const;
     void MoveBy(Vec2 worldShift);
 
     bool keepsOffBubbles = false;
+    /// Also comes in from beyond the screen's edges while a bubble's breadth of what it belongs to shows
+    /// there.
+    bool whileOwnerShows = false;
     Ref<engine::Collider> area;
     /// What it belongs to: the nearest collider above it.
     Ref<engine::Collider> owner;
