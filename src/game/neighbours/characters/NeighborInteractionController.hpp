@@ -83,6 +83,8 @@ public:
     bool HasStoryToTell() const;
     /// Zooms in on the neighbour, as a conversation does.
     void FocusCamera() const;
+    /// Where the view goes to show the neighbour at that zoom.
+    Vec2 ViewOnto(float zoom) const;
 
     Event<> onLoveUp;
     Event<const std::string&> onInteraction;

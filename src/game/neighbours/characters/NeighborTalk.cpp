@@ -6,8 +6,10 @@
 #include "game/neighbours/characters/IdolOptionsController.hpp"
 #include "game/neighbours/characters/NeighborInteractionController.hpp"
 #include "game/neighbours/roster/NeighborData.hpp"
+#include "game/neighbours/roster/NeighborsManager.hpp"
 #include "game/presentation/audio/ToolAudioManager.hpp"
 #include "game/presentation/camera/CameraController.hpp"
+#include "game/presentation/camera/PlayerView.hpp"
 #include "game/presentation/hud/MainHudController.hpp"
 #include "game/rooms/DecorationManager.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
@@ -18,6 +20,8 @@ namespace trovelle {
 namespace {
 
 constexpr float talkZoom = 3;
+/// What a neighbour covers around its node, with the bubble over its head.
+constexpr engine::Bounds figure{{-0.45f, -0.3f}, {0.45f, 2.1f}};
 constexpr float talkCameraSeconds = 0.5f;
 
 auto CountRunningFlowcharts() {
@@ -85,7 +89,20 @@ void NeighborInteractionController::onEndConversation() {
 void NeighborInteractionController::FocusCamera() const {
     const auto camera = MirelGameManager::CameraController();
     camera->SmoothZoomTo(talkZoom, talkCameraSeconds);
-    camera->Focus(GetNode().Position(), talkCameraSeconds);
+    camera->Focus(ViewOnto(talkZoom), talkCameraSeconds);
+}
+
+// On the neighbour, but moved a little where that keeps the others about from standing half under the HUD or
+// half off the screen.
+Vec2 NeighborInteractionController::ViewOnto(float zoom) const {
+    std::vector<engine::Bounds> figures;
+    for (const auto& neighbor : MirelGameManager::NeighborsManager()->Neighbors()) {
+        if (neighbor && neighbor->IsAbout() && neighbor->GetNode().ActiveInHierarchy()) {
+            const Vec2 at(neighbor->GetNode().Position());
+            figures.push_back({at + figure.min, at + figure.max});
+        }
+    }
+    return PlayerView::ClearAround(Vec2(GetNode().Position()), zoom, figures);
 }
 
 void NeighborInteractionController::NeighborInteraction() {

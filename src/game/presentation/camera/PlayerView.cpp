@@ -91,6 +91,41 @@ bool Shows(const engine::Bounds& world) {
                                         [&](const engine::Bounds& area) { return area.Overlaps(kept); });
 }
 
+Vec2 ClearAround(Vec2 centre, float zoom, const std::vector<engine::Bounds>& areas) {
+    // How far the view may stray from the centre, as a share of the view, and in what steps.
+    constexpr Vec2 farthestShare{0.6f, 0.6f};
+    constexpr int steps = 12;
+    const Vec2 screen(engine::Screen::Size());
+    if (screen.y <= 0) {
+        return centre;
+    }
+    const Vec2 half(zoom * screen.x / screen.y, zoom);
+    const auto hud = MirelGameManager::MainHud();
+    const std::vector<engine::Bounds> buttons = hud ? hud->CoveredAreas() : std::vector<engine::Bounds>{};
+    const engine::Bounds whole{Vec2(0), screen};
+    const auto isClear = [&](Vec2 at) {
+        return std::ranges::all_of(areas, [&](const engine::Bounds& area) {
+            const engine::Bounds seen = InPixels(area, at, half);
+            const engine::Bounds kept{seen.min - marginPixels, seen.max + marginPixels};
+            if (!kept.Overlaps(whole)) {
+                return true;
+            }
+            return Within(kept, whole) && std::ranges::none_of(buttons, [&](const engine::Bounds& button) {
+                       return button.Overlaps(kept);
+                   });
+        });
+    };
+    std::vector<Vec2> tried;
+    for (int across = -steps; across <= steps; ++across) {
+        for (int up = -steps; up <= steps; ++up) {
+            tried.push_back(Confined(centre + half * farthestShare * Vec2(across, up) / float(steps), half));
+        }
+    }
+    std::ranges::stable_sort(tried, {}, [centre](Vec2 at) { return glm::distance(at, centre); });
+    const auto found = std::ranges::find_if(tried, isClear);
+    return found != tried.end() ? *found : Confined(centre, half);
+}
+
 bool ShowsPickupAt(Vec2 point) {
     const engine::Bounds area{point + pickup.min, point + pickup.max};
     const auto scenery = Scenery::Current();

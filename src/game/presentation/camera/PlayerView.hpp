@@ -18,6 +18,11 @@ bool Shows(const engine::Bounds& world);
 /// scenery standing before it.
 bool ShowsPickupAt(Vec2 point);
 
+/// The view nearest the centre, at that zoom, in which each of the areas of the world is seen whole and clear
+/// of the HUD, or not at all, so that nobody the view comes to stands under a button or is cut off by the
+/// screen's edge; the centre itself when no view near it does that.
+Vec2 ClearAround(Vec2 centre, float zoom, const std::vector<engine::Bounds>& areas);
+
 /// Of the points, those where a pickup would be seen; all of them when it would be seen at none.
 template <class Point>
 std::vector<Point> InSightFirst(const std::vector<Point>& points) {

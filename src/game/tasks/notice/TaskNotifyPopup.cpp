@@ -2,6 +2,7 @@
 
 #include "engine/Describe.hpp"
 #include "engine/animation/Animator.hpp"
+#include "engine/render/FollowCamera.hpp"
 #include "engine/render/Picture.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/text/Text.hpp"
@@ -188,7 +189,8 @@ void TaskNotifyPopup::GenerateTask() {
 
 void TaskNotifyPopup::OnTapNotify() {
     if (const auto giver = MirelGameManager::NeighborsManager()->GetNeighborController(neighborID)) {
-        MirelGameManager::CameraController()->Focus(giver->GetNode().Position(), focusSeconds);
+        const auto camera = MirelGameManager::CameraController();
+        camera->Focus(giver->ViewOnto(camera->CurrentCamera()->OrthographicSize()), focusSeconds);
     }
 }
 
