@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <type_traits>
@@ -115,8 +116,27 @@ struct ObjectKind {
     bool (*matches)(Object& object);
 };
 
+/// Whether the object is a T. A cast that fails climbs all of the object's bases, and a search by kind
+/// asks it of every component that it passes, so the answer is kept for each type that was asked about.
+template <class T, class Any = Object>
+bool IsKind(Any& object) {
+    struct Answer {
+        const std::type_info* type = nullptr;
+        bool is = false;
+    };
+    // A type that shares its place with another is cast again, so the answer is always right.
+    constexpr size_t places = 64;
+    constexpr int typeInfoAlignment = 4;
+    thread_local std::array<Answer, places> answers;
+    const std::type_info* type = &typeid(object);
+    Answer& answer = answers[(reinterpret_cast<uintptr_t>(type) >> typeInfoAlignment) % places];
+    if (answer.type != type) {
+        answer = {type, dynamic_cast<T*>(&object) != nullptr};
+    }
+    return answer.is;
+}
+
 template <class T>
-inline constexpr ObjectKind kindOf = {typeid(T),
-                                      [](Object& object) { return dynamic_cast<T*>(&object) != nullptr; }};
+inline constexpr ObjectKind kindOf = {typeid(T), IsKind<T>};
 
 } // namespace engine

@@ -215,6 +215,20 @@ TEST(Node, FindsComponentsInTreeOrderByKindOrExactType) {
     EXPECT_TRUE(root->GetComponentOfExactType(typeid(Tracer)));
 }
 
+// Each answer of a search by kind is kept for the type of component asked about, never for the component.
+TEST(Node, AKindIsToldApartForEachTypeOfComponentWhateverWasAskedBefore) {
+    const auto root = Build(R"({"name": "R", "Tracer": {}, "children": [{"name": "M", "Maker": {}}]})");
+    const auto maker = root->Find("M");
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_TRUE(root->GetComponent<Tracer>());
+        EXPECT_FALSE(maker->GetComponent<Tracer>());
+        EXPECT_FALSE(root->GetComponent<Maker>());
+        EXPECT_TRUE(maker->GetComponent<Maker>());
+        EXPECT_TRUE(maker->GetComponent<Component>());
+        EXPECT_TRUE(root->GetComponent<Object>());
+    }
+}
+
 TEST(Scenes, HoldActivationMergeAndSpareLastingNodes) {
     support::Provide("scenes/order", R"(["test/First", "test/Second"])");
     support::Provide("test/First", R"({"children": [{"name": "Splash"}, {"name": "Keeper"}]})");
