@@ -43,6 +43,8 @@ void DressingDatabaseManager::Awake() {
     for (const Ref<ProductObject> product : allDressingStore->GetAllProducts()) {
         productsDictionary[product->inventoryId()] = product;
     }
+    // Every dress's saved record is read while the game loads, rather than in the wardrobe's first frame.
+    UpdateMyInventory();
 }
 
 void DressingDatabaseManager::Validate(engine::Problems& problems) const {
