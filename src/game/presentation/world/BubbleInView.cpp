@@ -17,6 +17,9 @@ namespace {
 /// Around where it stands, for the rim of the bubble that a collider leaves out and for the bob that grows
 /// what it draws, in units of the world.
 constexpr float rimUnits = 0.1f;
+/// So far a bubble pulled in from the edge may stand from the part of what it belongs to that the screen
+/// shows, in pixels.
+constexpr float touchPixels = 16;
 
 engine::Bounds Spanning(Vec2 a, Vec2 b) {
     return {glm::min(a, b), glm::max(a, b)};
@@ -98,12 +101,35 @@ void BubbleInView::LateUpdate() {
     const engine::Bounds box =
         Spanning(camera->WorldToScreen(atHome->min), camera->WorldToScreen(atHome->max));
     const engine::Bounds screen{Vec2(0), Vec2(engine::Screen::Size())};
-    if (!box.Overlaps(screen) && !OwnerShows(box, screen, *camera)) {
+    const std::optional<engine::Bounds> reach = Reach(box, screen, *camera);
+    if ((!box.Overlaps(screen) && !OwnerShows(box, screen, *camera)) || !reach) {
         MoveBy(Vec2(0));
         return;
     }
     const float unitsPerPixel = 2 * camera->OrthographicSize() / engine::Screen::Height();
-    MoveBy(WayOut(box, Obstacles(*hud, *camera), screen, *camera) * unitsPerPixel);
+    MoveBy(WayOut(box, Obstacles(*hud, *camera), *reach, *camera) * unitsPerPixel);
+}
+
+// Pulled in all the way, the bubble of a gift that is mostly off the screen would float far from it: it comes
+// in only while enough of what it belongs to shows, and no farther than to touch that.
+std::optional<engine::Bounds> BubbleInView::Reach(const engine::Bounds& box, const engine::Bounds& screen,
+                                                  const engine::Camera& camera) const {
+    // A bubble over something large stands anywhere over the part that shows.
+    if (!owner || whileOwnerShows) {
+        return screen;
+    }
+    const engine::Bounds world = owner->WorldBounds();
+    const engine::Bounds under = Spanning(camera.WorldToScreen(world.min), camera.WorldToScreen(world.max));
+    const engine::Bounds seen{glm::max(under.min, screen.min), glm::min(under.max, screen.max)};
+    // Half of it, or a bubble's breadth of something large, tells the player what the bubble is over.
+    const Vec2 needed = glm::min(under.Size() * 0.5f, box.Size());
+    if (glm::any(glm::lessThan(seen.max - seen.min, needed))) {
+        return std::nullopt;
+    }
+    const Vec2 grown = box.Size() + touchPixels;
+    const engine::Bounds near{glm::min(seen.min - grown, box.min - touchPixels),
+                              glm::max(seen.max + grown, box.max + touchPixels)};
+    return engine::Bounds{glm::max(near.min, screen.min), glm::min(near.max, screen.max)};
 }
 
 // A bubble over something large, such as a terrace, is wanted wherever enough of that shows to be told.

@@ -35,6 +35,11 @@ private:
     std::optional<engine::Bounds> Outline();
     bool OwnerShows(const engine::Bounds& box, const engine::Bounds& screen,
                     const engine::Camera& camera) const;
+    /// Where on the screen it may go: no farther from the part of its owner that the screen shows than to
+    /// touch it, unless it stands farther unmoved; none while too little of its owner shows to tell what it
+    /// is.
+    std::optional<engine::Bounds> Reach(const engine::Bounds& box, const engine::Bounds& screen,
+                                        const engine::Camera& camera) const;
     Vec2 WayOut(const engine::Bounds& box, const std::vector<engine::Bounds>& hud,
                 const engine::Bounds& screen, const engine::Camera& camera) const;
     void MoveBy(Vec2 worldShift);
