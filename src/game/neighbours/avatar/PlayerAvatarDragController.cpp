@@ -94,7 +94,7 @@ Task<> PlayerAvatarDragController::PlacingAsSaved() {
     if (CanBePlaced(feet)) {
         Place(feet);
         UpdatePosition();
-    } else if (!CheckFurniture(feet)) {
+    } else if (!CheckFurniture(feet) && !StepAsideInSight(feet)) {
         PlaceOnAvailableCell(false, true);
     }
 }

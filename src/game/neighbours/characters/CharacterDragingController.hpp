@@ -54,6 +54,8 @@ public:
     /// Another room of the player's becomes the current one if the point is free there.
     bool CanBePlaced(Vec2 point);
     bool PlaceInSight(Vec2 point);
+    /// Where the character stood is taken: the nearest free cell in sight around it, in its room.
+    bool StepAsideInSight(Vec2 feet);
     bool IsBehindSomething(const EditableRoom& room, Vec3i cell) const;
     /// On the cell under the point, or else on the nearest free one.
     void Place(Vec2 point);

@@ -291,9 +291,16 @@ Task<> CharacterDragingController::PlacingWhenReady() {
     if (CanBePlaced(Feet())) {
         Place(Feet());
         UpdatePosition();
-    } else if (!CheckFurniture(Feet())) {
+    } else if (!CheckFurniture(Feet()) && !StepAsideInSight(Feet())) {
         PlaceOnAvailableCell(false, true);
     }
+}
+
+// A piece set down where the character stood: the nearest floor in sight, rather than the free cell nearest
+// the room's middle, which may lie just behind that piece or another.
+bool CharacterDragingController::StepAsideInSight(Vec2 feet) {
+    CheckRoomInPos(feet);
+    return PlaceInSight(feet);
 }
 
 } // namespace trovelle
