@@ -48,6 +48,9 @@ must_fail 'wait 1\ntap Away' 'FAILED input:3'
 must_fail 'expect pref Missing = 1' 'it is not set'
 must_fail 'wait soon' 'expected seconds'
 must_fail 'dance' 'no such command'
+# A survey that finds nothing to look at has shown nothing.
+must_fail 'survey spots' 'nothing to survey'
+must_fail 'survey each find' 'no find to survey'
 
 # A program at the other end of standard input asks without ending the run, and finds its mark after the answers.
 drive asking 'scene driver/Scene\nask pref Missing = 1\nask not pref Missing = 1\nsay @@1\n' 2>/dev/null

@@ -104,8 +104,12 @@ std::vector<std::string> OwnPlacesWithheld(const NeighborActivitiesManager& spot
     return withheld;
 }
 
+// A survey that looked at nothing proves nothing, so it fails where no spot is offered or tried.
 const Command surveySpots("survey spots", [](Simulation& game, Arguments&) {
     const auto spots = MirelGameManager::NeighborActivitiesManager();
+    if (!spots || spots->Offered().empty()) {
+        throw Failure("no spot is offered here, so there is nothing to survey");
+    }
     const std::vector<Neighbor> about = NeighborsAbout();
     if (about.empty()) {
         throw Failure("no neighbour is about to stand on the spots");
@@ -129,6 +133,9 @@ const Command surveySpots("survey spots", [](Simulation& game, Arguments&) {
         ++tried;
     }
     LookAt(game, {PlayerView::Arrival(), PlayerView::Arrival()});
+    if (tried == 0) {
+        hidden.push_back("no spot could be tried: each is taken by someone who is not about");
+    }
     if (!hidden.empty()) {
         throw Failure(fmt::format("{} of {} spots hide a neighbour or are withheld:\n  {}", hidden.size(),
                                   tried, fmt::join(hidden, "\n  ")));
