@@ -2,6 +2,7 @@
 
 #include "engine/Describe.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/ui/Rect.hpp"
 #include "engine/ui/text/Text.hpp"
 #include "game/dressing/data/DressDatabase.hpp"
 #include "game/dressing/display/MirelDressDisplay.hpp"
@@ -98,6 +99,26 @@ void ItemUnlockDisplay::ShowName(const InventoryItemData& item) {
     }
     const std::string& key = item.DataName();
     nameText->SetText(Localization::KeyExist(key) ? Localization::Get(key) : std::string());
+    MakeRoomForName();
+}
+
+// A name too long for the lines under the picture takes a little more of the card from the picture, rather
+// than shrink below the size of the names on the cards beside it.
+void ItemUnlockDisplay::MakeRoomForName() {
+    engine::Rect& name = nameText->GetRect();
+    if (!authoredLayout) {
+        authoredLayout = {name.Height(), engine::Rect::Of(icon->GetNode()).Margin(),
+                          engine::Rect::Of(*dressDisplayParent).Margin()};
+    }
+    const float more = std::max(0.0f, nameText->PreferredLength(1) - authoredLayout->nameHeight);
+    name.SetHeight(authoredLayout->nameHeight + more);
+    for (const auto& [node, margin] :
+         {std::pair<Node*, engine::Insets>{&icon->GetNode(), authoredLayout->iconMargin},
+          {dressDisplayParent.Get(), authoredLayout->dressMargin}}) {
+        engine::Insets raised = margin;
+        raised.low.y += more;
+        engine::Rect::Of(*node).SetMargin(raised);
+    }
 }
 
 void ItemUnlockDisplay::ShowPicture(Ref<engine::Picture> picture) {

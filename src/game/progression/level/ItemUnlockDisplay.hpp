@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/Anchors.hpp"
 #include "game/Common.hpp"
 
 namespace engine {
@@ -46,6 +47,7 @@ public:
 
 private:
     void ShowName(const InventoryItemData& item);
+    void MakeRoomForName();
     void ShowPicture(Ref<engine::Picture> picture);
 
     Ref<engine::Image> icon;
@@ -55,6 +57,13 @@ private:
     Ref<engine::Text> quantityText;
     /// Optional: a cell on a card of its own names what it shows.
     Ref<engine::Text> nameText;
+    /// The name's height and the picture's margins as the card was made, before a long name took more room.
+    struct Layout {
+        float nameHeight = 0;
+        engine::Insets iconMargin;
+        engine::Insets dressMargin;
+    };
+    std::optional<Layout> authoredLayout;
 
     Ref<DecorationItemData> myDecoData;
     Ref<DressData> myDressData;
