@@ -7,6 +7,7 @@
 #include "engine/render/FollowCamera.hpp"
 #include "engine/scene/Scenes.hpp"
 #include "game/neighbours/characters/BaseCharacterInteraction.hpp"
+#include "game/neighbours/visitors/BaseMovableCharacter.hpp"
 #include "game/pickups/litter/Litter.hpp"
 #include "game/presentation/camera/CameraController.hpp"
 #include "game/presentation/camera/PlayerView.hpp"
@@ -77,8 +78,8 @@ const Command rummage("rummage", [](Simulation& game, Arguments&) {
 });
 
 /// What keeps the player from seeing the thing whole in the view where they meet it: the HUD, the screen's
-/// edge, or a sprite of the world drawn over its middle. Passers-by can be led aside, and the sparkle of
-/// another such thing hides nothing.
+/// edge, or a sprite of the world drawn over its middle. Neighbours can be led aside, passers-by walk on, and
+/// the sparkle of another such thing hides nothing.
 std::optional<std::string> Hidden(Simulation& game, engine::Collider& thing) {
     const auto camera = MirelGameManager::CameraController();
     camera->CurrentCamera()->SetOrthographicSize(camera->FirstZoom());
@@ -90,7 +91,8 @@ std::optional<std::string> Hidden(Simulation& game, engine::Collider& thing) {
     const auto area = AimedArea(thing.GetNode());
     for (const Ref<Node>& over : SpritesOver(thing.GetNode(), area->Center())) {
         if (!over->GetComponentInParent<BaseCharacterInteraction>() &&
-            !over->GetComponentInParent<Litter>() && !over->GetComponentInParent<MissingObjectController>() &&
+            !over->GetComponentInParent<BaseMovableCharacter>() && !over->GetComponentInParent<Litter>() &&
+            !over->GetComponentInParent<MissingObjectController>() &&
             !over->GetComponentInParent<DecoyNormal>()) {
             return thing.GetNode().Path() + " lies under " + over->Path();
         }
@@ -107,7 +109,8 @@ const Command survey("survey each KIND", [](Simulation& game, Arguments& words) 
     std::vector<std::string> hidden;
     for (const auto& thing : things) {
         if (const auto cover = Hidden(game, *thing)) {
-            hidden.push_back(*cover);
+            const Vec3 place = thing->GetNode().Position();
+            hidden.push_back(fmt::format("{}, at {:.1f} {:.1f} in the world", *cover, place.x, place.y));
         }
     }
     MirelGameManager::CameraController()->Focus(PlayerView::Arrival(), 0.01f);

@@ -9,7 +9,10 @@
 #include "engine/render/Picture.hpp"
 #include "engine/render/SortingGroup.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "engine/scene/Scenes.hpp"
+#include "game/house/compacts/elements/UnlockableElementGrid.hpp"
 #include "game/neighbours/characters/BaseCharacterInteraction.hpp"
+#include "game/pickups/gift/MirelGiftActivity.hpp"
 #include "game/presentation/camera/PlayerView.hpp"
 #include "game/rooms/DecorationManager.hpp"
 #include "game/rooms/room/EditableRoom.hpp"
@@ -22,9 +25,30 @@ constexpr Color editingTint{0.5f, 0.5f, 0.5f, 1};
 constexpr Vec3 toCellMiddle{0, 0.25f, -0.01f};
 constexpr int everyCell = 1000;
 
+bool DrawsOver(const Node& thing, const engine::Bounds& litter) {
+    return std::ranges::any_of(
+        thing.GetComponentsInChildren<engine::SpriteRenderer>(), [&](const auto& picture) {
+            return picture->GetNode().ActiveInHierarchy() && picture->WorldBounds().Overlaps(litter);
+        });
+}
+
+/// A locked piece's pale ghost and its badge take no cells of the floor, yet they are drawn over litter on or
+/// just behind the cells they stand on; so is the gift box and its glow over the cells behind it.
+bool UnderSomething(const EditableRoom& room, Vec2 middle) {
+    const engine::Bounds litter{middle + Vec2(-0.3f, 0), middle + Vec2(0.3f, 0.7f)};
+    const auto ghosts = room.GetNode().GetComponentsInChildren<UnlockableElementGrid>();
+    const auto gifts = engine::FindAllInScene<MirelGiftActivity>();
+    return std::ranges::any_of(ghosts,
+                               [&](const auto& ghost) { return DrawsOver(ghost->GetNode(), litter); }) ||
+           std::ranges::any_of(gifts, [&](const auto& gift) {
+               return gift->GetNode().ActiveInHierarchy() && gift->GetNode().Position().y < middle.y &&
+                      DrawsOver(gift->GetNode(), litter);
+           });
+}
+
 bool IsHidden(const EditableRoom& room, const CellBox& cell) {
     const Vec3 middle = room.CornerOf(cell.origin) + toCellMiddle;
-    if (!PlayerView::ShowsPickupAt(Vec2(middle))) {
+    if (!PlayerView::ShowsPickupAt(Vec2(middle)) || UnderSomething(room, Vec2(middle))) {
         return true;
     }
     return std::ranges::any_of(engine::Physics::OverlapPointAll(middle), [&](Ref<engine::Collider> collider) {
@@ -44,6 +68,14 @@ std::vector<CellBox> Litter::ScatterCells(const EditableRoom& room, int count) {
         room.GetRandomPositionsForPlaceables(OneCell(), PlaceableType::Floor, everyCell);
     std::ranges::stable_partition(cells, [&](const CellBox& cell) { return !IsHidden(room, cell); });
     cells.resize(std::min<std::size_t>(cells.size(), std::max(count, 1)));
+    return cells;
+}
+
+std::vector<CellBox> Litter::CellsInSight(const EditableRoom& room, int count) {
+    std::vector<CellBox> cells =
+        room.GetRandomPositionsForPlaceables(OneCell(), PlaceableType::Floor, everyCell);
+    std::erase_if(cells, [&](const CellBox& cell) { return IsHidden(room, cell); });
+    cells.resize(std::min<std::size_t>(cells.size(), std::max(count, 0)));
     return cells;
 }
 

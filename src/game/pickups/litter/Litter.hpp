@@ -23,6 +23,8 @@ public:
     /// Up to so many cells of the room's floor at random, those that nothing standing before the room hides
     /// first: the gift box stands over the cells along a front wall.
     static std::vector<CellBox> ScatterCells(const EditableRoom& room, int count);
+    /// As many as that of the cells that nothing hides, or fewer.
+    static std::vector<CellBox> CellsInSight(const EditableRoom& room, int count);
 
     void ToggleInteraction(bool flag);
     void SwitchEditMode(bool editing);

@@ -3,6 +3,7 @@
 #include "engine/Describe.hpp"
 #include "engine/base/Random.hpp"
 #include "game/presentation/camera/PlayerView.hpp"
+#include "game/shell/world/Scenery.hpp"
 
 namespace trovelle {
 
@@ -10,19 +11,66 @@ DESCRIBE(ZoneTrashSpots) {
     type.Field("Zone", &ZoneTrashSpots::Zone);
     type.Field("anchor", &ZoneTrashSpots::anchor);
     type.Field("offsets", &ZoneTrashSpots::offsets);
+    type.Field("near", &ZoneTrashSpots::near);
+    type.Field("nearOffsets", &ZoneTrashSpots::nearOffsets);
 }
+
+namespace {
+
+/// So far from a spot in sight a pickup may be laid, when every spot in sight is taken.
+constexpr Vec2 besides[] = {{0.8f, 0},    {-0.8f, 0},    {0, 0.6f},     {0, -0.6f},
+                            {0.8f, 0.6f}, {-0.8f, 0.6f}, {0.8f, -0.6f}, {-0.8f, -0.6f}};
+/// Two pickups nearer than this would lie over each other.
+constexpr Vec2 apart{0.7f, 0.5f};
+
+bool IsSeen(const TrashSpot& spot) {
+    return PlayerView::ShowsPickupAt(Vec2(spot.Postion));
+}
+
+} // namespace
 
 std::shared_ptr<TrashSpot> ZoneTrashSpots::GetTrashSpot() {
     auto free = trashSpots;
     std::erase_if(free, [](const auto& spot) { return spot->isUsed; });
     // Litter that nobody could see or tap would hold the favour up for ever.
     std::vector<std::shared_ptr<TrashSpot>> seen;
-    std::ranges::copy_if(free, std::back_inserter(seen),
-                         [](const auto& spot) { return PlayerView::ShowsPickupAt(Vec2(spot->Postion)); });
+    std::ranges::copy_if(free, std::back_inserter(seen), [](const auto& spot) { return IsSeen(*spot); });
+    // Where only spots out of sight are free, it lies beside one in sight instead; once every spot is taken,
+    // pickups share the first.
+    if (seen.empty() && !free.empty()) {
+        if (const auto beside = SpotBesideOneInSight()) {
+            seen.push_back(beside);
+        }
+    }
     const auto& choices = seen.empty() ? free : seen;
     const auto spot = choices.empty() ? trashSpots.at(0) : engine::Random::Pick(choices);
     spot->isUsed = true;
     return spot;
+}
+
+// A new spot just beside one in sight, clear of every other, where one is in sight too.
+std::shared_ptr<TrashSpot> ZoneTrashSpots::SpotBesideOneInSight() {
+    const auto isClear = [&](Vec2 point) {
+        return std::ranges::none_of(trashSpots, [&](const auto& other) {
+            const Vec2 gap = glm::abs(point - Vec2(other->Postion));
+            return gap.x < apart.x && gap.y < apart.y;
+        });
+    };
+    for (const auto& spot : trashSpots) {
+        if (!IsSeen(*spot)) {
+            continue;
+        }
+        for (const Vec2 step : besides) {
+            TrashSpot beside = *spot;
+            beside.Postion += Vec3(step, 0);
+            beside.isUsed = false;
+            beside.Sorting = Scenery::SortingOrderAt(beside.Postion.y);
+            if (isClear(Vec2(beside.Postion)) && IsSeen(beside)) {
+                return trashSpots.emplace_back(std::make_shared<TrashSpot>(beside));
+            }
+        }
+    }
+    return nullptr;
 }
 
 } // namespace trovelle

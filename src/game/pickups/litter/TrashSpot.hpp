@@ -22,10 +22,16 @@ struct ZoneTrashSpots {
     std::shared_ptr<TrashSpot> GetTrashSpot();
 
     ActivityZoneType Zone = ActivityZoneType::None;
-    /// The spots lie at `offsets` from this anchor of the scenery.
+    /// The spots lie at `offsets` from this anchor of the scenery; in a zone that lacks it, at `nearOffsets`
+    /// from the anchor `near`.
     std::string anchor;
     std::vector<Vec2> offsets;
+    std::string near;
+    std::vector<Vec2> nearOffsets;
     std::vector<std::shared_ptr<TrashSpot>> trashSpots;
+
+    /// A new spot beside one in sight, for when every free spot is out of sight; none when there is no room.
+    std::shared_ptr<TrashSpot> SpotBesideOneInSight();
 
     DESCRIBED(ZoneTrashSpots);
 };

@@ -18,19 +18,18 @@ namespace {
 
 constexpr Vec3 towardsCamera{0, 0, -15};
 
-/// A zone that lacks the anchor has its spots on its free anchors.
+/// A zone that lacks the part's anchor, as a compact lacks the beach and the park, has the part's litter
+/// about another anchor, each part on points of its own so that two never lay their litter on one point.
 void LayOut(ZoneTrashSpots& spots, const Scenery& scenery) {
-    std::vector<Vec2> points;
-    if (scenery.HasAnchor(spots.anchor)) {
-        for (const Vec2 offset : spots.offsets) {
-            points.push_back(scenery.Anchor(spots.anchor) + offset);
-        }
-    } else {
-        points = scenery.Anchors("free");
+    const bool own = scenery.HasAnchor(spots.anchor);
+    if (!own && !scenery.HasAnchor(spots.near)) {
+        return;
     }
-    for (const Vec2 point : points) {
-        const TrashSpot spot{.Postion = Vec3(point, 0), .Sorting = Scenery::SortingOrderAt(point.y)};
-        spots.trashSpots.push_back(std::make_shared<TrashSpot>(spot));
+    const Vec2 anchor = scenery.Anchor(own ? spots.anchor : spots.near);
+    for (const Vec2 offset : own ? spots.offsets : spots.nearOffsets) {
+        const Vec2 point = anchor + offset;
+        spots.trashSpots.push_back(std::make_shared<TrashSpot>(
+            TrashSpot{.Postion = Vec3(point, 0), .Sorting = Scenery::SortingOrderAt(point.y)}));
     }
 }
 
@@ -80,6 +79,10 @@ void TrashSpotsManager::SpawnTrash(int count, ActivityZoneType zone, const Callb
 }
 
 void TrashSpotsManager::SpawnApple(int count, const Callback<>& onClean) {
+    if (treeSpot.trashSpots.empty()) {
+        Log::Warning("[TrashSpotsManager] No spots for apples in this zone");
+        return;
+    }
     for (int i = 0; i < count; ++i) {
         SpawnSingleAtRandomSpot(treeSpot, appleTemplate, onClean);
     }

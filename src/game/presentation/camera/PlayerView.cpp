@@ -127,9 +127,13 @@ Vec2 ClearAround(Vec2 centre, float zoom, const std::vector<engine::Bounds>& are
 }
 
 bool ShowsPickupAt(Vec2 point) {
+    // Not only the middle: a tree's crown or a tuft that comes over a side of it hides it as well.
+    constexpr Vec2 around[] = {{0, 0}, {-0.3f, 0}, {0.3f, 0}, {0, 0.35f}, {0, -0.3f}};
     const engine::Bounds area{point + pickup.min, point + pickup.max};
     const auto scenery = Scenery::Current();
-    return Shows(area) && !(scenery && scenery->Hides(point, area));
+    return Shows(area) && !(scenery && std::ranges::any_of(around, [&](Vec2 step) {
+                                return scenery->Hides(point, {area.min + step, area.max + step});
+                            }));
 }
 
 } // namespace trovelle::PlayerView

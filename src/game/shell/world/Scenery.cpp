@@ -99,8 +99,9 @@ bool Scenery::Hides(Vec2 foot, const engine::Bounds& area) const {
     const Vec2 middle = area.Center();
     return std::ranges::any_of(
         props->GetComponentsInChildren<engine::SpriteRenderer>(), [&](const auto& prop) {
-            // Props on the ground are drawn under everything; those that stand sort by the row of their foot.
-            return prop->SortingLayer() == "Furniture" && prop->GetNode().Position().y < foot.y &&
+            // Props on the ground are drawn under everything; those that stand sort by the row of their foot,
+            // and one whose foot is in the same row may be drawn over as well as under.
+            return prop->SortingLayer() == "Furniture" && prop->SortingOrder() >= SortingOrderAt(foot.y) &&
                    prop->WorldBounds().Contains(middle);
         });
 }

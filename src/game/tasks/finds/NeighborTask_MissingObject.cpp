@@ -6,6 +6,7 @@
 #include "engine/render/Picture.hpp"
 #include "game/economy/inventory/InventoryDatabase.hpp"
 #include "game/economy/inventory/InventoryItemData.hpp"
+#include "game/pickups/litter/Litter.hpp"
 #include "game/presentation/banners/PopUpInfoDialogueController.hpp"
 #include "game/presentation/hud/MainHudController.hpp"
 #include "game/rooms/DecorationManager.hpp"
@@ -87,7 +88,11 @@ void NeighborTask_MissingObject::TrySpawnDecoysHouse(const TaskRecord& task, con
         return;
     }
     const int desired = engine::Random::Range(fewestHouseDecoys, mostHouseDecoys + 1);
-    auto candidates = RandomFloorCells(*room, desired * candidatesPerDecoy);
+    // A decoy that nobody could see would mislead nobody, so they go only where they are seen.
+    std::vector<Vec3i> candidates;
+    for (const CellBox& area : Litter::CellsInSight(*room, desired * candidatesPerDecoy)) {
+        candidates.push_back(area.origin);
+    }
     std::erase(candidates, room->CellAt(objectPosition));
     for (const Vec3i cell : ScatterHouseCells(candidates, desired, cellsBetweenDecoys)) {
         const Vec3 position = MissingObjectController::MiddleOf(cell, *room);

@@ -9,6 +9,7 @@
 #include "game/neighbours/roster/NeighborsManager.hpp"
 #include "game/neighbours/roster/PetData.hpp"
 #include "game/neighbours/spots/ActivitiesLoader.hpp"
+#include "game/pickups/litter/Litter.hpp"
 #include "game/rooms/DecorationManager.hpp"
 #include "game/rooms/room/EditableRoom.hpp"
 #include "game/shell/localization/Localization.hpp"
@@ -59,10 +60,10 @@ void SearchTask::PutAway(MissingObjectController& object, const std::string& spo
     }
 }
 
+// What is lost indoors lies first where the player sees it whole, as litter does.
 std::vector<Vec3i> SearchTask::RandomFloorCells(const EditableRoom& room, int count) {
-    const CellBox oneCell{Vec3i(0), Vec3i(1)};
     std::vector<Vec3i> cells;
-    for (const CellBox& area : room.GetRandomPositionsForPlaceables(oneCell, PlaceableType::Floor, count)) {
+    for (const CellBox& area : Litter::ScatterCells(room, count)) {
         cells.push_back(area.origin);
     }
     return cells;
@@ -97,6 +98,12 @@ std::vector<Ref<DecoyNormal>> SearchTask::ScatterDecoys(const TaskRecord& task, 
                                                         const std::vector<Ref<engine::Picture>>& pictures) {
     std::vector<Ref<DecoyNormal>> decoys;
     for (const auto picture : pictures) {
+        // A decoy that nobody could see would mislead nobody, so those that find no place in sight are left
+        // out; and they leave a few such places to what other favours hide there.
+        constexpr int keptForFinds = 3;
+        if (HidingSpotsManager::Instance()->PointsInSight(spotID) <= keptForFinds) {
+            break;
+        }
         const Vec3 point = HidingSpotsManager::Instance()->GetRandomPointByID(spotID, true);
         decoys.push_back(CreateDecoy(task, original, point, picture));
         decoys.back()->HoldPoint(spotID, point);

@@ -74,12 +74,41 @@ Vec3 HidingSpotsManager::GetRandomPointByID(const std::string& id, bool take) {
     return spot ? spot->RandomPoint(take) : Vec3(0);
 }
 
+int HidingSpotsManager::PointsInSight(const std::string& id) {
+    const HidingSpot* spot = FindSpot(id);
+    return spot ? static_cast<int>(std::ranges::count_if(spot->RandomPoints,
+                                                         [&](Vec3 point) {
+                                                             return std::ranges::count(spot->UsedPoints,
+                                                                                       point) == 0 &&
+                                                                    PlayerView::ShowsPickupAt(Vec2(point));
+                                                         }))
+                : 0;
+}
+
+std::optional<Vec3> HidingSpotsManager::NearestPointInSight(Vec3 place, float farthest) const {
+    std::optional<Vec3> nearest;
+    float least = farthest;
+    for (const HidingSpot& spot : hidingSpots) {
+        for (const Vec3 point : spot.RandomPoints) {
+            const float distance = glm::distance(Vec2(point), Vec2(place));
+            if (distance < least && PlayerView::ShowsPickupAt(Vec2(point))) {
+                least = distance;
+                nearest = point;
+            }
+        }
+    }
+    return nearest;
+}
+
 Vec3 HidingSpotsManager::RetakePoint(const std::string& id, Vec3 saved) {
     HidingSpot* spot = FindSpot(id);
     if (!spot) {
         return Vec3(0);
     }
-    return spot->Take(saved) ? saved : spot->RandomPoint(true);
+    // A saved place that the player would not see whole now gives way to one that they would, where one is
+    // free.
+    const bool kept = PlayerView::ShowsPickupAt(Vec2(saved)) || PointsInSight(id) == 0;
+    return kept && spot->Take(saved) ? saved : spot->RandomPoint(true);
 }
 
 void HidingSpotsManager::FreePoint(const std::string& id, Vec3 point) {

@@ -33,6 +33,10 @@ public:
 
     /// The origin, for an unknown spot.
     Vec3 GetRandomPointByID(const std::string& id, bool take);
+    /// How many points of the spot that are not taken would show a find whole in the view where it is met.
+    int PointsInSight(const std::string& id);
+    /// Of the points of every spot, the one nearest the place that would show a find whole, if one is near.
+    std::optional<Vec3> NearestPointInSight(Vec3 place, float farthest) const;
     /// Takes the saved point again; or a new one, since that may be in use or belong to another zone.
     Vec3 RetakePoint(const std::string& id, Vec3 saved);
     void FreePoint(const std::string& id, Vec3 point);

@@ -12,6 +12,7 @@
 #include "game/dialogue/say/ZeltSayDialog.hpp"
 #include "game/presentation/camera/PlayerView.hpp"
 #include "game/shell/manager/OneInScene.hpp"
+#include "game/tasks/hiding/HidingSpotsManager.hpp"
 #include "game/tasks/hiding/ScavengerHuntSpot.hpp"
 
 namespace trovelle {
@@ -38,6 +39,18 @@ Ref<ScavengerHuntSpotManager> ScavengerHuntSpotManager::Instance() {
     return OneInScene<ScavengerHuntSpotManager>();
 }
 
+// A clue stands before a landmark, so that its picture tells where it is. Where the HUD hides every such
+// place at this size, it goes to the nearest open place in sight, which still has the landmark in its
+// picture.
+Vec3 ScavengerHuntSpotManager::InSightNear(Vec3 place) {
+    constexpr float farthest = 4;
+    const auto places = HidingSpotsManager::Instance();
+    if (PlayerView::ShowsPickupAt(Vec2(place)) || !places) {
+        return place;
+    }
+    return places->NearestPointInSight(place, farthest).value_or(place);
+}
+
 Ref<ScavengerHuntSpot> ScavengerHuntSpotManager::MakeSpot(const std::vector<Vec3>& all,
                                                           std::vector<Vec3>& available) {
     if (available.empty()) {
@@ -46,7 +59,7 @@ Ref<ScavengerHuntSpot> ScavengerHuntSpotManager::MakeSpot(const std::vector<Vec3
     }
     lastPosition = engine::Random::Pick(PlayerView::InSightFirst(available));
     std::erase(available, lastPosition);
-    return engine::Instantiate(spot, GetNode(), lastPosition);
+    return engine::Instantiate(spot, GetNode(), InSightNear(lastPosition));
 }
 
 void ScavengerHuntSpotManager::CaptureCluePicture(const ScavengerHuntSpot& subject) {

@@ -27,6 +27,7 @@ public:
 private:
     void OnDestroy() override { ReleasePicture(); }
     Ref<ScavengerHuntSpot> MakeSpot(const std::vector<Vec3>& all, std::vector<Vec3>& available);
+    static Vec3 InSightNear(Vec3 place);
     Task<> CapturingPicture();
     void ReleasePicture();
 
