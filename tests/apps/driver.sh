@@ -50,6 +50,7 @@ must_fail 'wait soon' 'expected seconds'
 must_fail 'dance' 'no such command'
 # A survey that finds nothing to look at has shown nothing.
 must_fail 'survey spots' 'nothing to survey'
+must_fail 'survey neighbours' 'nothing to survey'
 must_fail 'survey each find' 'no find to survey'
 
 # A program at the other end of standard input asks without ending the run, and finds its mark after the answers.

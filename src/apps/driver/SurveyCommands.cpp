@@ -37,7 +37,11 @@ void LookAt(Simulation& game, const engine::Bounds& area) {
 
 std::vector<Neighbor> NeighborsAbout() {
     std::vector<Neighbor> about;
-    for (const Neighbor& neighbor : MirelGameManager::NeighborsManager()->Neighbors()) {
+    const auto roster = MirelGameManager::NeighborsManager();
+    if (!roster) {
+        return about;
+    }
+    for (const Neighbor& neighbor : roster->Neighbors()) {
         if (neighbor && neighbor->IsAbout()) {
             about.push_back(neighbor);
         }
@@ -191,6 +195,9 @@ bool HasVanished(const NeighborInteractionController& neighbor) {
 
 const Command surveyNeighbours("survey neighbours", [](Simulation& game, Arguments&) {
     const std::vector<Neighbor> about = NeighborsAbout();
+    if (about.empty()) {
+        throw Failure("nobody is about, so there is nothing to survey");
+    }
     std::vector<std::string> hidden;
     for (const Neighbor& neighbor : MirelGameManager::NeighborsManager()->Neighbors()) {
         if (neighbor && HasVanished(*neighbor)) {
