@@ -2,6 +2,8 @@
 #include "apps/driver/Command.hpp"
 #include "apps/driver/Target.hpp"
 #include "engine/render/DrawOrder.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/Image.hpp"
 
 #include <fmt/format.h>
 
@@ -59,6 +61,38 @@ const Condition apart("apart TARGET TARGET", [](Arguments& words) -> Condition::
                 if (one != other && overlap.Size().x > 0 && overlap.Size().y > 0) {
                     return fmt::format("{} overlaps {}", one->Path(), other->Path());
                 }
+            }
+        }
+        return std::nullopt;
+    };
+});
+
+/// A picture of an interface that covers the screen, such as a window's panel; not the world's own bubbles.
+bool IsOverlay(const Node& drawn) {
+    const Ref<Canvas> canvas = Canvas::RootOf(drawn);
+    const Ref<Image> image = drawn.GetComponent<Image>();
+    return canvas && canvas->Mode() == CanvasMode::Overlay && !(image && image->IsBlank());
+}
+
+// Only what the interface draws hides a thing here: a window's touch area that spans the screen and draws
+// nothing does not, so this holds beside a say window, where every point of the screen is the window's.
+const Condition inSight("in sight TARGET", [](Arguments& words) -> Condition::Check {
+    const Target target(words);
+    return [target]() -> std::optional<std::string> {
+        constexpr float edgePixels = 1;
+        const DrawOrder::Hold order;
+        const auto drawn = DrawnMatches(target);
+        if (drawn.empty()) {
+            return target.Obstacle();
+        }
+        const Bounds screen = ScreenArea();
+        for (const auto& [node, area] : drawn) {
+            if (glm::any(glm::lessThan(area.min, screen.min + edgePixels)) ||
+                glm::any(glm::greaterThan(area.max, screen.max - edgePixels))) {
+                return node->Path() + " is cut off by the edge of the screen";
+            }
+            if (const Ref<Node> over = DrawnOverAny(*node, IsOverlay)) {
+                return fmt::format("{} is drawn over {}", over->Path(), node->Path());
             }
         }
         return std::nullopt;

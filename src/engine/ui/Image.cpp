@@ -57,8 +57,7 @@ void Image::LoadPicture(std::string_view key) {
 
 void Image::Draw(Painter& painter) {
     const Bounds area = LocalBounds();
-    const bool blank = !picture && GetColor().WithAlpha(1) == Color::White();
-    if (blank || DrawnColor().a <= 0 || fillAmount <= 0 || area.Size().x <= 0 || area.Size().y <= 0) {
+    if (IsBlank() || DrawnColor().a <= 0 || fillAmount <= 0 || area.Size().x <= 0 || area.Size().y <= 0) {
         return;
     }
     const Picture& shown = picture ? *picture : *Picture::White();
@@ -85,8 +84,7 @@ void Image::Draw(Painter& painter) {
 bool Image::IsOpaque() const {
     const ImageMode shown = ResolvedMode();
     const bool fills = shown == ImageMode::Stretch || shown == ImageMode::Cover || shown == ImageMode::Tiled;
-    const bool blank = !picture && GetColor().WithAlpha(1) == Color::White();
-    return fills && !blank && fillAmount >= 1 && DrawnColor().a >= 1 &&
+    return fills && !IsBlank() && fillAmount >= 1 && DrawnColor().a >= 1 &&
            (picture ? *picture : *Picture::White()).IsOpaque();
 }
 

@@ -23,6 +23,9 @@ public:
     float FillAmount() const { return fillAmount; }
     void SetFillAmount(float value) { fillAmount = Clamp01(value); }
 
+    /// Without a picture or a colour it draws nothing and only takes touches.
+    bool IsBlank() const { return !picture && GetColor().WithAlpha(1) == Color::White(); }
+
     void Draw(Painter& painter) override;
     bool IsOpaque() const override;
 

@@ -91,7 +91,8 @@ bool Shows(const engine::Bounds& world) {
                                         [&](const engine::Bounds& area) { return area.Overlaps(kept); });
 }
 
-Vec2 ClearAround(Vec2 centre, float zoom, const std::vector<engine::Bounds>& areas) {
+Vec2 ClearAround(Vec2 centre, float zoom, const engine::Bounds& own,
+                 const std::vector<engine::Bounds>& others, const std::vector<engine::Bounds>& covers) {
     // How far the view may stray from the centre, as a share of the view, and in what steps.
     constexpr Vec2 farthestShare{0.6f, 0.6f};
     constexpr int steps = 12;
@@ -101,29 +102,48 @@ Vec2 ClearAround(Vec2 centre, float zoom, const std::vector<engine::Bounds>& are
     }
     const Vec2 half(zoom * screen.x / screen.y, zoom);
     const auto hud = MirelGameManager::MainHud();
-    const std::vector<engine::Bounds> buttons = hud ? hud->CoveredAreas() : std::vector<engine::Bounds>{};
+    std::vector<engine::Bounds> all = hud ? hud->CoveredAreas() : std::vector<engine::Bounds>{};
+    all.insert(all.end(), covers.begin(), covers.end());
     const engine::Bounds whole{Vec2(0), screen};
-    const auto isClear = [&](Vec2 at) {
-        return std::ranges::all_of(areas, [&](const engine::Bounds& area) {
-            const engine::Bounds seen = InPixels(area, at, half);
-            const engine::Bounds kept{seen.min - marginPixels, seen.max + marginPixels};
-            if (!kept.Overlaps(whole)) {
-                return true;
-            }
-            return Within(kept, whole) && std::ranges::none_of(buttons, [&](const engine::Bounds& button) {
-                       return button.Overlaps(kept);
-                   });
-        });
+    const auto seenClear = [&](const engine::Bounds& area, Vec2 at, const std::vector<engine::Bounds>& over) {
+        const engine::Bounds seen = InPixels(area, at, half);
+        const engine::Bounds kept{seen.min - marginPixels, seen.max + marginPixels};
+        return Within(kept, whole) &&
+               std::ranges::none_of(over, [&](const engine::Bounds& cover) { return cover.Overlaps(kept); });
     };
-    std::vector<Vec2> tried;
+    const auto unseen = [&](const engine::Bounds& area, Vec2 at) {
+        const engine::Bounds seen = InPixels(area, at, half);
+        return !engine::Bounds{seen.min - marginPixels, seen.max + marginPixels}.Overlaps(whole);
+    };
+    // Each of the others counts twice for being seen whole and clear of everything; once for being clear only
+    // of what covers the screen besides the HUD (a window is over the world now, the HUD only when the window
+    // is gone), or for being out of the view, which is better than being cut but not as good as being seen.
+    const auto clearOthers = [&](Vec2 at) {
+        int clear = 0;
+        for (const engine::Bounds& area : others) {
+            clear += seenClear(area, at, all) ? 2 : (unseen(area, at) || seenClear(area, at, covers) ? 1 : 0);
+        }
+        return clear;
+    };
+    std::optional<Vec2> best;
+    int bestClear = -1;
+    float bestDistance = 0;
     for (int across = -steps; across <= steps; ++across) {
         for (int up = -steps; up <= steps; ++up) {
-            tried.push_back(Confined(centre + half * farthestShare * Vec2(across, up) / float(steps), half));
+            const Vec2 at = Confined(centre + half * farthestShare * Vec2(across, up) / float(steps), half);
+            if (!seenClear(own, at, all)) {
+                continue;
+            }
+            const auto clear = clearOthers(at);
+            const float distance = glm::distance(at, centre);
+            if (clear > bestClear || (clear == bestClear && distance < bestDistance)) {
+                best = at;
+                bestClear = clear;
+                bestDistance = distance;
+            }
         }
     }
-    std::ranges::stable_sort(tried, {}, [centre](Vec2 at) { return glm::distance(at, centre); });
-    const auto found = std::ranges::find_if(tried, isClear);
-    return found != tried.end() ? *found : Confined(centre, half);
+    return best.value_or(Confined(centre, half));
 }
 
 bool ShowsPickupAt(Vec2 point) {
