@@ -116,22 +116,30 @@ struct ObjectKind {
     bool (*matches)(Object& object);
 };
 
+/// One answer that IsKind keeps.
+struct KindAnswer {
+    const std::type_info* kind = nullptr;
+    const std::type_info* type = nullptr;
+    bool is = false;
+};
+
+/// Every thread has its own, so they are few: another pair that falls on the same place is cast again, and
+/// the answer is always right.
+inline thread_local std::array<KindAnswer, 512> kindAnswers;
+
 /// Whether the object is a T. A cast that fails climbs all of the object's bases, and a search by kind
 /// asks it of every component that it passes, so the answer is kept for each type that was asked about.
 template <class T, class Any = Object>
 bool IsKind(Any& object) {
-    struct Answer {
-        const std::type_info* type = nullptr;
-        bool is = false;
-    };
-    // A type that shares its place with another is cast again, so the answer is always right.
-    constexpr size_t places = 64;
     constexpr int typeInfoAlignment = 4;
-    thread_local std::array<Answer, places> answers;
+    constexpr uintptr_t spread = 31;
+    const std::type_info* kind = &typeid(T);
     const std::type_info* type = &typeid(object);
-    Answer& answer = answers[(reinterpret_cast<uintptr_t>(type) >> typeInfoAlignment) % places];
-    if (answer.type != type) {
-        answer = {type, dynamic_cast<T*>(&object) != nullptr};
+    const uintptr_t place = (reinterpret_cast<uintptr_t>(kind) >> typeInfoAlignment) * spread +
+                            (reinterpret_cast<uintptr_t>(type) >> typeInfoAlignment);
+    KindAnswer& answer = kindAnswers[place % kindAnswers.size()];
+    if (answer.kind != kind || answer.type != type) {
+        answer = {kind, type, dynamic_cast<T*>(&object) != nullptr};
     }
     return answer.is;
 }
