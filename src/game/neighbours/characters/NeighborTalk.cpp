@@ -1,4 +1,5 @@
 #include "engine/animation/Animator.hpp"
+#include "engine/physics/Collider.hpp"
 #include "engine/render/FollowCamera.hpp"
 #include "engine/scene/Scenes.hpp"
 #include "game/dialogue/NarrativeAssets.hpp"
@@ -10,6 +11,7 @@
 #include "game/neighbours/characters/NeighborInteractionController.hpp"
 #include "game/neighbours/roster/NeighborData.hpp"
 #include "game/neighbours/roster/NeighborsManager.hpp"
+#include "game/pickups/gift/MirelGiftActivity.hpp"
 #include "game/presentation/audio/ToolAudioManager.hpp"
 #include "game/presentation/camera/CameraController.hpp"
 #include "game/presentation/camera/PlayerView.hpp"
@@ -26,6 +28,8 @@ constexpr float talkZoom = 3;
 /// What a neighbour covers around its node, with the bubble over its head.
 constexpr engine::Bounds figure{{-0.45f, -0.3f}, {0.45f, 2.1f}};
 constexpr float talkCameraSeconds = 0.5f;
+/// How far the gift's bubble stands above its box, in units of the world.
+constexpr float giftBubbleUnits = 0.4f;
 /// The say window that neighbours speak in.
 constexpr std::string_view sayDialogKey = "_DefaultSay_";
 
@@ -116,6 +120,13 @@ Vec2 NeighborInteractionController::ClearViewNear(Vec2 centre, float zoom,
             neighbor->GetNode().ActiveInHierarchy()) {
             const Vec2 at(neighbor->GetNode().Position());
             others.push_back({at + figure.min, at + figure.max});
+        }
+    }
+    // The gift waits to be tapped, its bubble over the box.
+    for (const auto& gift : engine::FindAllInScene<MirelGiftActivity>()) {
+        if (const auto box = gift->GetComponent<engine::Collider>()) {
+            const engine::Bounds area = box->WorldBounds();
+            others.push_back({area.min, area.max + Vec2(0, giftBubbleUnits)});
         }
     }
     return PlayerView::ClearAround(centre, zoom, {here + figure.min, here + figure.max}, others, covers);
