@@ -3,9 +3,7 @@
 #include "engine/Describe.hpp"
 #include "engine/animation/Animator.hpp"
 #include "engine/audio/AudioSource.hpp"
-#include "engine/ui/Canvas.hpp"
 #include "engine/ui/Image.hpp"
-#include "engine/ui/Rect.hpp"
 #include "game/dialogue/cast/ZeltCharacter.hpp"
 #include "game/dialogue/say/SayDialogSignals.hpp"
 #include "game/presentation/audio/ToolAudioManager.hpp"
@@ -17,7 +15,6 @@ DESCRIBE(ZeltSayDialog, engine::SayDialog) {
     type.Field("characterNameBackground", &ZeltSayDialog::characterNameBackground).Required();
     type.Field("UIAnimator", &ZeltSayDialog::UIAnimator).Required();
     type.Field("fadeDuration", &ZeltSayDialog::fadeDuration);
-    type.Field("panel", &ZeltSayDialog::panel);
     type.Method("PlayAnimation", &ZeltSayDialog::PlayAnimation);
     type.Method("SetTrigger", &ZeltSayDialog::SetTrigger);
     type.Method("SetDialogSide", &ZeltSayDialog::SetDialogSide);
@@ -54,25 +51,6 @@ void ZeltSayDialog::SetCharacter(Ref<engine::Character> character) {
     if (const auto named = character.As<ZeltCharacter>(); named && named->IsSaveManagerValue()) {
         SetCharacterName(named->CharacterNameText(), Color::White());
     }
-}
-
-std::vector<engine::Bounds> ZeltSayDialog::CoveredAreas() const {
-    std::vector<engine::Bounds> areas;
-    if (!panel) {
-        return areas;
-    }
-    // A window that has not been shown yet has not been fitted to the screen.
-    if (const auto canvas = GetComponent<engine::Canvas>(); canvas && !GetNode().ActiveInHierarchy()) {
-        canvas->Fit();
-    }
-    // The rectangles, not what is drawn: the opening scales the plate and the speaker up from nothing.
-    areas.push_back(engine::Rect::Of(*panel).ScreenBounds());
-    for (const auto& child : panel->OwnedChildren()) {
-        if (const engine::Rect* rect = engine::Rect::Find(*child); rect && child->ActiveSelf()) {
-            areas.push_back(rect->ScreenBounds());
-        }
-    }
-    return areas;
 }
 
 void ZeltSayDialog::Close(float secondsSinceDone) {

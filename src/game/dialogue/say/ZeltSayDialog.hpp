@@ -24,9 +24,6 @@ public:
     void SetDialogSide(std::string_view side);
     /// Without a colour, the plate goes back to its own.
     void SetNameBackgroundColor(std::optional<Color> color);
-    /// Where the window's panel and what stands up out of it (the speaker, a shown item) lie on the screen
-    /// when it is open, in pixels from the lower left; known before it first opens.
-    std::vector<engine::Bounds> CoveredAreas() const;
 
 protected:
     void Awake() override;
@@ -37,8 +34,6 @@ private:
 
     Ref<engine::Image> characterNameBackground;
     Ref<engine::Animator> UIAnimator;
-    /// The panel at the foot of the screen; its shown children are what the window covers.
-    Ref<Node> panel;
     float fadeDuration = 0.25f;
 
     Color originalColor;

@@ -83,9 +83,6 @@ public:
     bool HasStoryToTell() const;
     /// Zooms in on the neighbour, as a conversation does.
     void FocusCamera() const;
-    /// Where the view goes to show the neighbour at that zoom, clear of the HUD and of what else covers the
-    /// screen there (in pixels).
-    Vec2 ViewOnto(float zoom, const std::vector<engine::Bounds>& covers = {}) const;
 
     Event<> onLoveUp;
     Event<const std::string&> onInteraction;
@@ -120,10 +117,6 @@ private:
     bool WantsAttention() const;
     void ShowBubble(bool show);
     void onEndConversation();
-    /// The view near the centre that keeps the neighbour and the others about clear, as ViewOnto says.
-    Vec2 ClearViewNear(Vec2 centre, float zoom, const std::vector<engine::Bounds>& covers) const;
-    /// Moves the view a little, if that helps, so that the HUD coming back covers nobody about.
-    void MakeRoomForHud() const;
 
     Ref<trovelle::NeighborData> neighborData;
     /// The bubble.

@@ -1,20 +1,13 @@
 #include "engine/animation/Animator.hpp"
-#include "engine/physics/Collider.hpp"
-#include "engine/render/FollowCamera.hpp"
 #include "engine/scene/Scenes.hpp"
-#include "game/dialogue/NarrativeAssets.hpp"
 #include "game/dialogue/ZeltFlowchart.hpp"
 #include "game/dialogue/commands/EndConversation.hpp"
-#include "game/dialogue/say/ZeltSayDialog.hpp"
 #include "game/marketing/analytics/QoAnalytics.hpp"
 #include "game/neighbours/characters/IdolOptionsController.hpp"
 #include "game/neighbours/characters/NeighborInteractionController.hpp"
 #include "game/neighbours/roster/NeighborData.hpp"
-#include "game/neighbours/roster/NeighborsManager.hpp"
-#include "game/pickups/gift/MirelGiftActivity.hpp"
 #include "game/presentation/audio/ToolAudioManager.hpp"
 #include "game/presentation/camera/CameraController.hpp"
-#include "game/presentation/camera/PlayerView.hpp"
 #include "game/presentation/hud/MainHudController.hpp"
 #include "game/rooms/DecorationManager.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
@@ -25,13 +18,7 @@ namespace trovelle {
 namespace {
 
 constexpr float talkZoom = 3;
-/// What a neighbour covers around its node, with the bubble over its head.
-constexpr engine::Bounds figure{{-0.45f, -0.3f}, {0.45f, 2.1f}};
 constexpr float talkCameraSeconds = 0.5f;
-/// How far the gift's bubble stands above its box, in units of the world.
-constexpr float giftBubbleUnits = 0.4f;
-/// The say window that neighbours speak in.
-constexpr std::string_view sayDialogKey = "_DefaultSay_";
 
 auto CountRunningFlowcharts() {
     return std::ranges::count_if(engine::FindAllInScene<engine::Flowchart>(),
@@ -87,7 +74,6 @@ void NeighborInteractionController::onEndConversation() {
     *isInteraction = false;
     MirelGameManager::MainHud()->ShowAllButtons();
     MirelGameManager::MainHud()->EnableInteraction();
-    MakeRoomForHud();
     SetUpBubbleInfomration();
     // A story that asks for no task is over once it has been told.
     if (currentBehaviour && currentBehaviour->behaviourType == BehaviourType::Story && !currentTask &&
@@ -96,54 +82,12 @@ void NeighborInteractionController::onEndConversation() {
     }
 }
 
+// The view comes onto the neighbour's own position, so that the one who speaks stands at the middle of the
+// screen, above the say window.
 void NeighborInteractionController::FocusCamera() const {
     const auto camera = MirelGameManager::CameraController();
     camera->SmoothZoomTo(talkZoom, talkCameraSeconds);
-    // The conversation's lines come up in the say window at the foot of the screen, over the world.
-    const auto window = NarrativeAssets::GetSayDialogue(sayDialogKey);
-    camera->Focus(ViewOnto(talkZoom, window ? window->CoveredAreas() : std::vector<engine::Bounds>{}),
-                  talkCameraSeconds);
-}
-
-// On the neighbour, but moved a little where that keeps the neighbour and the others about from standing half
-// under the HUD, under the say window or half off the screen.
-Vec2 NeighborInteractionController::ViewOnto(float zoom, const std::vector<engine::Bounds>& covers) const {
-    return ClearViewNear(Vec2(GetNode().Position()), zoom, covers);
-}
-
-Vec2 NeighborInteractionController::ClearViewNear(Vec2 centre, float zoom,
-                                                  const std::vector<engine::Bounds>& covers) const {
-    const Vec2 here(GetNode().Position());
-    std::vector<engine::Bounds> others;
-    for (const auto& neighbor : MirelGameManager::NeighborsManager()->Neighbors()) {
-        if (neighbor && neighbor.Get() != this && neighbor->IsAbout() &&
-            neighbor->GetNode().ActiveInHierarchy()) {
-            const Vec2 at(neighbor->GetNode().Position());
-            others.push_back({at + figure.min, at + figure.max});
-        }
-    }
-    // The gift waits to be tapped, its bubble over the box.
-    for (const auto& gift : engine::FindAllInScene<MirelGiftActivity>()) {
-        if (const auto box = gift->GetComponent<engine::Collider>()) {
-            const engine::Bounds area = box->WorldBounds();
-            others.push_back({area.min, area.max + Vec2(0, giftBubbleUnits)});
-        }
-    }
-    return PlayerView::ClearAround(centre, zoom, {here + figure.min, here + figure.max}, others, covers);
-}
-
-// The conversation's view was chosen to keep everyone clear of the say window, and the HUD was away; where it
-// now stands over someone, a short move from where the player is looking often clears them.
-void NeighborInteractionController::MakeRoomForHud() const {
-    const auto camera = MirelGameManager::CameraController();
-    if (!camera || camera->IsFocusing() || !GetNode().ActiveInHierarchy()) {
-        return;
-    }
-    const Vec2 now(camera->Position());
-    const Vec2 clear = ClearViewNear(now, camera->CurrentCamera()->OrthographicSize(), {});
-    if (clear != now) {
-        camera->Focus(clear, talkCameraSeconds);
-    }
+    camera->Focus(GetNode().Position(), talkCameraSeconds);
 }
 
 void NeighborInteractionController::NeighborInteraction() {

@@ -91,61 +91,6 @@ bool Shows(const engine::Bounds& world) {
                                         [&](const engine::Bounds& area) { return area.Overlaps(kept); });
 }
 
-Vec2 ClearAround(Vec2 centre, float zoom, const engine::Bounds& own,
-                 const std::vector<engine::Bounds>& others, const std::vector<engine::Bounds>& covers) {
-    // How far the view may stray from the centre, as a share of the view, and in what steps.
-    constexpr Vec2 farthestShare{0.6f, 0.6f};
-    constexpr int steps = 12;
-    const Vec2 screen(engine::Screen::Size());
-    if (screen.y <= 0) {
-        return centre;
-    }
-    const Vec2 half(zoom * screen.x / screen.y, zoom);
-    const auto hud = MirelGameManager::MainHud();
-    std::vector<engine::Bounds> all = hud ? hud->CoveredAreas() : std::vector<engine::Bounds>{};
-    all.insert(all.end(), covers.begin(), covers.end());
-    const engine::Bounds whole{Vec2(0), screen};
-    const auto seenClear = [&](const engine::Bounds& area, Vec2 at, const std::vector<engine::Bounds>& over) {
-        const engine::Bounds seen = InPixels(area, at, half);
-        const engine::Bounds kept{seen.min - marginPixels, seen.max + marginPixels};
-        return Within(kept, whole) &&
-               std::ranges::none_of(over, [&](const engine::Bounds& cover) { return cover.Overlaps(kept); });
-    };
-    const auto unseen = [&](const engine::Bounds& area, Vec2 at) {
-        const engine::Bounds seen = InPixels(area, at, half);
-        return !engine::Bounds{seen.min - marginPixels, seen.max + marginPixels}.Overlaps(whole);
-    };
-    // Each of the others counts twice for being seen whole and clear of everything; once for being clear only
-    // of what covers the screen besides the HUD (a window is over the world now, the HUD only when the window
-    // is gone), or for being out of the view, which is better than being cut but not as good as being seen.
-    const auto clearOthers = [&](Vec2 at) {
-        int clear = 0;
-        for (const engine::Bounds& area : others) {
-            clear += seenClear(area, at, all) ? 2 : (unseen(area, at) || seenClear(area, at, covers) ? 1 : 0);
-        }
-        return clear;
-    };
-    std::optional<Vec2> best;
-    int bestClear = -1;
-    float bestDistance = 0;
-    for (int across = -steps; across <= steps; ++across) {
-        for (int up = -steps; up <= steps; ++up) {
-            const Vec2 at = Confined(centre + half * farthestShare * Vec2(across, up) / float(steps), half);
-            if (!seenClear(own, at, all)) {
-                continue;
-            }
-            const auto clear = clearOthers(at);
-            const float distance = glm::distance(at, centre);
-            if (clear > bestClear || (clear == bestClear && distance < bestDistance)) {
-                best = at;
-                bestClear = clear;
-                bestDistance = distance;
-            }
-        }
-    }
-    return best.value_or(Confined(centre, half));
-}
-
 bool ShowsPickupAt(Vec2 point) {
     // Not only the middle: a tree's crown or a tuft that comes over a side of it hides it as well.
     constexpr Vec2 around[] = {{0, 0}, {-0.3f, 0}, {0.3f, 0}, {0, 0.35f}, {0, -0.3f}};

@@ -18,14 +18,6 @@ bool Shows(const engine::Bounds& world);
 /// scenery standing before it.
 bool ShowsPickupAt(Vec2 point);
 
-/// The view near the centre, at that zoom, in which the own area of the world is seen whole and clear of the
-/// HUD and of what else covers the screen there (in pixels), and in which as many of the other areas as can
-/// be are seen so too, or not at all, so that nobody the view comes to stands under a button or a window or
-/// is cut off by the screen's edge: of such views the nearest. The centre itself when none keeps the own area
-/// so.
-Vec2 ClearAround(Vec2 centre, float zoom, const engine::Bounds& own,
-                 const std::vector<engine::Bounds>& others, const std::vector<engine::Bounds>& covers = {});
-
 /// Of the points, those where a pickup would be seen; all of them when it would be seen at none.
 template <class Point>
 std::vector<Point> InSightFirst(const std::vector<Point>& points) {

@@ -2,7 +2,6 @@
 
 #include "engine/Describe.hpp"
 #include "engine/animation/Animator.hpp"
-#include "engine/render/FollowCamera.hpp"
 #include "engine/render/Picture.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/text/Text.hpp"
@@ -189,8 +188,7 @@ void TaskNotifyPopup::GenerateTask() {
 
 void TaskNotifyPopup::OnTapNotify() {
     if (const auto giver = MirelGameManager::NeighborsManager()->GetNeighborController(neighborID)) {
-        const auto camera = MirelGameManager::CameraController();
-        camera->Focus(giver->ViewOnto(camera->CurrentCamera()->OrthographicSize()), focusSeconds);
+        MirelGameManager::CameraController()->Focus(giver->GetNode().Position(), focusSeconds);
     }
 }
 
