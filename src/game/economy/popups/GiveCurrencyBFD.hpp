@@ -1,12 +1,11 @@
 #pragma once
 
+#include "engine/render/SpriteSorting.hpp"
 #include "game/Common.hpp"
 #include "game/economy/currency/CurrencyType.hpp"
 
 namespace engine {
 class Picture;
-class SortingGroup;
-class SpriteRenderer;
 class Text;
 } // namespace engine
 

@@ -1,14 +1,13 @@
 #pragma once
 
 #include "engine/input/PointerEvent.hpp"
+#include "engine/render/SpriteSorting.hpp"
 #include "game/Common.hpp"
 #include "game/rooms/grid/Occupancy.hpp"
 
 namespace engine {
 class ParticleSystem;
 class Picture;
-class SortingGroup;
-class SpriteRenderer;
 } // namespace engine
 
 namespace trovelle {

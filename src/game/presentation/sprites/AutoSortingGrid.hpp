@@ -1,11 +1,10 @@
 #pragma once
 
+#include "engine/render/SpriteSorting.hpp"
 #include "game/Common.hpp"
 
 namespace engine {
 class Grid;
-class SortingGroup;
-class SpriteRenderer;
 } // namespace engine
 
 namespace trovelle {

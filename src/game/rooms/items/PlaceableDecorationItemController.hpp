@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/input/PointerEvent.hpp"
+#include "engine/render/SpriteSorting.hpp"
 #include "game/neighbours/spots/AceptableMask.hpp"
 #include "game/neighbours/spots/ActivityZoneType.hpp"
 #include "game/rooms/grid/Occupancy.hpp"
@@ -12,8 +13,6 @@
 namespace engine {
 class Light;
 class PolygonCollider;
-class SortingGroup;
-class SpriteRenderer;
 } // namespace engine
 
 namespace trovelle {

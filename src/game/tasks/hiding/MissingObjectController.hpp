@@ -1,13 +1,12 @@
 #pragma once
 
+#include "engine/render/SpriteSorting.hpp"
 #include "game/neighbours/characters/BaseCharacterInteraction.hpp"
 
 namespace engine {
 class Animator;
 class Picture;
-class SortingGroup;
 class SpriteMask;
-class SpriteRenderer;
 } // namespace engine
 
 namespace trovelle {

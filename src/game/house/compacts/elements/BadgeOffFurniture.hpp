@@ -1,11 +1,7 @@
 #pragma once
 
+#include "engine/render/SpriteSorting.hpp"
 #include "game/Common.hpp"
-
-namespace engine {
-class SortingGroup;
-class SpriteRenderer;
-} // namespace engine
 
 namespace trovelle {
 

@@ -1,13 +1,9 @@
 #pragma once
 
 #include "engine/input/PointerEvent.hpp"
+#include "engine/render/SpriteSorting.hpp"
 #include "game/house/compacts/CompactData.hpp"
 #include "game/rooms/grid/Occupancy.hpp"
-
-namespace engine {
-class SortingGroup;
-class SpriteRenderer;
-} // namespace engine
 
 namespace trovelle {
 
