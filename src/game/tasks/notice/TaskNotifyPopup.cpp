@@ -93,10 +93,6 @@ void TaskNotifyPopup::ShowTaskStatus(TaskRecord task, bool animate) {
         }
         return;
     }
-    // What the player is working on is not pushed aside by another neighbour's offer or countdown.
-    if (const TaskRecord shown = CurrentTrackable(); shown && shown->IsAccepted() && !task->IsAccepted()) {
-        return;
-    }
     neighborID = task->NeighborID;
     const bool coolsDown = task->status == StatusTask::Completed && task->IsOnCooldown();
     SetTappable(!coolsDown);
