@@ -112,29 +112,44 @@ class Intruders(ServerTest):
             self.assertEqual(self.verify("d", wrong_key, proof)["message"], "Wrong key")
         self.assertEqual([self.verify("d", key, proof)["success"] for _ in range(2)], [1, 0])
 
-        key = self.register("d", proof)
-        [(expires,)] = self.stored("SELECT keyExpires FROM testers")
+        key = self.register("e", proof)
+        [(expires,)] = self.stored("SELECT keyExpires FROM testers WHERE id = 'e'")
         self.assertLess(expires - time.time(), 16 * 60)
         with contextlib.closing(sqlite3.connect(self.folder / "server/server.db")) as database, database:
             database.execute("UPDATE testers SET keyExpires = 0")
-        self.assertEqual(self.verify("d", key, proof)["success"], 0)
-        self.assertEqual(self.stored("SELECT verified FROM testers"), [(0,)])
+        self.assertEqual(self.verify("e", key, proof)["success"], 0)
+        self.assertEqual(self.stored("SELECT id, verified FROM testers ORDER BY id"), [("d", 1), ("e", 0)])
 
-    def test_wrong_keys_of_all_devices_together_run_out(self):
-        # Anyone registers ids of their own again and again, five tries each time: the million keys would fall to
-        # 200,000 registrations, which loopback takes within the hour.
-        guesser = proof_of("guesser")
-        for number in range(20):
-            key = self.register(f"guess{number}", guesser)
-            tries = {self.verify(f"guess{number}", f"{(int(key) + step) % 1_000_000:06}", guesser)["message"]
-                     for step in range(1, 6)}
-            self.assertEqual(tries, {"Wrong key"})
-        proof = proof_of("wren")
-        key = self.register("wren", proof)
-        self.assertEqual(self.verify("wren", key, proof)["message"], "Too many wrong keys were given; try again in an hour")
+    def test_wrong_keys_of_all_devices_together_make_new_keys_long(self):
+        tester = self.verified_tester("tester")
+        wren = proof_of("wren")
+        early = self.register("wren", wren)
+
+        def guess(kind):
+            # Anyone registers ids of their own again and again, five tries each time: the million short keys
+            # would fall to 200,000 registrations, which loopback takes within the hour.
+            guesser = proof_of("guesser")
+            for number in range(20):
+                key = self.register(f"{kind}{number}", guesser)
+                tries = {self.verify(f"{kind}{number}", f"{(int(key) + step) % 10 ** len(key):0{len(key)}}",
+                                     guesser)["message"] for step in range(1, 6)}
+                self.assertEqual(tries, {"Wrong key"})
+            return len(key)
+
+        self.assertEqual(guess("short"), 6)
+        self.assertEqual(self.verify("wren", early, wren)["message"],
+                         "Too many wrong keys were given; register again for a longer key")
+        key = self.register("wren", wren)
+        # Long keys are still checked, so that the guessing stops nobody who has the letter.
+        self.assertEqual(guess("long"), 12)
+        self.assertEqual(self.verify("wren", key, wren)["message"], "Verified")
+        # A verified tester who registers again stays one.
+        self.register(*tester)
+        self.assertEqual(self.stored("SELECT id FROM testers WHERE verified = 1 ORDER BY id"),
+                         [("tester",), ("wren",)])
         with contextlib.closing(sqlite3.connect(self.folder / "server/server.db")) as database, database:
             database.execute("UPDATE tester_wrong_keys SET at = at - 3600")
-        self.assertEqual(self.verify("wren", key, proof)["message"], "Verified")
+        self.assertEqual(len(self.register("robin", proof_of("robin"))), 6)
 
     def test_snapshots_and_macros_go_only_among_verified_testers(self):
         wren, robin = self.verified_tester("wren"), self.verified_tester("robin")
@@ -177,6 +192,33 @@ class Intruders(ServerTest):
         self.assertTrue(all(download("snapshots", each, robin)["success"] == 0 for each in neighbours))
         self.assertEqual(self.stored("SELECT DISTINCT device FROM tester_uploads ORDER BY device"),
                          [("robin",), ("wren",)])
+
+    def test_a_tester_reads_only_so_many_ids_of_others(self):
+        wren, robin, finch = (self.verified_tester(name) for name in ["wren", "robin", "finch"])
+
+        def download(kind, number, sender):
+            field = "dui" if kind == "snapshots" else "deviceUniqueIdentifier"
+            return self.cheats(f"/{kind}/{number}", {"bundleName": "x", "version": "1", field: sender[0]},
+                               sender[1], method="GET")
+
+        fields = {"json": "[]", "name": "n", "description": "d", "deviceUniqueIdentifier": wren[0], "version": "1",
+                  "bundleName": "x", "creationTime": "2026-03-02 10:00:00"}
+        shared = self.cheats("/snapshots", fields, wren[1])["insertId"]
+        self.assertEqual(download("snapshots", shared, robin)["success"], 1)
+        # Walking through the ids, be they there or not, of either kind.
+        walk = [download("snapshots" if number % 2 else "macros", 100000 + number, robin)["message"]
+                for number in range(100) if 100000 + number != shared]
+        too_many = "Too many snapshots and macros of others were asked for; try again in an hour"
+        self.assertEqual(walk.index(too_many), 59)
+        self.assertEqual(set(walk[59:]), {too_many})
+        self.assertEqual(download("snapshots", shared, robin)["message"], too_many)
+        self.assertEqual(self.server_warnings().count("Device robin has asked for 60 snapshots and macros"), 1)
+        # The author and the other testers are not held back.
+        for reader in [wren] * 70 + [finch]:
+            self.assertEqual(download("snapshots", shared, reader)["success"], 1)
+        with contextlib.closing(sqlite3.connect(self.folder / "server/server.db")) as database, database:
+            database.execute("UPDATE tester_reads SET at = at - 3600")
+        self.assertEqual(download("snapshots", shared, robin)["success"], 1)
 
     def test_a_device_node_goes_only_to_the_install_that_registered_it(self):
         self.play("adult", HOME)

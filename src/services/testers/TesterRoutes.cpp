@@ -2,6 +2,7 @@
 
 #include "engine/base/Encoding.hpp"
 #include "engine/base/Files.hpp"
+#include "engine/base/Log.hpp"
 #include "engine/base/Text.hpp"
 #include "services/devices/DeviceRoutes.hpp"
 #include "services/server/Tokens.hpp"
@@ -18,6 +19,8 @@ const Table testers(
     "keyDigest TEXT, keyExpires INTEGER, triesLeft INTEGER, verified INTEGER)");
 // When each wrong key of the last hour was given, whatever the device.
 const Table wrongKeys("tester_wrong_keys (at INTEGER)");
+// When a tester's device asked for a snapshot or a macro that it did not upload, in the last hour.
+const Table reads("tester_reads (device TEXT, at INTEGER)");
 const Table uploads(
     "tester_uploads (id INTEGER PRIMARY KEY, kind TEXT, name TEXT, description TEXT, device TEXT, version "
     "TEXT, creationTime TEXT, text TEXT)");
@@ -25,8 +28,13 @@ const Table uploads(
 constexpr int64_t keyLifeSeconds = 15 * Tokens::minute;
 constexpr int keyTries = 5;
 // Anyone may register ids of their own again and again, five tries each time, and a million keys would fall
-// within the hour: the server as a whole takes only so many wrong keys an hour.
+// within the hour: the server as a whole checks only so many wrong short keys an hour. Beyond them the keys
+// mailed are long, so that guessing stays out of reach while nobody who has the letter is turned away.
 constexpr int64_t wrongKeysAnHour = 100;
+constexpr int shortKeyDigits = 6;
+constexpr int longKeyDigits = 12;
+// A tester reads the few ids that others give them; anyone reading faster is walking through all of them.
+constexpr int64_t othersReadsAnHour = 60;
 // The game takes only ids of six digits.
 constexpr int64_t firstId = 100'000;
 constexpr int64_t idCount = 900'000;
@@ -46,6 +54,24 @@ std::string DigestOf(const std::string& deviceId, const std::string& key) {
     return Tokens::Digest(deviceId + " " + key);
 }
 
+/// Six digits at random; several such groups for a long key.
+std::string NewKey(int digits) {
+    std::string key;
+    while (std::ssize(key) < digits) {
+        key += engine::ToText(RandomNumber() % 1'000'000, "D6");
+    }
+    return key;
+}
+
+/// Whether the wrong keys of the last hour, of all devices together, have used up what the server checks of
+/// short keys.
+bool HasHadTooManyWrongKeys(ServerRequest& request) {
+    const int64_t hourAgo = request.unixSeconds - Tokens::hour;
+    request.database.Run("DELETE FROM tester_wrong_keys WHERE at <= ?", {hourAgo});
+    const Json count = request.database.First("SELECT count(*) AS wrong FROM tester_wrong_keys");
+    return count["wrong"].AsInt() >= wrongKeysAnHour;
+}
+
 /// Whether the request comes from the install that registered the device. Only a registration registers it.
 bool IsFromItsInstall(ServerRequest& request, const std::string& deviceId, bool registering = false) {
     const auto check = registering ? ClaimDevice : IsDeviceOf;
@@ -62,9 +88,13 @@ const Route registerDevice("POST", "/api/v2/cheats/game/devices", [](ServerReque
         return Refused();
     }
     const std::string& email = request.Field("mailAddress");
-    const std::string key = engine::ToText(RandomNumber() % 1'000'000, "D6");
+    const std::string key = NewKey(HasHadTooManyWrongKeys(request) ? longKeyDigits : shortKeyDigits);
+    // A verified tester stays verified: registering again only mails a new key.
     request.database.Run(
-        "REPLACE INTO testers VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 0)",
+        "INSERT INTO testers VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 0) ON CONFLICT (id) DO UPDATE SET email = "
+        "excluded.email, description = excluded.description, OS = excluded.OS, resH = excluded.resH, resW = "
+        "excluded.resW, keyDigest = excluded.keyDigest, keyExpires = excluded.keyExpires, triesLeft = "
+        "excluded.triesLeft",
         {id, email, request.Field("deviceDescription"), request.Field("OS"), request.Field("resH"),
          request.Field("resW"), DigestOf(id, key), request.unixSeconds + keyLifeSeconds, keyTries});
     // This server sends no mail, so the letter waits in a folder.
@@ -76,15 +106,6 @@ const Route registerDevice("POST", "/api/v2/cheats/game/devices", [](ServerReque
     }
     return Answer(true, "Registered; the key is on its way to " + email);
 });
-
-/// Whether the wrong keys of the last hour, of all devices together, have used up what the server takes. Even
-/// the right key is then refused, since a guess that could still succeed would keep the guessing worthwhile.
-bool HasHadTooManyWrongKeys(ServerRequest& request) {
-    const int64_t hourAgo = request.unixSeconds - Tokens::hour;
-    request.database.Run("DELETE FROM tester_wrong_keys WHERE at <= ?", {hourAgo});
-    const Json count = request.database.First("SELECT count(*) AS wrong FROM tester_wrong_keys");
-    return count["wrong"].AsInt() >= wrongKeysAnHour;
-}
 
 /// A key works once, for a few minutes and a few tries; then the tester registers again for a new one.
 const Route verifyDevice("POST", "/api/v2/cheats/game/verifyDevice", [](ServerRequest& request) {
@@ -98,10 +119,13 @@ const Route verifyDevice("POST", "/api/v2/cheats/game/verifyDevice", [](ServerRe
     if (tester["keyDigest"].IsNull()) {
         return Answer(false, "There is no key to check; register again for a new one");
     }
-    if (HasHadTooManyWrongKeys(request)) {
-        return Answer(false, "Too many wrong keys were given; try again in an hour");
+    // Even the right short key is then refused, since a guess that could still succeed would keep the
+    // guessing worthwhile; a key that is not short is checked.
+    const std::string& key = request.Field("key");
+    if (std::ssize(key) < longKeyDigits && HasHadTooManyWrongKeys(request)) {
+        return Answer(false, "Too many wrong keys were given; register again for a longer key");
     }
-    if (tester["keyDigest"].AsText() != DigestOf(id, request.Field("key"))) {
+    if (tester["keyDigest"].AsText() != DigestOf(id, key)) {
         request.database.Run("UPDATE testers SET triesLeft = triesLeft - 1 WHERE id = ?", {id});
         request.database.Run("INSERT INTO tester_wrong_keys VALUES (?)", {request.unixSeconds});
         return Answer(false, "Wrong key");
@@ -149,10 +173,37 @@ Json Store(ServerRequest& request, const char* kind, const std::string& textFiel
     return answer;
 }
 
-/// Null when there is none.
-Json Fetch(ServerRequest& request, const char* kind, const char* idMember, const char* textMember) {
+/// Whether the reader may ask for one more id that it did not upload, be it there or not: so many an hour.
+/// The first refusal of the hour is logged, for whoever runs the server to see who walks through the ids.
+bool MayReadAnother(ServerRequest& request, const std::string& reader) {
+    request.database.Run("DELETE FROM tester_reads WHERE at <= ?", {request.unixSeconds - Tokens::hour});
+    const Json count =
+        request.database.First("SELECT count(*) AS count FROM tester_reads WHERE device = ?", {reader});
+    if (count["count"].AsInt64() >= othersReadsAnHour) {
+        return false;
+    }
+    request.database.Run("INSERT INTO tester_reads VALUES (?, ?)", {reader, request.unixSeconds});
+    if (count["count"].AsInt64() + 1 == othersReadsAnHour) {
+        engine::Log::Warning("Device {} has asked for {} snapshots and macros of others within an hour",
+                             reader, othersReadsAnHour);
+    }
+    return true;
+}
+
+Json TooMany() {
+    return Answer(false, "Too many snapshots and macros of others were asked for; try again in an hour");
+}
+
+/// What the reader asked for; null when there is none, and none at all for a reader who has asked for too
+/// many of others'.
+std::optional<Json> Fetch(ServerRequest& request, const std::string& reader, const char* kind,
+                          const char* idMember, const char* textMember) {
     Json row = request.database.First("SELECT * FROM tester_uploads WHERE kind = ? AND id = ?",
                                       {kind, engine::ParseInt(request.rest).value_or(0)});
+    const bool own = !row.IsNull() && row["device"].AsText() == reader;
+    if (!own && !MayReadAnother(request, reader)) {
+        return std::nullopt;
+    }
     if (row.IsNull()) {
         return row;
     }
@@ -171,23 +222,31 @@ const Route uploadSnapshot("POST", "/api/v2/cheats/game/snapshots",
                            [](ServerRequest& request) { return Store(request, "snapshot", "json"); });
 
 const Route downloadSnapshot("GET", "/api/v2/cheats/game/snapshots/*", [](ServerRequest& request) {
-    if (!VerifiedTester(request, "dui")) {
+    const std::optional<std::string> reader = VerifiedTester(request, "dui");
+    if (!reader) {
         return Unverified();
     }
-    const Json snapshot = Fetch(request, "snapshot", "idSnapshot", "json");
-    return snapshot.IsNull() ? Answer(false, "There is no such snapshot")
-                             : Json::Object({{"success", 1}, {"bundle", snapshot}});
+    const std::optional<Json> snapshot = Fetch(request, *reader, "snapshot", "idSnapshot", "json");
+    if (!snapshot) {
+        return TooMany();
+    }
+    return snapshot->IsNull() ? Answer(false, "There is no such snapshot")
+                              : Json::Object({{"success", 1}, {"bundle", *snapshot}});
 });
 
 const Route uploadMacro("POST", "/api/v2/cheats/game/macros",
                         [](ServerRequest& request) { return Store(request, "macro", "macro"); });
 
 const Route downloadMacro("GET", "/api/v2/cheats/game/macros/*", [](ServerRequest& request) {
-    if (!VerifiedTester(request, "deviceUniqueIdentifier")) {
+    const std::optional<std::string> reader = VerifiedTester(request, "deviceUniqueIdentifier");
+    if (!reader) {
         return Unverified();
     }
-    const Json macro = Fetch(request, "macro", "idMacro", "macro");
-    return Answer(!macro.IsNull(), macro);
+    const std::optional<Json> macro = Fetch(request, *reader, "macro", "idMacro", "macro");
+    if (!macro) {
+        return TooMany();
+    }
+    return Answer(!macro->IsNull(), *macro);
 });
 
 } // namespace
