@@ -90,6 +90,25 @@ TEST_F(WorldCamera, ADragTakenToPinchNeverPans) {
     EXPECT_EQ(camera->Position().x, 0);
 }
 
+// A pinch changes the size by a twentieth of a unit for each pixel by which the fingers part, and a notch of the
+// wheel by a few tenths.
+TEST_F(WorldCamera, PinchesByTheFingersDistanceAndTheWheelGently) {
+    Press(middle - Vec2(50, 0));
+    MoveTo(middle - Vec2(80, 0), 3);
+    engine::Input::FeedTouchDown(1, middle + Vec2(50, 0));
+    RunFrames();
+    const float before = Zoom();
+    engine::Input::FeedTouchMove(1, middle + Vec2(70, 0));
+    RunFrames();
+    EXPECT_NEAR(Zoom(), before - 1, 0.01);
+    engine::Input::FeedTouchUp(1, middle + Vec2(70, 0));
+    Release();
+
+    engine::Input::FeedWheel(-1, middle);
+    RunFrames();
+    EXPECT_NEAR(Zoom(), before - 0.7f, 0.01);
+}
+
 TEST_F(WorldCamera, KeepsToALimitUntilItIsReset) {
     const auto room =
         Build(R"({"position": [20, 0], "PolygonCollider": {"points": [[-8,-5],[8,-5],[8,5],[-8,5]]}})");

@@ -41,6 +41,7 @@ DESCRIBE(CameraController, Component) {
     type.Field("minZoom", &CameraController::minZoom);
     type.Field("maxZoom", &CameraController::maxZoom);
     type.Field("zoomAmout", &CameraController::zoomAmout);
+    type.Field("wheelZoom", &CameraController::wheelZoom);
     type.Field("curveFocus", &CameraController::curveFocus);
     type.Field("draggableAxis", &CameraController::draggableAxis);
     type.Field("availableZooms", &CameraController::availableZooms);

@@ -114,6 +114,8 @@ private:
     float maxZoom = 10;
     /// For each pixel by which two fingers move apart.
     float zoomAmout = 0.05f;
+    /// For each notch of a mouse wheel, which at the pinch's rate would leap across half the range.
+    float wheelZoom = 0.3f;
     float firstZoom = 0;
     engine::Curve curveFocus;
     DragAxis draggableAxis = DragAxis::Horizontal;

@@ -92,7 +92,7 @@ void CameraController::OnEndDrag(PointerEvent&) {
 
 void CameraController::OnWheel(PointerEvent& event) {
     if (isPinching && !isFocusing) {
-        Zoom(event.WheelPinch() * zoomAmout);
+        Zoom(event.wheel * wheelZoom);
     }
 }
 
