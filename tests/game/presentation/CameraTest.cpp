@@ -90,8 +90,8 @@ TEST_F(WorldCamera, ADragTakenToPinchNeverPans) {
     EXPECT_EQ(camera->Position().x, 0);
 }
 
-// A pinch changes the size by a twentieth of a unit for each pixel by which the fingers part, and a notch of the
-// wheel by a few tenths.
+// A pinch changes the size by a twentieth of a unit for each pixel by which the fingers part, and a notch of
+// the wheel by a few tenths.
 TEST_F(WorldCamera, PinchesByTheFingersDistanceAndTheWheelGently) {
     Press(middle - Vec2(50, 0));
     MoveTo(middle - Vec2(80, 0), 3);

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "engine/device/Haptics.hpp"
 #include "engine/device/Notifications.hpp"
 #include "engine/device/Preferences.hpp"
 #include "engine/input/EventSystem.hpp"
 #include "engine/render/Screen.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/text/Text.hpp"
+#include "game/core/save/PersistentVariable.hpp"
 #include "game/economy/currency/CurrencyClass.hpp"
 #include "game/economy/currency/CurrencyController.hpp"
 #include "game/presentation/banners/PopUpInfoDialogueController.hpp"
@@ -131,12 +133,23 @@ TEST(Controls, AMeterDrawsItsFinalValue) {
     EXPECT_EQ(meter->GetComponent<engine::Image>()->GetColor().r, 1);
 }
 
-TEST(Controls, TheHapticsSwitchShowsAndSetsWhatIsInForce) {
-    support::Build(R"({"VibrationsManager": {}})")->GetComponent<VibrationsManager>()->EnableVibration();
+// On a fresh save the switch shows off, and the haptics, whose own setting starts on, follow it; a tap turns
+// both on and saves that, and a second turns both off.
+TEST(Controls, TheHapticsSwitchStartsOffAndTheHapticsFollowIt) {
+    support::Build(R"({"VibrationsManager": {}})");
     const auto toggle = OnCanvas<VibrationSlider>(R"({"use": "widgets/VibrationSwitch"})");
-    EXPECT_TRUE(toggle->IsOn());
+    EXPECT_FALSE(toggle->IsOn());
+    EXPECT_FALSE(engine::Haptics::IsEnabled());
+
     support::Tap(middle);
+    EXPECT_TRUE(toggle->IsOn());
+    EXPECT_TRUE(engine::Haptics::IsEnabled());
+    EXPECT_TRUE(PersistentVariable<bool>("User:RegisterHaptics").Value());
+
+    support::Tap(middle);
+    EXPECT_FALSE(engine::Haptics::IsEnabled());
     EXPECT_FALSE(VibrationsManager::IsVibrationEnabled());
+    EXPECT_FALSE(VibrationsManager::IsSwitchedOn());
 }
 
 TEST(Controls, TheNotificationsSwitchTakesBackWhatIsScheduledWhenTurnedOff) {

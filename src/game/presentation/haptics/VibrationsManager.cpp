@@ -4,6 +4,7 @@
 #include "engine/animation/Tween.hpp"
 #include "engine/device/Haptics.hpp"
 #include "engine/device/Preferences.hpp"
+#include "game/core/save/PersistentVariable.hpp"
 
 namespace trovelle {
 
@@ -12,6 +13,8 @@ using engine::HapticPreset;
 
 namespace {
 constexpr double rumbleGapSeconds = 0.1;
+
+const PersistentVariable<bool> savedSwitch("User:RegisterHaptics");
 
 Task<> FadingRumble() {
     Haptics::Play(HapticPreset::HeavyImpact);
@@ -36,8 +39,21 @@ void VibrationsManager::SetIsVibrationEnabled(bool enabled) {
     Haptics::SetEnabled(enabled);
 }
 
+bool VibrationsManager::IsSwitchedOn() {
+    return savedSwitch.Value();
+}
+
+void VibrationsManager::SaveSwitch(bool on) {
+    savedSwitch.SetValue(on);
+}
+
+// The two settings start apart, the switch off and the manager's own on. The switch is what the player sees,
+// so the manager follows it: nothing vibrates while the switch shows off.
 void VibrationsManager::Vibrate() {
-    Haptics::SetEnabled(IsVibrationEnabled());
+    if (IsVibrationEnabled() != IsSwitchedOn()) {
+        SetIsVibrationEnabled(IsSwitchedOn());
+    }
+    Haptics::SetEnabled(IsSwitchedOn());
 }
 
 void VibrationsManager::EnableVibration() {

@@ -11,8 +11,11 @@ public:
 
     static bool IsVibrationEnabled();
     static void SetIsVibrationEnabled(bool enabled);
+    /// What the settings' switch shows, and saves as the player flips it; off until then.
+    static bool IsSwitchedOn();
+    static void SaveSwitch(bool on);
 
-    /// Puts the stored setting into force.
+    /// Puts the switch's setting into force.
     void Vibrate();
     void EnableVibration();
     void DisableVibration();

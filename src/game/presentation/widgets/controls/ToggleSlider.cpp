@@ -5,18 +5,12 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/widgets/Button.hpp"
 #include "engine/ui/widgets/Slider.hpp"
-#include "game/core/save/PersistentVariable.hpp"
 #include "game/marketing/support/ToggleNotifications.hpp"
 #include "game/presentation/haptics/VibrationsManager.hpp"
 #include "game/progression/notifications/NotificationManager.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
 
 namespace trovelle {
-namespace {
-
-const PersistentVariable<bool> savedHaptics("User:RegisterHaptics");
-
-} // namespace
 
 DESCRIBE(ToggleSlider, Component) {
     type.Field("slider", &ToggleSlider::slider).Required();
@@ -58,7 +52,7 @@ void ToggleSlider::Show(bool on) {
 }
 
 bool VibrationSlider::StoredState() const {
-    return VibrationsManager::IsVibrationEnabled();
+    return VibrationsManager::IsSwitchedOn();
 }
 
 void VibrationSlider::OnToggleClick() {
@@ -68,7 +62,7 @@ void VibrationSlider::OnToggleClick() {
     } else {
         MirelGameManager::VibrationsManager()->DisableVibration();
     }
-    savedHaptics.SetValue(IsOn());
+    VibrationsManager::SaveSwitch(IsOn());
 }
 
 bool NotificationsSlider::StoredState() const {
