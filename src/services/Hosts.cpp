@@ -34,8 +34,9 @@ bool IsLoopback(std::string_view name) {
            });
 }
 
-/// A host that others on the way can neither read nor change: one that speaks TLS, or one on this machine.
-bool IsTrusted(std::string_view host) {
+} // namespace
+
+bool Hosts::IsTrusted(std::string_view host) {
     const size_t schemeEnd = host.find("://");
     if (schemeEnd == host.npos) {
         return false;
@@ -52,12 +53,22 @@ bool IsTrusted(std::string_view host) {
     return scheme == "https" || (scheme == "http" && IsLoopback(name));
 }
 
-std::string Checked(std::string host) {
-    if (IsTrusted(host)) {
-        return host;
+namespace {
+
+/// The scheme and the authority, which is all that a refusal names: a path or a query may hold a secret.
+std::string_view OriginOf(std::string_view address) {
+    const size_t schemeEnd = address.find("://");
+    const size_t start = schemeEnd == address.npos ? 0 : schemeEnd + 3;
+    return address.substr(0, address.find_first_of("/?#", start));
+}
+
+std::string Checked(std::string address) {
+    if (Hosts::IsTrusted(address)) {
+        return address;
     }
-    if (refusedHosts->insert(host).second) {
-        Log::Error("The host {} is not used: one beyond this machine must be reached with https", host);
+    if (refusedHosts->insert(std::string(OriginOf(address))).second) {
+        Log::Error("The host {} is not used: one beyond this machine must be reached with https",
+                   OriginOf(address));
     }
     return std::string(nowhere);
 }
@@ -88,8 +99,9 @@ std::string OwnHost() {
 } // namespace
 
 std::string Hosts::Url(std::string_view service, std::string_view path) {
+    // A whole address comes from a reply more often than not, and is held to the rule for hosts.
     if (!path.starts_with('/')) {
-        return std::string(path);
+        return Checked(std::string(path));
     }
     const std::string host = ConfiguredHost(service);
     return (host.empty() ? OwnHost() : Checked(TrimEnd(host, "/"))).append(path);

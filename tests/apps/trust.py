@@ -4,11 +4,14 @@
 Takes the driver, the server and, optionally, the names of some tests. Everything stays on loopback.
 """
 
+import http.server
 import json
 import os
+import socket
 import stat
 import subprocess
 import sys
+import threading
 import unittest
 import urllib.parse
 
@@ -19,6 +22,7 @@ ServerTest.driver, ServerTest.server_program = DRIVER, SERVER
 LOADED = "include steps/loaded.play"
 HOME = "include steps/home.play"
 CODES = ["include devtools/steps/codes.play", "tap Codes_Popup/Code"]
+AGAIN = ["include devtools/steps/again.play"]
 # A reply that a rewards host of anyone's could give.
 BIRTHDAY = json.dumps({"success": 1, "game": "Trovelle", "reply": "Happy birthday!",
                        "bundles": [{"reward_type": "AGEGATE", "quantity": 65},
@@ -26,6 +30,17 @@ BIRTHDAY = json.dumps({"success": 1, "game": "Trovelle", "reply": "Happy birthda
 COINS = "Inventory_Currency:Inventory_Currency_soft_currency01"
 # The simulated device's.
 DEVICE, DEVICE_NAME = "00000000000000000000000000000001", "Test device"
+
+
+def outward_address():
+    """This machine's address on its network, which is not loopback, or None."""
+    with socket.socket(socket.AF_INET, socket.SOCK_DGRAM) as probe:
+        try:
+            probe.connect(("192.0.2.1", 9))  # Sends nothing: it only picks the interface.
+        except OSError:
+            return None
+        address = probe.getsockname()[0]
+    return None if address.startswith("127.") else address
 
 
 class Trust(ServerTest):
@@ -43,10 +58,10 @@ class Trust(ServerTest):
         self.assertEqual(heard, [])
 
     def test_a_reward_lifts_no_age_gate_and_a_childs_claim_names_nobody(self):
-        def claim(install, *start):
+        def claim(install, *start, code="birthday"):
             heard = []
             host = self.misbehaving_host(lambda path: (200, BIRTHDAY) if path == "/api/claimV2/" else None, heard)
-            shown = self.play(install, *start, f"set var {COINS} 0", *CODES, "type birthday", "tap Redeem",
+            shown = self.play(install, *start, f"set var {COINS} 0", *CODES, f"type {code}", "tap Redeem",
                               'until visible "Happy birthday!"', f"until var {COINS} = 5", "restart", LOADED,
                               "wait 40", "print pref PlayerAge", host=host)
             [form] = [body for path, body in heard if path == "/api/claimV2/"]
@@ -64,10 +79,78 @@ class Trust(ServerTest):
         self.play("tester", "include devtools/steps/qa_menu.play", "restart", LOADED, *CODES, "type ñRegisterYou Wren",
                   "tap Redeem", "until pref dUIToServer = 1")
         self.assertEqual(claim("tester", LOADED)[0], 65)
+        # Not even a tester's reply makes a child older.
+        self.assertEqual(claim("tester", "set pref PlayerAge 9", LOADED, code="cake")[0], 9)
 
         adult, form, _ = claim("adult", HOME)
         self.assertLess(adult, 65)
         self.assertEqual(form["uuid"], [DEVICE])
+
+    def test_a_child_names_no_device_and_registers_as_no_tester(self):
+        heard = []
+        host = self.misbehaving_host(lambda _: None, heard)
+        self.play("child", "include shell/minor.play", f"set var {COINS} 0", *CODES, "type ñSetCoins 42",
+                  "tap Redeem", f"until var {COINS} = 42", *AGAIN, "type ñRegisterYou Wren", "tap Redeem", "wait 3",
+                  *AGAIN, "type ñVerifyMe 123456", "tap Redeem", "wait 3", "expect not pref dUIToServer = 1",
+                  host=host)
+        paths = [path for path, _ in heard]
+        self.assertTrue(any(path.startswith("/api/v2/cheats/game/redeem/%C3%B1setcoins?") for path in paths))
+        self.assertEqual([path for path in paths if path.startswith(("/api/v2/cheats", "/auth", "/users", "/games",
+                                                                      "/devices")) and "/game/redeem/" not in path],
+                         [])
+        self.assertNotIn(DEVICE, json.dumps(heard))
+        self.assertEqual(self.tokens - {""}, set())
+
+    def test_rewards_that_would_wrap_the_coins_stop_at_the_most(self):
+        most = 2**31 - 1
+        fortune = json.dumps({"success": 1, "game": "Trovelle", "reply": "A fortune!",
+                              "bundles": [{"reward_type": "COINS", "quantity": most},
+                                          {"reward_type": "GEMS", "quantity": most}]})
+        host = self.misbehaving_host(lambda path: (200, fortune) if path == "/api/claimV2/" else None)
+        shards = COINS.replace("soft", "hard")
+        self.play("adult", HOME, f"set var {COINS} 5", *CODES, "type first", "tap Redeem",
+                  f"until var {COINS} = {most}", *AGAIN, "type second", "tap Redeem", 'until visible "A fortune!"',
+                  "wait 2", "restart", LOADED, f"expect var {COINS} = {most}", f"expect var {shards} = {most}",
+                  host=host)
+        self.assertIn(f"{most} SoftCurrency01 added to {most} would make {2 * most}", self.logs)
+
+    def test_addresses_in_replies_are_followed_only_over_https_or_loopback(self):
+        outward = outward_address()
+        if not outward:
+            self.skipTest("this machine has no address but loopback")
+        heard = []
+
+        class Handler(http.server.BaseHTTPRequestHandler):
+            def do_GET(self):
+                heard.append(self.path)
+                self.send_error(404)
+
+            do_POST = do_GET
+
+            def log_message(self, *_):
+                pass
+
+        # In plain http on a host beyond loopback, as anyone on the way could read or change it.
+        listener = self.enterContext(http.server.ThreadingHTTPServer((outward, 0), Handler))
+        threading.Thread(target=listener.serve_forever).start()
+        self.addCleanup(listener.shutdown)
+        beyond = f"http://{outward}:{listener.server_port}"
+        config = json.loads(request(self.host + "/graphql",
+                                    {"query": 'application(googleId: "example.zeltmark.trovelle")'})[1])
+        for app in config["data"]["application"]["crossSale"]:
+            app.update(impressionUrl=beyond + "/impression", clickUrl=beyond + "/click")
+        tracked = json.dumps(config)
+        config["data"]["cdnUrl"] = beyond + "/media/"
+        for install, answer, checks in [
+            ("media", json.dumps(config), ["wait 10"]),
+            ("tracking", tracked, ['set pref CrossPromoManager.lastImpressionTimeStamp "0"', "set pref MySessions 3",
+                                   "restart", "until reachable Fullscreen/Picture", "wait 3",
+                                   "tap Fullscreen/Picture", "expect call open https://store.example/"]),
+        ]:
+            host = self.misbehaving_host(lambda path, answer=answer: (200, answer) if path == "/graphql" else None)
+            self.play(install, HOME, *checks, host=host)
+        self.assertEqual(heard, [])
+        self.assertIn(f"The host {beyond} is not used", self.logs)
 
     def test_keys_tokens_and_mail_are_for_their_owner_alone(self):
         os.umask(0o022)

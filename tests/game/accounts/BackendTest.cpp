@@ -146,6 +146,11 @@ TEST(Hosts, OneBeyondThisMachineIsReachedOnlyWithHttps) {
         Preferences::SetString("ServerHost", host);
         EXPECT_EQ(services::Hosts::Url("test", "/path"), used ? host + "/path" : "http://127.0.0.1:0/path")
             << host;
+        // The same rule holds for a whole address that a reply gives, whatever host is set.
+        Preferences::SetString("ServerHost", "https://cloud.example.com");
+        EXPECT_EQ(services::Hosts::Url("test", host + "/path?key=1"),
+                  used ? host + "/path?key=1" : "http://127.0.0.1:0")
+            << host;
     }
 }
 

@@ -22,6 +22,21 @@ TEST_F(Balance, APaymentNeedsItsWholeCost) {
     EXPECT_EQ(currencies->GetAmount(CurrencyType::SoftCurrency01), 0);
 }
 
+// A balance is a count: grants stop at the largest int and at nothing, and a negative price buys nothing.
+TEST_F(Balance, ABalanceNeverWrapsNorGoesBelowNothing) {
+    constexpr int most = std::numeric_limits<int>::max();
+    for (const CurrencyType currency : {CurrencyType::SoftCurrency01, CurrencyType::HardCurrency01}) {
+        currencies->AddTo(currency, most);
+        currencies->AddTo(currency, most);
+        EXPECT_EQ(currencies->GetAmount(currency), most);
+        EXPECT_FALSE(currencies->TryBuyWith(currency, -1));
+        EXPECT_EQ(currencies->GetAmount(currency), most);
+        currencies->AddTo(currency, -most);
+        currencies->AddTo(currency, -most);
+        EXPECT_EQ(currencies->GetAmount(currency), 0);
+    }
+}
+
 TEST_F(Balance, ExperienceEndsAtTheHighestLevel) {
     currencies->SetLevel(currencies->MaxLevel() - 1);
     currencies->AddTo(CurrencyType::Exp, 5);

@@ -9,6 +9,7 @@
 #include "game/accounts/backend/FirebaseManager.hpp"
 #include "game/accounts/http/HttpRequestCore.hpp"
 #include "game/devtools/cheats/CheatsManager.hpp"
+#include "game/marketing/consent/CCPA.hpp"
 #include "services/Hosts.hpp"
 #include "services/devices/DeviceService.hpp"
 
@@ -48,6 +49,16 @@ engine::HttpFields Sender() {
     return {{"Authorization", "Bearer " + services::DeviceService::InstallProof()}};
 }
 
+/// The backend services are withheld from a child, and these requests name the device and its install.
+bool RefusedToAChild(const Callback<>& onUnusable) {
+    if (!CCPA::isMinor()) {
+        return false;
+    }
+    CheatsManager::Complain("The testers' tools are not offered to a child");
+    onUnusable();
+    return true;
+}
+
 void Announce(const std::string& message) {
     Log::Info("{}", message);
     engine::Dialogs::Toast(message);
@@ -83,6 +94,9 @@ void OnSusbcribedSuccess(const Json& answer) {
 
 void CheatsService::Get(const std::string& path, const engine::HttpFields& query, Reader read,
                         Callback<> onUnusable) {
+    if (RefusedToAChild(onUnusable)) {
+        return;
+    }
     if (const auto http = HttpRequestCore::Instance()) {
         http->HTTPGET(CheatsManager::Domain() + path, query, Reading(std::move(read), std::move(onUnusable)),
                       Sender());
@@ -91,9 +105,20 @@ void CheatsService::Get(const std::string& path, const engine::HttpFields& query
 
 void CheatsService::Post(const std::string& path, const engine::HttpFields& form, Reader read,
                          Callback<> onUnusable) {
+    if (RefusedToAChild(onUnusable)) {
+        return;
+    }
     if (const auto http = HttpRequestCore::Instance()) {
         http->HTTPPOST(CheatsManager::Domain() + path, form, Reading(std::move(read), std::move(onUnusable)),
                        Sender());
+    }
+}
+
+void CheatsService::Redeem(const std::string& path, const engine::HttpFields& query, Reader read,
+                           Callback<> onUnusable) {
+    if (const auto http = HttpRequestCore::Instance()) {
+        http->HTTPGET(CheatsManager::Domain() + path, query, Reading(std::move(read), std::move(onUnusable)),
+                      CCPA::isMinor() ? engine::HttpFields() : Sender());
     }
 }
 
@@ -114,6 +139,10 @@ bool CheatsManager::IsDeviceRegistered() {
 }
 
 void CheatsManager::RegisterTester(const std::string& userName, bool skipTokenCheck) {
+    // A registration sends the device's id, an address and the device's description.
+    if (CCPA::isMinor()) {
+        return Complain("RegisterTester: not for a child");
+    }
     const bool usesMessaging = FirebaseManager::Instance()->UsesMessaging();
     const std::string token = usesMessaging ? FirebaseManager::TokenCM() : "";
     if (!skipTokenCheck && !usesMessaging) {

@@ -109,7 +109,7 @@ void HttpPasswordRequest::CallZeltCheat(const std::string& cheatName, const std:
         Log::Info("Error : {}", answer.Dump());
         fail();
     };
-    CheatsService::Get("/game/redeem/" + AsPathSegment(cheatName), query, read, fail);
+    CheatsService::Redeem("/game/redeem/" + AsPathSegment(cheatName), query, read, fail);
 }
 
 } // namespace trovelle

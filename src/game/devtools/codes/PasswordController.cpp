@@ -35,6 +35,19 @@ bool MarkAsUsed(const std::string& code) {
     return true;
 }
 
+/// A reply from outside may not lift the age gate of a player: only a tester sets an age this way, and no
+/// reply makes a child older, whoever registered the device.
+void SetAge(int age) {
+    const int current = engine::Preferences::GetInt(CCPA::playerAgeKey, oldestAge);
+    if (!CheatsManager::CheckRegisteredTester()) {
+        return Log::Warning("A reward would set the age; only a tester's code does");
+    }
+    if (current < CCPA::adultAge && age > current) {
+        return Log::Warning("A reward would make a child of {} {}; the age stays", current, age);
+    }
+    engine::Preferences::SetInt(CCPA::playerAgeKey, age);
+}
+
 } // namespace
 
 DESCRIBE(PasswordsControllerBase, HttpPasswordRequest) {
@@ -104,10 +117,8 @@ void PasswordController::OnRewardFail() {
 void PasswordController::CheckExistingRewardBundlesAndDo(const RewardResponse& reward) {
     for (const RewardResponseData& bundle : reward.bundles) {
         const std::string kind = engine::ToUpper(bundle.reward_type);
-        // A reply from outside may not lift the age gate of a player; only a tester sets an age this way.
-        if (kind == "AGEGATE" && CheatsManager::CheckRegisteredTester()) {
-            engine::Preferences::SetInt(CCPA::playerAgeKey,
-                                        std::clamp(bundle.quantity, youngestAge, oldestAge));
+        if (kind == "AGEGATE") {
+            SetAge(std::clamp(bundle.quantity, youngestAge, oldestAge));
         } else if (kind == "GEMS" && bundle.quantity > 0) {
             GiveGems(bundle);
         } else if (kind == "COINS" && bundle.quantity > 0) {

@@ -21,6 +21,18 @@ constexpr int mostIcons = 15;
 constexpr float iconGapSeconds = 0.05f;
 constexpr float flightSeconds = 0.35f;
 
+/// A balance is a count: a grant that would carry it past what an int holds, or below nothing, stops at the
+/// limit, so that no reply can wrap coins round to a debt.
+int Sum(CurrencyType currencyType, int amount, int change) {
+    const int64_t sum = int64_t{amount} + change;
+    const int kept = static_cast<int>(std::clamp<int64_t>(sum, 0, std::numeric_limits<int>::max()));
+    if (kept != sum) {
+        Log::Warning("{} {} added to {} would make {}; {} are kept", change, engine::EnumName(currencyType),
+                     amount, sum, kept);
+    }
+    return kept;
+}
+
 } // namespace
 
 DESCRIBE(CurrencyController, Component) {
@@ -38,7 +50,7 @@ void CurrencyController::AddTo(CurrencyType currencyType, int amount, Vec2 initi
         return;
     }
     onUpdateCurrency.Raise(currencyType);
-    currency->SetAmount(currency->Amount() + amount);
+    currency->SetAmount(Sum(currencyType, currency->Amount(), amount));
 
     const Ref<Node> target = overrideTarget ? overrideTarget : CurrencyTarget::Of(currencyType);
     if (!target) {
@@ -68,7 +80,8 @@ Task<> CurrencyController::PlayCollectSounds(Ref<CurrencyClass> currency, int am
 }
 
 bool CurrencyController::TryBuyWith(CurrencyType currencyType, int cost) {
-    if (!CanBuyWith(currencyType, cost)) {
+    // A negative price would be a grant that no limit holds.
+    if (cost < 0 || !CanBuyWith(currencyType, cost)) {
         return false;
     }
     GetCurrency(currencyType)->SetAmount(GetAmount(currencyType) - cost);

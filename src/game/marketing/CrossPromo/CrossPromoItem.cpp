@@ -68,10 +68,11 @@ void CrossPromoItem::Deactivate() {
 }
 
 void CrossPromoItem::GoToGame() const {
-    // The click address tracks who follows it.
-    const std::string link = app.clickUrl.empty() || CCPA::isMinor()
-                                 ? storePage + engine::UrlEncode(app.googleId)
-                                 : services::Hosts::Url("crossPromo", app.clickUrl);
+    // The click address tracks who follows it; a whole one in the clear could be read or changed on the way.
+    const bool tracked = !app.clickUrl.empty() && !CCPA::isMinor() &&
+                         (app.clickUrl.starts_with('/') || services::Hosts::IsTrusted(app.clickUrl));
+    const std::string link = tracked ? services::Hosts::Url("crossPromo", app.clickUrl)
+                                     : storePage + engine::UrlEncode(app.googleId);
     Log::Info("[CrossPromo] open url: {}", link);
     engine::Device::OpenUrl(link);
 }
