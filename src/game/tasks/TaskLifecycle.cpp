@@ -117,12 +117,11 @@ void NeighborTaskManager::ComplateTask(std::string_view taskID, std::string_view
     }
     task->status = StatusTask::Completed;
     GetTaskData(taskID)->OnCompleteTask(task, rewardDelay);
-    // Before the rest begins: the notice shows the favour done, and counts the rest down when it next shows
-    // it.
-    onUpdateTask->Raise(task);
     EndWatch(task->NeighborID);
     task->isTutorial = false;
     StartCooldown(*task);
+    // Once the rest has begun, so that the notice counts it down rather than go on asking for what is done.
+    onUpdateTask->Raise(task);
     SaveProgress();
     Report("NeighborTask_Complated", task->NeighborID, task->ID);
 }

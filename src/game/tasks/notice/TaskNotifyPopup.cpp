@@ -42,6 +42,11 @@ bool Renew(NeighborTrackeableTask& task) {
     return bool(giver);
 }
 
+/// Whether the kind's notice shows the record's progress as a count.
+bool Counts(const NeighborTaskBase& type) {
+    return type.TaskNotifyKey().find("{0}") != std::string::npos;
+}
+
 } // namespace
 
 DESCRIBE(TaskNotifyPopup, Component) {
@@ -99,6 +104,8 @@ void TaskNotifyPopup::ShowTaskStatus(TaskRecord task, bool animate) {
     if (coolsDown) {
         TimersManager::SetLoopableTimer(tickSeconds, {this, &TaskNotifyPopup::UpdateTimer});
         UpdateTimer();
+    } else if (task->status == StatusTask::Received && Counts(*type)) {
+        ShowOffer(*task, *type);
     } else if (task->HasReachedGoal()) {
         ShowNotify(Localization::Get("Task_Notify_Complated"), type->TaskIcon, true);
     } else {
@@ -107,6 +114,15 @@ void TaskNotifyPopup::ShowTaskStatus(TaskRecord task, bool animate) {
     if (animate) {
         anim->PlayFrom("Open", 0);
     }
+}
+
+// A favour counts only once it is taken on, so until then its count could not move: the notice sends the
+// player to whoever asks it.
+void TaskNotifyPopup::ShowOffer(const NeighborTrackeableTask& task, const NeighborTaskBase& type) {
+    const auto giver = MirelGameManager::NeighborsManager()->GetNeighborData(task.NeighborID);
+    const std::string text = giver ? Localization::GetFormat("Task_Notify_Story", giver->CharacterName())
+                                   : Localization::Get("Task_Notify_Chat");
+    ShowNotify(text, type.TaskIcon, false);
 }
 
 void TaskNotifyPopup::ShowNotify(const std::string& text, Ref<engine::Picture> icon, bool completed) {

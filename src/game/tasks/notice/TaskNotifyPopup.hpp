@@ -13,6 +13,8 @@ class Text;
 
 namespace trovelle {
 
+class NeighborTaskBase;
+
 /// The HUD's notice of the task at hand: its progress, or the time until its neighbour asks again, and then
 /// whether they have a story to tell first.
 class TaskNotifyPopup : public Component, public ILocalize {
@@ -36,6 +38,7 @@ private:
     void Hide();
     void SetTappable(bool tappable);
     void ShowAfterRest();
+    void ShowOffer(const NeighborTrackeableTask& task, const NeighborTaskBase& type);
 
     Ref<Node> progressContainer;
     Ref<Node> complateContainer;
