@@ -120,8 +120,8 @@ void TaskNotifyPopup::ShowTaskStatus(TaskRecord task, bool animate) {
 // player to whoever asks it.
 void TaskNotifyPopup::ShowOffer(const NeighborTrackeableTask& task, const NeighborTaskBase& type) {
     const auto giver = MirelGameManager::NeighborsManager()->GetNeighborData(task.NeighborID);
-    const std::string text = giver ? Localization::GetFormat("Task_Notify_Story", giver->CharacterName())
-                                   : Localization::Get("Task_Notify_Chat");
+    const std::string text = giver ? Localization::GetFormat("Task_Notify_Offer", giver->CharacterName())
+                                   : Localization::Get("Task_Notify_OfferAnyone");
     ShowNotify(text, type.TaskIcon, false);
 }
 
