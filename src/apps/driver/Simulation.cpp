@@ -12,6 +12,7 @@
 #include "engine/render/Screen.hpp"
 #include "engine/scene/Runtime.hpp"
 #include "engine/scene/SceneChanges.hpp"
+#include "game/shell/fatal/FatalErrorScreen.hpp"
 
 #include <chrono>
 #include <thread>
@@ -48,10 +49,7 @@ Simulation::Simulation(Options given)
     Http::HoldFramesInVirtualTime(!options.liveNetwork && !options.window);
     Screen::SetSize(options.size);
     Random::Seed(options.seed);
-    if (!options.data.empty()) {
-        Device::SetDataFolder(options.data);
-    }
-    Preferences::Open(durability);
+    OpenDataFolder();
     for (const std::filesystem::path& folder : options.extraContent) {
         Assets::AddRoot(folder);
     }
@@ -59,6 +57,21 @@ Simulation::Simulation(Options given)
 
 Simulation::~Simulation() {
     Runtime::Reset();
+}
+
+void Simulation::OpenDataFolder() {
+    try {
+        if (!options.data.empty()) {
+            Device::SetDataFolder(options.data);
+        }
+        Preferences::Open(durability);
+    } catch (const std::runtime_error& error) {
+        // As the game does where the system shows no message box: the run plays its error window.
+        Log::Error("{}", error.what());
+        trovelle::FatalErrorScreen::Keep(error.what());
+        scene = trovelle::FatalErrorScreen::scene;
+        failedToStart = true;
+    }
 }
 
 void Simulation::Boot() {
@@ -77,7 +90,9 @@ void Simulation::ChooseScene(std::string path) {
     if (booted) {
         throw Failure("the scene must be chosen before the game boots");
     }
-    scene = std::move(path);
+    if (!failedToStart) {
+        scene = std::move(path);
+    }
 }
 
 void Simulation::Quit() {

@@ -57,6 +57,8 @@ private:
     /// In a real window: draws, shows, and waits until the next frame is due.
     void ShowFrame();
     void SleepUntilFrameDue();
+    /// Or, where the data folder is refused, the game's error window in place of the game.
+    void OpenDataFolder();
 
     Options options;
     engine::RandomGenerator dice;
@@ -64,6 +66,8 @@ private:
     std::optional<engine::Window> window;
     engine::Renderer renderer;
     std::string scene;
+    /// The data folder could not be used, and the game shows why.
+    bool failedToStart = false;
     bool booted = false;
     bool running = false;
     std::chrono::steady_clock::time_point frameDue;

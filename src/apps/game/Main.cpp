@@ -9,6 +9,7 @@
 #include "engine/render/Screen.hpp"
 #include "engine/scene/Runtime.hpp"
 #include "game/AppInfo.hpp"
+#include "game/shell/fatal/FatalErrorScreen.hpp"
 
 #include <thread>
 
@@ -63,19 +64,32 @@ void Run(Window& window, Renderer& renderer, Application& game) {
     }
 }
 
-void Play() {
-    Device::UseSystem("trovelle");
-    Preferences::Open();
+void Play(const std::string& scene = {}) {
     Window window(trovelle::AppInfo::Name(), Screen::defaultSize, Window::Mode::OnScreen);
     Screen::SetSize(window.Size());
     Renderer renderer;
     AudioOutput::Open();
 
     Application game;
-    game.Start();
+    game.Start(scene);
     Run(window, renderer, game);
     game.Quit();
     AudioOutput::Close();
+}
+
+/// Where the system has no message box, the game draws its own, so that an error is never silent.
+void ShowFatalError(const std::string& message) {
+    if (Window::ShowFatalError(trovelle::AppInfo::Name(), message)) {
+        return;
+    }
+    try {
+        // Whatever the failed game left behind goes, without a word to its components.
+        Runtime::Reset();
+        trovelle::FatalErrorScreen::Keep(message);
+        Play(std::string(trovelle::FatalErrorScreen::scene));
+    } catch (const std::exception& error) {
+        Log::Error("The error cannot be shown in a window: {}", error.what());
+    }
 }
 
 } // namespace
@@ -83,11 +97,13 @@ void Play() {
 int main() {
     engine::HandBackLargeBlocks();
     try {
+        Device::UseSystem("trovelle");
+        Preferences::Open();
         Play();
         return 0;
     } catch (const std::exception& error) {
         Log::Error("{}", error.what());
-        Window::ShowFatalError(trovelle::AppInfo::Name(), error.what());
+        ShowFatalError(error.what());
         return 1;
     }
 }

@@ -112,7 +112,14 @@ const std::filesystem::path& DataFolder() {
 }
 
 void SetDataFolder(const std::filesystem::path& folder) {
-    std::filesystem::create_directories(folder);
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) {
+        throw std::runtime_error(
+            fmt::format("The game cannot make its data folder {} ({}). Make the folder "
+                        "above it writable, or free some space, and start the game again.",
+                        folder.string(), error.message()));
+    }
     state.dataFolder = folder;
 }
 

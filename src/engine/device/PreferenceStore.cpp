@@ -2,11 +2,14 @@
 
 #include "engine/base/Log.hpp"
 
+#include <fmt/format.h>
+
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <limits>
 
 namespace engine {
@@ -68,17 +71,43 @@ private:
     sqlite3_stmt* handle = nullptr;
 };
 
-/// Keeps other processes out. The system lets go of it however this process ends.
+/// What the player can do about a data folder that the system refuses.
+std::string WhatToDo(int error) {
+    switch (error) {
+        case ENOSPC:
+        case EDQUOT:
+            return "Free some space on the disk and start the game again.";
+        case EACCES:
+        case EPERM:
+        case EROFS:
+            return "Make that folder writable and start the game again.";
+        default:
+            return "Check that folder and start the game again.";
+    }
+}
+
+/// Keeps other processes out, or refuses to go on: without it two copies would overwrite each other's
+/// saves. The system lets go of it however this process ends.
 class ProcessLock {
 public:
-    explicit ProcessLock(const std::string& path)
+    explicit ProcessLock(const std::filesystem::path& path)
         : descriptor(open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR)) {
+        const std::string folder = path.parent_path().string();
         if (descriptor < 0) {
-            throw std::system_error(errno, std::generic_category(), "Could not open " + path);
+            const int error = errno;
+            throw std::runtime_error(fmt::format("The game cannot write its saved game in {} ({}). {}",
+                                                 folder, std::strerror(error), WhatToDo(error)));
         }
-        if (flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+            const int error = errno;
             close(descriptor);
-            throw std::runtime_error("The game is already running. Close the other copy and try again.");
+            if (error == EWOULDBLOCK) {
+                throw std::runtime_error("The game is already running. Close the other copy and try again.");
+            }
+            throw std::runtime_error(fmt::format(
+                "The game cannot lock its saved game in {} ({}), and without the lock a second copy could "
+                "overwrite it. Keep the game's data on a disk of this device and start the game again.",
+                folder, std::strerror(error)));
         }
     }
     ProcessLock(const ProcessLock&) = delete;

@@ -164,8 +164,8 @@ void Window::Present() {
     SDL_GL_SwapWindow(window);
 }
 
-void Window::ShowFatalError(const std::string& title, const std::string& message) {
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+bool Window::ShowFatalError(const std::string& title, const std::string& message) {
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) == 0;
 }
 
 } // namespace engine

@@ -60,8 +60,9 @@ public:
     /// Shows what was drawn.
     void Present();
 
-    /// Tells the player why the game cannot go on, also when there is no window yet.
-    static void ShowFatalError(const std::string& title, const std::string& message);
+    /// Tells the player why the game cannot go on in the system's message box, also when there is no window
+    /// yet. False when the system has none to show.
+    static bool ShowFatalError(const std::string& title, const std::string& message);
 
 private:
     SDL_Window* window = nullptr;
