@@ -37,6 +37,10 @@ add_test(NAME apps/refused WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
                  ${PROJECT_BINARY_DIR}/shots/apps/refused)
 set_tests_properties(apps/refused PROPERTIES LABELS play)
 
+add_test(NAME apps/unsaved WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+         COMMAND tests/apps/unsaved.sh $<TARGET_FILE:trovelle-drive> ${PROJECT_BINARY_DIR}/shots/apps/unsaved)
+set_tests_properties(apps/unsaved PROPERTIES LABELS play)
+
 # Each test of a script that plays installs against the server is a test of its own.
 foreach(suite cloud trust intruders)
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS tests/apps/${suite}.py)

@@ -63,6 +63,7 @@ constexpr Opener openers[] = {
     {"UnlockItemsMirelGiftBFP", "", "a reward: the gift, a letter, a capsule, a tutorial step"},
     {"UnlockKeyItemBFD", "", "an element of a compact is unlocked"},
     {"UnlockKeyItemPopup", "", "the train step of the opening tutorial"},
+    {"UnsavedPopup", "UnsavedWarning"},
     {"itemSelectPopup", "RequestItemCommand"},
 };
 

@@ -37,6 +37,8 @@ public:
     bool HasChanges() const { return !changedKeys.empty(); }
     /// Writes all changes or none. A failure is logged, and the changes wait for the next commit.
     bool Commit();
+    /// True from a commit that failed until one succeeds: what changed since is in memory only.
+    bool Failing() const { return failing; }
 
 private:
     class File;

@@ -67,6 +67,10 @@ bool Flush() {
     return Store().Commit();
 }
 
+bool Failing() {
+    return Store().Failing();
+}
+
 const PreferenceStore::Values& All() {
     return Store().All();
 }

@@ -17,6 +17,9 @@ void DeleteKey(std::string_view key);
 void DeleteAll();
 /// False when the disk refused; the write is then tried again until it succeeds.
 bool Flush();
+/// True while the disk refuses the changes, which then live in memory only; false again once they are
+/// written.
+bool Failing();
 const PreferenceStore::Values& All();
 
 /// Opens the store in the data folder. Until then, as in unit tests, values live in memory only.

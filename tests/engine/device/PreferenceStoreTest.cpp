@@ -212,11 +212,13 @@ TEST(Preferences, AFullDiskIsLoggedOnceAndRetriedUntilTheWritePasses) {
         for (int frame = 0; frame < 180; ++frame) {
             Preferences::Update(1.f / 60);
         }
+        EXPECT_TRUE(Preferences::Failing());
     }
     EXPECT_THAT(errors, testing::ElementsAre(testing::HasSubstr("will be tried again")));
     for (int frame = 0; frame < 60; ++frame) {
         Preferences::Update(1.f / 60);
     }
+    EXPECT_FALSE(Preferences::Failing());
     Preferences::Open();
     EXPECT_EQ(Preferences::GetString("large"), large);
 }

@@ -8,6 +8,7 @@
 #include "engine/scene/Instantiate.hpp"
 #include "engine/scene/Runtime.hpp"
 #include "engine/scene/Scenes.hpp"
+#include "game/core/save/UnsavedProgress.hpp"
 #include "game/dialogue/menu/ZeltMenuDialog.hpp"
 #include "game/marketing/analytics/ZMAnalyticsAdapter.hpp"
 #include "game/presentation/screens/ConfirmationPopup.hpp"
@@ -233,6 +234,8 @@ void PopupNavigationController::Update() {
         return;
     }
     if (!IsAnyPopupOpen()) {
+        // What waits is written first, so that the question says truly whether leaving loses anything.
+        UnsavedProgress::WriteNow();
         Ask("AppExitPopup", {this, [] { engine::Runtime::RequestQuit(); }},
             {this, &PopupNavigationController::PopNavigationItem});
     } else if (CanPop()) {

@@ -1,0 +1,22 @@
+#include "game/core/save/UnsavedExitMessage.hpp"
+
+#include "engine/Describe.hpp"
+#include "game/core/save/UnsavedProgress.hpp"
+#include "game/shell/localization/Localized.hpp"
+
+namespace trovelle {
+
+DESCRIBE(UnsavedExitMessage, Component) {
+    type.Field("message", &UnsavedExitMessage::message).Required();
+    type.Field("saved", &UnsavedExitMessage::saved).Required();
+    type.Field("unsaved", &UnsavedExitMessage::unsaved).Required();
+}
+
+void UnsavedExitMessage::Show() {
+    const std::string& key = UnsavedProgress::Refused() ? unsaved.key : saved.key;
+    if (message->Key() != key) {
+        message->SetKey(key);
+    }
+}
+
+} // namespace trovelle

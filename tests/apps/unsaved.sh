@@ -1,0 +1,139 @@
+#!/usr/bin/env bash
+# On a disk that is full, and in a data folder that cannot be written, the game says once that it cannot save,
+# and its question whether to leave says what leaving would lose, never that all is saved. A kill loses only
+# what was not yet written, and once space returns the game writes it by itself. Needs root, to mount a small
+# disk of its own and to play as another user. Takes the driver and the folder for the pictures.
+set -euo pipefail
+driver=$1
+shots=${2:-build/shots/apps/unsaved}
+scratch=$(mktemp -d)
+mkdir -p "$shots"
+
+if [ "$(id -u)" != 0 ]; then
+    echo "Only root can mount a small disk and play as another user; nothing was tried"
+    exit 1
+fi
+disk=$scratch/disk
+data=$disk/trovelle
+coins=Inventory_Currency:Inventory_Currency_soft_currency01
+mounted=
+player=
+finish() {
+    exec 4>&- 2>/dev/null || true
+    [ -z "$player" ] || kill "$player" 2>/dev/null || true
+    [ -z "$mounted" ] || umount "$mounted"
+    rm -rf "$scratch"
+}
+trap finish EXIT
+mkdir "$disk"
+mount -t tmpfs -o size=4m tmpfs "$disk"
+mounted=$disk
+
+play() {
+    if ! "$driver" --data "$data" --shots "$shots" "$@" >"$scratch/answers" 2>"$scratch/log"; then
+        cat "$scratch/log"
+        exit 1
+    fi
+}
+
+# A save made while there was room.
+printf 'include steps/home.play\nset var %s 11111\n' "$coins" >"$scratch/home.play"
+play "$scratch/home.play"
+# The disk is filled to its last page.
+dd if=/dev/zero of="$disk/filler" bs=4k 2>/dev/null || true
+
+# At each size: the notice comes once, and the question says what leaving loses.
+for size in 1280x720 2340x1080 1024x768; do
+    cat >"$scratch/full.play" <<EOF
+until ready
+until visible "Not saved"
+wait 1
+shot notice-$size
+tap Panel/Content/Answers/Accept
+until reachable Hud/Settings
+set var $coins 22222
+wait 6
+expect hidden "Not saved"
+back
+expect visible "*If you leave now, all you did since it last saved will be lost*"
+expect hidden "Everything is saved*"
+wait 1
+shot leaving-$size
+tap Panel/Content/Answers/Cancel
+EOF
+    play --size "$size" "$scratch/full.play"
+done
+
+# A kill loses what the disk refused, and nothing that was written; once space returns, all is written.
+mkfifo "$scratch/commands"
+"$driver" --data "$data" --size 1024x768 <"$scratch/commands" >"$scratch/answers" 2>"$scratch/log" &
+player=$!
+exec 4>"$scratch/commands"
+# Waits for the line that a `say` wrote, or for the run to end.
+heard() {
+    for _ in $(seq 600); do
+        grep -qx "$1" "$scratch/answers" && return 0
+        kill -0 "$player" 2>/dev/null || break
+        sleep 0.1
+    done
+    echo "The run did not say $1"
+    cat "$scratch/log"
+    exit 1
+}
+cat >&4 <<EOF
+until ready
+until visible "Not saved"
+tap Panel/Content/Answers/Accept
+until reachable Hud/Settings
+set var $coins 33333
+wait 6
+kill
+until ready
+until visible "Not saved"
+tap Panel/Content/Answers/Accept
+until reachable Hud/Settings
+expect var $coins = 11111
+set var $coins 44444
+say full
+EOF
+heard full
+rm "$disk/filler"
+cat >&4 <<EOF
+wait 3
+back
+expect visible "Everything is saved*"
+tap Panel/Content/Answers/Cancel
+kill
+include steps/loaded.play
+expect var $coins = 44444
+say written
+EOF
+heard written
+exec 4>&-
+wait "$player" && status=0 || status=$?
+player=
+if [ "$status" != 0 ]; then
+    cat "$scratch/log"
+    exit 1
+fi
+
+# A folder that its user cannot write, though its files can be: the game starts, and cannot save.
+chmod 755 "$scratch"
+cp -a "$data" "$scratch/readonly"
+chown -R nobody: "$scratch/readonly"
+chmod 555 "$scratch/readonly"
+cat >"$scratch/readonly.play" <<EOF
+until ready
+until visible "Not saved"
+tap Panel/Content/Answers/Accept
+until reachable Hud/Settings
+set var $coins 55555
+wait 6
+back
+expect visible "*If you leave now, all you did since it last saved will be lost*"
+EOF
+if ! setpriv --reuid=nobody --regid=nogroup --clear-groups "$driver" --data "$scratch/readonly" \
+    "$scratch/readonly.play" >"$scratch/answers" 2>"$scratch/log"; then
+    cat "$scratch/log"
+    exit 1
+fi
