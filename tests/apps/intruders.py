@@ -235,20 +235,47 @@ class Intruders(ServerTest):
         self.assertEqual(self.server_warnings().count(" is refused"), 4)
         self.play("adult", LOADED, "until pref config_test_string = B")
 
-    def test_password_guesses_run_out(self):
-        def sign_in(password):
-            credential = {"providerId": "password", "email": "wren@example.com", "secret": password}
+    def test_password_guesses_slow_down_a_stranger_alone(self):
+        def sign_in(password, install):
+            credential = {"providerId": "password", "email": "wren@example.com", "secret": password,
+                          "install": install}
             status, text = request(self.host + "/auth/sign-in", credential)
             return status, json.loads(text).get("errors", [{"message": "signed in"}])[0]["message"]
 
-        credential = {"providerId": "password", "email": "wren@example.com", "secret": "marmalade", "displayName": "W"}
+        def guess(count):
+            """A stranger's guesses as fast as they go, each from an install made up for it."""
+            return [sign_in(f"guess{number}", f"stranger{number}") for number in range(count)]
+
+        def go_on_guessing():
+            """As if the stranger had kept at it for an hour, whatever the time that this test takes."""
+            with contextlib.closing(sqlite3.connect(self.folder / "server/server.db")) as database, database:
+                database.executemany("INSERT INTO passwordGuesses VALUES ('wren@example.com', '', ?)",
+                                     [(int(time.time()),)] * 10)
+
+        credential = {"providerId": "password", "email": "wren@example.com", "secret": "marmalade",
+                      "displayName": "W", "install": "phone"}
         self.assertEqual(request(self.host + "/auth/register", credential)[0], 200)
-        self.assertEqual(sign_in("marmalade"), (200, "signed in"))
-        self.assertEqual({sign_in(f"guess{number}") for number in range(10)}, {(400, "WrongPassword")})
-        self.assertEqual(sign_in("marmalade"), (429, "Failure"))
+        guesses = guess(12)
+        self.assertEqual(guesses[:5], [(400, "WrongPassword")] * 5)
+        self.assertEqual(set(guesses), {(400, "WrongPassword"), (429, "Failure")})
+        self.assertLessEqual(guesses.count((400, "WrongPassword")), 8)
+        go_on_guessing()
+        # The owner's own install is let in; a new phone waits with the stranger, until it asks for a reset.
+        self.assertEqual(sign_in("marmalade", "phone"), (200, "signed in"))
+        self.assertEqual(sign_in("marmalade", "new phone"), (429, "Failure"))
+        self.assertEqual(request(self.host + "/auth/send-reset", {"email": "wren@example.com",
+                                                                   "install": "new phone"})[0], 200)
+        [letter] = (self.folder / "server/outbox").glob("*.eml")
+        link = letter.read_text().split()[-1]
+        self.assertEqual(request(link, b"password=blackberry")[0], 200)
+        guess(12)
+        go_on_guessing()
+        self.assertEqual(sign_in("blackberry", "new phone"), (200, "signed in"))
+        self.assertEqual(sign_in("blackberry", "phone"), (200, "signed in"))
+        self.assertEqual(sign_in("blackberry", "a third phone"), (429, "Failure"))
         with contextlib.closing(sqlite3.connect(self.folder / "server/server.db")) as database, database:
-            database.execute("UPDATE wrongPasswords SET at = at - 900")
-        self.assertEqual(sign_in("marmalade"), (200, "signed in"))
+            database.execute("UPDATE passwordGuesses SET at = at - 86400")
+        self.assertEqual(sign_in("blackberry", "a third phone"), (200, "signed in"))
 
     def test_accounts_tell_nobody_who_plays_and_keep_proven_addresses(self):
         def call(path, body, token=""):
@@ -260,9 +287,17 @@ class Intruders(ServerTest):
         credential = {"providerId": "password", "email": "wren@example.com", "secret": "marmalade",
                       "displayName": "Wren"}
         wren = json.loads(call("/auth/register", credential)[1])
-        answers = {call("/auth/send-reset", {"email": email}) for email in ["wren@example.com", "nobody@example.com"]}
+        answers, seconds = set(), {}
+        for email in ["wren@example.com", "nobody@example.com"] * 5:
+            began = time.perf_counter()
+            answers.add(call("/auth/send-reset", {"email": email}))
+            seconds.setdefault(email, []).append(time.perf_counter() - began)
         self.assertEqual(answers, {(200, '{"sent":true}')})
         self.assertEqual(len(list((self.folder / "server/outbox").iterdir())), 1)
+        # Nor from how long the answer takes: a letter is written in a few milliseconds.
+        known, unknown = (sorted(each)[2] for each in seconds.values())
+        self.assertGreater(min(known, unknown), 0.04)
+        self.assertLess(abs(known - unknown), 0.01)
 
         guest = json.loads(call("/auth/guest", {})[1])
         for session, claimed, proven in [(guest["session"], "wren@example.com", ""),

@@ -3,6 +3,7 @@
 #include "engine/base/Global.hpp"
 #include "services/JsonCall.hpp"
 #include "services/accounts/PrivateFile.hpp"
+#include "services/devices/DeviceService.hpp"
 
 namespace services {
 namespace {
@@ -67,9 +68,13 @@ AuthError ErrorOf(const JsonReply& reply) {
     return reply.status == 0 ? AuthError::NetworkRequestFailed : AuthError::Failure;
 }
 
+/// With the install that sends it, which the service lets in even while a stranger guesses the account's
+/// password, once the install has proven the account.
 Json Wire(const Credential& credential) {
-    return Json::Object(
-        {{"providerId", credential.providerId}, {"secret", credential.secret}, {"email", credential.email}});
+    return Json::Object({{"providerId", credential.providerId},
+                         {"secret", credential.secret},
+                         {"email", credential.email},
+                         {"install", DeviceService::SignInProof()}});
 }
 
 Outcome BeginSession(std::string path, Json body) {
@@ -146,7 +151,8 @@ Task<> Auth::SignOut() {
 }
 
 Outcome Auth::SendPasswordReset(std::string email) {
-    const JsonReply reply = co_await JsonCall("auth", "/auth/send-reset", Json::Object({{"email", email}}));
+    const Json body = Json::Object({{"email", email}, {"install", DeviceService::SignInProof()}});
+    const JsonReply reply = co_await JsonCall("auth", "/auth/send-reset", body);
     co_return reply.Succeeded() && reply.body["sent"] != Json(true) ? AuthError::Failure : ErrorOf(reply);
 }
 

@@ -12,22 +12,35 @@ namespace {
 using engine::Json;
 
 constexpr size_t shortestPassword = 6;
-// Anyone may try passwords for an address: only so many wrong ones are heard within a while, whoever gives
-// them.
-constexpr int64_t wrongPasswordsAllowed = 10;
-constexpr int64_t wrongPasswordsForgottenAfter = 15 * Tokens::minute;
+// Anyone may try passwords for an address. Each source has a few wrong ones free, then waits twice as long
+// after each, up to a quarter of an hour: the installs that have proven the account are each a source of
+// their own, and every other install is one source together, since a stranger makes new installs at will. So
+// a guesser is slowed down, and the owner's installs are not.
+constexpr int64_t freeWrongPasswords = 5;
+constexpr int64_t longestWaitSeconds = 15 * Tokens::minute;
+constexpr int64_t wrongPasswordsForgottenAfter = 24 * Tokens::hour;
+constexpr const char* anyOtherInstall = "";
+// Longer than writing a letter takes, so that the answer to a reset comes as late for any address.
+constexpr std::chrono::milliseconds resetAnswerMilliseconds{40};
 
 const Table accounts("accounts (uid TEXT PRIMARY KEY, displayName TEXT NOT NULL)");
 // A login's name is an e-mail address or a game-services player's id.
 const Table logins(
     "logins (providerId TEXT, name TEXT, passwordHash TEXT, "
     "uid TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE, PRIMARY KEY (providerId, name))");
-// When each wrong password of the last while was given for the address.
-const Table wrongPasswords("wrongPasswords (name TEXT, at INTEGER)");
+// When each wrong password of the last day was given for the address, and by which source.
+const Table wrongPasswords("passwordGuesses (name TEXT, source TEXT, at INTEGER)");
+// The installs that have proven the account: by its password, by creating it, or by a reset that they asked
+// for. `install` is the digest of their `DeviceService::SignInProof`. The install that asked for each
+// password-reset link, which the link proves once it is used. `token` is the link's digest.
+const Table resetInstalls("resetInstalls (token TEXT PRIMARY KEY, install TEXT)");
+const Table provenInstalls(
+    "provenInstalls (uid TEXT REFERENCES accounts ON DELETE CASCADE, install TEXT, PRIMARY KEY (uid, "
+    "install))");
 
-void RefuseIf(bool wrong, AuthError error) {
+void RefuseIf(bool wrong, AuthError error, int status = 400) {
     if (wrong) {
-        throw Refusal(400, engine::EnumName(error));
+        throw Refusal(status, engine::EnumName(error));
     }
 }
 
@@ -64,12 +77,26 @@ std::string RedeemedCode(ServerRequest& request, const std::string& code) {
     return *player;
 }
 
+/// The digest of the install's `DeviceService::SignInProof`, which each request about a login carries; empty
+/// without one.
+std::string InstallOf(const Json& body) {
+    const std::string& proof = body["install"].IsText() ? body["install"].AsText() : "";
+    return proof.empty() ? "" : Tokens::Digest(proof);
+}
+
+void AddProvenInstall(Database& database, const std::string& uid, const std::string& install) {
+    if (!install.empty()) {
+        database.Run("INSERT OR IGNORE INTO provenInstalls VALUES (?, ?)", {uid, install});
+    }
+}
+
 /// The login that a request's credential names, whether or not an account has it.
 struct Login {
     explicit Login(ServerRequest& request) : database(request.database), now(request.unixSeconds) {
         const Json body = request.JsonBody();
         providerId = body["providerId"].AsText();
         secret = body["secret"].AsText();
+        install = InstallOf(body);
         RefuseIf(!UsesPassword() && providerId != ProviderId::google, AuthError::Failure);
         name = UsesPassword() ? CheckedEmail(body) : RedeemedCode(request, secret);
         stored = database.First("SELECT * FROM logins WHERE providerId = ? AND name = ?", {providerId, name});
@@ -82,25 +109,39 @@ struct Login {
         if (UsesPassword()) {
             CheckPassword();
         }
+        AddProvenInstall(database, stored["uid"].AsText(), install);
         return stored["uid"].AsText();
     }
 
-    /// Once the wrong passwords are used up, even the right one is refused for a while, or guessing would go
-    /// on.
+    /// The source that the request's wrong passwords count against.
+    std::string Source() const {
+        const Json proven = database.First("SELECT 1 FROM provenInstalls WHERE uid = ? AND install = ?",
+                                           {stored["uid"], install});
+        return proven.IsNull() ? anyOtherInstall : install;
+    }
+
+    /// While its source waits, even the right password is refused, or guessing would go on.
     void CheckPassword() const {
-        database.Run("DELETE FROM wrongPasswords WHERE at <= ?", {now - wrongPasswordsForgottenAfter});
-        const Json wrong =
-            database.First("SELECT count(*) AS count FROM wrongPasswords WHERE name = ?", {name});
-        if (wrong["count"].AsInt64() >= wrongPasswordsAllowed) {
-            throw Refusal(429, engine::EnumName(AuthError::Failure));
+        const std::string source = Source();
+        database.Run("DELETE FROM passwordGuesses WHERE at <= ?", {now - wrongPasswordsForgottenAfter});
+        const Json wrong = database.First(
+            "SELECT count(*) AS count, max(at) AS last FROM passwordGuesses WHERE name = ? AND source = ?",
+            {name, source});
+        const int64_t beyondFree = wrong["count"].AsInt64() - freeWrongPasswords;
+        if (beyondFree >= 0) {
+            const int64_t wait =
+                std::min(int64_t{1} << std::min<int64_t>(beyondFree, 20), longestWaitSeconds);
+            RefuseIf(now < wrong["last"].AsInt64() + wait, AuthError::Failure, 429);
         }
         if (!IsPassword(secret, stored["passwordHash"].AsText())) {
-            database.Run("INSERT INTO wrongPasswords VALUES (?, ?)", {name, now});
+            database.Run("INSERT INTO passwordGuesses VALUES (?, ?, ?)", {name, source, now});
             Refusal refusal(400, engine::EnumName(AuthError::WrongPassword));
             refusal.keepsWrites = true;
             throw refusal;
         }
-        database.Run("DELETE FROM wrongPasswords WHERE name = ?", {name});
+        if (source != anyOtherInstall) {
+            database.Run("DELETE FROM passwordGuesses WHERE name = ? AND source = ?", {name, source});
+        }
     }
 
     void AddTo(const std::string& uid) const {
@@ -108,12 +149,14 @@ struct Login {
                                                   : AuthError::AccountExistsWithDifferentCredentials);
         database.Run("INSERT INTO logins VALUES (?, ?, ?, ?)",
                      {providerId, name, UsesPassword() ? HashPassword(secret) : "", uid});
+        AddProvenInstall(database, uid, install);
     }
 
     Database& database;
     int64_t now;
     std::string providerId;
     std::string secret;
+    std::string install;
     std::string name;
     Json stored;
 };
@@ -213,17 +256,24 @@ const Route deletion("POST", "/auth/delete", [](ServerRequest& request) {
 // No mail leaves this machine: it is put into the folder "outbox". An address without an account is answered
 // as if a mail had gone to it, so that nobody learns from the answer who plays.
 const Route sendReset("POST", "/auth/send-reset", [](ServerRequest& request) {
-    const std::string email = CheckedEmail(request.JsonBody());
+    const Json body = request.JsonBody();
+    const std::string email = CheckedEmail(body);
     const Json login = request.database.First("SELECT uid FROM logins WHERE providerId = ? AND name = ?",
                                               {ProviderId::password, email});
+    ServerReply answer(Json::Object({{"sent", true}}));
+    answer.sentAfter = resetAnswerMilliseconds;
     if (login.IsNull()) {
-        return Json::Object({{"sent", true}});
+        return answer;
     }
     const std::string& uid = login["uid"].AsText();
+    const std::string code = Tokens::passwordReset.Issue(request, uid);
+    request.database.Run("DELETE FROM resetInstalls WHERE token NOT IN (SELECT digest FROM tokens)");
+    request.database.Run("INSERT INTO resetInstalls VALUES (?, ?)", {Tokens::Digest(code), InstallOf(body)});
     const std::string mail = fmt::format("To: {}\nSubject: Choose a new password\n\n{}/auth/reset?code={}\n",
-                                         email, request.origin, Tokens::passwordReset.Issue(request, uid));
+                                         email, request.origin, code);
     const std::filesystem::path letter = request.dataFolder / "outbox" / (uid + ".eml");
-    return Json::Object({{"sent", engine::WriteFile(letter, mail, engine::FileAccess::Owner)}});
+    answer.body = Json::Object({{"sent", engine::WriteFile(letter, mail, engine::FileAccess::Owner)}}).Dump();
+    return answer;
 });
 
 const Route resetForm("GET", "/auth/reset", [](ServerRequest& request) {
@@ -234,14 +284,22 @@ const Route resetForm("GET", "/auth/reset", [](ServerRequest& request) {
 });
 
 const Route reset("POST", "/auth/reset", [](ServerRequest& request) {
-    const std::string uid = Tokens::passwordReset.SubjectOf(request, request.Field("code"));
+    const std::string& code = request.Field("code");
+    const std::string uid = Tokens::passwordReset.SubjectOf(request, code);
     request.database.Run("UPDATE logins SET passwordHash = ? WHERE uid = ? AND providerId = ?",
                          {HashPassword(request.Field("password")), uid, ProviderId::password});
     // Whoever knew the old password is signed out, and the link works only once.
     Tokens::RevokeAll(request, uid);
     request.database.Run(
-        "DELETE FROM wrongPasswords WHERE name IN (SELECT name FROM logins WHERE uid = ? AND providerId = ?)",
+        "DELETE FROM passwordGuesses WHERE name IN (SELECT name FROM logins WHERE uid = ? AND providerId = "
+        "?)",
         {uid, ProviderId::password});
+    // The install that asked for the link has proven the account, so that a stranger's guessing no longer
+    // holds it back: a new phone gets its cloud save back.
+    const Json asked =
+        request.database.First("SELECT install FROM resetInstalls WHERE token = ?", {Tokens::Digest(code)});
+    AddProvenInstall(request.database, uid, asked.IsNull() ? "" : asked["install"].AsText());
+    request.database.Run("DELETE FROM resetInstalls WHERE token = ?", {Tokens::Digest(code)});
     return ServerReply("text/plain", "Your password has been changed.");
 });
 

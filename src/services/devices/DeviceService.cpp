@@ -67,6 +67,10 @@ std::string DeviceService::InstallProof() {
     return services::InstallProof(DeviceKey());
 }
 
+std::string DeviceService::SignInProof() {
+    return ToHex(Sha256("sign-in " + DeviceKey()));
+}
+
 void DeviceService::SetSubscribed(const std::string& topic, bool subscribed) {
     std::vector<std::string> topics = Topics();
     std::erase(topics, topic);

@@ -31,6 +31,9 @@ struct News {
 std::string PushToken();
 /// Shows another service that a request is this install's (`InstallProof`).
 std::string InstallProof();
+/// Shows the sign-in service which install asks. It is another digest of the same key, so that it opens
+/// nothing at the testers' service, should the two live on different hosts.
+std::string SignInProof();
 /// It lasts over restarts. The service learns of it with the next `FetchNews`.
 void SetSubscribed(const std::string& topic, bool subscribed);
 

@@ -122,14 +122,20 @@ private:
     }
 
     void Serve(const httplib::Request& request, httplib::Response& response) {
-        const std::scoped_lock lock(oneAtATime);
-        const ServerReply reply = Answer(request);
+        const auto began = std::chrono::steady_clock::now();
+        const ServerReply reply = AnswerAlone(request);
+        std::this_thread::sleep_until(began + reply.sentAfter);
         response.status = reply.status;
         response.set_content(reply.body, reply.contentType);
         if (accessLog) {
             const std::string path = request.target.substr(0, request.target.find('?'));
             accessLog(fmt::format("{} {} {}", request.method, path, reply.status));
         }
+    }
+
+    ServerReply AnswerAlone(const httplib::Request& request) {
+        const std::scoped_lock lock(oneAtATime);
+        return Answer(request);
     }
 
     ServerReply Answer(const httplib::Request& request) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <map>
 
@@ -36,6 +37,9 @@ struct ServerReply {
     int status = 200;
     std::string contentType = "application/json";
     std::string body;
+    /// The answer is sent no sooner, counted from when the request was read, so that how long it took tells
+    /// nothing. The wait holds up no other request.
+    std::chrono::milliseconds sentAfter{0};
 };
 
 /// Thrown by a route to undo its writes and answer {"errors": [{"message": ...}]}.
