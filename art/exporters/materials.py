@@ -14,12 +14,11 @@ TILE = (2 * PIXELS_PER_UNIT, PIXELS_PER_UNIT)
 OVERSAMPLING = 3
 PATTERN_ZOOM = 4
 
-# How each kind shows its pattern in an icon: what lies beneath, the swatch, its transform, and what lies on top.
+# How each kind shows its pattern in an icon: what lies beneath, each swatch with its transform, and what lies on top.
 ICONS = {
     "Wall": (
         "",
-        'width="170" height="170" rx="8"',
-        "matrix(.95 .24 0 1 52 22)",
+        [('width="170" height="170" rx="8"', "matrix(.95 .24 0 1 52 22)")],
         '<rect x="26" y="18" width="40" height="184" rx="18" fill="{ground}" stroke="#b8967c" stroke-width="4"/>'
         '<path d="M38 50v132" stroke="#fff" stroke-opacity=".6" stroke-width="7" stroke-linecap="round"/>'
         '<ellipse cx="46" cy="29" rx="19" ry="11" fill="#fffcf8" stroke="#b8967c" stroke-width="4"/>'
@@ -27,15 +26,18 @@ ICONS = {
     ),
     "Floor": (
         '<path d="M14 122L128 186L242 122v18L128 204L14 140Z" fill="#cfa880" stroke="#b8967c" stroke-width="4"/>',
-        'width="200" height="200" rx="6"',
-        "matrix(.58 .33 -.58 .33 128 54)",
+        [('width="200" height="200" rx="6"', "matrix(.58 .33 -.58 .33 128 54)")],
         "",
     ),
+    # A trim runs along the tops of the walls, so its icon is a corner of two walls with the band along their tops.
     "Shelves": (
-        '<path d="M62 120v56l34 -38M146 166v56l34 -38" fill="none" stroke="#a87452" stroke-width="11"/>'
-        '<path d="M18 100L168 182L240 142v16L168 198L18 116Z" fill="#cfa880" stroke="#b8967c" stroke-width="4"/>',
-        'width="200" height="100" rx="6"',
-        "matrix(.76 .415 -.74 .4 91 59)",
+        '<path d="M128 44L20 98v112l108 -54L236 210V98Z" fill="#f1e4d4" stroke="#b8967c" stroke-width="4"/>'
+        '<path d="M128 156v-70" stroke="#e2d0bb" stroke-width="4"/>'
+        '<path d="M22 141L128 88L234 141" fill="none" stroke="#dcc6ad" stroke-width="7"/>',
+        [
+            ('width="120" height="44" rx="0"', "matrix(.9 -.45 0 .9 20 98)"),
+            ('width="120" height="44" rx="0"', "matrix(.9 .45 0 .9 128 44)"),
+        ],
         "",
     ),
 }
@@ -74,11 +76,15 @@ def _project(flat, kind):
 
 
 def _icon(kind, ground, drawing):
-    beneath, swatch, transform, above = ICONS[kind]
-    body = f"""<g stroke-linejoin="round" stroke-linecap="round">{beneath}
+    beneath, swatches, above = ICONS[kind]
+    faces = "".join(
+        f"""
       <g transform="{transform}">
-        <clipPath id="swatch"><rect {swatch}/></clipPath>
-        <g clip-path="url(#swatch)">{drawing}</g>
+        <clipPath id="swatch{index}"><rect {swatch}/></clipPath>
+        <g clip-path="url(#swatch{index})">{drawing}</g>
         <rect {swatch} fill="none" stroke="#b8967c" stroke-width="5"/>
-      </g>{above.format(ground=ground)}</g>"""
+      </g>"""
+        for index, (swatch, transform) in enumerate(swatches)
+    )
+    body = f"""<g stroke-linejoin="round" stroke-linecap="round">{beneath}{faces}{above.format(ground=ground)}</g>"""
     return render_svg(_svg(256, 256, body))

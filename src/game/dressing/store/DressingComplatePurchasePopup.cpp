@@ -39,6 +39,7 @@ DESCRIBE(DressingComplatePurchasePopup, Component) {
     type.Field("nameText", &Popup::nameText).Required();
     type.Field("cost", &Popup::cost).Required();
     type.Field("iconCurrency", &Popup::iconCurrency).Required();
+    type.Field("buyWords", &Popup::buyWords).Required();
     type.Field("shortOfMoney", &Popup::shortOfMoney).Required();
     type.Method("AcceptPurchase", &Popup::AcceptPurchase);
     type.Method("CancelPurchase", &Popup::CancelPurchase);
@@ -56,8 +57,8 @@ void DressingComplatePurchasePopup::ShowPurchase(Ref<StoreItem> cell) {
     storeItem = cell;
     TryOn();
     nameText->SetText(Localization::Get(cell->Product()->name()));
-    cost->SetText(std::to_string(cell->Product()->costAmmount()));
     iconCurrency->SetPicture(cell->Currency()->Icon());
+    ShowTotalOnBuyButton(cell->Product()->costAmmount(), *cost, *iconCurrency, *buyWords);
     shortOfMoney->SetActive(!cell->CanAfford(1));
     SetActive(true);
 }

@@ -36,6 +36,8 @@ private:
     Ref<engine::Text> nameText;
     Ref<engine::Text> cost;
     Ref<engine::Image> iconCurrency;
+    /// The buy button's word, which a free piece does without.
+    Ref<Node> buyWords;
     Ref<Node> shortOfMoney;
 
     Ref<StoreItem> storeItem;

@@ -26,6 +26,7 @@ DESCRIBE(CompletePurchaseWindow, Component) {
     type.Field("stockOfFurniture", &CompletePurchaseWindow::stockOfFurniture).Required();
     type.Field("amountText", &CompletePurchaseWindow::amountText).Required();
     type.Field("totalToPay", &CompletePurchaseWindow::totalToPay).Required();
+    type.Field("buyWords", &CompletePurchaseWindow::buyWords).Required();
     type.Field("shortOfMoney", &CompletePurchaseWindow::shortOfMoney).Required();
 }
 
@@ -52,7 +53,7 @@ void CompletePurchaseWindow::ChangeCounter(int change) {
         counter += change;
     }
     amountText->SetText(std::to_string(counter));
-    totalToPay->SetText(std::to_string(cell->Product()->costAmmount() * counter));
+    ShowTotalOnBuyButton(cell->Product()->costAmmount() * counter, *totalToPay, *iconCurrency, *buyWords);
     buttonMinusAmount->SetInteractable(counter > 1);
     buttonPlusAmount->SetInteractable(item->HasRoomFor(counter + 1));
     shortOfMoney->SetActive(!cell->CanAfford(counter));

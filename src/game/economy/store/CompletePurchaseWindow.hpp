@@ -42,6 +42,8 @@ private:
     Ref<engine::Text> stockOfFurniture;
     Ref<engine::Text> amountText;
     Ref<engine::Text> totalToPay;
+    /// The buy button's word, which a free piece does without.
+    Ref<Node> buyWords;
     /// Shown while the total is more than the player has.
     Ref<Node> shortOfMoney;
 

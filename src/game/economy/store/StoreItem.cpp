@@ -85,6 +85,13 @@ void StoreItem::ShowPrice() {
     }
 }
 
+void ShowTotalOnBuyButton(int total, engine::Text& label, Component& currencyIcon, Node& words) {
+    const bool paid = total > 0;
+    label.SetText(paid ? std::to_string(total) : Localization::Get("Store_Free"));
+    currencyIcon.SetActive(paid);
+    words.SetActive(paid);
+}
+
 void StoreItem::ShowProduct() {
     if (nameText) {
         const auto set = product->GetInventoryItem().As<HouseInventoryData>();

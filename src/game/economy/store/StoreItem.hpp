@@ -79,4 +79,7 @@ private:
     DESCRIBED(StoreItem);
 };
 
+/// Writes a total onto a buy button, whose word and currency go when the total is nothing, as on a free cell.
+void ShowTotalOnBuyButton(int total, engine::Text& label, Component& currencyIcon, Node& words);
+
 } // namespace trovelle
