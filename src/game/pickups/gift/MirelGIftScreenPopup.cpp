@@ -22,6 +22,30 @@ namespace trovelle {
 namespace {
 
 constexpr int messageCount = 20;
+/// A mask of the notes read since the last had all been read, so that none comes twice before every other
+/// has.
+constexpr std::string_view messagesReadKey = "GiftMessagesRead";
+
+/// A note not read yet, counted from 1.
+int DrawMessage() {
+    constexpr unsigned every = (1u << messageCount) - 1;
+    unsigned read = unsigned(engine::Preferences::GetInt(messagesReadKey)) & every;
+    if (read == every) {
+        read = 0;
+    }
+    std::vector<int> unread;
+    for (int number = 1; number <= messageCount; ++number) {
+        if ((read & (1u << (number - 1))) == 0) {
+            unread.push_back(number);
+        }
+    }
+    const int number = engine::Random::Pick(unread);
+    const unsigned drawn = 1u << (number - 1);
+    // Once all have been read they start over, but for the one just read.
+    read |= drawn;
+    engine::Preferences::SetInt(messagesReadKey, int(read == every ? drawn : read));
+    return number;
+}
 
 } // namespace
 
@@ -37,8 +61,7 @@ void MirelGIftScreenPopup::Awake() {
 
 void MirelGIftScreenPopup::OnEnable() {
     ModalWithClosePopup::OnEnable();
-    const int number = engine::Random::Range(1, messageCount + 1);
-    message->SetText(Localization::Get(fmt::format("MirelGift_MessageRandom_{}", number)));
+    message->SetText(Localization::Get(fmt::format("MirelGift_MessageRandom_{}", DrawMessage())));
 }
 
 void MirelGIftScreenPopup::OnBackKey() {
