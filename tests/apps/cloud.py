@@ -290,8 +290,9 @@ class Cloud(ServerTest):
         news("key", "address")
         for change in [["push", "address", '{"title": "Yours"}'], ["node", "Users/d", '{"Firebase": {"A": "b"}}']]:
             subprocess.run([SERVER, self.folder / "server", *change], check=True)
-        self.assertEqual(news("guess", "other"), {"node": None, "messages": []})
-        self.assertEqual(news("key", "address"), {"node": {"Firebase": {"A": "b"}}, "messages": [{"title": "Yours"}]})
+        self.assertEqual(news("guess", "other"), {"node": None, "messages": [], "taken": True})
+        self.assertEqual(news("key", "address"),
+                         {"node": {"Firebase": {"A": "b"}}, "messages": [{"title": "Yours"}], "taken": False})
         self.assertEqual(call("/devices/news", {"deviceId": "d", "token": "address"}),
                          (400, "The request is malformed"))
 

@@ -235,6 +235,36 @@ class Intruders(ServerTest):
         self.assertEqual(self.server_warnings().count(" is refused"), 4)
         self.play("adult", LOADED, "until pref config_test_string = B")
 
+    def test_a_device_id_taken_first_is_given_up_for_a_fresh_one(self):
+        def squat(install, claim):
+            """An install whose id a stranger learnt and claimed before the game first asked; that id."""
+            taken = f"{install}-id"
+            (self.folder / install).mkdir()
+            (self.folder / install / "device-id").write_text(taken)
+            claim(taken)
+            return taken
+
+        def fresh_id(install, taken):
+            fresh = (self.folder / install / "device-id").read_text()
+            self.assertNotEqual(fresh, taken)
+            self.assertIn(f"The device id {taken} is another install's", self.logs)
+            return fresh
+
+        # The install learns it from its news, and has its own node under the fresh id.
+        taken = squat("adult", lambda device: self.news(device, "stranger's key"))
+        self.play("adult", HOME, "wait 20")
+        fresh = fresh_id("adult", taken)
+        subprocess.run([SERVER, self.folder / "server", "node", f"Users/{fresh}", NODE], check=True)
+        self.play("adult", LOADED, "until pref config_test_string = B")
+
+        # Or from its registration as a tester, when no news come.
+        taken = squat("tester", lambda device: self.cheats("/devices", registration(device), proof_of("stranger")))
+        host = self.misbehaving_host(lambda path: (500, "") if path.startswith("/devices") else None)
+        self.play("tester", HOME, "include devtools/steps/codes.play", "tap Codes_Popup/Code", "type ñRegisterYou Wren",
+                  "tap Redeem", 'until visible "RegisterTester: Registered*"', "expect pref dUIToServer = 1", host=host)
+        fresh = fresh_id("tester", taken)
+        self.assertEqual(self.stored("SELECT id FROM testers ORDER BY id"), [(fresh,), (taken,)])
+
     def test_password_guesses_slow_down_a_stranger_alone(self):
         def sign_in(password, install):
             credential = {"providerId": "password", "email": "wren@example.com", "secret": password,
@@ -303,11 +333,14 @@ class Intruders(ServerTest):
         for session, claimed, proven in [(guest["session"], "wren@example.com", ""),
                                          (wren["session"], "robin@example.com", "wren@example.com")]:
             token = json.loads(call("/auth/token", {}, session)[1])["idToken"]
-            record = {"name": "x", "email": claimed, "deviceId": "", "avatar": "", "raw": "mine"}
+            # Nor does a record name another's device: the install's label is kept only as the game makes it.
+            record = {"name": "x", "email": claimed, "deviceId": SIMULATED, "avatar": "", "raw": "mine"}
             graphql(token, "CreateUser", payload=record)
-            self.assertEqual(graphql(token, "CurrentUser")["data"]["me"]["email"], proven)
-            graphql(token, "UpdateUser", payload=record)
-            self.assertEqual(graphql(token, "CurrentUser")["data"]["me"]["email"], proven)
+            me = graphql(token, "CurrentUser")["data"]["me"]
+            self.assertEqual((me["email"], me["deviceId"]), (proven, ""))
+            graphql(token, "UpdateUser", payload={**record, "deviceId": "q8Zr/3xKp0Vw1mNc2LsTuA"})
+            me = graphql(token, "CurrentUser")["data"]["me"]
+            self.assertEqual((me["email"], me["deviceId"]), (proven, "q8Zr/3xKp0Vw1mNc2LsTuA"))
 
 
 unittest.main(argv=sys.argv[:1] + sys.argv[3:])

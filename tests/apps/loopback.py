@@ -17,10 +17,10 @@ PATIENCE_SECONDS = 500
 loopback = urllib.request.build_opener(urllib.request.ProxyHandler({}))
 
 
-def request(url, body, token=""):
+def request(url, body, token="", kind=None):
     """The status and the text of the answer to a POST, or without a body to a GET."""
     data = body if body is None or isinstance(body, bytes) else json.dumps(body).encode()
-    kind = "application/x-www-form-urlencoded" if "/reset" in url else "application/json"
+    kind = kind or ("application/x-www-form-urlencoded" if "/reset" in url else "application/json")
     headers = {"Authorization": f"Bearer {token}", "Content-Type": kind}
     try:
         with loopback.open(urllib.request.Request(url, data, headers), timeout=PATIENCE_SECONDS) as reply:
@@ -108,7 +108,8 @@ class ServerTest(unittest.TestCase):
                 token = self.headers.get("Authorization", "").removeprefix("Bearer ")
                 operation = named[1].decode() if named else self.path
                 heard.append((operation, (body or b"").decode(errors="replace")))
-                status, text = answer(operation) or request(real + self.path, body, token)
+                kind = self.headers["Content-Type"]
+                status, text = answer(operation) or request(real + self.path, body, token, kind)
                 tokens.update({token}, secrets_in(body), secrets_in(text))
                 if status is None:
                     self.rfile.read(1)  # Until the game gives up.

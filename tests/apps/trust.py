@@ -84,7 +84,8 @@ class Trust(ServerTest):
 
         adult, form, _ = claim("adult", HOME)
         self.assertLess(adult, 65)
-        self.assertEqual(form["uuid"], [DEVICE])
+        # The tester's install has the simulated device's id, so the adult's took a fresh one of its own.
+        self.assertEqual(form["uuid"], [(self.folder / "adult/device-id").read_text()])
 
     def test_a_child_names_no_device_and_registers_as_no_tester(self):
         heard = []
@@ -151,6 +152,37 @@ class Trust(ServerTest):
             self.play(install, HOME, *checks, host=host)
         self.assertEqual(heard, [])
         self.assertIn(f"The host {beyond} is not used", self.logs)
+
+    def test_the_whole_data_folder_is_its_users_alone(self):
+        """The save holds an address and tokens, and the device's id is what a stranger would claim first."""
+        os.umask(0o022)
+        install = self.folder / "adult"
+
+        def opened_to_others():
+            everything = [install, *install.rglob("*")]
+            return {str(each.relative_to(install)): oct(stat.S_IMODE(each.lstat().st_mode))
+                    for each in everything if not each.is_symlink() and each.lstat().st_mode & 0o077}
+
+        def play(*lines):
+            """With the game's own server, in the data folder."""
+            environment = {name: value for name, value in os.environ.items() if name != "TROVELLE_SERVER"}
+            run = subprocess.run([DRIVER, "--data", install, "--shots", self.folder], input="\n".join([*lines, ""]),
+                                 capture_output=True, text=True, env=environment, timeout=500)
+            self.assertEqual(run.returncode, 0, run.stderr[-3000:])
+
+        # From the first start: the save, the keys, the logs, the server's records, the testers' snapshots.
+        play("include devtools/steps/qa_menu.play", "wait 20")
+        self.assertTrue((install / "server").is_dir() and (install / "private").is_dir())
+        self.assertTrue((install / "SnapShots").is_dir() and (install / "analytics.log").is_file())
+        self.assertEqual(opened_to_others(), {})
+        # What an older version left open to others is closed at the next start.
+        (install / "device-id").write_text("0123456789abcdef0123456789abcdef")
+        (install / "SystemPictures").mkdir()
+        (install / "SystemPictures/SYSTEM_PICTURE_1.png").write_bytes(b"")
+        for each in [install, *install.rglob("*")]:
+            each.chmod(0o755 if each.is_dir() else 0o644)
+        play("include steps/loaded.play", "wait 20")
+        self.assertEqual(opened_to_others(), {})
 
     def test_keys_tokens_and_mail_are_for_their_owner_alone(self):
         os.umask(0o022)

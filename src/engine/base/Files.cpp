@@ -97,6 +97,26 @@ bool CreatePrivateFolder(const std::filesystem::path& path) {
     return true;
 }
 
+void ClosePrivateFolder(const std::filesystem::path& path) {
+    if (!CreatePrivateFolder(path)) {
+        return;
+    }
+    namespace fs = std::filesystem;
+    constexpr fs::perms othersAll = fs::perms::group_all | fs::perms::others_all;
+    std::error_code error;
+    for (fs::recursive_directory_iterator each(path, error), end; !error && each != end;
+         each.increment(error)) {
+        const fs::file_status status = each->symlink_status(error);
+        if (!error && (fs::is_directory(status) || fs::is_regular_file(status)) &&
+            (status.permissions() & othersAll) != fs::perms::none) {
+            fs::permissions(each->path(), othersAll, fs::perm_options::remove, error);
+        }
+    }
+    if (error) {
+        Log::Error("Could not close all that {} holds: {}", path.string(), error.message());
+    }
+}
+
 TemporaryFolder::TemporaryFolder() {
     std::string name = std::filesystem::temp_directory_path() / "scratch-XXXXXX";
     if (!mkdtemp(name.data())) {

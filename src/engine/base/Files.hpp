@@ -28,6 +28,11 @@ enum class FileAccess {
 /// to everyone else. Logs the reason and returns false when it fails.
 [[nodiscard]] bool CreatePrivateFolder(const std::filesystem::path& path);
 
+/// Closes the folder, as `CreatePrivateFolder` does, and every folder and file that it already holds to
+/// everyone but their owner. A link is left alone, and so is where it leads, which may lie outside. Logs
+/// what it cannot close.
+void ClosePrivateFolder(const std::filesystem::path& path);
+
 /// A new, empty folder that is removed with all it holds when this object goes.
 class TemporaryFolder {
 public:

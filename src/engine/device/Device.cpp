@@ -10,9 +10,11 @@
 #include <SDL.h>
 #include <ifaddrs.h>
 #include <net/if.h>
+#include <sys/stat.h>
 #include <sys/utsname.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace engine::Device {
 namespace {
@@ -40,16 +42,24 @@ std::filesystem::path UserDataFolder() {
     return chosen.is_absolute() ? chosen : std::filesystem::path(Environment("HOME")) / ".local/share";
 }
 
-std::string InstallationId() {
-    const std::filesystem::path path = DataFolder() / "device-id";
-    if (const auto stored = ReadFile(path); stored && !IsBlank(*stored)) {
-        return Trim(*stored);
-    }
+constexpr const char* idFile = "device-id";
+
+std::optional<std::string> StoredId() {
+    const auto stored = ReadFile(DataFolder() / idFile);
+    return stored && !IsBlank(*stored) ? std::optional(Trim(*stored)) : std::nullopt;
+}
+
+std::string NewId() {
     std::string id = ToHex(SecureRandomBytes(16));
-    if (!WriteFile(path, id)) {
+    if (!WriteFile(DataFolder() / idFile, id, FileAccess::Owner)) {
         Log::Warning("The device id will change at the next start");
     }
     return id;
+}
+
+std::string InstallationId() {
+    const std::optional<std::string> stored = StoredId();
+    return stored ? *stored : NewId();
 }
 
 DeviceFacts SystemFacts() {
@@ -112,6 +122,11 @@ const std::filesystem::path& DataFolder() {
 }
 
 void SetDataFolder(const std::filesystem::path& folder) {
+    // The folder holds the save, with an address and tokens in it, the device's id and keys, the server's
+    // records, pictures and logs: it is its user's alone. Whatever the game makes from now on, in it or
+    // through a library that picks the modes itself, is closed to others from the start, and what an older
+    // version left open is closed now.
+    umask(S_IRWXG | S_IRWXO);
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error) {
@@ -120,11 +135,21 @@ void SetDataFolder(const std::filesystem::path& folder) {
                         "above it writable, or free some space, and start the game again.",
                         folder.string(), error.message()));
     }
+    ClosePrivateFolder(folder);
     state.dataFolder = folder;
+    // A simulated device has the id of its own that it was given when it found its first one taken.
+    if (const std::optional<std::string> stored = state.real ? std::nullopt : StoredId()) {
+        state.facts.uniqueId = *stored;
+    }
 }
 
 const DeviceFacts& Facts() {
     return state.facts;
+}
+
+const std::string& RenewUniqueId() {
+    state.facts.uniqueId = NewId();
+    return state.facts.uniqueId;
 }
 
 float BatteryLevel() {

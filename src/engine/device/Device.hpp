@@ -33,9 +33,13 @@ void Reset();
 
 /// Exists on return. A simulated device that was given none has a temporary one.
 const std::filesystem::path& DataFolder();
+/// Closes the folder, and all that the process creates from now on, to everyone but the user.
 void SetDataFolder(const std::filesystem::path& folder);
 
 const DeviceFacts& Facts();
+/// Gives this installation a fresh `uniqueId`, which it keeps from now on: for one that finds its id taken by
+/// another installation.
+const std::string& RenewUniqueId();
 /// From 0 to 1, or -1 without a battery.
 float BatteryLevel();
 

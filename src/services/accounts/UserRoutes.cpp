@@ -22,16 +22,28 @@ std::string ProvenEmail(Database& database, const std::string& uid) {
     return login.IsNull() ? "" : login["name"].AsText();
 }
 
+/// The install's own label, which the game makes at random and nothing takes as proof. It is kept only in the
+/// form that the game gives it (a GUID in Base64, at most 22 letters, digits and "/"), so that a record never
+/// names a device of another's, whose ids are longer, nor holds anything else; otherwise it is empty.
+std::string CloudDeviceId(const Json& payload) {
+    constexpr size_t longest = 22;
+    const std::string id = payload["deviceId"].IsText() ? payload["deviceId"].AsText() : "";
+    const bool made = id.size() <= longest && std::ranges::all_of(id, [](char c) {
+                          return std::isalnum(static_cast<unsigned char>(c)) || c == '/';
+                      });
+    return made ? id : "";
+}
+
 Json CreateUser(Database& database, const std::string& uid, const Json& payload) {
     const Json created = database.First(
         "INSERT OR IGNORE INTO users (uid, name, email, deviceId) VALUES (?, ?, ?, ?) RETURNING uid",
-        {uid, payload["name"].AsText(), ProvenEmail(database, uid), payload["deviceId"].AsText()});
+        {uid, payload["name"].AsText(), ProvenEmail(database, uid), CloudDeviceId(payload)});
     return Json::Object({{"createUser", !created.IsNull()}});
 }
 
 Json UpdateUser(Database& database, const std::string& uid, const Json& payload) {
     database.Run("UPDATE users SET name = ?, email = ?, deviceId = ?, avatar = ?, raw = ? WHERE uid = ?",
-                 {payload["name"].AsText(), ProvenEmail(database, uid), payload["deviceId"].AsText(),
+                 {payload["name"].AsText(), ProvenEmail(database, uid), CloudDeviceId(payload),
                   payload["avatar"].AsText(), payload["raw"].AsText(), uid});
     return CurrentUser(database, uid);
 }

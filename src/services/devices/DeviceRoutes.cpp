@@ -52,13 +52,15 @@ const Route news("POST", "/devices/news", [](ServerRequest& request) {
     Json reachedAt = body["topics"];
     reachedAt.Append(body["token"]);
     Register(request.database, mailbox, deviceId, reachedAt);
-    // Another install that gives the same id still takes its own messages.
-    const Json node =
-        ClaimDevice(request.database, deviceId, InstallProof(key))
-            ? request.database.First("SELECT value FROM deviceNodes WHERE path = ?", {"Users/" + deviceId})
-            : Json();
+    // Another install that gives the same id still takes its own messages, and learns that the id is taken,
+    // so that it takes a fresh one of its own rather than go without its node for good.
+    const bool claimed = ClaimDevice(request.database, deviceId, InstallProof(key));
+    const Json node = claimed ? request.database.First("SELECT value FROM deviceNodes WHERE path = ?",
+                                                       {"Users/" + deviceId})
+                              : Json();
     return Json::Object({{"node", node.IsNull() ? Json() : Json::Parse(node["value"].AsText())},
-                         {"messages", TakeMessages(request.database, mailbox)}});
+                         {"messages", TakeMessages(request.database, mailbox)},
+                         {"taken", !claimed}});
 });
 
 } // namespace

@@ -22,6 +22,9 @@ constexpr const char* keyFile = "device.json";
 constexpr size_t keyBytes = 32;
 
 Global<std::string> deviceKey;
+// Once a start at most, so that an answer that always says the id is taken does not change it again and
+// again.
+Global<bool> idRenewed;
 
 /// Shows the service that the news it gives are this install's: the device's id is no secret, and the
 /// support screen shows it. Made once, at random.
@@ -71,6 +74,16 @@ std::string DeviceService::SignInProof() {
     return ToHex(Sha256("sign-in " + DeviceKey()));
 }
 
+bool DeviceService::TakeFreshId() {
+    if (std::exchange(*idRenewed, true)) {
+        return false;
+    }
+    const std::string taken = Device::Facts().uniqueId;
+    Log::Warning("The device id {} is another install's; this one takes the id {}", taken,
+                 Device::RenewUniqueId());
+    return true;
+}
+
 void DeviceService::SetSubscribed(const std::string& topic, bool subscribed) {
     std::vector<std::string> topics = Topics();
     std::erase(topics, topic);
@@ -96,6 +109,9 @@ Task<std::optional<DeviceService::News>> DeviceService::FetchNews() {
     if (!reply.Succeeded() || !reply.body["messages"].IsArray()) {
         Log::Error("No news for this device: {}", reply.error);
         co_return std::nullopt;
+    }
+    if (reply.body["taken"] == Json(true) && TakeFreshId()) {
+        co_return co_await FetchNews();
     }
     News news{.node = reply.body["node"]};
     std::ranges::transform(reply.body["messages"].Items(), std::back_inserter(news.messages), ReadMessage);

@@ -34,6 +34,11 @@ std::string InstallProof();
 /// Shows the sign-in service which install asks. It is another digest of the same key, so that it opens
 /// nothing at the testers' service, should the two live on different hosts.
 std::string SignInProof();
+/// For a service that answers that another install has the device's id: whoever read the id and took it
+/// first, or this install before it lost its key. A fresh id is this install's own from its next request,
+/// so that it is not refused for good. False, and nothing changes, when it has had a fresh one since the
+/// game started: an answer that always says so does not change the id again and again.
+bool TakeFreshId();
 /// It lasts over restarts. The service learns of it with the next `FetchNews`.
 void SetSubscribed(const std::string& topic, bool subscribed);
 

@@ -85,7 +85,10 @@ Json Refused() {
 const Route registerDevice("POST", "/api/v2/cheats/game/devices", [](ServerRequest& request) {
     const std::string& id = request.Field("deviceUniqueIdentifier");
     if (!IsFromItsInstall(request, id, true)) {
-        return Refused();
+        // An install learns that the id is another's, so that it takes a fresh one of its own.
+        Json answer = Refused();
+        answer.Set("taken", !request.bearerToken.empty());
+        return answer;
     }
     const std::string& email = request.Field("mailAddress");
     const std::string key = NewKey(HasHadTooManyWrongKeys(request) ? longKeyDigits : shortKeyDigits);

@@ -37,5 +37,28 @@ TEST(Files, AFileForItsOwnerIsClosedToOthersFromTheStart) {
     EXPECT_EQ(ReadFile(open / "key.txt"), "123456");
 }
 
+TEST(Files, APrivateFolderIsClosedWithAllItHoldsButNotWhereALinkLeads) {
+    const TemporaryFolder scratch;
+    const fs::path folder = scratch.Path() / "data";
+    const fs::path outside = scratch.Path() / "outside.txt";
+    fs::create_directories(folder / "photos");
+    for (const fs::path& file : {folder / "save.db", folder / "photos/one.png", outside}) {
+        ASSERT_TRUE(WriteFile(file, "x"));
+        fs::permissions(file, fs::perms::all);
+    }
+    fs::permissions(folder, fs::perms::all);
+    fs::permissions(folder / "photos", fs::perms::all);
+    fs::create_symlink(outside, folder / "link");
+
+    ClosePrivateFolder(folder);
+    for (const fs::path& each : {folder, folder / "photos"}) {
+        EXPECT_EQ(Mode(each), fs::perms::owner_all) << each;
+    }
+    for (const fs::path& each : {folder / "save.db", folder / "photos/one.png"}) {
+        EXPECT_EQ(Mode(each), fs::perms::owner_all) << each;
+    }
+    EXPECT_EQ(Mode(outside), fs::perms::all);
+}
+
 } // namespace
 } // namespace engine

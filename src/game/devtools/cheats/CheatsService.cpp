@@ -80,8 +80,11 @@ void AskAboutMissingToken(const std::string& userName) {
                           {"Continue", "Cancel"}, onAnswer);
 }
 
-void OnSusbcribedSuccess(const Json& answer) {
+void OnSusbcribedSuccess(const Json& answer, const std::string& userName, bool skipTokenCheck) {
     const std::string message = TextOf(answer["message"]);
+    if (SuccessOf(answer) == 0 && answer["taken"] == Json(true) && services::DeviceService::TakeFreshId()) {
+        return CheatsManager::RegisterTester(userName, skipTokenCheck);
+    }
     if (SuccessOf(answer) == 0) {
         return CheatsManager::Complain(fmt::format("RegisterTester: Not subscribed ({})", message));
     }
@@ -166,7 +169,9 @@ void CheatsManager::RegisterTester(const std::string& userName, bool skipTokenCh
                          {"resH", std::to_string(engine::Screen::Height())},
                          {"resW", std::to_string(engine::Screen::Width())},
                          {"framerate", std::to_string(engine::Runtime::TargetFrameRate())}},
-                        OnSusbcribedSuccess);
+                        [userName, skipTokenCheck](const Json& answer) {
+                            OnSusbcribedSuccess(answer, userName, skipTokenCheck);
+                        });
 }
 
 void CheatsManager::VerifyMe(const std::string& key, Callback<> onSuccess, Callback<> onError) {
