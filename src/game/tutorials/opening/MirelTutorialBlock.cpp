@@ -53,27 +53,27 @@ Task<> MirelTutorialBlock::Talk(std::string block) {
     co_await engine::While([this] { return flowchart->HasExecutingBlocks(); });
 }
 
-Task<> MirelTutorialBlock::AskToTap(Hand hand, Ref<engine::Button> button) {
+Task<> MirelTutorialBlock::AskToTap(Hand hand, Ref<engine::Button> button, std::optional<Vec2> window) {
     const auto tapped = std::make_shared<bool>(false);
     button->onClick.Add(this, [tapped] { *tapped = true; });
-    tutorialController->PointAt(hand, button->GetNode());
+    tutorialController->PointAt(hand, button->GetNode(), window);
     co_await engine::Until([tapped] { return *tapped; });
     tutorialController->TurnOffHand();
 }
 
-Task<> MirelTutorialBlock::AskToTapOnHud(Ref<Node> button) {
+Task<> MirelTutorialBlock::AskToTapOnHud(Ref<Node> button, Vec2 window) {
     button->SetActive(true);
     Hud().EnableInteraction();
-    co_await AskToTap(Hand::Down, button->GetComponent<engine::Button>());
+    co_await AskToTap(Hand::Down, button->GetComponent<engine::Button>(), window);
     Hud().DisableInteraction();
 }
 
-Task<> MirelTutorialBlock::AskToAccept(Ref<RewardPopup> popup, double patience, Hand hand) {
+Task<> MirelTutorialBlock::AskToAccept(Ref<RewardPopup> popup, double patience, Hand hand, Vec2 window) {
     const auto isTaken = [popup] { return !popup || !popup->IsShown(); };
     const double deadline = engine::Time::Now() + patience;
     co_await engine::Until([=] { return isTaken() || engine::Time::Now() >= deadline; });
     if (!isTaken()) {
-        tutorialController->PointAt(hand, popup->AcceptButton()->GetNode());
+        tutorialController->PointAt(hand, popup->AcceptButton()->GetNode(), window);
         co_await engine::Until(isTaken);
         tutorialController->TurnOffHand();
     }

@@ -37,12 +37,13 @@ protected:
     Task<bool> Initialised();
     /// Runs a block of the step's conversation to its end.
     Task<> Talk(std::string block);
-    /// Points at a button until it is tapped.
-    Task<> AskToTap(Hand hand, Ref<engine::Button> button);
+    /// Points at a button until it is tapped, with a lit window of that size in the canvas's units, or else
+    /// the button's own with a margin.
+    Task<> AskToTap(Hand hand, Ref<engine::Button> button, std::optional<Vec2> window = std::nullopt);
     /// The same for a button of the HUD, which it shows first.
-    Task<> AskToTapOnHud(Ref<Node> button);
+    Task<> AskToTapOnHud(Ref<Node> button, Vec2 window);
     /// Waits for the reward to be taken, and points at its button with that hand if that takes a while.
-    Task<> AskToAccept(Ref<RewardPopup> popup, double patience, Hand hand);
+    Task<> AskToAccept(Ref<RewardPopup> popup, double patience, Hand hand, Vec2 window);
     /// Points at a place in the world until the screen is touched anywhere.
     Task<> AskToTouch(Hand hand, Ref<Node> place, Vec2 window);
     static Ref<UnlockedItemsMirelBFD> OpenReward();

@@ -39,8 +39,9 @@ public:
 
     // Hints (TutorialHints.cpp). Windows are in canvas units.
     void ShowCanvas(bool shown);
-    /// Shows the canvas, and a hand that stays on a button. On the HUD, all around the button is dimmed.
-    void PointAt(HandsType type, Ref<Node> button);
+    /// Shows the canvas, and a hand that stays on a button. On the HUD, all around the window is dimmed: one
+    /// of that size, or else the button's own with a margin.
+    void PointAt(HandsType type, Ref<Node> button, std::optional<Vec2> window = std::nullopt);
     /// The same for a place in the world. If the node takes clicks, it gets every tap in the window.
     void PointAt(HandsType type, Ref<Node> target, Vec2 offset, Vec2 window);
     /// A hand that stays on a point of the screen. Without the background, every touch gets through.
@@ -80,7 +81,7 @@ private:
 
     Ref<Node> ShowHand(Ref<HandMaskUI> hand, Vec2 position, bool withBackground);
     void MoveHand(HandMaskUI& hand, Vec2 position);
-    Task<> FollowButton(HandsType type, Ref<Node> button);
+    Task<> FollowButton(HandsType type, Ref<Node> button, std::optional<Vec2> window);
     /// Where a hand's fingertip rests, how far it turns and whether it is mirrored.
     struct HandPose {
         Vec2 tip;
@@ -89,7 +90,7 @@ private:
     };
     void PoseHand(HandMaskUI& hand, const std::vector<HandPose>& poses,
                   const std::vector<HandObstacle>& obstacles);
-    void ShowWindowAround(const engine::Bounds& area);
+    void ShowWindowAround(const engine::Bounds& area, std::optional<Vec2> window);
     Task<> FollowInWorld(HandsType type, Ref<Node> target, Vec2 offset);
     Task<> HintTaps(Ref<engine::Flowchart> flowchart);
 

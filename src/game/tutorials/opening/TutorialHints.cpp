@@ -21,7 +21,7 @@ namespace trovelle {
 namespace {
 
 constexpr size_t secondaryHand = 2;
-/// Around a button, in canvas units.
+/// Around a button that is given no window of its own, in canvas units.
 constexpr Vec2 windowPadding{44};
 /// Between the window and the edge of the screen, so that its rounded rim shows whole.
 constexpr Vec2 windowRim{10};
@@ -126,15 +126,13 @@ void MirelTutorialController::ShowCanvas(bool shown) {
     tutorialCanvas->GetComponent<engine::Canvas>()->Fit();
 }
 
-void MirelTutorialController::PointAt(HandsType type, Ref<Node> button) {
+void MirelTutorialController::PointAt(HandsType type, Ref<Node> button, std::optional<Vec2> window) {
     ShowCanvas(true);
     // A screen lies above the dim layer, so a window would only show through it.
     const bool isOnScreen = bool(button->GetComponentInParent<NavigationItem>());
     SetHand(type, Vec2(0), !isOnScreen);
     fullbackground->SetActive(isOnScreen);
-    const Vec2i window = engine::Rect::Of(*button).Size() + windowPadding;
-    ResizeBackground(window.x, window.y);
-    following = Spawn(FollowButton(type, button));
+    following = Spawn(FollowButton(type, button, window));
 }
 
 void MirelTutorialController::PointAt(HandsType type, Ref<Node> target, Vec2 offset, Vec2 window) {
@@ -145,7 +143,7 @@ void MirelTutorialController::PointAt(HandsType type, Ref<Node> target, Vec2 off
     following = Spawn(FollowInWorld(type, target, offset));
 }
 
-Task<> MirelTutorialController::FollowButton(HandsType type, Ref<Node> button) {
+Task<> MirelTutorialController::FollowButton(HandsType type, Ref<Node> button, std::optional<Vec2> window) {
     const auto index = static_cast<size_t>(type);
     // On a screen the hand may also come from either side, whichever hides least of its buttons and words.
     const auto screen = button->GetComponentInParent<NavigationItem>();
@@ -171,7 +169,7 @@ Task<> MirelTutorialController::FollowButton(HandsType type, Ref<Node> button) {
         }
         PoseHand(*hands[index], poses,
                  screen ? Obstacles(screen->GetNode(), *button) : std::vector<Obstacle>{});
-        ShowWindowAround(area);
+        ShowWindowAround(area, window);
         co_await engine::EndOfFrame();
     }
 }
@@ -197,18 +195,21 @@ void MirelTutorialController::PoseHand(HandMaskUI& hand, const std::vector<HandP
     apply(*best);
 }
 
-void MirelTutorialController::ShowWindowAround(const engine::Bounds& area) {
-    // The window keeps its padding where there is room for it, and is cut back at the edges of the screen so
-    // that all of its rim shows; it never gets narrower than the button itself.
+void MirelTutorialController::ShowWindowAround(const engine::Bounds& area, std::optional<Vec2> window) {
     const engine::Rect& rect = engine::Rect::Of(*background);
     const Vec2 scale = rect.Size().x > 0 && rect.Size().y > 0
                            ? rect.ScreenBounds().Size() / rect.Size()
                            : Vec2(engine::Canvas::RootOf(*background)->ScaleFactor());
-    const Vec2 padding = windowPadding * scale / 2.0f;
-    const Vec2 screenSize(engine::Screen::Size());
+    const Vec2 half = window ? *window * scale / 2.0f : area.Size() / 2.0f + windowPadding * scale / 2.0f;
+    // Cut back at the edges of the screen, so that all of its rim shows.
     const Vec2 rim = windowRim * scale;
-    const Vec2 low = glm::min(glm::max(area.min - padding, rim), area.min);
-    const Vec2 high = glm::max(glm::min(area.max + padding, screenSize - rim), area.max);
+    Vec2 low = glm::max(area.Center() - half, rim);
+    Vec2 high = glm::min(area.Center() + half, Vec2(engine::Screen::Size()) - rim);
+    if (!window) {
+        // A margin never makes it narrower than the button itself.
+        low = glm::min(low, area.min);
+        high = glm::max(high, area.max);
+    }
     background->SetPosition((low + high) / 2.0f);
     const Vec2 units = (high - low) / scale;
     ResizeBackground(static_cast<int>(std::round(units.x)), static_cast<int>(std::round(units.y)));

@@ -18,6 +18,7 @@
 #include "game/economy/trading/ProductObject.hpp"
 #include "game/house/cards/DecorationItem.hpp"
 #include "game/house/screens/DecorationPopup.hpp"
+#include "game/presentation/banners/HandMaskUI.hpp"
 #include "game/progression/level/PlayerLevelUpPopup.hpp"
 #include "game/rooms/DecorationManager.hpp"
 #include "game/rooms/catalogue/DecorationItemData.hpp"
@@ -38,6 +39,14 @@ constexpr int movingBoxesId = 1025;
 constexpr float usualZoom = 3.25f;
 constexpr float decoratingZoom = 4.3f;
 constexpr float cameraSeconds = 0.5f;
+// The lit windows around what the player is shown, in the canvas's units.
+constexpr Vec2 hudButtonWindow{150, 150};
+constexpr Vec2 cellWindow{240, 300};
+constexpr Vec2 buyWindow{260, 200};
+constexpr Vec2 closeWindow{150, 150};
+constexpr Vec2 acceptWindow{250, 280};
+/// Around the hand as it drags: it lights the spot that the piece goes to as it comes there.
+constexpr Vec2 dragWindow{200, 200};
 
 Ref<DecorationItemData> DecorationOf(const InventoryItemData& item) {
     return DecorationItemsDatabase::GetItemByInventoryID(item.ID());
@@ -113,7 +122,7 @@ void BuyTutorialBlock::TidyRooms() {
 
 Task<> BuyTutorialBlock::Buy() {
     QoAnalytics::SendTutorialEvent("Tutorial_KeyItem_Furniture_start");
-    co_await AskToTapOnHud(Hud().StoresButton());
+    co_await AskToTapOnHud(Hud().StoresButton(), hudButtonWindow);
     Hud().TurnOnOverlayScreen();
     const auto store = Hud().CurrentStorePopup();
     co_await engine::Until([store] { return bool(store->GetComponentInChildren<StoreFurniture>()); });
@@ -126,21 +135,21 @@ Task<> BuyTutorialBlock::Buy() {
     co_await engine::Seconds(0.5);
 
     tab->ChangeFirstItemCanvasOrder();
-    co_await AskToTap(Hand::Down, tab->Cells().at(0)->GetComponent<engine::Button>());
+    co_await AskToTap(Hand::Down, tab->Cells().at(0)->GetComponent<engine::Button>(), cellWindow);
     tab->ReturnToNormalFirstItemCanvas();
     // The purchase window dims the store by itself.
     Hud().TurnOnBlockScreen();
     co_await engine::Seconds(0.5);
 
     tab->ChangeButtonBuyCanvasOrder();
-    co_await AskToTap(Hand::Down, tab->PurchaseWindow()->ButtonBuy());
+    co_await AskToTap(Hand::Down, tab->PurchaseWindow()->ButtonBuy(), buyWindow);
     tab->ReturnButtonBuyToNormal();
     QoAnalytics::SendTutorialEvent("Tutorial_FinishBuy");
     co_await engine::Seconds(1);
 
     Hud().TurnOnOverlayScreen();
     store->ChangeCloseButtonCanvasOrder();
-    co_await AskToTap(Hand::Select, store->CloseButton());
+    co_await AskToTap(Hand::Select, store->CloseButton(), closeWindow);
     Hud().TurnOffBlockScreen();
     ShowCounters();
     QoAnalytics::SendTutorialEvent("Tutorial_KeyItem_Furniture_Finished");
@@ -164,11 +173,11 @@ Task<> BuyTutorialBlock::GiveMaterials() {
     reward->SetItem(std::to_string(FloorID->ID()));
     reward->SetSprite(ShelveID->Icon(), Localization::Get(ShelveID->DataName()));
     ShelveID->SetAmount(1);
-    co_await AskToAccept(reward, 1, Hand::Select);
+    co_await AskToAccept(reward, 1, Hand::Select, acceptWindow);
 }
 
 Task<> BuyTutorialBlock::Decorate() {
-    co_await AskToTapOnHud(Hud().DecorationButton());
+    co_await AskToTapOnHud(Hud().DecorationButton(), hudButtonWindow);
     Hud().TurnOnBlockScreen();
     Camera().SmoothZoomTo(decoratingZoom, cameraSeconds);
     Camera().Focus(tutorialCenterDeco->Position(), cameraSeconds);
@@ -236,13 +245,16 @@ Task<> BuyTutorialBlock::ShowingHandAnimation(Ref<Node> card, Ref<Node> target) 
         return (area.min + area.max) / 2.0f;
     };
     while (true) {
-        const auto hand = tutorialController->SetHand(Hand::Down, cardMiddle(), false);
+        const auto hand = tutorialController->SetHand(Hand::Select, cardMiddle(), true);
+        tutorialController->ResizeBackground(static_cast<int>(dragWindow.x), static_cast<int>(dragWindow.y));
         co_await engine::Seconds(0.5);
         hand->GetComponent<engine::Animator>()->SetSpeed(0);
         const Vec2 start = hand->Position();
         for (float share = 0; share < 1; share += engine::Time::Delta()) {
             const Vec2 end = engine::Camera::Main()->WorldToScreen(target->Position());
-            hand->SetPosition(glm::mix(start, end, glm::smoothstep(0.0f, 1.0f, share)));
+            // The window goes with the hand.
+            hand->GetComponent<HandMaskUI>()->UpdatePosition(
+                Vec3(glm::mix(start, end, glm::smoothstep(0.0f, 1.0f, share)), 0));
             co_await engine::NextFrame();
         }
         co_await engine::Seconds(0.5);
@@ -260,7 +272,7 @@ Task<> BuyTutorialBlock::LevelUp() {
     const auto popup = Hud().CallModalPopupWithName("PlayerLevelUpBFD", false).As<PlayerLevelUpPopup>();
     QoAnalytics::SendTutorialEvent("Tutorial_LevelUp");
     popup->SetPlayerLevel(level);
-    co_await AskToAccept(popup, 2, Hand::Select);
+    co_await AskToAccept(popup, 2, Hand::Select, acceptWindow);
 }
 
 void BuyTutorialBlock::EndTutorial() {

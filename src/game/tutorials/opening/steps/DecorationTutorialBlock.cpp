@@ -18,8 +18,10 @@
 namespace trovelle {
 namespace {
 
-constexpr Vec2 houseWindow{760, 700};
+constexpr Vec2 houseWindow{300, 300};
 constexpr Vec2 pickupWindow{250, 280};
+constexpr Vec2 acceptWindow{250, 280};
+constexpr Vec2 hudButtonWindow{250, 280};
 constexpr Vec2 abovePickup{0, 0.3f};
 constexpr double openingSeconds = 8;
 /// How far a piece of trash may lie from the element that it hides.
@@ -140,7 +142,7 @@ class DecorationTutorialBlock : public MirelTutorialBlock {
         reward->SetCoins(CoinsRewards);
         reward->setXP(XpRewards);
         reward->setGems(shardsRewards);
-        co_await AskToAccept(reward, 1, Hand::Select);
+        co_await AskToAccept(reward, 1, Hand::Select, acceptWindow);
     }
 
     /// For a conversation that sends the player to look round the store.
@@ -148,7 +150,7 @@ class DecorationTutorialBlock : public MirelTutorialBlock {
 
     Task<> ShowStore() {
         co_await engine::Seconds(0.5);
-        co_await AskToTapOnHud(Hud().StoresButton());
+        co_await AskToTapOnHud(Hud().StoresButton(), hudButtonWindow);
         QoAnalytics::SendTutorialEvent("Tutorial_Open_Store");
         Camera().Focus(tutorialCenterDeco->Position(), 0.25f);
         Hud().PopUpInfo()->Show(tutorialKeyPopup, {}, false);

@@ -13,6 +13,11 @@ constexpr size_t taughtTab = 2;
 constexpr int taughtCell = 1;
 /// Trovelle's first real favour, asked for as the look is put on, so that it is there before the farewell.
 constexpr std::string_view firstFavour = "Mirel_Restore_001";
+// The lit windows around what the player is shown, in the canvas's units.
+constexpr Vec2 dressButtonWindow{250, 280};
+constexpr Vec2 tabWindow{250, 280};
+constexpr Vec2 cellWindow{171, 171};
+constexpr Vec2 wearWindow{200, 200};
 
 } // namespace
 
@@ -30,7 +35,7 @@ class DressingTutorial : public MirelTutorialBlock {
         co_await Talk("Init");
         co_await engine::Seconds(1);
 
-        co_await AskToTapOnHud(Hud().DressingButton());
+        co_await AskToTapOnHud(Hud().DressingButton(), dressButtonWindow);
         QoAnalytics::SendTutorialEvent("Tutorial_Open_Wardrove");
         const auto wardrobe = Hud().CurrentDressingPopup();
         co_await AskForCategory(wardrobe);
@@ -47,7 +52,7 @@ class DressingTutorial : public MirelTutorialBlock {
         co_await engine::Seconds(1);
         Hud().TurnOnOverlayScreen();
         wardrobe->ChangeCanvasOrderJacketItem();
-        co_await AskToTap(Hand::Select, wardrobe->DisplaysTypes().at(taughtTab).button);
+        co_await AskToTap(Hand::Select, wardrobe->DisplaysTypes().at(taughtTab).button, tabWindow);
         wardrobe->ReturnJacketItemNormal();
     }
 
@@ -56,7 +61,7 @@ class DressingTutorial : public MirelTutorialBlock {
         const Ref<Node> cell = wardrobe->GetDressingItem(taughtCell)->GetNode();
         QoAnalytics::SendTutorialEvent("Tutorial_Clothing_Claim");
         tutorialController->SetButtonFront(cell);
-        co_await AskToTap(Hand::Select, cell->GetComponent<engine::Button>());
+        co_await AskToTap(Hand::Select, cell->GetComponent<engine::Button>(), cellWindow);
         tutorialController->SetButtonBack(cell);
     }
 
@@ -70,7 +75,7 @@ class DressingTutorial : public MirelTutorialBlock {
         co_await engine::Seconds(0.5);
         QoAnalytics::SendTutorialEvent("Tutorial_Clothing_Dressed");
         wardrobe->ChangeCanvasBackButton();
-        co_await AskToTap(Hand::Select, wardrobe->AcceptButton());
+        co_await AskToTap(Hand::Select, wardrobe->AcceptButton(), wearWindow);
         Hud().TurnOffBlockScreen();
     }
 

@@ -11,7 +11,8 @@
 namespace trovelle {
 namespace {
 
-constexpr Vec2 elementWindow{340, 360};
+constexpr Vec2 elementWindow{250, 290};
+constexpr Vec2 acceptWindow{250, 260};
 constexpr Vec2 overElement{0.25f, 0.75f};
 
 } // namespace
@@ -54,8 +55,9 @@ class RestorationTutorialBlock : public MirelTutorialBlock {
 
     Task<> ShowRestoreTutorial(Ref<UnlockableElementGrid> unlockable) {
         unlockable->onStartUnlock.Add(tutorialController, &MirelTutorialController::TurnOffHand);
-        unlockable->onUnlock.Add(
-            this, [this](Ref<UnlockedItemsMirelBFD> popup) { Spawn(AskToAccept(popup, 2, Hand::Down)); });
+        unlockable->onUnlock.Add(this, [this](Ref<UnlockedItemsMirelBFD> popup) {
+            Spawn(AskToAccept(popup, 2, Hand::Down, acceptWindow));
+        });
         tutorialController->PointAt(Hand::Down, unlockable->GetNode(), overElement, elementWindow);
         // The real furniture takes its place.
         co_await engine::While([unlockable] { return bool(unlockable); });

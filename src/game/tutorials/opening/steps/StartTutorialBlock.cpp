@@ -14,6 +14,8 @@ constexpr Vec3 closeUp{2.6f, 2.6f, 1};
 // On the layer "Fore", either side of the carriage's wall.
 constexpr int outsideOrder = 1;
 constexpr int insideOrder = 3;
+/// Wider than any screen, so that none of the page is dimmed while the name is asked for.
+constexpr Vec2 nameWindow{2000, 2000};
 
 } // namespace
 
@@ -57,7 +59,7 @@ class StartTutorialBlock : public MirelTutorialBlock {
 
     void OnShowNameStep(engine::TextField& field) {
         if (field.GetText().empty()) {
-            tutorialController->PointAt(Hand::Select, field.GetNode());
+            tutorialController->PointAt(Hand::Select, field.GetNode(), nameWindow);
             engine::Tween::Scale(field.GetNode(), Vec3(1.05f), 0.4f)
                 .Eased(engine::Ease::InBack)
                 .Loops(engine::Tween::forever, engine::LoopMode::PingPong);
