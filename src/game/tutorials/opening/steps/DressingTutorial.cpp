@@ -49,7 +49,7 @@ class DressingTutorial : public MirelTutorialBlock {
 
     Task<> AskForCategory(Ref<DressingPopUp> wardrobe) {
         Hud().TurnOnBlockScreen();
-        co_await engine::Seconds(1);
+        co_await engine::Seconds(1.5);
         Hud().TurnOnOverlayScreen();
         wardrobe->ChangeCanvasOrderJacketItem();
         co_await AskToTap(Hand::Select, wardrobe->DisplaysTypes().at(taughtTab).button, tabWindow);
@@ -57,7 +57,7 @@ class DressingTutorial : public MirelTutorialBlock {
     }
 
     Task<> AskForDress(Ref<DressingPopUp> wardrobe) {
-        co_await engine::Seconds(0.5);
+        co_await engine::Seconds(1);
         const Ref<Node> cell = wardrobe->GetDressingItem(taughtCell)->GetNode();
         QoAnalytics::SendTutorialEvent("Tutorial_Clothing_Claim");
         tutorialController->SetButtonFront(cell);
