@@ -5,7 +5,8 @@
 
 namespace trovelle {
 
-/// Keeps the HUD out of sight while its window is up, for a window that lies over the HUD's foot.
+/// Keeps the HUD out of sight while its window is up, for a window that lies over the HUD, such as the say
+/// window over its foot or the level-up's title over its top row.
 class HudMakesWay : public Component {
     void OnEnable() override { Tell(true); }
     void OnDisable() override { Tell(false); }
