@@ -42,7 +42,7 @@ add_test(NAME apps/unsaved WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
 set_tests_properties(apps/unsaved PROPERTIES LABELS play)
 
 # Each test of a script that plays installs against the server is a test of its own.
-foreach(suite cloud trust intruders)
+foreach(suite cloud trust intruders limits)
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS tests/apps/${suite}.py)
     file(STRINGS tests/apps/${suite}.py cases REGEX "def test_")
     file(STRINGS tests/apps/${suite}.py class REGEX "^class [A-Za-z]+\\(ServerTest\\)")

@@ -1,56 +1,81 @@
 #include "services/server/LocalServer.hpp"
 
-#include <httplib.h>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <iterator>
+#include <mutex>
+#include <thread>
 
 #include "engine/base/Log.hpp"
 #include "engine/device/Clock.hpp"
+#include "services/server/RequestReader.hpp"
 #include "services/server/Route.hpp"
 
 namespace services {
 namespace {
 
 using engine::Json;
+using Moment = std::chrono::steady_clock::time_point;
 
 constexpr const char* loopback = "127.0.0.1";
-constexpr size_t largestRequestBytes = 16 << 20;
-constexpr size_t workers = 4;
-constexpr time_t patienceSeconds = 30;
+// A slow or idle client costs a socket and a little memory, never a thread. Once this many are open, the one
+// that has been sending its request longest makes way for a newcomer, whose request comes at once.
+constexpr size_t mostConnections = 256;
+// However slowly it comes, a request is read whole within this, and its reply taken within the other.
+constexpr auto requestPatience = std::chrono::seconds(10);
+constexpr auto replyPatience = std::chrono::seconds(30);
+// After its reply, what a refused client still sends is read and dropped for a moment, so that it hears why.
+constexpr auto drainPatience = std::chrono::seconds(2);
+constexpr size_t mostDrainedBytes = 1 << 20;
+// Each request or reply may hold this much; longer ones share the budget, so that slow senders of large
+// bodies, and slow readers of large replies such as a saved game, hold no more than it all together.
+constexpr size_t smallRequestBytes = 64 << 10;
+constexpr size_t sharedBodyBytes = 64 << 20;
+constexpr size_t receivedAtOnce = 64 << 10;
+constexpr int pollMilliseconds = 500;
 
 ServerReply Refuse(int status, const std::string& message) {
     return {Json::Object({{"errors", Json::Array({Json::Object({{"message", message}})})}}), status};
 }
 
-std::map<std::string, std::string> FieldsOf(const httplib::Request& request) {
-    std::map<std::string, std::string> fields(request.params.begin(), request.params.end());
-    for (const auto& [name, section] : request.files) {
-        fields.emplace(name, section.content);
-    }
-    return fields;
+const char* ReasonOf(int status) {
+    static const std::map<int, const char*> reasons = {
+        {200, "OK"},
+        {400, "Bad Request"},
+        {401, "Unauthorized"},
+        {404, "Not Found"},
+        {408, "Request Timeout"},
+        {413, "Content Too Large"},
+        {429, "Too Many Requests"},
+        {431, "Request Header Fields Too Large"},
+        {500, "Internal Server Error"},
+        {501, "Not Implemented"},
+        {503, "Service Unavailable"},
+        {507, "Insufficient Storage"},
+    };
+    const auto found = reasons.find(status);
+    return found == reasons.end() ? "Status" : found->second;
 }
 
-/// Reads the body here, because the library refuses a form of more than 8 KB, and a save is longer.
-std::optional<httplib::Request> WithContent(httplib::Request request, const httplib::ContentReader& read) {
-    std::string* target = &request.body;
-    const auto append = [&target](const char* data, size_t length) {
-        target->append(data, length);
-        return true;
-    };
-    const auto beginSection = [&](const httplib::MultipartFormData& section) {
-        target = &request.files.emplace(section.name, section)->second.content;
-        return true;
-    };
-    if (!(request.is_multipart_form_data() ? read(beginSection, append) : read(append))) {
-        return std::nullopt;
-    }
-    if (request.get_header_value("Content-Type").starts_with("application/x-www-form-urlencoded")) {
-        httplib::detail::parse_query_text(request.body, request.params);
-    }
-    return request;
+std::string WireOf(const ServerReply& reply) {
+    return fmt::format(
+               "HTTP/1.1 {} {}\r\nContent-Type: {}\r\nContent-Length: {}\r\nConnection: close\r\n\r\n",
+               reply.status, ReasonOf(reply.status), reply.contentType, reply.body.size()) +
+           reply.body;
 }
 
-std::string BearerTokenOf(const httplib::Request& request) {
+std::string BearerTokenOf(const WireRequest& request) {
     constexpr std::string_view scheme = "Bearer ";
-    const std::string authorization = request.get_header_value("Authorization");
+    const std::string authorization = request.Header("authorization");
     return authorization.starts_with(scheme) ? authorization.substr(scheme.size()) : "";
 }
 
@@ -58,87 +83,377 @@ int64_t UnixSeconds() {
     return static_cast<int64_t>((engine::Clock::UtcNow() - engine::DateTime::UnixEpoch()).TotalSeconds());
 }
 
+/// One client's connection, from the first byte of its request to the last of its reply.
+struct Connection {
+    enum class Stage { Reading, Answering, Replying, Draining, Finished };
+
+    Connection(uint64_t number, int socket, Moment deadline)
+        : number(number), socket(socket), deadline(deadline) {}
+    Connection(const Connection&) = delete;
+    ~Connection() { close(socket); }
+
+    uint64_t number;
+    int socket;
+    Moment deadline;
+    Stage stage = Stage::Reading;
+    RequestReader reader;
+    std::string reply;
+    size_t sent = 0;
+    size_t drained = 0;
+    /// Its part of the shared budget.
+    size_t sharedBytes = 0;
+};
+
+/// A request read whole, for the thread that answers.
+struct Job {
+    uint64_t connection;
+    WireRequest request;
+    Moment read;
+};
+
+/// A reply, for the thread that sends, and when it may be sent.
+struct Answer {
+    uint64_t connection;
+    std::string wire;
+    Moment due;
+};
+
 } // namespace
 
+/// Reads requests and sends replies on one thread that waits for every socket at once, and answers them one
+/// at a time on another, so that no client, however slow, keeps the others waiting.
 class LocalServer::Listener {
 public:
     Listener(std::filesystem::path dataFolder, int port, AccessLog accessLog)
         : dataFolder(std::move(dataFolder)), accessLog(std::move(accessLog)) {
-        Configure();
         Bind(port);
-        thread = std::thread([this] { http.listen_after_bind(); });
-        // A stop that came before the listening would be lost.
-        while (!http.is_running()) {
-            std::this_thread::yield();
+        wake = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+        if (wake < 0) {
+            close(listening);
+            throw std::runtime_error("The server cannot wait for its replies");
         }
+        answering = std::thread([this] { AnswerRequests(); });
+        sending = std::thread([this] { Serve(); });
     }
 
     ~Listener() {
-        http.stop();
-        thread.join();
+        {
+            const std::scoped_lock lock(queues);
+            stopping = true;
+        }
+        jobsWaiting.notify_all();
+        Wake();
+        sending.join();
+        answering.join();
+        connections.clear();
+        close(wake);
+        close(listening);
     }
 
     std::string origin;
 
 private:
-    void Configure() {
-        http.new_task_queue = [] { return new httplib::ThreadPool(workers); };
-        http.set_payload_max_length(largestRequestBytes);
-        http.set_tcp_nodelay(true);
-        // One request a connection, so that being patient with a slow client ties up no worker afterwards.
-        http.set_keep_alive_max_count(1);
-        http.set_keep_alive_timeout(patienceSeconds);
-        http.set_read_timeout(patienceSeconds);
-        http.set_write_timeout(patienceSeconds);
-        // The library's own options would let a second server share the port unnoticed.
-        http.set_socket_options([](int socket) {
-            const int yes = 1;
-            setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-        });
-        const httplib::Server::Handler handler = [this](const auto& request, auto& response) {
-            Serve(request, response);
-        };
-        http.Post(".*", [this](const httplib::Request& head, httplib::Response& response,
-                               const httplib::ContentReader& read) {
-            if (const auto request = WithContent(head, read)) {
-                Serve(*request, response);
-            }
-        });
-        http.Get(".*", handler)
-            .Post(".*", handler)
-            .Patch(".*", handler)
-            .Put(".*", handler)
-            .Delete(".*", handler);
-    }
-
     void Bind(int port) {
-        const int bound = port == 0                           ? http.bind_to_any_port(loopback)
-                          : http.bind_to_port(loopback, port) ? port
-                                                              : -1;
-        if (bound < 0) {
+        listening = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        const int yes = 1;
+        setsockopt(listening, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<uint16_t>(port));
+        inet_pton(AF_INET, loopback, &address.sin_addr);
+        socklen_t length = sizeof address;
+        const bool bound = listening >= 0 && port >= 0 && port <= 65535 &&
+                           bind(listening, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+                           listen(listening, SOMAXCONN) == 0 &&
+                           getsockname(listening, reinterpret_cast<sockaddr*>(&address), &length) == 0;
+        if (!bound) {
+            close(listening);
             throw std::runtime_error(fmt::format("The server cannot listen on port {}", port));
         }
-        origin = fmt::format("http://{}:{}", loopback, bound);
+        origin = fmt::format("http://{}:{}", loopback, ntohs(address.sin_port));
     }
 
-    void Serve(const httplib::Request& request, httplib::Response& response) {
-        const auto began = std::chrono::steady_clock::now();
-        const ServerReply reply = AnswerAlone(request);
-        std::this_thread::sleep_until(began + reply.sentAfter);
-        response.status = reply.status;
-        response.set_content(reply.body, reply.contentType);
-        if (accessLog) {
-            const std::string path = request.target.substr(0, request.target.find('?'));
-            accessLog(fmt::format("{} {} {}", request.method, path, reply.status));
+    void Wake() {
+        const uint64_t one = 1;
+        [[maybe_unused]] const ssize_t written = write(wake, &one, sizeof one);
+    }
+
+    bool IsStopping() {
+        const std::scoped_lock lock(queues);
+        return stopping;
+    }
+
+    // The sending thread.
+
+    void Serve() {
+        while (!IsStopping()) {
+            std::vector<pollfd> watched = {{listening, POLLIN, 0}, {wake, POLLIN, 0}};
+            std::vector<Connection*> watching;
+            for (auto& [number, connection] : connections) {
+                if (connection.stage != Connection::Stage::Answering) {
+                    const bool sends = connection.stage == Connection::Stage::Replying;
+                    watched.push_back({connection.socket, static_cast<short>(sends ? POLLOUT : POLLIN), 0});
+                    watching.push_back(&connection);
+                }
+            }
+            poll(watched.data(), watched.size(), PollMilliseconds());
+            if (watched[1].revents != 0) {
+                TakeAnswers();
+            }
+            SendDueAnswers();
+            for (size_t index = 0; index < watching.size(); ++index) {
+                if (watched[index + 2].revents != 0) {
+                    Progress(*watching[index]);
+                }
+            }
+            if (watched[0].revents != 0) {
+                Accept();
+            }
+            EndLateOnes();
+            ForgetFinished();
         }
     }
 
-    ServerReply AnswerAlone(const httplib::Request& request) {
-        const std::scoped_lock lock(oneAtATime);
-        return Answer(request);
+    void Accept() {
+        for (size_t taken = 0; taken < mostConnections; ++taken) {
+            const int client = accept4(listening, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+            if (client < 0) {
+                // Out of sockets, a newcomer still gets one.
+                if (errno == EMFILE || errno == ENFILE) {
+                    MakeWay();
+                }
+                return;
+            }
+            const int yes = 1;
+            setsockopt(client, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
+            if (OpenConnections() >= mostConnections && !MakeWay()) {
+                close(client);
+                continue;
+            }
+            ++connectionCount;
+            connections.try_emplace(connectionCount, connectionCount, client, Now() + requestPatience);
+        }
     }
 
-    ServerReply Answer(const httplib::Request& request) {
+    size_t OpenConnections() const {
+        return static_cast<size_t>(std::ranges::count_if(connections, [](const auto& entry) {
+            return entry.second.stage != Connection::Stage::Finished;
+        }));
+    }
+
+    /// Ends the connection that has been reading longest, if any is.
+    bool MakeWay() {
+        for (auto& [number, connection] : connections) {
+            if (connection.stage == Connection::Stage::Reading) {
+                connection.stage = Connection::Stage::Finished;
+                return true;
+            }
+        }
+        return false;
+    }
+
+    void Progress(Connection& connection) {
+        switch (connection.stage) {
+            case Connection::Stage::Reading:
+                Receive(connection);
+                break;
+            case Connection::Stage::Replying:
+                Send(connection);
+                break;
+            case Connection::Stage::Draining:
+                Drain(connection);
+                break;
+            default:
+                break;
+        }
+    }
+
+    void Receive(Connection& connection) {
+        received.resize(receivedAtOnce);
+        const ssize_t count = recv(connection.socket, received.data(), received.size(), 0);
+        if (count <= 0) {
+            if (count == 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) {
+                connection.stage = Connection::Stage::Finished;
+            }
+            return;
+        }
+        const RequestReader::Progress progress =
+            connection.reader.Take(std::string_view(received.data(), static_cast<size_t>(count)));
+        if (!Hold(connection, connection.reader.HeldBytes())) {
+            connection.reader = RequestReader();
+            Hold(connection, 0);
+            Reply(connection, Refuse(503, "The server is busy; try again shortly"));
+            return;
+        }
+        if (connection.reader.TakeContinueRequest()) {
+            constexpr std::string_view welcome = "HTTP/1.1 100 Continue\r\n\r\n";
+            send(connection.socket, welcome.data(), welcome.size(), MSG_NOSIGNAL);
+        }
+        if (progress == RequestReader::Progress::Refused) {
+            const RequestReader& reader = connection.reader;
+            Log(reader.request, reader.refusalStatus);
+            Reply(connection, Refuse(reader.refusalStatus, reader.refusalMessage));
+        } else if (progress == RequestReader::Progress::Read) {
+            connection.stage = Connection::Stage::Answering;
+            {
+                const std::scoped_lock lock(queues);
+                jobs.push_back({connection.number, std::move(connection.reader.request), Now()});
+            }
+            jobsWaiting.notify_one();
+        }
+    }
+
+    /// Whether the budget that requests share takes what this one now holds.
+    bool Hold(Connection& connection, size_t heldBytes) {
+        const size_t shared = heldBytes > smallRequestBytes ? heldBytes - smallRequestBytes : 0;
+        sharedBytes = sharedBytes - connection.sharedBytes + shared;
+        connection.sharedBytes = shared;
+        return sharedBytes <= sharedBodyBytes;
+    }
+
+    void Reply(Connection& connection, const ServerReply& reply) { Reply(connection, WireOf(reply)); }
+
+    void Reply(Connection& connection, std::string wire) {
+        connection.reply = std::move(wire);
+        connection.sent = 0;
+        connection.stage = Connection::Stage::Replying;
+        connection.deadline = Now() + replyPatience;
+        Send(connection);
+    }
+
+    void Send(Connection& connection) {
+        const std::string_view rest = std::string_view(connection.reply).substr(connection.sent);
+        const ssize_t count = send(connection.socket, rest.data(), rest.size(), MSG_NOSIGNAL);
+        if (count < 0) {
+            if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) {
+                connection.stage = Connection::Stage::Finished;
+            }
+            return;
+        }
+        connection.sent += static_cast<size_t>(count);
+        if (connection.sent == connection.reply.size()) {
+            connection.reply = std::string();
+            Hold(connection, 0);
+            shutdown(connection.socket, SHUT_WR);
+            connection.stage = Connection::Stage::Draining;
+            connection.deadline = Now() + drainPatience;
+        }
+    }
+
+    void Drain(Connection& connection) {
+        received.resize(receivedAtOnce);
+        const ssize_t count = recv(connection.socket, received.data(), received.size(), 0);
+        connection.drained += count > 0 ? static_cast<size_t>(count) : 0;
+        const bool again = count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR);
+        if ((count <= 0 && !again) || connection.drained > mostDrainedBytes) {
+            connection.stage = Connection::Stage::Finished;
+        }
+    }
+
+    void EndLateOnes() {
+        const Moment now = Now();
+        for (auto& [number, connection] : connections) {
+            if (connection.stage == Connection::Stage::Answering || now < connection.deadline) {
+                continue;
+            }
+            if (connection.stage == Connection::Stage::Reading) {
+                connection.reader = RequestReader();
+                Hold(connection, 0);
+                Reply(connection, Refuse(408, "The request took too long"));
+            } else {
+                connection.stage = Connection::Stage::Finished;
+            }
+        }
+    }
+
+    void ForgetFinished() {
+        for (auto entry = connections.begin(); entry != connections.end();) {
+            if (entry->second.stage == Connection::Stage::Finished) {
+                Hold(entry->second, 0);
+                entry = connections.erase(entry);
+            } else {
+                ++entry;
+            }
+        }
+    }
+
+    /// Until the next answer is due, if that comes before the next look at the deadlines.
+    int PollMilliseconds() const {
+        Moment wakeAt = Now() + std::chrono::milliseconds(pollMilliseconds);
+        for (const Answer& answer : delayed) {
+            wakeAt = std::min(wakeAt, answer.due);
+        }
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(wakeAt - Now()).count();
+        return static_cast<int>(std::max<int64_t>(left, 0));
+    }
+
+    void TakeAnswers() {
+        uint64_t count = 0;
+        [[maybe_unused]] const ssize_t read = ::read(wake, &count, sizeof count);
+        const std::scoped_lock lock(queues);
+        std::ranges::move(answers, std::back_inserter(delayed));
+        answers.clear();
+    }
+
+    /// An answer waits here, its connection untouched, until it is due.
+    void SendDueAnswers() {
+        const Moment now = Now();
+        for (auto answer = delayed.begin(); answer != delayed.end();) {
+            if (answer->due > now) {
+                ++answer;
+                continue;
+            }
+            const auto found = connections.find(answer->connection);
+            if (found != connections.end()) {
+                Deliver(found->second, std::move(answer->wire));
+            }
+            answer = delayed.erase(answer);
+        }
+    }
+
+    void Deliver(Connection& connection, std::string wire) {
+        connection.reader = RequestReader();
+        if (!Hold(connection, wire.size())) {
+            Hold(connection, 0);
+            wire = WireOf(Refuse(503, "The server is busy; try again shortly"));
+        }
+        Reply(connection, std::move(wire));
+    }
+
+    static Moment Now() { return std::chrono::steady_clock::now(); }
+
+    // The answering thread.
+
+    void AnswerRequests() {
+        std::unique_lock lock(queues);
+        while (true) {
+            jobsWaiting.wait(lock, [this] { return stopping || !jobs.empty(); });
+            if (stopping) {
+                return;
+            }
+            Job job = std::move(jobs.front());
+            jobs.pop_front();
+            lock.unlock();
+            const ServerReply reply = AnswerOf(job.request);
+            Log(job.request, reply.status);
+            std::string wire = WireOf(reply);
+            lock.lock();
+            // Some answers must take as long whatever they found, so that their time tells nothing.
+            answers.push_back({job.connection, std::move(wire), job.read + reply.sentAfter});
+            Wake();
+        }
+    }
+
+    void Log(const WireRequest& request, int status) {
+        if (accessLog) {
+            const std::scoped_lock lock(logging);
+            const std::string method = request.method.empty() ? "-" : request.method;
+            const std::string path = request.path.empty() ? "-" : request.path;
+            accessLog(fmt::format("{} {} {}", method, path, status));
+        }
+    }
+
+    ServerReply AnswerOf(const WireRequest& request) {
         try {
             return Dispatch(request);
         } catch (const Refusal& refusal) {
@@ -152,7 +467,7 @@ private:
         }
     }
 
-    ServerReply Dispatch(const httplib::Request& received) {
+    ServerReply Dispatch(const WireRequest& received) {
         std::string rest;
         const Route* route = Route::Find(received.method, received.path, rest);
         if (!route) {
@@ -162,8 +477,8 @@ private:
         if (!database) {
             database.emplace(dataFolder / databaseName);
         }
-        ServerRequest request{rest,   FieldsOf(received), received.body, BearerTokenOf(received),
-                              origin, UnixSeconds(),      dataFolder,    *database};
+        ServerRequest request{rest,   received.Fields(), received.body, BearerTokenOf(received),
+                              origin, UnixSeconds(),     dataFolder,    *database};
         // Only a lock taken at the start is waited for, should a command be writing from outside.
         database->Run("BEGIN IMMEDIATE");
         try {
@@ -181,10 +496,26 @@ private:
 
     const std::filesystem::path dataFolder;
     const AccessLog accessLog;
-    std::mutex oneAtATime;
+    // Both threads log.
+    std::mutex logging;
+    int listening = -1;
+    int wake = -1;
+    // Only the sending thread touches these.
+    std::map<uint64_t, Connection> connections;
+    uint64_t connectionCount = 0;
+    size_t sharedBytes = 0;
+    std::string received;
+    std::vector<Answer> delayed;
+    // Only the answering thread touches this.
     std::optional<Database> database;
-    httplib::Server http;
-    std::thread thread;
+    // Between the two.
+    std::mutex queues;
+    std::condition_variable jobsWaiting;
+    std::deque<Job> jobs;
+    std::deque<Answer> answers;
+    bool stopping = false;
+    std::thread answering;
+    std::thread sending;
 };
 
 LocalServer::LocalServer(std::filesystem::path dataFolder, int port, AccessLog accessLog)

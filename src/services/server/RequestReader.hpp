@@ -1,0 +1,71 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace services {
+
+/// One request as the server reads it from a connection: the path and the query decoded, the header names in
+/// lower case, and the body whole, however it was framed.
+struct WireRequest {
+    /// Empty when there is none.
+    std::string Header(const std::string& lowerCaseName) const;
+    /// From the query and from a form of either kind; the first of several of one name wins.
+    std::map<std::string, std::string> Fields() const;
+
+    std::string method;
+    std::string target;
+    std::string path;
+    std::map<std::string, std::string> query;
+    std::map<std::string, std::string> headers;
+    std::string body;
+};
+
+/// Reads one request from the bytes of a connection as they come, and refuses it as soon as it passes a cap,
+/// whether its body states its length or comes in chunks: nothing that it holds grows past them.
+class RequestReader {
+public:
+    enum class Progress { Reading, Read, Refused };
+
+    static constexpr size_t largestHeadBytes = 16 << 10;
+    static constexpr size_t mostHeaderLines = 64;
+    static constexpr size_t largestBodyBytes = 16 << 20;
+
+    /// Takes what has arrived since the last call.
+    Progress Take(std::string_view bytes);
+    /// Once, as soon as the head asks to be told that its body is welcome.
+    bool TakeContinueRequest();
+    /// What it holds, for the server's budget.
+    size_t HeldBytes() const { return unread.size() + request.body.size(); }
+
+    WireRequest request;
+    /// For a refused request: its status and why.
+    int refusalStatus = 0;
+    std::string refusalMessage;
+
+private:
+    enum class Part { Head, Body, ChunkSize, ChunkData, ChunkEnd, Trailer, Done };
+
+    Progress Advance();
+    bool ReadHead();
+    bool ReadBody();
+    bool ReadChunkSize();
+    bool ReadChunkData();
+    bool ReadChunkEnd();
+    bool ReadTrailer();
+    bool BeginBody();
+    bool Refuse(int status, std::string message);
+
+    Part part = Part::Head;
+    std::string unread;
+    size_t bodyLeft = 0;
+    /// How much of the head has been searched for its end, so that a head sent a byte at a time is not
+    /// searched again and again from its start.
+    size_t headSearched = 0;
+    size_t trailerBytes = 0;
+    bool continueRequested = false;
+    bool refused = false;
+};
+
+} // namespace services

@@ -1,0 +1,140 @@
+#!/usr/bin/python3
+"""Someone else on the machine who tries to use up the server's memory, its time or its disk.
+
+Takes the driver, the server and, optionally, the names of some tests. Everything stays on loopback.
+"""
+
+import json
+import pathlib
+import select
+import socket
+import sys
+import time
+import unittest
+import urllib.parse
+
+from loopback import ServerTest, request
+
+DRIVER, SERVER = sys.argv[1:3]
+ServerTest.driver, ServerTest.server_program = DRIVER, SERVER
+MEGABYTE = 1 << 20
+# What the server may hold of one request.
+LARGEST_BODY = 16 * MEGABYTE
+
+
+def head(path, *fields):
+    return "\r\n".join([f"POST {path} HTTP/1.1", "Host: 127.0.0.1", *fields, "", ""]).encode()
+
+
+class Limits(ServerTest):
+    def connect(self):
+        address = urllib.parse.urlsplit(self.host)
+        client = socket.create_connection((address.hostname, address.port), timeout=30)
+        self.addCleanup(client.close)
+        return client
+
+    def memory_kilobytes(self, field):
+        status = pathlib.Path(f"/proc/{self.server.pid}/status").read_text()
+        return int(status.split(f"{field}:")[1].split()[0])
+
+    def feed(self, opening, piece, pieces):
+        """Sends the opening and then the piece, again and again, until the server answers; the answer's status
+        line, and how much was sent."""
+        client = self.connect()
+        client.sendall(opening)
+        sent = len(opening)
+        for _ in range(pieces):
+            if select.select([client], [], [], 0)[0]:
+                break
+            try:
+                client.sendall(piece)
+            except (BrokenPipeError, ConnectionResetError):
+                break
+            sent += len(piece)
+        client.settimeout(30)
+        try:
+            answer = client.recv(4096).decode(errors="replace")
+        except ConnectionResetError:
+            answer = ""
+        return answer.split("\r\n")[0], sent
+
+    def test_no_body_or_head_is_held_past_its_cap_whatever_its_framing(self):
+        before = self.memory_kilobytes("VmRSS")
+        chunk = b"%x\r\n%s\r\n" % (MEGABYTE, b"a" * MEGABYTE)
+        cases = [
+            # A body in chunks of a megabyte, on and on.
+            (head("/api/claimV2/", "Transfer-Encoding: chunked"), chunk, "413", LARGEST_BODY + 2 * MEGABYTE),
+            # One chunk that says it is larger than the cap is refused before it comes.
+            (head("/api/claimV2/", "Transfer-Encoding: chunked") + b"40000000\r\n", b"a" * MEGABYTE, "413", MEGABYTE),
+            (head("/api/claimV2/", f"Content-Length: {64 * MEGABYTE}"), b"a" * MEGABYTE, "413", MEGABYTE),
+            # Header lines, each short, without end.
+            (head("/api/claimV2/")[:-2], b"X-Padding: " + b"a" * 1000 + b"\r\n", "431", MEGABYTE),
+            (b"POST /" + b"a" * MEGABYTE, b"a" * MEGABYTE, "431", 2 * MEGABYTE),
+        ]
+        for opening, piece, status, most_sent in cases:
+            with self.subTest(opening=opening[:60], status=status):
+                answer, sent = self.feed(opening, piece, 64 * MEGABYTE // len(piece))
+                self.assertIn(status, answer)
+                # What the sockets' buffers took on the way counts as sent too.
+                self.assertLess(sent, most_sent + len(opening) + 12 * MEGABYTE)
+        self.assertLess(self.memory_kilobytes("VmHWM") - before, 40 * 1024)
+        # What stays within the caps is still answered.
+        self.assertEqual(request(self.host + "/auth/guest", b"{}")[0], 200)
+
+    def test_slow_readers_of_large_replies_share_what_the_server_holds(self):
+        player = json.loads(request(self.host + "/games/sign-in", {"key": "k" * 32, "name": "Wren"})[1])
+        game = {"name": "save", "data": "a" * (12 * MEGABYTE), "description": ""}
+        self.assertEqual(request(self.host + "/games/write", game, player["token"])[0], 200)
+        body = json.dumps({"name": "save"}).encode()
+        asking = head("/games/read", f"Authorization: Bearer {player['token']}", "Content-Type: application/json",
+                      f"Content-Length: {len(body)}") + body
+        before = self.memory_kilobytes("VmRSS")
+        readers = []
+        for _ in range(20):
+            readers.append(self.connect())
+            readers[-1].setsockopt(socket.SOL_SOCKET, socket.SO_RCVBUF, 4096)
+            readers[-1].sendall(asking)
+        time.sleep(3)
+        # Twenty whole saves would be 240 MB; those beyond the budget are told to come again.
+        self.assertLess(self.memory_kilobytes("VmRSS") - before, 120 * 1024)
+        statuses = [each.recv(64).split(b"\r\n")[0] for each in readers]
+        self.assertIn(b"HTTP/1.1 503 Service Unavailable", statuses)
+        self.assertIn(b"HTTP/1.1 200 OK", statuses)
+
+    def test_slow_and_idle_clients_keep_nobody_waiting(self):
+        idle = [self.connect() for _ in range(25)]
+        slow = [self.connect() for _ in range(25)]
+        for each in slow:
+            each.sendall(head("/auth/guest")[:30])
+
+        def honest_guest_sign_in():
+            started = time.monotonic()
+            status = request(self.host + "/auth/guest", b"{}")[0]
+            return status, time.monotonic() - started
+
+        for each in slow:
+            each.sendall(b"X")
+        status, seconds = honest_guest_sign_in()
+        self.assertEqual(status, 200)
+        self.assertLess(seconds, 2)
+        # More of them than the server keeps open at once: those that took longest make way.
+        crowd = [self.connect() for _ in range(300)]
+        status, seconds = honest_guest_sign_in()
+        self.assertEqual((status, seconds < 2), (200, True))
+
+        # However slowly it comes, a request gets its whole time and no more.
+        dripping = self.connect()
+        dripping.sendall(head("/auth/guest")[:20])
+        started = time.monotonic()
+        answer = b""
+        while not answer and time.monotonic() - started < 20:
+            if select.select([dripping], [], [], 1)[0]:
+                answer = dripping.recv(4096)
+            else:
+                dripping.sendall(b"X")
+        self.assertTrue(answer.startswith(b"HTTP/1.1 408"), answer)
+        self.assertLess(time.monotonic() - started, 15)
+        self.assertEqual(len(idle + slow + crowd), 350)
+
+
+unittest.main(argv=sys.argv[:1] + sys.argv[3:])
