@@ -17,6 +17,9 @@ if(TROVELLE_SANITIZE)
 endif()
 add_compile_options(${common_flags} -Wall -Wextra -Werror -Wnon-virtual-dtor -Wno-missing-field-initializers
                     -Wno-missing-designated-field-initializers -ferror-limit=8)
+# Paths in __FILE__ and the line tables start at the checkout, so that a failure names the file in the checkout that
+# runs it, even when the compiler cache hands it an object that another checkout compiled.
+add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}/=)
 # The standard library's own std::stable_sort trips this warning.
 add_compile_options(-Wno-deprecated-declarations)
 
