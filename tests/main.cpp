@@ -35,6 +35,8 @@ int main(int argc, char** argv) {
     engine::Assets::AddRoot(std::filesystem::canonical("/proc/self/exe").parent_path() /
                             "content/../tests/content");
     engine::Log::SetPrintLevel(engine::LogLevel::Warning);
+    // A fault that a test expects is taken by that test; any other fails the test, which prints it then.
+    engine::Log::HoldFaults(true);
     // Every test also proves that the drawing order is sorted again whenever it has to be.
     engine::SceneChanges::SetChecking(true);
     return RUN_ALL_TESTS();

@@ -18,6 +18,7 @@ struct LogState {
     LogLevel printLevel = LogLevel::Info;
     Log::Sink sink;
     std::vector<std::string> faults;
+    bool faultsHeld = false;
 };
 
 LogState& State() {
@@ -45,7 +46,8 @@ void Log::Write(LogLevel level, std::string_view message) {
     if (state.sink) {
         state.sink(level, message);
     }
-    if (level >= state.printLevel) {
+    const bool held = level == LogLevel::Fault && state.faultsHeld;
+    if (level >= state.printLevel && !held) {
         const std::string line = RenderTags(message, isatty(STDERR_FILENO) != 0);
         std::fprintf(stderr, "%s%s\n", prefixes[static_cast<int>(level)], line.c_str());
     }
@@ -64,6 +66,11 @@ void Log::SetSink(Sink sink) {
 std::vector<std::string> Log::TakeFaults() {
     const std::scoped_lock lock(State().mutex);
     return std::exchange(State().faults, {});
+}
+
+void Log::HoldFaults(bool hold) {
+    const std::scoped_lock lock(State().mutex);
+    State().faultsHeld = hold;
 }
 
 std::string Log::RenderTags(std::string_view message, bool colours) {

@@ -40,6 +40,9 @@ public:
     static void SetSink(Sink sink);
     /// The faults logged since the last call.
     static std::vector<std::string> TakeFaults();
+    /// Held faults are not printed, only kept for TakeFaults: for a caller that reports the ones it did not
+    /// expect.
+    static void HoldFaults(bool hold);
 
     /// Turns <color=...> tags into terminal colours, or drops them.
     static std::string RenderTags(std::string_view message, bool colours);

@@ -1,5 +1,6 @@
 #include "engine/scene/Ref.hpp"
 
+#include <ostream>
 #include <stdexcept>
 #include <vector>
 
@@ -54,6 +55,13 @@ void Handle::ThrowEmpty(const char* function) const {
     type = type.substr(type.rfind("= ") + 2);
     type.remove_suffix(1);
     throw std::runtime_error(fmt::format("used a reference to {} {}", WasSet() ? "a destroyed" : "no", type));
+}
+
+std::ostream& operator<<(std::ostream& out, const Handle& handle) {
+    if (const Object* object = handle.GetObject()) {
+        return out << object->DebugName();
+    }
+    return out << (handle.WasSet() ? "a destroyed object" : "nothing");
 }
 
 } // namespace engine

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <iosfwd>
 #include <type_traits>
 #include <typeinfo>
 
@@ -48,6 +49,10 @@ private:
     uint32_t slot = 0;
     uint32_t generation = 0;
 };
+
+/// Writes what the log calls the object, or that there is none, so that a failed comparison says which it
+/// was.
+std::ostream& operator<<(std::ostream& out, const Handle& handle);
 
 /// A reference that goes empty when its object is destroyed; using an empty one throws.
 /// T may be incomplete where a Ref is only stored, and may be an interface that objects implement.

@@ -173,6 +173,17 @@ TEST(Ref, StaysEmptyWhenItsSlotIsReusedAndFaultsWithoutStoppingTheFrame) {
     EXPECT_THAT(TakeTrace(), ElementsAre("N.Awake", "N.Enable"));
 }
 
+TEST(Ref, PrintsWhatItGivesInAFailedTest) {
+    const auto node = Node::Create("N");
+    const Ref<Tracer> tracer = node->AddComponent<Tracer>();
+    const Ref<Node> gone = Node::Create("Gone");
+    gone->Destroy();
+    RunFrames();
+    EXPECT_EQ(testing::PrintToString(tracer), "Tracer on N");
+    EXPECT_EQ(testing::PrintToString(gone), "a destroyed object");
+    EXPECT_EQ(testing::PrintToString(Ref<Node>()), "nothing");
+}
+
 TEST(Node, KeepsItsWorldPoseUnderMirroredAndFlattenedParents) {
     const auto mirror = Build(R"({"position": [1, 2], "scale": [-2, 2], "rotation": [0, 0, 90]})");
     const auto node = Build(R"({"position": [5, 7]})");
