@@ -100,6 +100,18 @@ TEST(Dialogue, ALineIsWrittenInEveryLanguage) {
     ExpectProblems(cases);
 }
 
+// Each wording must fit the say window; its tags take no room there.
+TEST(Dialogue, ALineFitsTheSayWindow) {
+    const std::string most(130, 'a');
+    const std::pair<std::string, const char*> cases[] = {
+        {"ZeltSay: " + most + "a | a", "131 letters is longer than the 130"},
+        {"ZeltSay: a | {em}" + most + "{/em}", nullptr},
+        {"ZeltSay: " + most + " | a\n    or: " + most + " | a", nullptr},
+        {"ZeltSay: a | a\n    or: " + most + "é | a", "131 letters"},
+    };
+    ExpectProblems(cases);
+}
+
 TEST(Dialogue, DrawsOneWordingOfALine) {
     std::set<std::string> drawn;
     for (int draw = 0; draw < 50; ++draw) {

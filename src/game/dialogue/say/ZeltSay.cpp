@@ -1,6 +1,9 @@
 #include "game/dialogue/say/ZeltSay.hpp"
 
+#include <regex>
+
 #include "engine/Describe.hpp"
+#include "engine/assets/Validation.hpp"
 #include "engine/base/Random.hpp"
 #include "engine/base/Text.hpp"
 #include "engine/flowchart/dialog/Character.hpp"
@@ -26,6 +29,22 @@ std::string ZeltSay::StoryTextMatch(const std::string& storyText) {
 void ZeltSay::Validate(engine::Problems& problems) const {
     engine::Say::Validate(problems);
     SubstituteText::CheckMarkers(text, GetFlowchart(), problems);
+    for (const std::string& translation : text.translations) {
+        CheckLength(translation, problems);
+    }
+}
+
+void ZeltSay::CheckLength(const std::string& translation, engine::Problems& problems) {
+    // The window's text shrinks to its smallest size and then runs out of the plate, about this far.
+    constexpr std::size_t mostLetters = 130;
+    static const std::regex tag(R"(\{/?[a-z]+\}|<[^<>]*>)");
+    for (const std::string& wording : engine::Split(translation, "\n{-}")) {
+        const std::string shown = std::regex_replace(wording.starts_with("{-}") ? wording.substr(3) : wording, tag, "");
+        const std::size_t letters = engine::CountCodePoints(engine::Trim(shown));
+        if (letters > mostLetters) {
+            problems.Add("a line of {} letters is longer than the {} that fit the say window", letters, mostLetters);
+        }
+    }
 }
 
 void ZeltSay::OnEnter() {

@@ -24,6 +24,9 @@ protected:
     Ref<ZeltSayDialog> sayDialog;
 
 private:
+    /// Reports a wording too long for the window, counting what the player reads rather than its tags.
+    static void CheckLength(const std::string& translation, engine::Problems& problems);
+
     DESCRIBED(ZeltSay);
 };
 
