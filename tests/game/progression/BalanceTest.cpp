@@ -1,4 +1,7 @@
 #include "game/economy/currency/CurrencyController.hpp"
+#include "game/economy/inventory/InventoryItemData.hpp"
+#include "game/economy/store/FurnitureDatabaseManager.hpp"
+#include "game/economy/trading/ProductObject.hpp"
 #include "game/progression/balance/BalanceManager.hpp"
 #include "game/rooms/catalogue/DecorationItemsDatabase.hpp"
 #include "game/rooms/catalogue/DecorationSetData.hpp"
@@ -67,14 +70,21 @@ TEST_F(Balance, EveryLevelHasAGift) {
 }
 
 TEST_F(Balance, EveryDecorationGoesOnSaleOnce) {
+    const auto stores = support::Build(R"({ "use": "scenes/game/managers/FurnitureDatabase" })");
+    std::set<int> starters;
+    for (const auto& product : stores->GetComponent<FurnitureDatabaseManager>()->DefaultProducts()) {
+        starters.insert(product->inventoryId());
+    }
+    ASSERT_FALSE(starters.empty());
     ASSERT_EQ(std::ssize(balance->PlayerLevelDatas()), currencies->MaxLevel());
     std::multiset<std::string> unlocked;
     for (const auto& level : balance->PlayerLevelDatas()) {
         unlocked.insert(level->setUnlock.begin(), level->setUnlock.end());
     }
     for (const auto& item : DecorationItemsDatabase::GetAllItems()) {
-        const bool isStarter = item->ParentSet()->ID() <= 102;
-        EXPECT_EQ(unlocked.count(std::to_string(item->ID())), isStarter ? 0u : 1u) << item->DataName();
+        const bool isStarter = starters.contains(item->InventoryItemData()->ID());
+        EXPECT_EQ(unlocked.count(std::to_string(item->ID())), isStarter ? 0u : 1u)
+            << item->DataName() << " is on sale from the start, or at one level of content/balance/level_rewards.jsonc";
     }
 }
 

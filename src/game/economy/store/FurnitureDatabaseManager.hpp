@@ -67,6 +67,8 @@ public:
     void TryAddQuestFurniture(int furnitureID);
     void RemoveQuestFurniture(int inventoryId, bool all);
 
+    /// What the starter sets sell, which is on sale from the start rather than from a level.
+    Products DefaultProducts() const;
     /// Every piece that a store sells has its decoration, so that the store can show it.
     void Validate(engine::Problems& problems) const override;
 
@@ -76,7 +78,6 @@ private:
     Task<> TopUpInitialItems();
     StoreFurniture::StoresItemsData& FirstStore() { return StoresDatas().datas.front(); }
     std::vector<int> TakeNewest();
-    Products DefaultProducts() const;
     Products UnlockedProducts();
     Products StorePool(int itemsNeeded, const std::vector<int>& avoided);
     /// Takes every material of the type out of the pool, and gives one of them; may be empty.
