@@ -87,7 +87,7 @@ Object* Assets::LoadDocument(const std::string& path) {
     const std::string typeName = ContentReader::TypeNameOf(*document);
     if (!typeName.empty()) {
         DataAsset& asset = CreateOfType(typeName, path);
-        ContentReader(path).ReadAsset(asset, *document);
+        ContentReader(ContentFiles::PlaceOf(path)).ReadAsset(asset, *document);
         return &asset;
     }
     TemplateBuilder builder(path);

@@ -136,6 +136,12 @@ const Json* ContentFiles::FindAsset(const std::string& path) {
     return holder ? (*holder)["assets"].Find(path.substr(slash + 1)) : nullptr;
 }
 
+std::string ContentFiles::PlaceOf(const std::string& path) {
+    const Json* document = FindAsset(path);
+    const Json* origin = document && document->IsObject() ? document->Find("origin") : nullptr;
+    return origin && origin->IsText() ? origin->AsText() : path;
+}
+
 std::vector<std::string> Assets::List(std::string_view folderName) {
     const std::string folder = WithoutEndSlash(folderName);
     std::set<std::string> files = FilesIn(folder, assetEnding);

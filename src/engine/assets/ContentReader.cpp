@@ -98,6 +98,7 @@ std::string ContentReader::TypeNameOf(const Json& document) {
 void ContentReader::ReadAsset(DataAsset& asset, const Json& document) {
     Json fields = WithInherited(document);
     fields.Remove("type");
+    fields.Remove("origin");
     fields.Remove("abstract");
     ReadFields(asset, fields);
     if (!document.Find("abstract")) {

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/assets/Assets.hpp"
+#include "engine/assets/ContentFiles.hpp"
 #include "engine/base/Global.hpp"
 #include "engine/scene/Component.hpp"
 
@@ -53,7 +54,7 @@ void ValidateAsset(const std::string& path) {
     if (!asset || Assets::Document(path).Find("abstract")) {
         return;
     }
-    ValidateObject(*asset, path);
+    ValidateObject(*asset, ContentFiles::PlaceOf(path));
     if (const auto root = asset.As<Node>()) {
         for (const auto& component : root->GetComponentsInChildren<Component>(Inactive::Include)) {
             ValidateObject(*component, path + ", " + component->DebugName());

@@ -84,7 +84,8 @@ TEST_F(Balance, EveryDecorationGoesOnSaleOnce) {
     for (const auto& item : DecorationItemsDatabase::GetAllItems()) {
         const bool isStarter = starters.contains(item->InventoryItemData()->ID());
         EXPECT_EQ(unlocked.count(std::to_string(item->ID())), isStarter ? 0u : 1u)
-            << item->DataName() << " is on sale from the start, or at one level of content/balance/level_rewards.jsonc";
+            << item->DataName()
+            << " is on sale from the start, or at one level of content/balance/level_rewards.jsonc";
     }
 }
 

@@ -39,10 +39,12 @@ void ZeltSay::CheckLength(const std::string& translation, engine::Problems& prob
     constexpr std::size_t mostLetters = 130;
     static const std::regex tag(R"(\{/?[a-z]+\}|<[^<>]*>)");
     for (const std::string& wording : engine::Split(translation, "\n{-}")) {
-        const std::string shown = std::regex_replace(wording.starts_with("{-}") ? wording.substr(3) : wording, tag, "");
+        const std::string shown =
+            std::regex_replace(wording.starts_with("{-}") ? wording.substr(3) : wording, tag, "");
         const std::size_t letters = engine::CountCodePoints(engine::Trim(shown));
         if (letters > mostLetters) {
-            problems.Add("a line of {} letters is longer than the {} that fit the say window", letters, mostLetters);
+            problems.Add("a line of {} letters is longer than the {} that fit the say window", letters,
+                         mostLetters);
         }
     }
 }

@@ -181,8 +181,15 @@ bool NStoreObject::buyService(int index, int quantity) const {
 }
 
 void NStoreObject::Validate(engine::Problems& problems) const {
-    if (GetAllProducts().size() != itemIds.size() || GetAllServices().size() != servicesIds.size()) {
-        problems.Add("it lists something that is not in the catalogue");
+    for (const int id : itemIds) {
+        if (!GetProduct(id)) {
+            problems.Add("itemIds lists {}, which is the id of no product", id);
+        }
+    }
+    for (const int id : servicesIds) {
+        if (!GetService(id)) {
+            problems.Add("servicesIds lists {}, which is the id of no service", id);
+        }
     }
 }
 

@@ -1,7 +1,10 @@
 // What the catalogue, the inventory and the stores hold for each record of content/furniture.
 
 #include "engine/assets/Assets.hpp"
+#include "game/dressing/character/CharacterPose.hpp"
+#include "game/rooms/catalogue/DecorationFilters.hpp"
 #include "game/rooms/catalogue/FurnitureRecords.hpp"
+#include "game/rooms/catalogue/PlaceableDecorationItemData.hpp"
 #include "game/shell/localization/IndexObject.hpp"
 
 namespace trovelle {
@@ -11,36 +14,35 @@ namespace {
 using engine::DerivedAssets;
 using engine::Json;
 
-const Json& TierOf(const FurnitureRecord& record) {
-    const Json& tiers = engine::Assets::Document("balance/furniture_tiers");
-    return tiers[record.isMaterial ? "materials" : "pieces"].Items().at(record.fields["tier"].AsInt() - 1);
-}
-
 Json InventoryItem(const FurnitureRecord& record) {
     const std::string icon =
         record.isMaterial ? "materials/" + record.Name() + "_icon" : "furniture/" + record.Name();
     return Json::Object({{"type", "DecorationInventoryData"},
                          {"id", record.InventoryID()},
                          {"dataName", record.Name()},
-                         {"topAmount", TierOf(record)["topAmount"]},
+                         {"topAmount", record.TierRow()["topAmount"]},
                          {"icon", icon},
-                         {"parentInventory", "Inventory/DecorationSet_" + record.SetName()}});
+                         {"parentInventory", "Inventory/DecorationSet_" + record.SetName()},
+                         {"origin", record.Place()}});
 }
 
 Json Placeable(const FurnitureRecord& piece) {
     Json placeable = Json::Object({{"type", "PlaceableDecorationItemData"},
-                                   {"roomFilter", piece.fields["room"]},
-                                   {"decorationTypeFilter", piece.fields["type"]},
-                                   {"placeableType", piece.fields["kind"]},
+                                   {"roomFilter", piece.Named<RooomFilter>("room")},
+                                   {"decorationTypeFilter", piece.Named<DecorationTypeFilter>("type")},
+                                   {"placeableType", piece.Named<PlaceableType>("kind")},
                                    {"itemSize", piece.fields["size"]}});
-    if (const Json* pose = piece.fields.Find("pose")) {
-        placeable.Set("requiredCharacterPoseEnumeration", *pose);
+    if (piece.fields.Find("pose")) {
+        placeable.Set("requiredCharacterPoseEnumeration", piece.Named<CharacterPose>("pose"));
     }
     return placeable;
 }
 
 Json Material(const FurnitureRecord& material) {
-    const std::string& kind = material.fields["kind"].AsText();
+    // A kind that is none of these is reported by the content check; the material is worked out as a wall's.
+    const Json& written = material.fields["kind"];
+    const bool known = written == Json("Floor") || written == Json("Shelves");
+    const std::string kind = known ? written.AsText() : "Wall";
     return Json::Object({{"type", "MaterialDecorationItemData"},
                          {"roomFilter", "Build"},
                          {"decorationTypeFilter", kind == "Wall" ? "Wallpaper" : kind + "Covering"},
@@ -53,16 +55,18 @@ Json Decoration(const FurnitureRecord& record) {
     decoration.Set("id", record.ID());
     decoration.Set("parentSet", "DecorationSets/" + record.SetName());
     decoration.Set("inventoryItemData", record.ItemPath());
+    decoration.Set("origin", record.Place());
     return decoration;
 }
 
 Json Product(const FurnitureRecord& record) {
-    const Json& tier = TierOf(record);
+    const Json& tier = record.TierRow();
     const bool inShards = tier.Find("shards") != nullptr;
     return Json::Object({{"use", inShards ? "economy/ShardProduct" : "economy/CoinProduct"},
                          {"item", record.ItemPath()},
                          {"costAmmounts", Json::Array({tier[inShards ? "shards" : "coins"]})},
-                         {"isRenewable", true}});
+                         {"isRenewable", true},
+                         {"origin", record.Place()}});
 }
 
 template <auto derive>
@@ -107,8 +111,12 @@ Json Stores() {
     return stores;
 }
 
+// A title that is missing is reported by the content check, as the record's own member.
 Json Titles(const Json& record) {
-    return Json::Array({record["en"], record["es"]});
+    const auto title = [&record](std::string_view language) {
+        return record[language].IsText() ? record[language] : Json("?");
+    };
+    return Json::Array({title("en"), title("es")});
 }
 
 Json Names() {

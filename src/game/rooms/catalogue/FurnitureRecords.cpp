@@ -23,6 +23,10 @@ const engine::ValidationRule idsAreSound("furniture", [](engine::Problems& probl
 
 } // namespace
 
+const std::vector<Json>& FurnitureRecord::TierRows() const {
+    return engine::Assets::Document("balance/furniture_tiers")[isMaterial ? "materials" : "pieces"].Items();
+}
+
 int FurnitureRecord::InventoryID() const {
     return set["id"].AsInt() * inventoryIdsPerSet + ID();
 }
@@ -33,6 +37,27 @@ std::string FurnitureRecord::DecorationPath() const {
 
 std::string FurnitureRecord::ItemPath() const {
     return "Items/furniture/" + Name();
+}
+
+std::string FurnitureRecord::Place() const {
+    for (const std::string& path : engine::Assets::ListDocuments("furniture")) {
+        if (&engine::Assets::Document(path) == &set) {
+            const Json* name = fields.Find("name");
+            return fmt::format("content/{}.json, {}", path,
+                               name && name->IsText() ? name->AsText() : fields.Dump());
+        }
+    }
+    return fields.Dump();
+}
+
+const Json& FurnitureRecord::TierRow() const {
+    const Json& tier = fields["tier"];
+    const int number = tier.IsNumber() ? static_cast<int>(tier.AsDouble()) : 1;
+    return TierRows().at(std::clamp(number, 1, TierCount()) - 1);
+}
+
+int FurnitureRecord::TierCount() const {
+    return static_cast<int>(TierRows().size());
 }
 
 std::vector<const Json*> FurnitureRecord::Sets() {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Enum.hpp"
 #include "engine/base/Json.hpp"
 
 namespace trovelle {
@@ -20,12 +21,32 @@ struct FurnitureRecord {
     /// The paths of its DecorationItemData and its InventoryItemData.
     std::string DecorationPath() const;
     std::string ItemPath() const;
+    /// "content/furniture/bakery.json, brick_oven": where its author mends a mistake in it.
+    std::string Place() const;
+    /// How many tiers balance/furniture_tiers has for its kind.
+    int TierCount() const;
+    /// Its tier's row of balance/furniture_tiers: the nearest one when the tier is out of range, which the
+    /// content check reports, so that its assets can still be worked out.
+    const engine::Json& TierRow() const;
+    /// The member when it names a value of E, else the name of E's first value, for the same reason.
+    template <engine::NamedEnum E>
+    engine::Json Named(std::string_view member) const {
+        const engine::Json& value = fields[member];
+        return value.IsText() && engine::ParseEnum<E>(value.AsText()) ? value
+                                                                      : engine::Json(engine::EnumName(E{}));
+    }
+
+    /// Logs a fault, naming Place() and the member, for each member that its author wrote wrong.
+    void CheckMembers() const;
 
     /// Each set's document, by rising id.
     static std::vector<const engine::Json*> Sets();
     /// Its pieces, then its materials.
     static std::vector<FurnitureRecord> Of(const engine::Json& set);
     static std::vector<FurnitureRecord> All();
+
+private:
+    const std::vector<engine::Json>& TierRows() const;
 };
 
 } // namespace trovelle

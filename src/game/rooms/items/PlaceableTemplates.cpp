@@ -4,6 +4,7 @@
 #include "engine/render/Grid.hpp"
 #include "engine/render/Picture.hpp"
 #include "game/Common.hpp"
+#include "game/neighbours/spots/ActivityTag.hpp"
 #include "game/rooms/catalogue/FurnitureRecords.hpp"
 
 namespace trovelle {
@@ -164,10 +165,21 @@ private:
         }
     }
 
+    /// The activities that name an ActivityTag; the content check reports the others.
+    Json Activities() const {
+        Json tags = Json::Array();
+        for (const Json& tag : fields["activities"].Items()) {
+            if (tag.IsText() && engine::ParseEnum<ActivityTag>(tag.AsText())) {
+                tags.Append(tag);
+            }
+        }
+        return tags;
+    }
+
     Json Spot(size_t index) const {
         Json spot = Json::Object({{"frontPivot", fmt::format("@Views/Front/Pivots/Spot{}", index)}});
         spot.Set("pivotData", Json::Object({{"type", "PlaceableDecorationItemPivotData"},
-                                            {"spawnableTags", fields["activities"]}}));
+                                            {"spawnableTags", Activities()}}));
         // A sitter faces as the piece does; whoever stands before it faces the piece.
         spot.Set("frontOrientation", IsSeat() ? "FrontLeft" : "BackRight");
         spot.Set("backOrientation", IsSeat() ? "BackRight" : "FrontLeft");
