@@ -10,9 +10,11 @@
 namespace engine {
 namespace {
 
-Task<> DestroyLater(Node* node, float seconds) {
+Task<> DestroyLater(Ref<Node> node, float seconds) {
     co_await Seconds(seconds);
-    node->Destroy();
+    if (node) {
+        node->Destroy();
+    }
 }
 
 } // namespace
@@ -75,7 +77,7 @@ void Node::Destroy() {
 }
 
 void Node::DestroyAfter(float seconds) {
-    Spawn(DestroyLater(this, seconds));
+    Spawn(DestroyLater(*this, seconds));
 }
 
 void Node::DestroyChildren() {

@@ -36,19 +36,6 @@ void Free(AMusicItem& item) {
     item.playing = false;
 }
 
-Task<> FreeAfter(AMusicItem* item, float seconds) {
-    co_await engine::Seconds(seconds);
-    Free(*item);
-}
-
-Task<> FadeOutAudioItem(AMusicItem* item, float decrement, float step) {
-    while (item->source && item->source->volume > 0) {
-        item->source->volume -= decrement;
-        co_await engine::Seconds(step);
-    }
-    Free(*item);
-}
-
 Task<> SetTrackVolumeInternal(std::string track, float volume, float fadeTime) {
     const float start = engine::AudioMixer::Volume(track);
     for (float elapsed = 0; elapsed < fadeTime; elapsed += Time::RealDelta()) {
@@ -190,7 +177,34 @@ void AudioManager::StopMusic() {
 
 void AudioManager::FadeOut(AMusicItem& item, float decrement, float step) {
     item.ending.Stop();
-    item.ending = Spawn(FadeOutAudioItem(&item, decrement, step));
+    item.ending = Spawn(FadeOutAudioItem(item.id, decrement, step));
+}
+
+AMusicItem* AudioManager::Playing(uint64_t id) {
+    for (Pool* items : {&pool, &musicSources, &adaptiveMusicSources}) {
+        if (AMusicItem* item = WithId(*items, id)) {
+            return item;
+        }
+    }
+    return nullptr;
+}
+
+// An item is found again by its id after each wait: one that was taken for another sound has a new id.
+Task<> AudioManager::FreeAfter(uint64_t id, float seconds) {
+    co_await engine::Seconds(seconds);
+    if (AMusicItem* item = Playing(id)) {
+        Free(*item);
+    }
+}
+
+Task<> AudioManager::FadeOutAudioItem(uint64_t id, float decrement, float step) {
+    for (AMusicItem* item = Playing(id); item && item->source->volume > 0; item = Playing(id)) {
+        item->source->volume -= decrement;
+        co_await engine::Seconds(step);
+    }
+    if (AMusicItem* item = Playing(id)) {
+        Free(*item);
+    }
 }
 
 uint64_t AudioManager::PlayAdaptiveSound(const AudioItemConfig& config, uint64_t idToChange, float startTime,
@@ -209,7 +223,7 @@ uint64_t AudioManager::PlayAdaptiveSound(const AudioItemConfig& config, uint64_t
     }
     item->fadeExit = fadeExit;
     if (!config.loop) {
-        item->ending = Spawn(FreeAfter(item, config.clip->Length() - startTime));
+        item->ending = Spawn(FreeAfter(item->id, config.clip->Length() - startTime));
     }
     return item->id;
 }

@@ -76,13 +76,17 @@ public:
     Task<> ChangeAudioWithInterpolation(std::string currentMusic, std::string newMusic, float fadeTime = 1);
 
 private:
-    // A deque, because routines point at the items while a pool grows.
+    // A deque, because callers hold an item while a pool grows.
     using Pool = std::deque<AMusicItem>;
 
     void Grow(Pool& items, int amount);
     AMusicItem* Take(Pool& items, const AudioItemConfig& config, float startTime, bool loop);
     std::pair<Pool*, Ref<engine::AudioSource>> FindHolder(const std::string& audioName);
     void FadeOut(AMusicItem& item, float decrement, float step);
+    /// The item that plays the sound of this id, in any pool; null once it has stopped.
+    AMusicItem* Playing(uint64_t id);
+    Task<> FreeAfter(uint64_t id, float seconds);
+    Task<> FadeOutAudioItem(uint64_t id, float decrement, float step);
     Task<> StopSoundDelayed(uint64_t id, float duration, bool clearClip, Callback<> finishedCallback);
 
     int maxSounds = 10;

@@ -49,26 +49,28 @@ void CurrencyUIController::OnDisable() {
 }
 
 void CurrencyUIController::UpdateUI() {
-    for (Counter& counter : counters) {
+    for (size_t index = 0; index < counters.size(); ++index) {
+        Counter& counter = counters[index];
         // Even when the balance is back at what is shown, the old count is heading somewhere else.
         counter.counting.Stop();
         const int amount = MirelGameManager::CurrencyController()->GetAmount(counter.currency);
         if (amount != counter.shown) {
-            counter.counting = StartRoutine(Count(&counter, amount));
+            counter.counting = StartRoutine(Count(index, amount));
         }
     }
 }
 
-Task<> CurrencyUIController::Count(Counter* counter, int after) {
-    const int before = counter->shown;
+// The counter is found again after each wait, since the list is emptied when the counters stop listening.
+Task<> CurrencyUIController::Count(size_t index, int after) {
+    const int before = counters.at(index).shown;
     if (after - before >= 2) {
         co_await engine::Seconds(flightSeconds);
     }
     for (double elapsed = 0; elapsed < countSeconds; elapsed += engine::Time::Delta()) {
-        counter->Show(static_cast<int>(before + elapsed / countSeconds * (after - before)));
+        counters.at(index).Show(static_cast<int>(before + elapsed / countSeconds * (after - before)));
         co_await engine::NextFrame();
     }
-    counter->Show(after);
+    counters.at(index).Show(after);
 }
 
 void CurrencyUIController::Counter::Show(int value) {

@@ -29,7 +29,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void Start() override;
-    static Task<> Count(Counter* counter, int after);
+    Task<> Count(size_t index, int after);
 
     Ref<engine::Text> coinsText;
     Ref<engine::Text> cashText;
