@@ -18,6 +18,16 @@ struct Sorted {
 template <>
 struct Sorted<int> {};
 
+///
+class Blank {};
+
+class alignas(16) Aligned {};
+
+/// Aligned, and said so.
+struct alignas(16) Vertex {
+    float x = 0;
+};
+
 class Declared;
 enum class Kind { One, Two };
 

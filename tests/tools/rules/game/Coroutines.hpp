@@ -26,4 +26,12 @@ Task<> Kept(Route&& route) {
     co_return;
 }
 
+Task<> Named(std::string_view name, std::span<const int> steps, Player* player, Ref<Player> kept) {
+    co_return;
+}
+
+Task<> Pointing(std::function<void(Player*)> onDone, std::string name = std::string("a*b")) {
+    co_return;
+}
+
 } // namespace trovelle
