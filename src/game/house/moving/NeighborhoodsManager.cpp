@@ -136,7 +136,8 @@ bool NeighborhoodsManager::BeginSwitch(const NeighborhoodData& neighborhood) {
         Log::Error("Scene with id {} not found.", neighborhood.AcademyID);
         return false;
     }
-    MirelGameManager::MainHud()->DoTransition(false, false);
+    // The loading words go with the curtain, so that the seconds of loading behind it do not seem to hang.
+    MirelGameManager::MainHud()->DoTransition(false, true);
     MirelGameManager::MainHud()->HideAllButtons();
     academySave.currentAcademy = neighborhood.AcademyID;
     SaveProgress();
@@ -161,7 +162,7 @@ Task<> NeighborhoodsManager::Moving(Ref<NeighborhoodData> neighborhood, bool sho
     game->InitializeMainManagers();
     co_await engine::Seconds(settleSeconds);
     co_await game->WaitForHouseFurniture();
-    MirelGameManager::MainHud()->DoTransition(true, false);
+    MirelGameManager::MainHud()->DoTransition(true, true);
     MirelGameManager::MainHud()->ShowAllButtons();
 
     const auto& rooms = neighborhood->myRooms;
@@ -175,7 +176,7 @@ Task<> NeighborhoodsManager::Moving(Ref<NeighborhoodData> neighborhood, bool sho
 
 Task<> NeighborhoodsManager::Viewing(Ref<NeighborhoodData> neighborhood) {
     co_await SwapScene(neighborhood->AcademyID);
-    MirelGameManager::MainHud()->DoTransition(true, false);
+    MirelGameManager::MainHud()->DoTransition(true, true);
     EndSwitch();
 }
 

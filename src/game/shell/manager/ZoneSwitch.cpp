@@ -65,7 +65,8 @@ void MirelGameManager::ReloadZone() {
 
 Task<> MirelGameManager::ChangingZone(int zone) {
     *ReadyInitialized = false;
-    MainHud()->DoTransition(false, false);
+    // The loading words go with the curtain, so that the seconds of loading behind it do not seem to hang.
+    MainHud()->DoTransition(false, true);
     co_await engine::Seconds(curtainSeconds);
     MainHud()->HideAllButtons();
     co_await engine::Seconds(pauseSeconds);
@@ -79,7 +80,7 @@ Task<> MirelGameManager::ChangingZone(int zone) {
     SetZoneInt(zone);
 
     const engine::Routine reload = Spawn(LoadManagersRoutine());
-    MainHud()->DoTransition(true, false);
+    MainHud()->DoTransition(true, true);
     SendZoneEvent(zone);
     co_await reload;
 }
