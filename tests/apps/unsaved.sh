@@ -109,6 +109,15 @@ expect var $coins = 44444
 say written
 EOF
 heard written
+# A disk that fills during play: the question writes what waits before it answers.
+dd if=/dev/zero of="$disk/filler" bs=4k 2>/dev/null || true
+cat >&4 <<EOF
+set var $coins 66666
+back
+expect visible "*If you leave now, all you did since it last saved will be lost*"
+say asked
+EOF
+heard asked
 exec 4>&-
 wait "$player" && status=0 || status=$?
 player=
@@ -117,11 +126,13 @@ if [ "$status" != 0 ]; then
     exit 1
 fi
 
-# A folder that its user cannot write, though its files can be: the game starts, and cannot save.
+# A folder that its user cannot write, though its files can be: the game starts, and cannot save. Another
+# user owns the folder, since the game would make one of its own writable.
 chmod 755 "$scratch"
 cp -a "$data" "$scratch/readonly"
 chown -R nobody: "$scratch/readonly"
-chmod 555 "$scratch/readonly"
+chown root: "$scratch/readonly"
+chmod 755 "$scratch/readonly"
 cat >"$scratch/readonly.play" <<EOF
 until ready
 until visible "Not saved"
