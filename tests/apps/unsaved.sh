@@ -115,6 +115,9 @@ cat >&4 <<EOF
 set var $coins 66666
 back
 expect visible "*If you leave now, all you did since it last saved will be lost*"
+tap Panel/Content/Answers/Cancel
+wait 5
+expect hidden "Not saved"
 say asked
 EOF
 heard asked

@@ -13,7 +13,10 @@ DESCRIBE(UnsavedExitMessage, Component) {
 }
 
 void UnsavedExitMessage::Show() {
-    const std::string& key = UnsavedProgress::Refused() ? unsaved.key : saved.key;
+    const bool refused = UnsavedProgress::Refused();
+    // Read on the question, it tells the player as the warning would.
+    *UnsavedProgress::told = *UnsavedProgress::told || refused;
+    const std::string& key = refused ? unsaved.key : saved.key;
     if (message->Key() != key) {
         message->SetKey(key);
     }

@@ -32,14 +32,16 @@ Task<> UnsavedWarning::Watch() {
         // Not in the middle of a purchase or a talk, nor behind the loading curtain, where it would be
         // missed.
         co_await CalmMoment();
-        if (UnsavedProgress::Refused()) {
+        if (UnsavedProgress::Refused() && !*UnsavedProgress::told) {
             Tell();
         }
         co_await engine::While(&UnsavedProgress::Refused);
+        *UnsavedProgress::told = false;
     }
 }
 
 void UnsavedWarning::Tell() {
+    *UnsavedProgress::told = true;
     const auto screens = Zelt::PopUp();
     const auto warning = screens->GetPopup<ConfirmationPopup>(popup);
     if (!warning) {
