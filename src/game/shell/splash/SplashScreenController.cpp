@@ -36,6 +36,7 @@ DESCRIBE(SplashScreenController, Component) {
     type.Field("gameSplashBackground", &SplashScreenController::gameSplashBackground).Required();
     type.Field("ZMLogo", &SplashScreenController::ZMLogo).Required();
     type.Field("progressBar", &SplashScreenController::progressBar).Required();
+    type.Field("progressMeter", &SplashScreenController::progressMeter).Required();
     type.Field("fullscreenpopup", &SplashScreenController::fullscreenpopup).Required();
     type.Field("sceneToLoad", &SplashScreenController::sceneToLoad);
 }
@@ -124,10 +125,12 @@ Task<> SplashScreenController::GDPR() {
     const auto notice = engine::Instantiate(data->GDPR, fullscreenpopup);
     notice->SetGDPRStatus(true);
     ZMAnalyticsAdapter::SendEvent("EU_ShowGDPR");
+    progressMeter->SetActive(false);
     while (notice->IsGDPROn()) {
         co_await engine::Seconds(SplashSteps::pollSeconds);
         ShowProgress(0.2f, 0.5f);
     }
+    progressMeter->SetActive(true);
     notice->GetNode().Destroy();
     ZMAnalyticsAdapter::SendEvent("EU_CloseGDPR");
 }
@@ -145,10 +148,12 @@ Task<> SplashScreenController::AgeGate() {
     ZMAnalyticsAdapter::SendEvent(userType + "_ShowAgeGate");
     co_await engine::Seconds(SplashSteps::beforeAgeGateSeconds);
     const auto gate = engine::Instantiate(data->NumericAgeGate, fullscreenpopup);
+    progressMeter->SetActive(false);
     while (gate->ActiveSelf()) {
         co_await engine::Seconds(SplashSteps::pollSeconds);
         ShowProgress(0.3f, 0.65f);
     }
+    progressMeter->SetActive(true);
     gate->Destroy();
     ZMAnalyticsAdapter::SendEvent(userType + "_CloseAgeGate");
 }
@@ -171,10 +176,12 @@ Task<> SplashScreenController::CrossPromo() {
     const auto promotions = CrossPromoManager::Instance();
     const bool shown = promotions && promotions->ShowFullscreen(fullscreenpopup);
     OnStartLoading->Raise();
+    progressMeter->SetActive(!shown);
     while (shown && fullscreenpopup->GetComponentInChildren<CrossPromoItem>()) {
         co_await engine::Seconds(SplashSteps::pollSeconds);
         ShowProgress(0.6f, 1);
     }
+    progressMeter->SetActive(true);
 }
 
 } // namespace trovelle

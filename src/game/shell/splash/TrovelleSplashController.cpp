@@ -13,6 +13,7 @@ namespace trovelle {
 DESCRIBE(QoSplashScreenController, Component) {
     type.Field("userType", &QoSplashScreenController::userType).Required();
     type.Field("progressBar", &QoSplashScreenController::progressBar).Required();
+    type.Field("progressMeter", &QoSplashScreenController::progressMeter).Required();
     type.Field("gameSplashImage", &QoSplashScreenController::gameSplashImage).Required();
     type.Field("GDPR", &QoSplashScreenController::GDPR);
     type.Field("ageGate", &QoSplashScreenController::ageGate);
@@ -55,7 +56,9 @@ Task<> QoSplashScreenController::GameLoadRoutine() {
 Task<> QoSplashScreenController::ShowNotice() {
     GDPR->SetGDPRStatus(true);
     ZMAnalyticsAdapter::SendEvent("EU_ShowGDPR");
+    progressMeter->SetActive(false);
     co_await engine::While([this] { return GDPR->IsGDPROn(); });
+    progressMeter->SetActive(true);
     ZMAnalyticsAdapter::SendEvent("EU_CloseGDPR");
 }
 
@@ -63,7 +66,9 @@ Task<> QoSplashScreenController::ShowAgeGate() {
     ZMAnalyticsAdapter::SendEvent(userType.Value() + "_ShowAgeGate");
     co_await engine::Seconds(SplashSteps::beforeAgeGateSeconds);
     ageGate->SetActive(true);
+    progressMeter->SetActive(false);
     co_await engine::While([this] { return ageGate->ActiveSelf(); });
+    progressMeter->SetActive(true);
     ZMAnalyticsAdapter::SendEvent(userType.Value() + "_CloseAgeGate");
 }
 

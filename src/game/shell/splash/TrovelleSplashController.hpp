@@ -27,6 +27,8 @@ private:
 
     PersistentVariable<std::string> userType;
     Ref<engine::Image> progressBar;
+    /// The bar with its frame, put away while a consent screen is up so that no part of it shows under one.
+    Ref<Node> progressMeter;
     Ref<engine::CanvasGroup> gameSplashImage;
     Ref<GDPRPopUp> GDPR;
     Ref<Node> ageGate;
