@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/tutorials/steps/TutorialManager.hpp"
+#include "game/tutorials/blocks/TutorialManager.hpp"
 
 namespace support {
 

@@ -1,7 +1,7 @@
 #include "engine/Describe.hpp"
 #include "engine/scene/Instantiate.hpp"
-#include "game/economy/fronts/NItemStoreController.hpp"
-#include "game/economy/fronts/NStoreController.hpp"
+#include "game/economy/storefronts/NItemStoreController.hpp"
+#include "game/economy/storefronts/NStoreController.hpp"
 
 namespace trovelle {
 namespace {

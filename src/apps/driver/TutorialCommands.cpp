@@ -8,7 +8,7 @@
 #include "engine/ui/widgets/Button.hpp"
 #include "engine/ui/widgets/TextField.hpp"
 #include "game/presentation/banners/HandMaskUI.hpp"
-#include "game/presentation/screens/PopupNavigationController.hpp"
+#include "game/presentation/navigation/PopupNavigationController.hpp"
 #include "game/shell/manager/Zelt.hpp"
 
 namespace driver {

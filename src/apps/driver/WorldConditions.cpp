@@ -1,7 +1,7 @@
 #include "apps/driver/Command.hpp"
 #include "engine/render/Camera.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
-#include "game/shell/world/DayNightCycleManager.hpp"
+#include "game/shell/town/DayNightCycleManager.hpp"
 
 namespace driver {
 namespace {

@@ -11,11 +11,11 @@
 #include "game/neighbours/roster/NeighborsManager.hpp"
 #include "game/phone/PhoneScreenButton.hpp"
 #include "game/presentation/camera/CameraController.hpp"
-#include "game/presentation/screens/PopupNavigationController.hpp"
+#include "game/presentation/navigation/PopupNavigationController.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
 #include "game/shell/time/NTimeManager.hpp"
 #include "game/tasks/NeighborTaskManager.hpp"
-#include "game/tasks/cards/TaskConfirmations.hpp"
+#include "game/tasks/phonecards/TaskConfirmations.hpp"
 
 namespace trovelle {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/presentation/screens/ModalWithClosePopup.hpp"
+#include "game/presentation/navigation/ModalWithClosePopup.hpp"
 #include "game/tasks/records/NeighborTrackeableTask.hpp"
 
 namespace trovelle {

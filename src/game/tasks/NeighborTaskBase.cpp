@@ -8,7 +8,7 @@
 #include "game/dialogue/commands/EndConversation.hpp"
 #include "game/economy/inventory/InventoryDatabase.hpp"
 #include "game/economy/inventory/InventoryItemData.hpp"
-#include "game/economy/popups/DelayedReward.hpp"
+#include "game/economy/rewardscreens/DelayedReward.hpp"
 #include "game/neighbours/characters/NeighborInteractionController.hpp"
 #include "game/neighbours/roster/NeighborsManager.hpp"
 #include "game/presentation/hud/MainHudController.hpp"

@@ -4,8 +4,8 @@
 
 #include "game/core/save/SavedRecord.hpp"
 #include "game/neighbours/behaviours/ActivitiesBehaviour.hpp"
+#include "game/phone/feed/UserTrackerPosts.hpp"
 #include "game/tasks/TaskWatch.hpp"
-#include "game/tasks/feed/UserTrackerPosts.hpp"
 #include "game/tasks/records/UserTrackedTask.hpp"
 
 namespace trovelle {

@@ -1,8 +1,8 @@
 #include <set>
 #include "engine/device/Preferences.hpp"
 #include "game/core/save/PersistentVariable.hpp"
-#include "game/economy/fronts/NStoreController.hpp"
 #include "game/economy/inventory/InventoryDatabase.hpp"
+#include "game/economy/storefronts/NStoreController.hpp"
 #include "game/economy/trading/NStoreObject.hpp"
 #include "support/Analytics.hpp"
 #include "support/Frames.hpp"

@@ -3,7 +3,7 @@
 #include "engine/scene/Scenes.hpp"
 #include "game/presentation/camera/CameraController.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
-#include "game/shell/world/EventsManager.hpp"
+#include "game/shell/town/EventsManager.hpp"
 #include "support/Frames.hpp"
 
 namespace trovelle {

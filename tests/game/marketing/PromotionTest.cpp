@@ -2,9 +2,9 @@
 #include "engine/device/Device.hpp"
 #include "engine/device/Http.hpp"
 #include "engine/device/Preferences.hpp"
-#include "game/marketing/CrossPromo/CrossPromoManager.hpp"
-#include "game/marketing/CrossPromo/CrossPromoStorage.hpp"
-#include "game/marketing/CrossPromo/list/ZeltCrossPromo.hpp"
+#include "game/marketing/crosspromo/CrossPromoManager.hpp"
+#include "game/marketing/crosspromo/CrossPromoStorage.hpp"
+#include "game/marketing/crosspromo/list/ZeltCrossPromo.hpp"
 #include "support/Frames.hpp"
 
 namespace trovelle {

@@ -2,7 +2,7 @@
 
 #include "game/dialogue/ZeltFlowchart.hpp"
 #include "game/narrative/catalogue/NActivityDatabase.hpp"
-#include "game/narrative/rules/NActivityExclusionsManager.hpp"
+#include "game/narrative/exclusions/NActivityExclusionsManager.hpp"
 #include "game/narrative/scenes/NSceneController.hpp"
 #include "game/narrative/scenes/NSceneManager.hpp"
 #include "game/narrative/state/NActivitiesAppearDates.hpp"

@@ -1,4 +1,4 @@
-#include "game/presentation/camera/narrative/CameraDrag.hpp"
+#include "game/presentation/camera/zones/CameraDrag.hpp"
 
 #include <gtest/gtest.h>
 

@@ -3,10 +3,10 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "game/presentation/haptics/VibrationsManager.hpp"
 #include "game/presentation/motion/DecoyToonSway.hpp"
+#include "game/presentation/navigation/PopupNavigationController.hpp"
 #include "game/presentation/particles/CurvedAnimation.hpp"
 #include "game/presentation/particles/ParticleController.hpp"
 #include "game/presentation/particles/ParticlesManager.hpp"
-#include "game/presentation/screens/PopupNavigationController.hpp"
 #include "game/presentation/sprites/AutoSortingGrid.hpp"
 #include "support/Frames.hpp"
 

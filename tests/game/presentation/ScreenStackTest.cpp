@@ -3,8 +3,8 @@
 #include "engine/device/Preferences.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/ui/CanvasGroup.hpp"
-#include "game/presentation/screens/BFDPopup.hpp"
-#include "game/presentation/screens/PopupNavigationController.hpp"
+#include "game/presentation/navigation/BFDPopup.hpp"
+#include "game/presentation/navigation/PopupNavigationController.hpp"
 #include "support/Frames.hpp"
 
 namespace trovelle {

@@ -10,7 +10,7 @@
 #include "engine/ui/Rect.hpp"
 #include "engine/ui/layout/GridLayout.hpp"
 #include "engine/ui/layout/LayoutElement.hpp"
-#include "game/presentation/screens/NotificationPopup.hpp"
+#include "game/presentation/navigation/NotificationPopup.hpp"
 #include "game/presentation/world/StaysInView.hpp"
 #include "game/presentation/world/UIDragger.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"

@@ -5,8 +5,8 @@
 #include "game/core/save/SaveManager.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
 #include "game/shell/sessions/SessionsManager.hpp"
+#include "game/shell/town/DayNightCycleManager.hpp"
 #include "game/shell/versions/ZeltVersion.hpp"
-#include "game/shell/world/DayNightCycleManager.hpp"
 #include "support/Frames.hpp"
 #include "support/Tutorial.hpp"
 

@@ -8,7 +8,7 @@
 #include "game/shell/manager/MirelGameManager.hpp"
 #include "game/shell/time/NTimeManager.hpp"
 #include "game/tasks/NeighborTaskManager.hpp"
-#include "game/tasks/cards/TaskCardManager.hpp"
+#include "game/tasks/phonecards/TaskCardManager.hpp"
 #include "support/Frames.hpp"
 
 namespace trovelle {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/core/save/SaveManager.hpp"
-#include "game/tutorials/steps/TutorialManager.hpp"
+#include "game/tutorials/blocks/TutorialManager.hpp"
 #include "support/Frames.hpp"
 
 namespace trovelle {

@@ -5,7 +5,7 @@
 #include "game/core/save/SaveManager.hpp"
 #include "game/core/save/SavedPreference.hpp"
 #include "game/shell/localization/LanguageDetect.hpp"
-#include "game/tutorials/steps/TutorialManager.hpp"
+#include "game/tutorials/blocks/TutorialManager.hpp"
 
 namespace trovelle {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "engine/base/DateTime.hpp"
 #include "engine/base/Guid.hpp"
-#include "game/core/utilities/Singleton.hpp"
+#include "game/core/generic/Singleton.hpp"
 #include "services/analytics/AnalyticsLog.hpp"
 
 namespace services {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/core/generic/Singleton.hpp"
 #include "game/core/save/VariableKey.hpp"
-#include "game/core/utilities/Singleton.hpp"
 
 namespace trovelle {
 

@@ -2,7 +2,7 @@
 
 #include "engine/base/Json.hpp"
 #include "game/accounts/cloud/User.hpp"
-#include "game/core/utilities/Singleton.hpp"
+#include "game/core/generic/Singleton.hpp"
 
 namespace trovelle {
 

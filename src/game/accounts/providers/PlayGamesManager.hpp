@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "game/core/utilities/Singleton.hpp"
+#include "game/core/generic/Singleton.hpp"
 #include "services/accounts/AuthTypes.hpp"
 
 namespace trovelle {

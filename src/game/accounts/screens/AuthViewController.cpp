@@ -4,7 +4,7 @@
 #include "game/accounts/backend/FirebaseManager.hpp"
 #include "game/accounts/cloud/CloudManager.hpp"
 #include "game/accounts/screens/CloudDataView.hpp"
-#include "game/presentation/screens/PopupNavigationController.hpp"
+#include "game/presentation/navigation/PopupNavigationController.hpp"
 #include "game/shell/manager/Zelt.hpp"
 
 namespace trovelle {

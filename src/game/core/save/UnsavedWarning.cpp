@@ -2,8 +2,8 @@
 
 #include "engine/Describe.hpp"
 #include "game/core/save/UnsavedProgress.hpp"
-#include "game/presentation/screens/ConfirmationPopup.hpp"
-#include "game/presentation/screens/PopupNavigationController.hpp"
+#include "game/presentation/navigation/ConfirmationPopup.hpp"
+#include "game/presentation/navigation/PopupNavigationController.hpp"
 #include "game/shell/manager/CalmMoment.hpp"
 #include "game/shell/manager/Zelt.hpp"
 

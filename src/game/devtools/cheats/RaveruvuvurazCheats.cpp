@@ -9,8 +9,8 @@
 #include "game/marketing/ads/AdsManager.hpp"
 #include "game/marketing/ads/ToolAdsManager.hpp"
 #include "game/marketing/consent/CCPA.hpp"
-#include "game/marketing/keys/KeysFile.hpp"
-#include "game/presentation/screens/PopupNavigationController.hpp"
+#include "game/marketing/servicekeys/KeysFile.hpp"
+#include "game/presentation/navigation/PopupNavigationController.hpp"
 #include "game/shell/localization/Localization.hpp"
 #include "game/shell/manager/Zelt.hpp"
 

@@ -12,7 +12,7 @@
 #include "game/marketing/ads/ToolAdsManager.hpp"
 #include "game/marketing/analytics/ZMAnalyticsAdapter.hpp"
 #include "game/marketing/consent/CCPA.hpp"
-#include "game/marketing/keys/KeysFile.hpp"
+#include "game/marketing/servicekeys/KeysFile.hpp"
 #include "game/shell/localization/Localization.hpp"
 #include "game/shell/manager/Zelt.hpp"
 

@@ -7,7 +7,7 @@
 #include "game/accounts/http/HttpRequestCore.hpp"
 #include "game/accounts/http/NetState.hpp"
 #include "game/marketing/analytics/ZMAnalyticsAdapter.hpp"
-#include "game/marketing/keys/KeysFile.hpp"
+#include "game/marketing/servicekeys/KeysFile.hpp"
 
 namespace trovelle {
 

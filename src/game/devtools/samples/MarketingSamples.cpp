@@ -5,7 +5,7 @@
 #include "engine/render/Bitmap.hpp"
 #include "engine/render/Picture.hpp"
 #include "engine/ui/Image.hpp"
-#include "game/marketing/CrossPromo/CrossPromoManager.hpp"
+#include "game/marketing/crosspromo/CrossPromoManager.hpp"
 #include "game/marketing/sharing/ScreenTaker.hpp"
 
 namespace trovelle {

@@ -4,7 +4,7 @@
 #include "engine/flowchart/Command.hpp"
 #include "game/economy/inventory/InventoryDatabase.hpp"
 #include "game/economy/inventory/InventoryItemData.hpp"
-#include "game/economy/popups/DelayedReward.hpp"
+#include "game/economy/rewardscreens/DelayedReward.hpp"
 #include "game/neighbours/roster/NeighborData.hpp"
 #include "game/neighbours/roster/NeighborsManager.hpp"
 #include "game/progression/balance/BalanceManager.hpp"

@@ -5,7 +5,7 @@
 #include "engine/animation/Ease.hpp"
 #include "game/dressing/data/DressData.hpp"
 #include "game/dressing/styling/StepsStyle.hpp"
-#include "game/presentation/screens/ModalWithClosePopup.hpp"
+#include "game/presentation/navigation/ModalWithClosePopup.hpp"
 
 namespace engine {
 class ParticleSystem;

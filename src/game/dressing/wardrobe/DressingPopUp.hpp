@@ -2,7 +2,7 @@
 
 #include "game/dressing/data/DressData.hpp"
 #include "game/dressing/wardrobe/DressingCategory.hpp"
-#include "game/presentation/screens/ModalWithClosePopup.hpp"
+#include "game/presentation/navigation/ModalWithClosePopup.hpp"
 
 namespace engine {
 class Animator;

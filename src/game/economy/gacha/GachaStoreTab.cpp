@@ -11,7 +11,7 @@
 #include "game/economy/currency/CurrencyController.hpp"
 #include "game/economy/gacha/GachaSetInventory.hpp"
 #include "game/economy/gacha/GachaStoreItem.hpp"
-#include "game/economy/popups/UnlockedItemsMirelBFD.hpp"
+#include "game/economy/rewardscreens/UnlockedItemsMirelBFD.hpp"
 #include "game/economy/store/CompletePurchaseWindowGacha.hpp"
 #include "game/economy/store/FurnitureDatabaseManager.hpp"
 #include "game/economy/trading/TradingManager.hpp"

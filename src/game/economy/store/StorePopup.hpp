@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/economy/currency/CurrencyType.hpp"
-#include "game/presentation/screens/ModalWithClosePopup.hpp"
+#include "game/presentation/navigation/ModalWithClosePopup.hpp"
 
 namespace engine {
 class Animator;

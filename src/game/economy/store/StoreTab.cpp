@@ -8,7 +8,7 @@
 #include "game/economy/TimeUtils.hpp"
 #include "game/economy/currency/CurrencyClass.hpp"
 #include "game/economy/currency/CurrencyController.hpp"
-#include "game/economy/popups/MirelConfirmationPopup.hpp"
+#include "game/economy/rewardscreens/MirelConfirmationPopup.hpp"
 #include "game/economy/store/StoreItem.hpp"
 #include "game/economy/store/StorePopup.hpp"
 #include "game/economy/trading/ProductObject.hpp"

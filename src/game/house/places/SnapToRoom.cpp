@@ -8,7 +8,7 @@
 #include "game/presentation/camera/CameraBoundsProvider.hpp"
 #include "game/presentation/camera/CameraController.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
-#include "game/shell/world/EventsManager.hpp"
+#include "game/shell/town/EventsManager.hpp"
 
 namespace trovelle {
 

@@ -1,7 +1,7 @@
 #include "game/house/screens/ChooseFurniturePopup.hpp"
 
 #include "engine/Describe.hpp"
-#include "game/house/cards/DecorationItemChooseHobby.hpp"
+#include "game/house/decorationcards/DecorationItemChooseHobby.hpp"
 #include "game/rooms/catalogue/DecorationItemData.hpp"
 
 namespace trovelle {

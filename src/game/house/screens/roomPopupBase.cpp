@@ -2,7 +2,7 @@
 
 #include "engine/Describe.hpp"
 #include "engine/ui/widgets/Button.hpp"
-#include "game/house/cards/DecorationItemEditRoom.hpp"
+#include "game/house/decorationcards/DecorationItemEditRoom.hpp"
 #include "game/rooms/catalogue/DecorationItemsDatabase.hpp"
 #include "game/rooms/layout/RoomLayoutConfig.hpp"
 #include "game/rooms/room/EditableRoom.hpp"

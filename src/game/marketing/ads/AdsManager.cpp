@@ -11,7 +11,7 @@
 #include "game/marketing/attribution/SKANValueUpdater.hpp"
 #include "game/marketing/attribution/TenjinManager.hpp"
 #include "game/marketing/consent/CCPA.hpp"
-#include "game/marketing/keys/KeysFile.hpp"
+#include "game/marketing/servicekeys/KeysFile.hpp"
 
 namespace trovelle {
 

@@ -3,8 +3,8 @@
 #include "engine/Describe.hpp"
 #include "engine/device/Preferences.hpp"
 #include "game/marketing/consent/CCPA.hpp"
-#include "game/marketing/keys/KeysFile.hpp"
-#include "game/presentation/screens/PopupNavigationController.hpp"
+#include "game/marketing/servicekeys/KeysFile.hpp"
+#include "game/presentation/navigation/PopupNavigationController.hpp"
 #include "services/ads/OfferwallProvider.hpp"
 
 namespace trovelle {

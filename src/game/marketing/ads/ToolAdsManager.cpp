@@ -8,7 +8,7 @@
 #include "game/marketing/ads/TapJoyOfferwall.hpp"
 #include "game/marketing/analytics/ZMAnalyticsAdapter.hpp"
 #include "game/marketing/consent/CCPA.hpp"
-#include "game/presentation/screens/PopupNavigationController.hpp"
+#include "game/presentation/navigation/PopupNavigationController.hpp"
 #include "game/shell/manager/Zelt.hpp"
 #include "game/shell/time/NTimeManager.hpp"
 

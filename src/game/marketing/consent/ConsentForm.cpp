@@ -3,7 +3,7 @@
 #include "engine/device/Clock.hpp"
 #include "engine/device/Preferences.hpp"
 #include "engine/ui/dialogs/Dialogs.hpp"
-#include "game/marketing/keys/KeysFile.hpp"
+#include "game/marketing/servicekeys/KeysFile.hpp"
 #include "game/shell/localization/Localization.hpp"
 
 namespace trovelle::ConsentForm {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/presentation/screens/ModalWithClosePopup.hpp"
+#include "game/presentation/navigation/ModalWithClosePopup.hpp"
 
 namespace trovelle {
 

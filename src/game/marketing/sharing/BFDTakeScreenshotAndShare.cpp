@@ -7,7 +7,7 @@
 #include "engine/render/Camera.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Rect.hpp"
-#include "game/marketing/keys/KeysFile.hpp"
+#include "game/marketing/servicekeys/KeysFile.hpp"
 #include "game/marketing/sharing/FlashEffect.hpp"
 #include "game/marketing/sharing/ScreenTaker.hpp"
 #include "game/marketing/sharing/SocialShareState.hpp"

@@ -3,7 +3,7 @@
 #include "engine/Describe.hpp"
 #include "engine/render/Camera.hpp"
 #include "game/accounts/backend/FirebaseManager.hpp"
-#include "game/marketing/keys/KeysFile.hpp"
+#include "game/marketing/servicekeys/KeysFile.hpp"
 #include "game/marketing/sharing/BFDTakeScreenshotAndShare.hpp"
 #include "game/marketing/sharing/SocialShareState.hpp"
 

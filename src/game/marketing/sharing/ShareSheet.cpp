@@ -8,7 +8,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/dialogs/Dialogs.hpp"
 #include "engine/ui/text/Text.hpp"
-#include "game/presentation/screens/PopupNavigationController.hpp"
+#include "game/presentation/navigation/PopupNavigationController.hpp"
 #include "game/shell/localization/Localization.hpp"
 #include "game/shell/manager/Zelt.hpp"
 

@@ -5,7 +5,7 @@
 #include "engine/input/Input.hpp"
 #include "engine/ui/text/Text.hpp"
 #include "engine/ui/widgets/Button.hpp"
-#include "game/presentation/screens/PopupNavigationController.hpp"
+#include "game/presentation/navigation/PopupNavigationController.hpp"
 
 namespace trovelle {
 

@@ -1,7 +1,7 @@
 #include "game/narrative/catalogue/FocusSettings.hpp"
 
 #include "engine/Describe.hpp"
-#include "game/presentation/camera/narrative/CameraDrag.hpp"
+#include "game/presentation/camera/zones/CameraDrag.hpp"
 #include "game/shell/manager/Zelt.hpp"
 
 namespace trovelle {

@@ -2,7 +2,7 @@
 
 #include "engine/base/Json.hpp"
 #include "game/narrative/catalogue/FocusSettings.hpp"
-#include "game/narrative/rules/NNarrativeActivityExclusions.hpp"
+#include "game/narrative/exclusions/NNarrativeActivityExclusions.hpp"
 
 namespace trovelle {
 

@@ -3,9 +3,9 @@
 #include "engine/assets/AssetRef.hpp"
 #include "game/narrative/catalogue/NActivityData.hpp"
 #include "game/narrative/catalogue/RegionType.hpp"
-#include "game/narrative/rules/NSceneExclusions.hpp"
+#include "game/narrative/exclusions/NSceneExclusions.hpp"
 #include "game/narrative/state/NSceneRuntimeData.hpp"
-#include "game/presentation/camera/narrative/CameraSettings.hpp"
+#include "game/presentation/camera/zones/CameraSettings.hpp"
 
 namespace trovelle {
 

@@ -2,8 +2,8 @@
 
 #include "engine/device/Preferences.hpp"
 #include "game/accounts/backend/FirebaseManager.hpp"
+#include "game/core/generic/NamedDates.hpp"
 #include "game/core/save/PersistentVariable.hpp"
-#include "game/core/utilities/NamedDates.hpp"
 #include "game/narrative/catalogue/KindRegistries.hpp"
 #include "game/narrative/catalogue/NActivityDatabase.hpp"
 #include "game/narrative/scenes/NSceneController.hpp"
@@ -11,7 +11,7 @@
 #include "game/narrative/scenes/SceneFade.hpp"
 #include "game/narrative/state/ActivitySeed.hpp"
 #include "game/narrative/state/OverwrittenWaitActivity.hpp"
-#include "game/presentation/camera/narrative/CameraDrag.hpp"
+#include "game/presentation/camera/zones/CameraDrag.hpp"
 #include "game/shell/manager/Zelt.hpp"
 #include "game/shell/time/NTimeManager.hpp"
 

@@ -3,8 +3,8 @@
 #include "game/economy/inventory/InventoryItemData.hpp"
 #include "game/house/compacts/CompactZonesManager.hpp"
 #include "game/narrative/dates/NModifierLapse.hpp"
-#include "game/narrative/rules/NActivitySMVariable.hpp"
-#include "game/narrative/rules/NNarrativeActivityExclusions.hpp"
+#include "game/narrative/exclusions/NActivitySMVariable.hpp"
+#include "game/narrative/exclusions/NNarrativeActivityExclusions.hpp"
 #include "game/neighbours/behaviours/BaseDecision.hpp"
 #include "game/neighbours/roster/NeighborData.hpp"
 #include "game/neighbours/roster/NeighborsManager.hpp"
@@ -13,7 +13,7 @@
 #include "game/shell/time/NTimeManager.hpp"
 #include "game/tasks/NeighborTaskManager.hpp"
 #include "game/tasks/records/NeighborTaskID.hpp"
-#include "game/tutorials/steps/TutorialManager.hpp"
+#include "game/tutorials/blocks/TutorialManager.hpp"
 
 namespace trovelle {
 

@@ -16,7 +16,7 @@
 #include "game/rooms/room/EditableRoom.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
 #include "game/shell/manager/Zelt.hpp"
-#include "game/shell/world/EventsManager.hpp"
+#include "game/shell/town/EventsManager.hpp"
 #include "game/tutorials/opening/MirelTutorialController.hpp"
 
 namespace trovelle {

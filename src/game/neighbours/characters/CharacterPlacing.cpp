@@ -13,7 +13,7 @@
 #include "game/rooms/layout/RoomLayoutConfig.hpp"
 #include "game/rooms/room/EditableRoom.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
-#include "game/shell/world/Scenery.hpp"
+#include "game/shell/town/Scenery.hpp"
 
 namespace trovelle {
 namespace {

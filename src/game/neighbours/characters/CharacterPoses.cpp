@@ -11,7 +11,7 @@
 #include "game/rooms/items/PlaceableDecorationItemController.hpp"
 #include "game/rooms/items/PlaceableDecorationItemPivotData.hpp"
 #include "game/rooms/room/EditableRoom.hpp"
-#include "game/shell/world/Scenery.hpp"
+#include "game/shell/town/Scenery.hpp"
 
 namespace trovelle {
 namespace {

@@ -3,7 +3,7 @@
 #include "game/neighbours/characters/CharacterDragingController.hpp"
 #include "game/presentation/camera/PlayerView.hpp"
 #include "game/rooms/items/ActivityItemPivot.hpp"
-#include "game/shell/world/Scenery.hpp"
+#include "game/shell/town/Scenery.hpp"
 
 namespace trovelle::StandingRoom {
 namespace {

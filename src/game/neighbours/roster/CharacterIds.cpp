@@ -1,7 +1,7 @@
 #include "game/neighbours/roster/CharacterIds.hpp"
 
 #include "engine/base/Text.hpp"
-#include "game/core/utilities/TextCase.hpp"
+#include "game/core/generic/TextCase.hpp"
 
 namespace trovelle::CharacterIdsExtensions {
 namespace {

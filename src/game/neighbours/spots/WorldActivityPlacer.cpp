@@ -5,7 +5,7 @@
 #include "engine/render/SortingGroup.hpp"
 #include "game/neighbours/characters/CharacterDragingController.hpp"
 #include "game/rooms/items/ActivityItemPivot.hpp"
-#include "game/shell/world/Scenery.hpp"
+#include "game/shell/town/Scenery.hpp"
 
 namespace trovelle {
 

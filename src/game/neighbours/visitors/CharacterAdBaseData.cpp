@@ -9,7 +9,7 @@
 #include "game/dressing/data/DressVisualData.hpp"
 #include "game/economy/currency/CurrencyController.hpp"
 #include "game/economy/inventory/InventoryItemData.hpp"
-#include "game/economy/popups/GiveCurrencyBFD.hpp"
+#include "game/economy/rewardscreens/GiveCurrencyBFD.hpp"
 #include "game/neighbours/visitors/AdCharactersManager.hpp"
 #include "game/presentation/particles/ParticlesManager.hpp"
 #include "game/progression/pass/ProgressPassManager.hpp"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/tasks/feed/UserTrackerPosts.hpp"
+#include "game/phone/feed/UserTrackerPosts.hpp"
 
 namespace engine {
 class Image;

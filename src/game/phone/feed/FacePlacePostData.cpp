@@ -5,7 +5,7 @@
 #include "engine/Describe.hpp"
 #include "engine/base/Random.hpp"
 #include "engine/render/Picture.hpp"
-#include "game/economy/popups/DelayedReward.hpp"
+#include "game/economy/rewardscreens/DelayedReward.hpp"
 
 namespace trovelle {
 namespace {

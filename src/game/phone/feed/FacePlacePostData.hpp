@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/economy/currency/CurrencyType.hpp"
-#include "game/tasks/feed/FacePlaceBasePostDataAsset.hpp"
+#include "game/phone/feed/FacePlaceBasePostDataAsset.hpp"
 
 namespace engine {
 class Picture;

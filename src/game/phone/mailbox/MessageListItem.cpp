@@ -8,7 +8,7 @@
 #include "engine/ui/text/Text.hpp"
 #include "engine/ui/widgets/Button.hpp"
 #include "game/economy/inventory/InventoryDatabase.hpp"
-#include "game/economy/popups/UnlockedItemsMirelBFD.hpp"
+#include "game/economy/rewardscreens/UnlockedItemsMirelBFD.hpp"
 #include "game/presentation/hud/MainHudController.hpp"
 #include "game/progression/level/ItemUnlockDisplay.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"

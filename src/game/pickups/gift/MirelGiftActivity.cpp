@@ -18,7 +18,7 @@
 #include "game/shell/sessions/SessionsManager.hpp"
 #include "game/shell/time/LocalizedTimers.hpp"
 #include "game/shell/time/NTimeManager.hpp"
-#include "game/shell/world/Scenery.hpp"
+#include "game/shell/town/Scenery.hpp"
 #include "game/tutorials/opening/MirelTutorialController.hpp"
 
 namespace trovelle {

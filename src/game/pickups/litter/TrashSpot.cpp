@@ -3,7 +3,7 @@
 #include "engine/Describe.hpp"
 #include "engine/base/Random.hpp"
 #include "game/presentation/camera/PlayerView.hpp"
-#include "game/shell/world/Scenery.hpp"
+#include "game/shell/town/Scenery.hpp"
 
 namespace trovelle {
 

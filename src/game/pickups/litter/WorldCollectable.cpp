@@ -15,7 +15,7 @@
 #include "game/presentation/particles/ParticlesManager.hpp"
 #include "game/rooms/room/EditableRoom.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
-#include "game/shell/world/Scenery.hpp"
+#include "game/shell/town/Scenery.hpp"
 #include "game/tutorials/opening/MirelTutorialController.hpp"
 
 namespace trovelle {

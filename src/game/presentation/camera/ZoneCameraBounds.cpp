@@ -3,7 +3,7 @@
 #include "game/presentation/camera/CameraController.hpp"
 #include "game/presentation/camera/PlayerView.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
-#include "game/shell/world/Scenery.hpp"
+#include "game/shell/town/Scenery.hpp"
 
 namespace trovelle {
 

@@ -1,5 +1,5 @@
 #include "game/dressing/wardrobe/DressingPopUp.hpp"
-#include "game/economy/popups/MirelConfirmationPopup.hpp"
+#include "game/economy/rewardscreens/MirelConfirmationPopup.hpp"
 #include "game/economy/store/StorePopup.hpp"
 #include "game/house/moving/MapProgressionPopup.hpp"
 #include "game/house/screens/ChooseFurniturePopup.hpp"
@@ -9,7 +9,7 @@
 #include "game/neighbours/avatar/UserCharactersManager.hpp"
 #include "game/presentation/camera/CameraController.hpp"
 #include "game/presentation/hud/MainHudController.hpp"
-#include "game/presentation/screens/PopupNavigationController.hpp"
+#include "game/presentation/navigation/PopupNavigationController.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
 #include "game/shell/manager/Zelt.hpp"
 

@@ -9,7 +9,7 @@
 #include "game/pickups/gift/MirelGiftActivity.hpp"
 #include "game/presentation/banners/PopUpInfoDialogueController.hpp"
 #include "game/presentation/banners/PopUpInfoTutorialController.hpp"
-#include "game/presentation/screens/PopupNavigationController.hpp"
+#include "game/presentation/navigation/PopupNavigationController.hpp"
 #include "game/presentation/transitions/TransitionsManager.hpp"
 #include "game/rooms/DecorationManager.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"

@@ -4,7 +4,7 @@
 #include "engine/ui/DrawnAreas.hpp"
 
 #include "game/core/save/PersistentVariable.hpp"
-#include "game/presentation/screens/ModalWithClosePopup.hpp"
+#include "game/presentation/navigation/ModalWithClosePopup.hpp"
 
 namespace engine {
 class CanvasGroup;

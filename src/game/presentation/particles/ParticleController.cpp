@@ -7,8 +7,8 @@
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Image.hpp"
 #include "game/presentation/camera/WorldPoint.hpp"
+#include "game/presentation/navigation/PopupNavigationController.hpp"
 #include "game/presentation/particles/CurvedAnimation.hpp"
-#include "game/presentation/screens/PopupNavigationController.hpp"
 
 namespace trovelle {
 

@@ -8,7 +8,7 @@
 #include "engine/render/Screen.hpp"
 #include "engine/ui/Rect.hpp"
 #include "engine/ui/widgets/Button.hpp"
-#include "game/presentation/screens/PopupNavigationController.hpp"
+#include "game/presentation/navigation/PopupNavigationController.hpp"
 #include "game/shell/manager/Zelt.hpp"
 
 namespace trovelle {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/presentation/screens/NavigationItem.hpp"
+#include "game/presentation/navigation/NavigationItem.hpp"
 
 namespace engine {
 class Animator;

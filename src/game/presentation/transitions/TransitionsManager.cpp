@@ -2,7 +2,7 @@
 
 #include "engine/Describe.hpp"
 #include "engine/animation/Animator.hpp"
-#include "game/presentation/widgets/animation/AnimatorsSequence.hpp"
+#include "game/presentation/motion/AnimatorsSequence.hpp"
 
 namespace trovelle {
 namespace {

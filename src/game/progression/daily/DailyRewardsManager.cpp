@@ -2,7 +2,7 @@
 
 #include "engine/Describe.hpp"
 #include "game/presentation/hud/MainHudController.hpp"
-#include "game/presentation/screens/PopupNavigationController.hpp"
+#include "game/presentation/navigation/PopupNavigationController.hpp"
 #include "game/shell/manager/CalmMoment.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
 #include "game/shell/manager/Zelt.hpp"

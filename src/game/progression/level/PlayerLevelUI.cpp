@@ -6,7 +6,7 @@
 #include "engine/ui/text/Text.hpp"
 #include "game/economy/currency/CurrencyController.hpp"
 #include "game/presentation/hud/MainHudController.hpp"
-#include "game/presentation/screens/PopupNavigationController.hpp"
+#include "game/presentation/navigation/PopupNavigationController.hpp"
 #include "game/progression/level/PlayerLevelUpPopup.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
 #include "game/shell/manager/Zelt.hpp"

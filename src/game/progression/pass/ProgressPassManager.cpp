@@ -4,7 +4,7 @@
 #include "engine/assets/Assets.hpp"
 #include "engine/base/Numbers.hpp"
 #include "engine/render/Camera.hpp"
-#include "game/core/utilities/Enumeration.hpp"
+#include "game/core/generic/Enumeration.hpp"
 #include "game/dressing/DressingDatabaseManager.hpp"
 #include "game/economy/currency/CurrencyController.hpp"
 #include "game/economy/inventory/InventoryDatabase.hpp"

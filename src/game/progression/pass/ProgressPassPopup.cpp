@@ -1,7 +1,7 @@
 #include "engine/Describe.hpp"
 #include "engine/animation/Tween.hpp"
 #include "engine/ui/widgets/ScrollView.hpp"
-#include "game/presentation/screens/ModalWithClosePopup.hpp"
+#include "game/presentation/navigation/ModalWithClosePopup.hpp"
 
 namespace trovelle {
 namespace {

@@ -10,7 +10,7 @@
 #include "game/economy/inventory/InventoryDatabase.hpp"
 #include "game/presentation/camera/WorldPoint.hpp"
 #include "game/presentation/hud/MainHudController.hpp"
-#include "game/presentation/screens/PopupNavigationController.hpp"
+#include "game/presentation/navigation/PopupNavigationController.hpp"
 #include "game/progression/balance/LevelRewards.hpp"
 #include "game/progression/pass/ProgressPassManager.hpp"
 #include "game/progression/pass/ProgressPass_BFD.hpp"

@@ -9,7 +9,7 @@
 #include "engine/ui/widgets/Button.hpp"
 #include "game/economy/currency/CurrencyController.hpp"
 #include "game/presentation/camera/WorldPoint.hpp"
-#include "game/presentation/screens/PopupNavigationController.hpp"
+#include "game/presentation/navigation/PopupNavigationController.hpp"
 #include "game/progression/pass/ProgressPassManager.hpp"
 #include "game/progression/quests/QuestManager.hpp"
 #include "game/shell/localization/Localized.hpp"

@@ -10,7 +10,7 @@
 #include "game/rooms/DecorationManager.hpp"
 #include "game/rooms/layout/RoomData.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
-#include "game/shell/world/DayNightCycleManager.hpp"
+#include "game/shell/town/DayNightCycleManager.hpp"
 #include "game/tutorials/opening/MirelTutorialController.hpp"
 
 namespace trovelle {

@@ -3,7 +3,7 @@
 #include "game/presentation/banners/PopUpInfoController.hpp"
 #include "game/presentation/camera/CameraController.hpp"
 #include "game/presentation/hud/MainHudController.hpp"
-#include "game/presentation/screens/BFDPopup.hpp"
+#include "game/presentation/navigation/BFDPopup.hpp"
 #include "game/rooms/catalogue/MaterialDecorationItemData.hpp"
 #include "game/rooms/room/EditableRoom.hpp"
 #include "game/rooms/surfaces/EditableWallFloor.hpp"

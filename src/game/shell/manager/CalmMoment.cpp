@@ -1,7 +1,7 @@
 #include "game/shell/manager/CalmMoment.hpp"
 
 #include "game/neighbours/characters/NeighborInteractionController.hpp"
-#include "game/presentation/screens/PopupNavigationController.hpp"
+#include "game/presentation/navigation/PopupNavigationController.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
 #include "game/shell/manager/Zelt.hpp"
 

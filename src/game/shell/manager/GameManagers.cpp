@@ -18,7 +18,7 @@
 #include "game/shell/manager/MirelGameManager.hpp"
 #include "game/shell/manager/OneInScene.hpp"
 #include "game/shell/sessions/SessionsManager.hpp"
-#include "game/shell/world/DayNightCycleManager.hpp"
+#include "game/shell/town/DayNightCycleManager.hpp"
 #include "game/tutorials/opening/MirelTutorialController.hpp"
 
 namespace trovelle {

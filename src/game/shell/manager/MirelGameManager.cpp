@@ -3,7 +3,7 @@
 #include "engine/Describe.hpp"
 #include "engine/device/Device.hpp"
 #include "engine/scene/Instantiate.hpp"
-#include "game/economy/popups/MirelConfirmationPopup.hpp"
+#include "game/economy/rewardscreens/MirelConfirmationPopup.hpp"
 #include "game/marketing/ads/ToolAdsManager.hpp"
 #include "game/narrative/catalogue/NActivityDatabase.hpp"
 #include "game/narrative/scenes/NSceneRootObject.hpp"

@@ -7,7 +7,7 @@
 #include "game/devtools/cheats/CheatsManager.hpp"
 #include "game/marketing/ads/ToolAdsManager.hpp"
 #include "game/presentation/audio/ToolAudioManager.hpp"
-#include "game/presentation/screens/PopupNavigationController.hpp"
+#include "game/presentation/navigation/PopupNavigationController.hpp"
 
 namespace trovelle {
 namespace {

@@ -2,8 +2,8 @@
 #include "engine/animation/Tween.hpp"
 #include "engine/assets/Validation.hpp"
 #include "engine/ui/Image.hpp"
-#include "game/presentation/screens/ModalWithClosePopup.hpp"
-#include "game/presentation/screens/PopupNavigationController.hpp"
+#include "game/presentation/navigation/ModalWithClosePopup.hpp"
+#include "game/presentation/navigation/PopupNavigationController.hpp"
 #include "game/shell/localization/Localization.hpp"
 
 namespace trovelle {

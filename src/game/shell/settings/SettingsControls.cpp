@@ -6,7 +6,7 @@
 #include "game/devtools/cheats/RaveruvuvurazCheats.hpp"
 #include "game/marketing/consent/CCPA.hpp"
 #include "game/presentation/audio/ToolAudioManager.hpp"
-#include "game/presentation/screens/PopupNavigationController.hpp"
+#include "game/presentation/navigation/PopupNavigationController.hpp"
 #include "game/shell/manager/Zelt.hpp"
 
 namespace trovelle {

@@ -5,13 +5,13 @@
 #include "engine/device/Preferences.hpp"
 #include "engine/ui/text/Text.hpp"
 #include "game/AppInfo.hpp"
-#include "game/economy/popups/MirelConfirmationPopup.hpp"
+#include "game/economy/rewardscreens/MirelConfirmationPopup.hpp"
 #include "game/marketing/consent/CCPA.hpp"
 #include "game/marketing/consent/ConsentForm.hpp"
 #include "game/marketing/support/ContactHelp.hpp"
 #include "game/phone/PhonePopup.hpp"
 #include "game/presentation/hud/MainHudController.hpp"
-#include "game/presentation/screens/PopupNavigationController.hpp"
+#include "game/presentation/navigation/PopupNavigationController.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
 
 namespace trovelle {

@@ -2,7 +2,7 @@
 
 #include "engine/Describe.hpp"
 #include "engine/device/Preferences.hpp"
-#include "game/marketing/CrossPromo/CrossPromoItem.hpp"
+#include "game/marketing/crosspromo/CrossPromoItem.hpp"
 #include "game/shell/splash/SplashScreenController.hpp"
 
 namespace trovelle {

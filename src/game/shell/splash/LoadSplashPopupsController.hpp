@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/utilities/Singleton.hpp"
+#include "game/core/generic/Singleton.hpp"
 
 namespace trovelle {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/utilities/Singleton.hpp"
+#include "game/core/generic/Singleton.hpp"
 #include "game/shell/time/Timer.hpp"
 
 namespace trovelle {

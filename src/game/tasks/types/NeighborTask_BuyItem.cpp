@@ -1,6 +1,6 @@
 #include "engine/Describe.hpp"
 #include "game/dressing/DressingDatabaseManager.hpp"
-#include "game/dressing/store/DressingComplatePurchasePopup.hpp"
+#include "game/dressing/clothestab/DressingComplatePurchasePopup.hpp"
 #include "game/economy/inventory/InventoryDatabase.hpp"
 #include "game/economy/inventory/InventoryItemData.hpp"
 #include "game/economy/store/FurnitureDatabaseManager.hpp"

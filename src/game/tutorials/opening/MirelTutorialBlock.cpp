@@ -3,12 +3,12 @@
 #include "engine/Describe.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/scene/Time.hpp"
-#include "game/economy/popups/UnlockedItemsMirelBFD.hpp"
+#include "game/economy/rewardscreens/UnlockedItemsMirelBFD.hpp"
 #include "game/neighbours/avatar/UserCharactersManager.hpp"
 #include "game/neighbours/characters/CharacterActivityController.hpp"
 #include "game/neighbours/roster/NeighborsManager.hpp"
 #include "game/rooms/DecorationManager.hpp"
-#include "game/tutorials/steps/TutorialManager.hpp"
+#include "game/tutorials/blocks/TutorialManager.hpp"
 
 namespace trovelle {
 namespace {

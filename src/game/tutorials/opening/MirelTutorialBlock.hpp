@@ -10,8 +10,8 @@
 #include "game/presentation/camera/CameraController.hpp"
 #include "game/presentation/hud/MainHudController.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
+#include "game/tutorials/blocks/TutorialBlockBase.hpp"
 #include "game/tutorials/opening/MirelTutorialController.hpp"
-#include "game/tutorials/steps/TutorialBlockBase.hpp"
 
 namespace trovelle {
 

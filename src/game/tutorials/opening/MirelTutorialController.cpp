@@ -7,14 +7,14 @@
 #include "game/economy/inventory/InventoryItemData.hpp"
 #include "game/presentation/banners/HandMaskUI.hpp"
 #include "game/presentation/camera/CameraController.hpp"
-#include "game/presentation/screens/PopupNavigationController.hpp"
+#include "game/presentation/navigation/PopupNavigationController.hpp"
 #include "game/rooms/catalogue/DecorationItemData.hpp"
 #include "game/rooms/catalogue/DecorationItemsDatabase.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
 #include "game/tutorials/badges/PassiveTutorialManager.hpp"
+#include "game/tutorials/blocks/TutorialManager.hpp"
 #include "game/tutorials/opening/MirelTutorialBlock.hpp"
 #include "game/tutorials/opening/TapRelay.hpp"
-#include "game/tutorials/steps/TutorialManager.hpp"
 
 namespace trovelle {
 namespace {

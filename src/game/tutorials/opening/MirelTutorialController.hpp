@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Common.hpp"
-#include "game/tutorials/steps/TutorialKeys.hpp"
+#include "game/tutorials/blocks/TutorialKeys.hpp"
 
 namespace engine {
 class Flowchart;

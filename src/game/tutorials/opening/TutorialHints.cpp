@@ -12,7 +12,7 @@
 #include "engine/ui/widgets/Selectable.hpp"
 #include "game/presentation/banners/HandMaskUI.hpp"
 #include "game/presentation/camera/WorldPoint.hpp"
-#include "game/presentation/screens/NavigationItem.hpp"
+#include "game/presentation/navigation/NavigationItem.hpp"
 #include "game/presentation/widgets/CanvasOrder.hpp"
 #include "game/tutorials/opening/MirelTutorialController.hpp"
 #include "game/tutorials/opening/TapRelay.hpp"

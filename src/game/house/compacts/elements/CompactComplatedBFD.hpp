@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/economy/popups/RewardPopup.hpp"
+#include "game/economy/rewardscreens/RewardPopup.hpp"
 
 namespace engine {
 class Image;

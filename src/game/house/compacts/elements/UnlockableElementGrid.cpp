@@ -8,7 +8,7 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "game/economy/currency/CurrencyController.hpp"
 #include "game/economy/inventory/InventoryItemData.hpp"
-#include "game/economy/popups/UnlockedItemsMirelBFD.hpp"
+#include "game/economy/rewardscreens/UnlockedItemsMirelBFD.hpp"
 #include "game/house/compacts/elements/CompactUnlockablesManager.hpp"
 #include "game/presentation/audio/ToolAudioManager.hpp"
 #include "game/presentation/camera/CameraController.hpp"

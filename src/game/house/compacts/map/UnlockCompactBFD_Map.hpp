@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/presentation/screens/ModalWithExternalClose.hpp"
+#include "game/presentation/navigation/ModalWithExternalClose.hpp"
 
 namespace engine {
 class Image;

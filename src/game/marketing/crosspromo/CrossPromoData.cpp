@@ -1,0 +1,74 @@
+#include "game/marketing/crosspromo/CrossPromoData.hpp"
+
+#include "engine/Describe.hpp"
+#include "engine/base/Record.hpp"
+
+namespace trovelle {
+namespace {
+
+struct SizeTexts {
+    std::string_view name;
+    std::string_view onTheWire;
+};
+
+constexpr SizeTexts sizeTexts[] = {{"InterstitialLandscape", "INTERSTITIAL_LANDSCAPE_2048x1536"},
+                                   {"InterstitialPortrait", "INTERSTITIAL_PORTRAIT_1536x2048"},
+                                   {"InlineRectangle", "INLINE_RECTANGLE_600x500"},
+                                   {"Rectangle", "RECTANGLE_800x800"},
+                                   {"Banner", "BANNER_640x100"},
+                                   {"LargeBanner", "LARGE_BANNER_640x200"},
+                                   {"Icon", "ICON_128x128"}};
+
+} // namespace
+
+DESCRIBE(CrossPromoMedia) {
+    type.Field("filename", &CrossPromoMedia::filename);
+    type.Field("imageSize", &CrossPromoMedia::imageSize);
+    type.Field("enabled", &CrossPromoMedia::enabled);
+}
+
+DESCRIBE(CrossPromoPromotedApplication) {
+    type.Field("id", &CrossPromoPromotedApplication::id);
+    type.Field("name", &CrossPromoPromotedApplication::name);
+    type.Field("googleId", &CrossPromoPromotedApplication::googleId);
+    type.Field("media", &CrossPromoPromotedApplication::media);
+    type.Field("weight", &CrossPromoPromotedApplication::weight);
+    type.Field("impressionUrl", &CrossPromoPromotedApplication::impressionUrl);
+    type.Field("clickUrl", &CrossPromoPromotedApplication::clickUrl);
+}
+
+DESCRIBE(CrossPromoCurrentApplication) {
+    type.Field("spacingLength", &CrossPromoCurrentApplication::spacingLength);
+    type.Field("crossSale", &CrossPromoCurrentApplication::crossSale);
+}
+
+DESCRIBE(CrossPromoConfig) {
+    type.Field("application", &CrossPromoConfig::application);
+    type.Field("cdnUrl", &CrossPromoConfig::cdnUrl);
+}
+
+DESCRIBE(CrossPromoID, DataAsset) {
+    type.Field("googleId", &CrossPromoID::googleId);
+}
+
+std::string_view CrossPromoMedia::ImageSizeString(ImageSize size) {
+    return sizeTexts[static_cast<int>(size)].onTheWire;
+}
+
+std::string_view CrossPromoMedia::ImageSizeName(ImageSize size) {
+    return sizeTexts[static_cast<int>(size)].name;
+}
+
+std::optional<CrossPromoConfig> CrossPromoConfig::FromAnswer(std::string_view answer) {
+    try {
+        const engine::Json json = engine::Json::Parse(answer);
+        if (json["data"]["application"]["crossSale"].IsArray()) {
+            return engine::ReadJson<CrossPromoConfig>(json["data"]);
+        }
+    } catch (const engine::JsonError& error) {
+        Log::Info("[CrossPromo] {}", error.what());
+    }
+    return std::nullopt;
+}
+
+} // namespace trovelle
