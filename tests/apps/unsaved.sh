@@ -2,7 +2,7 @@
 # On a disk that is full, and in a data folder that cannot be written, the game says once that it cannot save,
 # and its question whether to leave says what leaving would lose, never that all is saved. A kill loses only
 # what was not yet written, and once space returns the game writes it by itself. Needs root, to mount a small
-# disk of its own and to play as another user. Takes the driver and the folder for the pictures.
+# disk of its own and a folder that cannot be written. Takes the driver and the folder for the pictures.
 set -euo pipefail
 driver=$1
 shots=${2:-build/shots/apps/unsaved}
@@ -10,24 +10,26 @@ scratch=$(mktemp -d)
 mkdir -p "$shots"
 
 if [ "$(id -u)" != 0 ]; then
-    echo "Only root can mount a small disk and play as another user; nothing was tried"
+    echo "Only root can mount a small disk and a read-only folder; nothing was tried"
     exit 1
 fi
 disk=$scratch/disk
 data=$disk/trovelle
 coins=Inventory_Currency:Inventory_Currency_soft_currency01
-mounted=
+mounts=()
 player=
 finish() {
     exec 4>&- 2>/dev/null || true
     [ -z "$player" ] || kill "$player" 2>/dev/null || true
-    [ -z "$mounted" ] || umount "$mounted"
+    for ((each = ${#mounts[@]} - 1; each >= 0; each--)); do
+        umount "${mounts[each]}"
+    done
     rm -rf "$scratch"
 }
 trap finish EXIT
 mkdir "$disk"
 mount -t tmpfs -o size=4m tmpfs "$disk"
-mounted=$disk
+mounts+=("$disk")
 
 play() {
     if ! "$driver" --data "$data" --shots "$shots" "$@" >"$scratch/answers" 2>"$scratch/log"; then
@@ -129,13 +131,18 @@ if [ "$status" != 0 ]; then
     exit 1
 fi
 
-# A folder that its user cannot write, though its files can be: the game starts, and cannot save. Another
-# user owns the folder, since the game would make one of its own writable.
-chmod 755 "$scratch"
-cp -a "$data" "$scratch/readonly"
-chown -R nobody: "$scratch/readonly"
-chown root: "$scratch/readonly"
-chmod 755 "$scratch/readonly"
+# A folder that cannot be written, though its files can be: the game starts, and cannot save. The folder is
+# mounted read-only, and the save and its lock writable over it, as root would otherwise write anywhere.
+cp -a "$data" "$scratch/writable"
+readonly=$scratch/readonly
+mkdir "$readonly"
+mount --bind "$scratch/writable" "$readonly"
+mounts+=("$readonly")
+mount -o remount,bind,ro "$readonly"
+for file in preferences.db preferences.db.lock; do
+    mount --bind "$scratch/writable/$file" "$readonly/$file"
+    mounts+=("$readonly/$file")
+done
 cat >"$scratch/readonly.play" <<EOF
 until ready
 until visible "Not saved"
@@ -146,8 +153,5 @@ wait 6
 back
 expect visible "*If you leave now, all you did since it last saved will be lost*"
 EOF
-if ! setpriv --reuid=nobody --regid=nogroup --clear-groups "$driver" --data "$scratch/readonly" \
-    "$scratch/readonly.play" >"$scratch/answers" 2>"$scratch/log"; then
-    cat "$scratch/log"
-    exit 1
-fi
+data=$readonly
+play "$scratch/readonly.play"
