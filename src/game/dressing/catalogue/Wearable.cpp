@@ -1,5 +1,7 @@
 #include "game/dressing/catalogue/Wearable.hpp"
 
+#include <map>
+
 #include "engine/Describe.hpp"
 #include "engine/assets/ContentReader.hpp"
 #include "game/economy/inventory/InventoryType.hpp"
@@ -30,11 +32,31 @@ DESCRIBE(Wearable) {
     type.Field("removes", &Wearable::removes);
 }
 
+// Each record is named by its file and its name, where its author mends it. One whose id another record has
+// already taken is reported and left out, so that none of what is worked out from the wearables fails for it.
 const std::vector<Wearable>& Wearable::All() {
-    if (wearables->empty()) {
-        const std::string path = "dressing/wearables";
-        engine::ContentReader reader(path);
-        engine::Codec<std::vector<Wearable>>::Read(*wearables, engine::Assets::Document(path), reader);
+    if (!wearables->empty()) {
+        return *wearables;
+    }
+    constexpr std::string_view path = "dressing/wearables";
+    std::map<int, std::string> owners;
+    for (const engine::Json& record : engine::Assets::Document(path).Items()) {
+        const engine::Json* name = record.Find("name");
+        const std::string place =
+            fmt::format("content/{}.json, {}", path, name && name->IsText() ? name->AsText() : record.Dump());
+        engine::ContentReader reader(place);
+        Wearable wearable;
+        try {
+            engine::valueTypeOf<Wearable>.read(&wearable, record, reader);
+        } catch (const engine::JsonError& error) {
+            reader.Fail(error.what());
+        }
+        const auto [owner, isNew] = owners.try_emplace(wearable.id, wearable.name);
+        if (!isNew) {
+            engine::Log::Fault("{}, id: {} is {}'s already", place, wearable.id, owner->second);
+            continue;
+        }
+        wearables->push_back(std::move(wearable));
     }
     return *wearables;
 }

@@ -28,8 +28,10 @@ Json Product(const Wearable& wearable) {
          {"costAmmounts", Json::Array({wearable.shards > 0 ? wearable.shards : wearable.coins})}});
 }
 
+// A title that is missing is named where the wearable is read, rather than again as a text of no translation.
 Json Texts(const Wearable& wearable) {
-    return Json::Array({wearable.en, wearable.es});
+    const auto shown = [](const std::string& title) { return title.empty() ? std::string("?") : title; };
+    return Json::Array({shown(wearable.en), shown(wearable.es)});
 }
 
 template <Json (*derive)(const Wearable&)>
