@@ -126,10 +126,11 @@ class Intruders(ServerTest):
         early = self.register("wren", wren)
 
         def guess(kind):
-            # Anyone registers ids of their own again and again, five tries each time: the million short keys
-            # would fall to 200,000 registrations, which loopback takes within the hour.
-            guesser = proof_of("guesser")
+            # Anyone registers ids of their own again and again, each from an install made up for it, five tries
+            # each time: the million short keys would fall to 200,000 registrations, which loopback takes within
+            # the hour.
             for number in range(20):
+                guesser = proof_of(f"guesser{kind}{number}")
                 key = self.register(f"{kind}{number}", guesser)
                 tries = {self.verify(f"{kind}{number}", f"{(int(key) + step) % 10 ** len(key):0{len(key)}}",
                                      guesser)["message"] for step in range(1, 6)}

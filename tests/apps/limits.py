@@ -4,6 +4,7 @@
 Takes the driver, the server and, optionally, the names of some tests. Everything stays on loopback.
 """
 
+import hashlib
 import json
 import pathlib
 import select
@@ -12,14 +13,25 @@ import sys
 import time
 import unittest
 import urllib.parse
+import urllib.request
 
-from loopback import ServerTest, request
+from loopback import PATIENCE_SECONDS, ServerTest, loopback, request
 
 DRIVER, SERVER = sys.argv[1:3]
 ServerTest.driver, ServerTest.server_program = DRIVER, SERVER
 MEGABYTE = 1 << 20
 # What the server may hold of one request.
 LARGEST_BODY = 16 * MEGABYTE
+
+
+def proof_of(key):
+    """What an install that holds this key shows the cheats service."""
+    return hashlib.sha256(f"install {key}".encode()).hexdigest()
+
+
+def registration(device, description="Desktop"):
+    return {"deviceUniqueIdentifier": device, "deviceDescription": description, "OS": "Android",
+            "mailAddress": "Wren", "tokenCM": "", "bundleName": "x", "resH": "720", "resW": "1280", "framerate": "60"}
 
 
 def head(path, *fields):
@@ -100,6 +112,66 @@ class Limits(ServerTest):
         statuses = [each.recv(64).split(b"\r\n")[0] for each in readers]
         self.assertIn(b"HTTP/1.1 503 Service Unavailable", statuses)
         self.assertIn(b"HTTP/1.1 200 OK", statuses)
+
+    def cheats(self, path, fields, proof):
+        """The status and the answer of the cheats service, to a form as the game sends it."""
+        data = urllib.parse.urlencode(fields).encode()
+        asking = urllib.request.Request(self.host + "/api/v2/cheats/game" + path, data,
+                                        {"Authorization": f"Bearer {proof}"})
+        try:
+            with loopback.open(asking, timeout=PATIENCE_SECONDS) as reply:
+                return reply.status, json.loads(reply.read())
+        except urllib.error.HTTPError as refusal:
+            return refusal.code, json.loads(refusal.read())
+
+    def letters(self):
+        return list((self.folder / "server/outbox").glob("*"))
+
+    def test_one_install_and_the_whole_server_store_only_so_much(self):
+        # A tester's own device, then ids made up by the thousand: only a few stay its install's.
+        tester = proof_of("tester")
+        answers = [self.cheats("/devices", registration(f"device{number}"), tester) for number in range(10)]
+        self.assertEqual([status for status, _ in answers], [200] * 10)
+        self.assertEqual([answer["success"] for _, answer in answers], [1] * 4 + [0] * 6)
+        self.assertEqual(len(self.letters()), 4)
+        news = [request(self.host + "/devices/news", {"deviceId": f"other{number}", "key": "tester", "token": "t",
+                                                       "topics": []}) for number in range(2)]
+        self.assertEqual([json.loads(text)["taken"] for _, text in news], [True, True])
+        self.assertEqual(self.stored("SELECT count(*) FROM deviceClaims"), [(4,)])
+
+        # What a tester's device stores.
+        device = "device0"
+        letter = self.folder / f"server/outbox/tester-{hashlib.sha256(device.encode()).hexdigest()[:12]}.txt"
+        verifying = {"deviceUniqueIdentifier": device, "bundleName": "x", "key": letter.read_text().split()[-1]}
+        self.assertEqual(self.cheats("/verifyDevice", verifying, tester)[1]["success"], 1)
+        snapshot = {"deviceUniqueIdentifier": device, "name": "n", "description": "d", "version": "1",
+                    "creationTime": "t", "json": "a" * (15 * MEGABYTE)}
+        stored = [self.cheats("/snapshots", snapshot, tester)[1]["success"] for _ in range(5)]
+        self.assertEqual(stored, [1, 1, 1, 1, 0])
+        small = {**snapshot, "json": "{}"}
+        stored = [self.cheats("/snapshots", small, tester)[1]["success"] for _ in range(100)]
+        self.assertEqual(stored, [1] * 96 + [0] * 4)
+
+        # Fields longer than any device needs, and more topics than the game has.
+        for too_long in [registration("device0", "a" * MEGABYTE), {**registration("device0"), "mailAddress": "a" * 300}]:
+            self.assertEqual(self.cheats("/devices", too_long, tester)[1]["success"], 0)
+        self.assertEqual(self.stored("SELECT max(length(description)), max(length(email)) FROM testers"), [(7, 4)])
+        topics = {"deviceId": "d", "key": "k", "token": "t", "topics": [f"topic{n}" for n in range(1000)]}
+        self.assertEqual(request(self.host + "/devices/news", topics)[0], 400)
+
+        # Saved games under name after name.
+        player = json.loads(request(self.host + "/games/sign-in", {"key": "k" * 32, "name": "Wren"})[1])["token"]
+        written = [request(self.host + "/games/write", {"name": f"save{n}", "data": "a", "description": ""}, player)[0]
+                   for n in range(6)]
+        self.assertEqual(written, [200] * 4 + [507] * 2)
+
+        # Registrations from installs made up one after another: the letters stop at a few hundred.
+        statuses = [self.cheats("/devices", registration(f"fresh{number}"), proof_of(f"fresh{number}"))
+                    for number in range(300)]
+        self.assertEqual(len(self.letters()), 256)
+        self.assertEqual(statuses[-1], (507, {"errors": [
+            {"message": "Too many letters are waiting to be read; try again within the hour"}]}))
+        self.assertEqual(self.stored("SELECT count(*) FROM testers"), [(256,)])
 
     def test_slow_and_idle_clients_keep_nobody_waiting(self):
         idle = [self.connect() for _ in range(25)]

@@ -1,9 +1,9 @@
 // The server's side of `Auth`.
 #include <sodium.h>
 
-#include "engine/base/Files.hpp"
 #include "engine/base/Text.hpp"
 #include "services/accounts/AuthTypes.hpp"
+#include "services/server/Outbox.hpp"
 #include "services/server/Tokens.hpp"
 
 namespace services {
@@ -258,6 +258,8 @@ const Route deletion("POST", "/auth/delete", [](ServerRequest& request) {
 const Route sendReset("POST", "/auth/send-reset", [](ServerRequest& request) {
     const Json body = request.JsonBody();
     const std::string email = CheckedEmail(body);
+    const Outbox outbox(request.dataFolder);
+    outbox.CheckRoom();
     const Json login = request.database.First("SELECT uid FROM logins WHERE providerId = ? AND name = ?",
                                               {ProviderId::password, email});
     ServerReply answer(Json::Object({{"sent", true}}));
@@ -271,8 +273,7 @@ const Route sendReset("POST", "/auth/send-reset", [](ServerRequest& request) {
     request.database.Run("INSERT INTO resetInstalls VALUES (?, ?)", {Tokens::Digest(code), InstallOf(body)});
     const std::string mail = fmt::format("To: {}\nSubject: Choose a new password\n\n{}/auth/reset?code={}\n",
                                          email, request.origin, code);
-    const std::filesystem::path letter = request.dataFolder / "outbox" / (uid + ".eml");
-    answer.body = Json::Object({{"sent", engine::WriteFile(letter, mail, engine::FileAccess::Owner)}}).Dump();
+    answer.body = Json::Object({{"sent", outbox.Post(uid + ".eml", mail)}}).Dump();
     return answer;
 });
 

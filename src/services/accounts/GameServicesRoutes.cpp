@@ -7,6 +7,8 @@ namespace {
 using engine::Json;
 
 constexpr size_t shortestKey = 32;
+// The game keeps one saved game; a player who stores more than a few under other names is filling the disk.
+constexpr int64_t savedGamesAPlayer = 4;
 
 const Table players("players (id TEXT PRIMARY KEY, keyDigest TEXT UNIQUE, name TEXT)");
 const Table savedGames(
@@ -39,6 +41,11 @@ const Route reading("POST", "/games/read", [](ServerRequest& request) {
 const Route writing("POST", "/games/write", [](ServerRequest& request) {
     const std::string player = Tokens::player.BearerOf(request);
     const Json body = request.JsonBody();
+    const Json others = request.database.First(
+        "SELECT count(*) AS count FROM savedGames WHERE player = ? AND name != ?", {player, body["name"]});
+    if (others["count"].AsInt64() >= savedGamesAPlayer) {
+        throw Refusal(507, "This player has as many saved games as it may keep");
+    }
     request.database.Run(
         "REPLACE INTO savedGames VALUES (?, ?, ?, ?)",
         {player, body["name"].AsText(), body["data"].AsText(), body["description"].AsText()});

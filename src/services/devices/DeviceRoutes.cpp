@@ -18,6 +18,13 @@ const Table nodes("deviceNodes (path TEXT PRIMARY KEY, value TEXT)");
 // one that is known by it. `install` is the digest of that install's `InstallProof`.
 const Table claims("deviceClaims (deviceId TEXT PRIMARY KEY, install TEXT NOT NULL)");
 
+// An install registers its own device, and a fresh id should its first be taken; anyone making up ids
+// by the million would otherwise store a row for each.
+constexpr int64_t devicesAnInstall = 4;
+// The game subscribes to a few topics; each is a row of its own.
+constexpr size_t mostAddresses = 16;
+constexpr size_t longestAddress = 256;
+
 void Register(Database& database, const std::string& mailbox, const std::string& deviceId,
               const Json& addresses) {
     // Only what differs is written, so that asking for news leaves the disk alone.
@@ -51,6 +58,12 @@ const Route news("POST", "/devices/news", [](ServerRequest& request) {
     const std::string mailbox = Tokens::Digest(key);
     Json reachedAt = body["topics"];
     reachedAt.Append(body["token"]);
+    if (reachedAt.Items().size() > mostAddresses ||
+        !std::ranges::all_of(reachedAt.Items(), [](const Json& address) {
+            return address.IsText() && address.AsText().size() <= longestAddress;
+        })) {
+        throw Refusal(400, "Too many topics, or too long ones");
+    }
     Register(request.database, mailbox, deviceId, reachedAt);
     // Another install that gives the same id still takes its own messages, and learns that the id is taken,
     // so that it takes a fresh one of its own rather than go without its node for good.
@@ -66,7 +79,16 @@ const Route news("POST", "/devices/news", [](ServerRequest& request) {
 } // namespace
 
 bool ClaimDevice(Database& database, const std::string& deviceId, const std::string& proof) {
-    database.Run("INSERT OR IGNORE INTO deviceClaims VALUES (?, ?)", {deviceId, Tokens::Digest(proof)});
+    const std::string install = Tokens::Digest(proof);
+    const Json claimed =
+        database.First("SELECT count(*) AS count FROM deviceClaims WHERE install = ?", {install});
+    if (claimed["count"].AsInt64() < devicesAnInstall) {
+        database.Run("INSERT OR IGNORE INTO deviceClaims VALUES (?, ?)", {deviceId, install});
+    } else if (database.First("SELECT 1 FROM deviceClaims WHERE deviceId = ?", {deviceId}).IsNull()) {
+        engine::Log::Warning("An install that has registered {} devices is refused device {}",
+                             devicesAnInstall, deviceId);
+        return false;
+    }
     return IsDeviceOf(database, deviceId, proof);
 }
 

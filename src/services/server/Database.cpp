@@ -1,6 +1,7 @@
 #include "services/server/Database.hpp"
 
 #include <sqlite3.h>
+#include <sys/statvfs.h>
 
 #include "engine/base/Files.hpp"
 
@@ -53,7 +54,7 @@ Table::Table(std::string definition) {
     Definitions().push_back("CREATE TABLE IF NOT EXISTS " + definition);
 }
 
-Database::Database(const std::filesystem::path& path) {
+Database::Database(const std::filesystem::path& path, DatabaseRoom room) : path(path), room(room) {
     try {
         // The records hold addresses and the hashes of keys and tokens.
         if (!engine::CreatePrivateFolder(path.parent_path())) {
@@ -83,9 +84,13 @@ Database::~Database() {
 
 std::vector<Json> Database::Run(const char* statement, std::initializer_list<Json> values) {
     const auto expect = [this](bool succeeded) {
-        if (!succeeded) {
-            throw std::runtime_error(sqlite3_errmsg(connection));
+        if (succeeded) {
+            return;
         }
+        if (sqlite3_errcode(connection) == SQLITE_FULL) {
+            throw DatabaseFull(sqlite3_errmsg(connection));
+        }
+        throw std::runtime_error(sqlite3_errmsg(connection));
     };
     sqlite3_stmt* prepared = nullptr;
     expect(sqlite3_prepare_v2(connection, statement, -1, &prepared, nullptr) == SQLITE_OK);
@@ -101,6 +106,26 @@ std::vector<Json> Database::Run(const char* statement, std::initializer_list<Jso
         rows.push_back(ReadRow(prepared));
     }
     return rows;
+}
+
+void Database::LimitGrowth() {
+    struct statvfs disk{};
+    const uintmax_t free = statvfs(path.parent_path().c_str(), &disk) == 0
+                               ? static_cast<uintmax_t>(disk.f_bavail) * disk.f_frsize
+                               : 0;
+    const uintmax_t pageBytes = static_cast<uintmax_t>(First("PRAGMA page_size")["page_size"].AsInt64());
+    const uintmax_t pages = static_cast<uintmax_t>(First("PRAGMA page_count")["page_count"].AsInt64());
+    const uintmax_t growth = free > room.keptFreeBytes ? (free - room.keptFreeBytes) / pageBytes : 0;
+    // SQLite keeps no fewer pages than the file has, so that what it holds stays readable.
+    const uintmax_t most = std::min(pages + growth, room.largestBytes / pageBytes);
+    // A pragma takes no bound value; the number is made here, never from a request.
+    Run(fmt::format("PRAGMA max_page_count = {}", most).c_str());
+}
+
+void Database::RollBack() {
+    if (sqlite3_get_autocommit(connection) == 0) {
+        Run("ROLLBACK");
+    }
 }
 
 Json Database::First(const char* statement, std::initializer_list<Json> values) {

@@ -15,11 +15,24 @@ struct Table {
     explicit Table(std::string definition);
 };
 
+/// Thrown when a write would take the file past what it may hold, or the disk past what it must keep free.
+struct DatabaseFull : std::runtime_error {
+    using runtime_error::runtime_error;
+};
+
+/// How far the file may grow.
+struct DatabaseRoom {
+    /// Whoever fills the file with the server's records, it stays this small.
+    uintmax_t largestBytes = uintmax_t{512} << 20;
+    /// The disk is shared with the game's save, which must always find room to be written.
+    uintmax_t keptFreeBytes = uintmax_t{256} << 20;
+};
+
 /// The server's SQLite file. Failures throw.
 class Database {
 public:
     /// Creates the file and the tables that it lacks.
-    explicit Database(const std::filesystem::path& path);
+    explicit Database(const std::filesystem::path& path, DatabaseRoom room = {});
     Database(const Database&) = delete;
     ~Database();
 
@@ -29,7 +42,15 @@ public:
     /// The first row, or null.
     engine::Json First(const char* statement, std::initializer_list<engine::Json> values = {});
 
+    /// Before a transaction: how much it may add is what the disk has free beyond what it keeps, within the
+    /// file's own limit. A write past it throws `DatabaseFull`, and what was stored stays.
+    void LimitGrowth();
+    /// Undoes the open transaction, if a failure has not already undone it.
+    void RollBack();
+
 private:
+    const std::filesystem::path path;
+    const DatabaseRoom room;
     sqlite3* connection = nullptr;
 };
 

@@ -458,6 +458,8 @@ private:
             return Dispatch(request);
         } catch (const Refusal& refusal) {
             return Refuse(refusal.status, refusal.what());
+        } catch (const DatabaseFull&) {
+            return Refuse(507, "The server has no room for more; nothing was stored");
         } catch (const engine::JsonError&) {
             // The parser's own message may quote a password.
             return Refuse(400, "The request is malformed");
@@ -479,6 +481,7 @@ private:
         }
         ServerRequest request{rest,   received.Fields(), received.body, BearerTokenOf(received),
                               origin, UnixSeconds(),     dataFolder,    *database};
+        database->LimitGrowth();
         // Only a lock taken at the start is waited for, should a command be writing from outside.
         database->Run("BEGIN IMMEDIATE");
         try {
@@ -486,10 +489,14 @@ private:
             database->Run("COMMIT");
             return reply;
         } catch (const Refusal& refusal) {
-            database->Run(refusal.keepsWrites ? "COMMIT" : "ROLLBACK");
+            if (refusal.keepsWrites) {
+                database->Run("COMMIT");
+            } else {
+                database->RollBack();
+            }
             throw;
         } catch (...) {
-            database->Run("ROLLBACK");
+            database->RollBack();
             throw;
         }
     }

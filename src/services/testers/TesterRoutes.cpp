@@ -1,10 +1,10 @@
 // The server's side of the testers' devices, and of the snapshots and macros that they share.
 
 #include "engine/base/Encoding.hpp"
-#include "engine/base/Files.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/base/Text.hpp"
 #include "services/devices/DeviceRoutes.hpp"
+#include "services/server/Outbox.hpp"
 #include "services/server/Tokens.hpp"
 
 namespace services {
@@ -35,6 +35,11 @@ constexpr int shortKeyDigits = 6;
 constexpr int longKeyDigits = 12;
 // A tester reads the few ids that others give them; anyone reading faster is walking through all of them.
 constexpr int64_t othersReadsAnHour = 60;
+// What one tester's device may store, so that nobody fills the disk; a snapshot is a few hundred KB.
+constexpr int64_t uploadsADevice = 100;
+constexpr int64_t uploadBytesADevice = 64 << 20;
+// A description, a name or a version, in a form: no device needs more.
+constexpr size_t longestLabel = 256;
 // The game takes only ids of six digits.
 constexpr int64_t firstId = 100'000;
 constexpr int64_t idCount = 900'000;
@@ -82,15 +87,26 @@ Json Refused() {
     return Answer(false, "This device is not registered by this install");
 }
 
+/// Whether each of the fields is at most a label's length.
+bool AreLabels(ServerRequest& request, std::initializer_list<const char*> names) {
+    return std::ranges::all_of(names,
+                               [&](const char* name) { return request.Field(name).size() <= longestLabel; });
+}
+
 const Route registerDevice("POST", "/api/v2/cheats/game/devices", [](ServerRequest& request) {
     const std::string& id = request.Field("deviceUniqueIdentifier");
+    const std::string& email = request.Field("mailAddress");
+    if (!AreLabels(request, {"mailAddress", "deviceDescription", "OS", "resH", "resW"})) {
+        return Answer(false, "The address or the device's description is not one that can be registered");
+    }
+    const Outbox outbox(request.dataFolder);
+    outbox.CheckRoom();
     if (!IsFromItsInstall(request, id, true)) {
         // An install learns that the id is another's, so that it takes a fresh one of its own.
         Json answer = Refused();
         answer.Set("taken", !request.bearerToken.empty());
         return answer;
     }
-    const std::string& email = request.Field("mailAddress");
     const std::string key = NewKey(HasHadTooManyWrongKeys(request) ? longKeyDigits : shortKeyDigits);
     // A verified tester stays verified: registering again only mails a new key.
     request.database.Run(
@@ -101,10 +117,8 @@ const Route registerDevice("POST", "/api/v2/cheats/game/devices", [](ServerReque
         {id, email, request.Field("deviceDescription"), request.Field("OS"), request.Field("resH"),
          request.Field("resW"), DigestOf(id, key), request.unixSeconds + keyLifeSeconds, keyTries});
     // This server sends no mail, so the letter waits in a folder.
-    const auto letter =
-        request.dataFolder / "outbox" / ("tester-" + Tokens::Digest(id).substr(0, 12) + ".txt");
-    const std::string text = engine::Format("To: {0}\n\nYour key: {1}\n", email, key);
-    if (!engine::WriteFile(letter, text, engine::FileAccess::Owner)) {
+    const std::string letter = "tester-" + Tokens::Digest(id).substr(0, 12) + ".txt";
+    if (!outbox.Post(letter, engine::Format("To: {0}\n\nYour key: {1}\n", email, key))) {
         throw Refusal(500, "The key cannot be sent");
     }
     return Answer(true, "Registered; the key is on its way to " + email);
@@ -166,6 +180,18 @@ Json Store(ServerRequest& request, const char* kind, const std::string& textFiel
     const std::optional<std::string> author = VerifiedTester(request, "deviceUniqueIdentifier");
     if (!author) {
         return Unverified();
+    }
+    if (!AreLabels(request, {"name", "description", "version", "creationTime"})) {
+        return Answer(false, "A name, a description or a version is too long");
+    }
+    const Json stored = request.database.First(
+        "SELECT count(*) AS count, coalesce(sum(length(CAST(text AS BLOB))), 0) AS bytes FROM tester_uploads "
+        "WHERE device = ?",
+        {*author});
+    const auto bytes = static_cast<int64_t>(request.Field(textField).size());
+    if (stored["count"].AsInt64() >= uploadsADevice ||
+        stored["bytes"].AsInt64() + bytes > uploadBytesADevice) {
+        return Answer(false, "This device has stored as many snapshots and macros as it may");
     }
     const int64_t id = NewId(request.database);
     request.database.Run("INSERT INTO tester_uploads VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
