@@ -98,12 +98,10 @@ bool CreatePrivateFolder(const std::filesystem::path& path) {
 }
 
 void ClosePrivateFolder(const std::filesystem::path& path) {
-    if (!CreatePrivateFolder(path)) {
-        return;
-    }
     namespace fs = std::filesystem;
     constexpr fs::perms othersAll = fs::perms::group_all | fs::perms::others_all;
     std::error_code error;
+    fs::permissions(path, othersAll, fs::perm_options::remove, error);
     for (fs::recursive_directory_iterator each(path, error), end; !error && each != end;
          each.increment(error)) {
         const fs::file_status status = each->symlink_status(error);

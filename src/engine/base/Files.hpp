@@ -28,9 +28,9 @@ enum class FileAccess {
 /// to everyone else. Logs the reason and returns false when it fails.
 [[nodiscard]] bool CreatePrivateFolder(const std::filesystem::path& path);
 
-/// Closes the folder, as `CreatePrivateFolder` does, and every folder and file that it already holds to
-/// everyone but their owner. A link is left alone, and so is where it leads, which may lie outside. Logs
-/// what it cannot close.
+/// Takes from an existing folder, and from every folder and file in it, all that anyone but their owner may
+/// do with them. What the owner may do stays: a folder that its owner keeps unwritable stays so. A link is
+/// left alone, and so is where it leads, which may lie outside. Logs what it cannot close.
 void ClosePrivateFolder(const std::filesystem::path& path);
 
 /// A new, empty folder that is removed with all it holds when this object goes.

@@ -37,7 +37,7 @@ TEST(Files, AFileForItsOwnerIsClosedToOthersFromTheStart) {
     EXPECT_EQ(ReadFile(open / "key.txt"), "123456");
 }
 
-TEST(Files, APrivateFolderIsClosedWithAllItHoldsButNotWhereALinkLeads) {
+TEST(Files, APrivateFolderIsClosedToOthersWithAllItHoldsButNotWhereALinkLeads) {
     const TemporaryFolder scratch;
     const fs::path folder = scratch.Path() / "data";
     const fs::path outside = scratch.Path() / "outside.txt";
@@ -49,15 +49,18 @@ TEST(Files, APrivateFolderIsClosedWithAllItHoldsButNotWhereALinkLeads) {
     fs::permissions(folder, fs::perms::all);
     fs::permissions(folder / "photos", fs::perms::all);
     fs::create_symlink(outside, folder / "link");
+    // Its owner keeps it unwritable, as a game that cannot save would find it.
+    constexpr fs::perms writable = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    fs::permissions(folder, fs::perms::all & ~writable);
 
     ClosePrivateFolder(folder);
-    for (const fs::path& each : {folder, folder / "photos"}) {
-        EXPECT_EQ(Mode(each), fs::perms::owner_all) << each;
-    }
+    EXPECT_EQ(Mode(folder), fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_EQ(Mode(folder / "photos"), fs::perms::owner_all);
     for (const fs::path& each : {folder / "save.db", folder / "photos/one.png"}) {
         EXPECT_EQ(Mode(each), fs::perms::owner_all) << each;
     }
     EXPECT_EQ(Mode(outside), fs::perms::all);
+    fs::permissions(folder, fs::perms::owner_all);
 }
 
 } // namespace
