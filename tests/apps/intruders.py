@@ -261,10 +261,20 @@ class Intruders(ServerTest):
         # Or from its registration as a tester, when no news come.
         taken = squat("tester", lambda device: self.cheats("/devices", registration(device), proof_of("stranger")))
         host = self.misbehaving_host(lambda path: (500, "") if path.startswith("/devices") else None)
-        self.play("tester", HOME, "include devtools/steps/codes.play", "tap Codes_Popup/Code", "type ñRegisterYou Wren",
-                  "tap Redeem", 'until visible "RegisterTester: Registered*"', "expect pref dUIToServer = 1", host=host)
+        self.play("tester", HOME, "include devtools/steps/codes.play", "tap Codes_Popup/Code",
+                  "type ñRegisterYou Wren", "tap Redeem", 'until visible "RegisterTester: Registered*"',
+                  "expect pref dUIToServer = 1", host=host)
         fresh = fresh_id("tester", taken)
         self.assertEqual(self.stored("SELECT id FROM testers ORDER BY id"), [(fresh,), (taken,)])
+
+        # A child's install claims nothing, so that another may claim its id; it takes a fresh one once it asks as
+        # an adult.
+        taken = squat("child", lambda device: self.news(device, "stranger's key"))
+        self.play("child", "include shell/minor.play", "wait 20")
+        self.assertEqual((self.folder / "child/device-id").read_text(), taken)
+        self.play("child", "set pref PlayerAge 30", 'tap "Allow"', "include steps/no_promotions.play", LOADED,
+                  "wait 20")
+        fresh_id("child", taken)
 
     def test_password_guesses_slow_down_a_stranger_alone(self):
         def sign_in(password, install):
