@@ -74,3 +74,14 @@ endforeach()
 add_test(NAME tools/kills WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
          COMMAND tools/kills 5 --driver $<TARGET_FILE:trovelle-drive>)
 set_tests_properties(tools/kills PROPERTIES LABELS play)
+
+# Each of those runs fails on a game that is broken on purpose, in every way that it claims to notice.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS tests/tools/broken_games.py)
+file(STRINGS tests/tools/broken_games.py cases REGEX "def test_")
+list(TRANSFORM cases REPLACE ".*def test_([a-z_]+).*" "\\1")
+foreach(case IN LISTS cases)
+    add_test(NAME tools/broken/${case} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+             COMMAND tests/tools/broken_games.py $<TARGET_FILE:trovelle-drive> $<TARGET_FILE:trovelle-tests>
+                     BrokenGame.test_${case})
+    set_tests_properties(tools/broken/${case} PROPERTIES LABELS tools TIMEOUT 900)
+endforeach()

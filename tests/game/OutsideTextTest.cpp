@@ -8,6 +8,7 @@
 #include "game/accounts/cloud/CloudData.hpp"
 #include "game/accounts/cloud/CloudManager.hpp"
 #include "game/accounts/http/RewardResponse.hpp"
+#include "game/core/save/PersistentVariable.hpp"
 #include "game/core/save/SaveManager.hpp"
 #include "game/devtools/cheats/CheatsManager.hpp"
 #include "game/devtools/replay/ReadReplayInputs.hpp"
@@ -79,19 +80,64 @@ TEST(OutsideText, ADamagedCloudPayloadIsRefusedOrTakenWithoutFault) {
     }
 }
 
+/// The errors that the game logs while it is alive.
+class LoggedErrors {
+public:
+    LoggedErrors() {
+        engine::Log::SetSink([this](engine::LogLevel level, std::string_view line) {
+            if (level == engine::LogLevel::Error) {
+                lines.emplace_back(line);
+            }
+        });
+    }
+    ~LoggedErrors() { engine::Log::SetSink({}); }
+
+    std::vector<std::string> Take() { return std::exchange(lines, {}); }
+
+private:
+    std::vector<std::string> lines;
+};
+
+const PersistentVariable<int> level("User:PlayerLevel");
+
+/// The variables that a cheat sets, or none when it is no object with such a list.
+std::optional<Json> VariablesOf(const std::string& cheat) {
+    const auto json = Json::TryParse(cheat);
+    const Json* variables = json && json->IsObject() ? json->Find("Variables") : nullptr;
+    return variables ? std::optional(*variables) : std::nullopt;
+}
+
 TEST(OutsideText, ADamagedCheatIsRefusedWithAMessageOrApplied) {
     support::Build(R"({"CheatsManager": {"buttonTemplate": "devtools/menu/QaButton"}})");
     support::Mutations mutations(3);
-    const std::string level = SaveManager::GetAllVariablesKeys().at("User:PlayerLevel");
+    constexpr int levelBefore = 4;
     const std::string sample = fmt::format(
         R"({{"Variables": [{{"idVariable": "{}", "operation": 2, "value": "3"}}],
             "Methods": [{{"classGUID": "aa", "methodGUID": "bb", "parameters": [{{"type": "System.Int32", "value": "1"}},
             {{"type": "System.DateTime", "value": "2024-5-3 7:5:9.12"}}]}}]}})",
-        level);
+        level.Body()->StringIdVariable());
+    level.SetValue(levelBefore);
+    CheatsManager::RedeemJSONCheats(sample, "");
+    const int levelAfter = level.Value();
+    ASSERT_NE(levelAfter, levelBefore);
+    LoggedErrors errors;
     for (int round = 0; round < support::FuzzRounds(); ++round) {
         const std::string text = mutations.Of(sample);
         SCOPED_TRACE(text);
+        level.SetValue(levelBefore);
+        const int uses = CheatsManager::GetCheatUses("fuzz");
+        errors.Take();
         ASSERT_NO_THROW(CheatsManager::RedeemJSONCheats(text, "fuzz"));
+        const std::vector<std::string> logged = errors.Take();
+        const bool refused = std::ranges::any_of(logged, [](const std::string& line) {
+            return line.find("in the cheat fuzz") != std::string::npos ||
+                   line.find("The cheat fuzz cannot be applied") != std::string::npos;
+        });
+        // A cheat that was taken counts once; one that was refused says so, and does not count.
+        ASSERT_EQ(CheatsManager::GetCheatUses("fuzz"), refused ? uses : uses + 1);
+        if (!refused && VariablesOf(text) == VariablesOf(sample)) {
+            ASSERT_EQ(level.Value(), levelAfter);
+        }
         support::RunFrames();
     }
 }
@@ -102,11 +148,27 @@ TEST(OutsideText, ADamagedMacroPlaysWhatItCanAndEnds) {
     const std::string sample =
         "Resolution 1280 x 720 @ 60Hz\nTap 10 20\nWhile 2\nSwipe 1 2 300 400\nWait 0,1\n"
         "End\nPinch 1 2 3 4 5 6 7 8\nField Hello\\nthere\nWhile 1\nTap 5 5\nEnd\n";
+    const auto reader = ReadReplayInputs::Instance();
+    int started = 0;
+    int ended = 0;
+    const auto counter = engine::Node::Create("Counter");
+    ReadReplayInputs::OnReading->Add(counter.Get(), [&](bool reading) { ++(reading ? started : ended); });
+    // The sound macro plays to its end within its drags and waits, some five seconds.
+    constexpr double sampleSeconds = 10;
+    reader->StartReadingFile(sample);
+    ASSERT_TRUE(reader->IsReading());
+    support::RunSeconds(sampleSeconds);
+    ASSERT_FALSE(reader->IsReading());
     for (int round = 0; round < support::FuzzRounds(); ++round) {
         const std::string text = mutations.Of(sample);
         SCOPED_TRACE(text);
-        ASSERT_NO_THROW(ReadReplayInputs::Instance()->StartReadingFile(text));
+        ASSERT_NO_THROW(reader->StartReadingFile(text));
         support::RunSeconds(0.5);
+        // One that waits for long, or repeats a block many times, still ends when it is stopped.
+        reader->StopReadingFile();
+        support::RunFrames();
+        ASSERT_FALSE(reader->IsReading());
+        ASSERT_EQ(started, ended);
     }
 }
 

@@ -13,12 +13,15 @@ namespace fs = std::filesystem;
 // The options that take no value.
 constexpr std::string_view windowFlag = "--window";
 constexpr std::string_view liveNetworkFlag = "--live-network";
+constexpr std::string_view durableFlag = "--durable";
 
 bool ApplyFlag(Options& options, std::string_view name) {
     if (name == windowFlag) {
         options.window = true;
     } else if (name == liveNetworkFlag) {
         options.liveNetwork = true;
+    } else if (name == durableFlag) {
+        options.durable = true;
     } else {
         return false;
     }

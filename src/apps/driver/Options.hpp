@@ -16,7 +16,7 @@ std::filesystem::path ProjectRoot();
 struct Options {
     static constexpr std::string_view usage =
         "usage: ./drive [--data DIR] [--size 1280x720] [--clock 2026-03-02T10:00:00] [--seed N] "
-        "[--shots DIR] [--content DIR] [--window] [--live-network] [SCRIPT]";
+        "[--shots DIR] [--content DIR] [--window] [--live-network] [--durable] [SCRIPT]";
 
     /// Throws a `Failure` for an unknown option or a bad value.
     static Options Read(const std::vector<std::string>& commandLine);
@@ -35,6 +35,9 @@ struct Options {
     /// Frames go on while the network answers, as on a device, so the run depends on how fast it does.
     /// A window implies it.
     bool liveNetwork = false;
+    /// Each commit of the save is synced to the disk, as the game itself does; slower, and only of use where
+    /// a process is killed to see what survives.
+    bool durable = false;
 };
 
 } // namespace driver

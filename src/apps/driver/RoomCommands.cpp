@@ -177,6 +177,15 @@ const Command choice("choice ITEM COUNT...", [](Simulation&, Arguments& words) {
     MirelGameManager::MainHud()->OpenChooseFurniture()->InitChooseFurniture(room, ReadOffer(words), false);
 });
 
+// Each item's record is read as the game reads it, so a damaged one is found and set aside as in play.
+const Command owned("print owned", [](Simulation&, Arguments&) {
+    for (const auto& item : InventoryDatabase::GetAllItems()) {
+        if (const int amount = item->GetAmount(); amount != 0) {
+            fmt::print("{} {}\n", item->ID(), amount);
+        }
+    }
+});
+
 const Command print("print placed ITEM", [](Simulation&, Arguments& words) {
     fmt::print("{}\n", Uses(NamedItem(words).DataName()));
 });

@@ -1,6 +1,7 @@
 #include "apps/driver/Simulation.hpp"
 
 #include "apps/driver/Arguments.hpp"
+#include "apps/driver/Sabotage.hpp"
 #include "engine/assets/Assets.hpp"
 #include "engine/base/Files.hpp"
 #include "engine/base/Log.hpp"
@@ -24,8 +25,6 @@ namespace driver {
 using namespace engine;
 
 namespace {
-
-constexpr Durability durability = Durability::ProcessDeath;
 
 double ThreadMilliseconds() {
     return ThreadSeconds() * 1e3;
@@ -55,6 +54,11 @@ Simulation::Simulation(Options given)
     }
 }
 
+engine::Durability Simulation::SaveDurability() const {
+    // Syncing each commit to the disk, as the game does, only matters where a power cut or a kill is tried.
+    return options.durable ? engine::Durability::PowerLoss : engine::Durability::ProcessDeath;
+}
+
 Simulation::~Simulation() {
     Runtime::Reset();
 }
@@ -62,9 +66,9 @@ Simulation::~Simulation() {
 void Simulation::OpenDataFolder() {
     try {
         if (!options.data.empty()) {
-            Device::SetDataFolder(options.data);
+            Device::SetDataFolder(Sabotage::PlayedFolder(options.data));
         }
-        Preferences::Open(durability);
+        Preferences::Open(SaveDurability());
     } catch (const std::runtime_error& error) {
         // As the game does where the system shows no message box: the run plays its error window.
         Log::Error("{}", error.what());
@@ -82,8 +86,10 @@ void Simulation::Boot() {
     Preferences::Flush();
     booted = true;
     running = true;
+    Sabotage::OnStart();
     game.Start(scene);
     Step();
+    Sabotage::OnStarted();
 }
 
 void Simulation::ChooseScene(std::string path) {
@@ -100,6 +106,7 @@ void Simulation::Quit() {
         game.Quit();
     }
     Preferences::Flush();
+    Sabotage::OnQuit();
     CheckFaults();
 }
 
@@ -107,7 +114,7 @@ void Simulation::Kill() {
     running = false;
     Preferences::Close();
     Runtime::Reset();
-    Preferences::Open(durability);
+    Preferences::Open(SaveDurability());
 }
 
 void Simulation::Step() {
@@ -192,7 +199,9 @@ void Simulation::CheckFaults() {
 }
 
 void Simulation::Send(const WindowEvent& event) {
-    game.Handle(event);
+    if (Sabotage::Lets(event)) {
+        game.Handle(event);
+    }
 }
 
 std::filesystem::path Simulation::Shoot(const std::string& name) {

@@ -4,6 +4,7 @@
 #include "engine/app/Application.hpp"
 #include "engine/base/Math.hpp"
 #include "engine/base/Random.hpp"
+#include "engine/device/PreferenceStore.hpp"
 #include "engine/render/Renderer.hpp"
 
 #include <chrono>
@@ -21,6 +22,8 @@ public:
     void Boot();
     /// Stays true after the game has quit.
     bool HasBooted() const { return booted; }
+    /// Booted, and not quit since.
+    bool IsRunning() const { return running; }
     /// Only before the game has booted.
     void ChooseScene(std::string path);
     void Quit();
@@ -52,6 +55,8 @@ public:
     engine::RandomGenerator& Dice() { return dice; }
 
 private:
+    /// How surely each commit of the save reaches the disk.
+    engine::Durability SaveDurability() const;
     /// In a real window: what its mouse and keys did since the last frame.
     void TakeWindowInput();
     /// In a real window: draws, shows, and waits until the next frame is due.

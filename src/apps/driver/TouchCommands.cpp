@@ -1,8 +1,10 @@
 #include "apps/driver/Command.hpp"
 #include "apps/driver/Hand.hpp"
+#include "apps/driver/Sabotage.hpp"
 #include "apps/driver/Sight.hpp"
 #include "apps/driver/Target.hpp"
 #include "engine/device/Clock.hpp"
+#include "game/shell/localization/Localization.hpp"
 
 namespace driver {
 namespace {
@@ -113,13 +115,50 @@ void MakeRandomGesture(Simulation& game) {
     }
 }
 
+/// Random play that finds the way out of the game starts it again; on a way back, that is a failure.
+enum class Play { Anywhere, WayBack };
+
+/// The answer that keeps the game going where the game asks whether to end: the exit popup, and the privacy
+/// opt-out, which ends the game so that it starts again without the data that was shared.
+std::optional<std::string> WayToStay() {
+    const std::string stays[] = {"AppExitPopup/Cancel",
+                                 fmt::format("\"{}\"", trovelle::Localization::Get("Privacy_Ccpa_Return"))};
+    for (const std::string& stay : stays) {
+        Arguments words(stay);
+        if (Target(words).IsVisible()) {
+            return stay;
+        }
+    }
+    return std::nullopt;
+}
+
+/// A player on the way back to a place says no to leaving the game, and touches nothing else while the
+/// question shows, lest a random tap land on its way out.
+bool RefusesToLeave(Simulation& game, Play play) {
+    const std::optional<std::string> stay = play == Play::WayBack ? WayToStay() : std::nullopt;
+    if (!stay) {
+        return false;
+    }
+    Arguments words(*stay);
+    if (const std::optional<Vec2> point = Target(words).ReachablePoint()) {
+        Hand(game).Tap(*point);
+    }
+    return true;
+}
+
 /// False when the time ran out first.
-bool PlayAtRandom(Simulation& game, double seconds, const std::function<bool()>& isDone) {
+bool PlayAtRandom(Simulation& game, double seconds, Play play, const std::function<bool()>& isDone) {
     constexpr float longestPauseSeconds = 0.6f;
     const double end = Clock::MonotonicSeconds() + seconds;
     while (Clock::MonotonicSeconds() < end && !isDone()) {
-        MakeRandomGesture(game);
+        Sabotage::OnRandomGesture();
+        if (!RefusesToLeave(game, play)) {
+            MakeRandomGesture(game);
+        }
         game.Wait(game.Dice().Range(0.f, longestPauseSeconds));
+        if (play == Play::WayBack && !game.IsRunning()) {
+            throw Failure("the game quit on the way back");
+        }
         // It may have found the way out of the game.
         game.Boot();
     }
@@ -128,13 +167,15 @@ bool PlayAtRandom(Simulation& game, double seconds, const std::function<bool()>&
 
 const Command monkey("monkey SECONDS", [](Simulation& game, Arguments& words) {
     game.Boot();
-    PlayAtRandom(game, words.Number("seconds"), [] { return false; });
+    PlayAtRandom(game, words.Number("seconds"), Play::Anywhere, [] { return false; });
+    Sabotage::OnRandomPlayEnded();
 });
 
+// The way back must not pass through a new start, which would clear what holds the game up.
 const Command fumble("fumble until CONDITION", [](Simulation& game, Arguments& words) {
     constexpr double longestSeconds = 900;
     const Condition::Check obstacle = Condition::Read(words);
-    if (!PlayAtRandom(game, longestSeconds, [&] { return !obstacle(); })) {
+    if (!PlayAtRandom(game, longestSeconds, Play::WayBack, [&] { return !obstacle(); })) {
         throw Failure("after a quarter of an hour, " + obstacle().value_or(""));
     }
 });

@@ -1,0 +1,142 @@
+#include "apps/driver/Sabotage.hpp"
+
+#include "engine/base/Log.hpp"
+#include "engine/device/Preferences.hpp"
+#include "engine/scene/Runtime.hpp"
+#include "engine/ui/CanvasGroup.hpp"
+#include "game/core/save/SaveManager.hpp"
+#include "game/presentation/hud/MainHudController.hpp"
+#include "game/shell/manager/MirelGameManager.hpp"
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <thread>
+
+namespace driver::Sabotage {
+namespace {
+
+using Kind = engine::WindowEvent::Kind;
+
+constexpr int crashGesture = 30;
+
+std::string_view Named() {
+    static const std::string name = [] {
+        const char* value = std::getenv("TROVELLE_SABOTAGE");
+        return value ? std::string(value) : std::string();
+    }();
+    return name;
+}
+
+/// What the fault has done since the game last started.
+struct State {
+    int gestures = 0;
+    bool numb = false;
+    bool stuck = false;
+};
+
+State state;
+std::filesystem::path keptFolder;
+std::filesystem::path playedFolder;
+
+bool IsTouch(const engine::WindowEvent& event) {
+    return event.kind == Kind::TouchDown || event.kind == Kind::TouchMove || event.kind == Kind::TouchUp ||
+           event.kind == Kind::Wheel;
+}
+
+/// The HUD still shows, but no touch gets through to it.
+void LockHud() {
+    if (const auto hud = trovelle::MirelGameManager::MainHud()) {
+        const auto group = hud->GetNode().GetOrAddComponent<engine::CanvasGroup>();
+        group->SetInteractable(false);
+        group->SetBlocksRaycasts(false);
+    }
+}
+
+/// Drops the copies of the damaged records that the start set aside.
+void ForgetDamage() {
+    std::vector<std::string> copies;
+    for (const auto& [key, value] : engine::Preferences::All()) {
+        if (key.starts_with("Unreadable_")) {
+            copies.push_back(key);
+        }
+    }
+    for (const std::string& key : copies) {
+        engine::Preferences::DeleteKey(key);
+    }
+}
+
+} // namespace
+
+bool Is(std::string_view name) {
+    return Named() == name;
+}
+
+std::filesystem::path PlayedFolder(const std::filesystem::path& data) {
+    if (!Is("unsaved")) {
+        return data;
+    }
+    // Inside the data folder, so that whoever throws the data away throws the copy away with it.
+    keptFolder = data;
+    playedFolder = data / "unsaved";
+    std::filesystem::remove_all(playedFolder);
+    std::filesystem::create_directories(playedFolder);
+    for (const auto& entry : std::filesystem::directory_iterator(data)) {
+        if (entry.is_regular_file()) {
+            std::filesystem::copy_file(entry.path(), playedFolder / entry.path().filename());
+        }
+    }
+    return playedFolder;
+}
+
+void OnStart() {
+    state = {};
+    if (!Named().empty()) {
+        engine::Log::Info("The driver plays a game with the sabotage \"{}\"", Named());
+    }
+}
+
+void OnStarted() {
+    while (Is("hang")) {
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+    }
+    if (Is("forget")) {
+        trovelle::SaveManager::SetPersistentVariable("Inventory_Currency:Inventory_Currency_soft_currency01",
+                                                     0);
+    }
+    if (Is("careless")) {
+        ForgetDamage();
+    }
+}
+
+void OnQuit() {
+    if (!playedFolder.empty()) {
+        std::filesystem::copy_file(playedFolder / "preferences.db", keptFolder / "preferences.db",
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+}
+
+void OnRandomGesture() {
+    ++state.gestures;
+    if (state.gestures == crashGesture && Is("crash")) {
+        std::raise(SIGSEGV);
+    }
+}
+
+void OnRandomPlayEnded() {
+    state.numb = Is("numb");
+    if (Is("stuck")) {
+        state.stuck = true;
+        LockHud();
+    }
+}
+
+bool Lets(const engine::WindowEvent& event) {
+    if (state.stuck && event.kind == Kind::KeyDown && event.text == "Escape") {
+        engine::Runtime::RequestQuit();
+        return false;
+    }
+    return !((state.numb || state.stuck) && IsTouch(event));
+}
+
+} // namespace driver::Sabotage

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/device/Window.hpp"
+
+#include <filesystem>
+
+/// Faults that the tests of the long random runs put into the game on purpose, so as to show that each run
+/// notices them. `TROVELLE_SABOTAGE` names one; without it, none is ever on. They live in the driver, never
+/// in the game:
+///
+/// | fault | the game |
+/// |---|---|
+/// | `crash` | dies of a bad memory access at the 30th random gesture after a start |
+/// | `hang` | stops answering once it has started |
+/// | `forget` | puts the player's coins back to 0 at every start |
+/// | `unsaved` | writes nothing to the disk while it plays, only when it quits |
+/// | `numb` | once a spell of random play ends, takes no touch until it starts again |
+/// | `stuck` | once a spell of random play ends, lets no touch reach the HUD or the world, and leaves at the
+/// back key | | `careless` | keeps no copy of a damaged record that it sets aside at a start |
+namespace driver::Sabotage {
+
+/// The named fault, when that is the one on.
+bool Is(std::string_view name);
+/// The folder that the game keeps its data in: the given one, or for `unsaved` a copy of it that only a clean
+/// quit brings back.
+std::filesystem::path PlayedFolder(const std::filesystem::path& data);
+/// At each start of the game, before it runs its first frame.
+void OnStart();
+/// Once the game has started.
+void OnStarted();
+/// After a clean quit has written everything.
+void OnQuit();
+/// Before each gesture of random play.
+void OnRandomGesture();
+/// When a spell of random play that goes nowhere in particular has ended.
+void OnRandomPlayEnded();
+/// Whether the game gets the event, or a fault swallows it.
+bool Lets(const engine::WindowEvent& event);
+
+} // namespace driver::Sabotage

@@ -1,0 +1,96 @@
+#!/usr/bin/python3
+"""The long runs of tools/ catch a game that is broken on purpose, in each way that they claim to catch.
+
+Takes the driver, the unit tests and, optionally, the names of some tests. The driver breaks the game when
+TROVELLE_SABOTAGE names a fault (src/apps/driver/Sabotage.hpp); that the same runs pass on the whole game is shown
+by the tests tools/soak/*, tools/kills, apps/damaged_saves and OutsideText.*.
+"""
+
+import os
+import pathlib
+import subprocess
+import sys
+import tempfile
+import unittest
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent.parent
+DRIVER, TESTS = sys.argv[1:3]
+# Enough for each broken run to show its fault, and for a hang to be told from a slow machine.
+HANG_SECONDS = 20
+PATIENCE_SECONDS = 600
+
+
+class BrokenGame(unittest.TestCase):
+    def fails(self, sabotage, command, *expected):
+        """Runs the tool on the broken game; it must fail, and say each of the expected things."""
+        environment = os.environ | {"TROVELLE_SABOTAGE": sabotage, "TROVELLE_FUZZ_TESTS": TESTS}
+        run = subprocess.run([ROOT / "tools" / command[0], *command[1:]], cwd=ROOT, env=environment, text=True,
+                             errors="replace", capture_output=True, timeout=PATIENCE_SECONDS)
+        report = run.stdout + run.stderr
+        self.assertNotEqual(run.returncode, 0, report)
+        for line in expected:
+            self.assertIn(line, report)
+        return report
+
+    # The kills.
+
+    def test_kills_fail_on_a_crash_in_play(self):
+        report = self.fails("crash", ["kills", "4", "--seed", "3", "--driver", DRIVER],
+                            "the game died in play (status -11)")
+        # The failure names the kill, the driver's seed for that life, and the run that leads up to it again.
+        self.assertRegex(report, r"kill (\d), driver seed 300\1 \(tools/kills \1 --seed 3 plays it again\): FAILED")
+
+    def test_kills_fail_on_values_put_back_at_a_start(self):
+        self.fails("forget", ["kills", "4", "--driver", DRIVER],
+                   "Inventory_Currency:Inventory_Currency_soft_currency01 went from", "to '0'")
+
+    def test_kills_fail_on_a_game_that_saves_nothing_in_play(self):
+        self.fails("unsaved", ["kills", "4", "--driver", DRIVER], "when it died, ")
+
+    def test_kills_fail_on_a_hang(self):
+        self.fails("hang", ["kills", "1", "--driver", DRIVER, "--timeout", str(HANG_SECONDS)],
+                   f"did not end within {HANG_SECONDS} s")
+
+    # Random play.
+
+    def test_soak_fails_on_touches_ignored_after_a_while(self):
+        self.fails("numb", ["soak", "1", "1", "2", "--driver", DRIVER], "FAILED", "until visible Settings_Popup")
+
+    def test_soak_fails_on_a_quit_in_the_way_back(self):
+        self.fails("stuck", ["soak", "1", "1", "2", "--driver", DRIVER], "the game quit on the way back")
+
+    def test_soak_fails_on_a_crash_in_play(self):
+        self.fails("crash", ["soak", "1", "1", "2", "--driver", DRIVER], "status -11")
+
+    def test_soak_fails_on_a_hang(self):
+        self.fails("hang", ["soak", "1", "1", "1", "--driver", DRIVER, "--timeout", str(HANG_SECONDS)],
+                   f"did not end within {HANG_SECONDS} s")
+
+    # Damaged saves.
+
+    def test_damaged_saves_fail_on_a_record_not_set_aside(self):
+        self.fails("careless", ["damage-saves", "--short", "--driver", DRIVER, "tests/play/house/decorating.play"],
+                   "no copy of", "is kept")
+
+    def test_damaged_saves_fail_on_a_hang(self):
+        self.fails("hang", ["damage-saves", "--short", "--driver", DRIVER, "--timeout", str(HANG_SECONDS),
+                            "tests/play/house/decorating.play"], f"did not end within {HANG_SECONDS} s")
+
+    # The readers of outside text, whose unit tests hang here in place of a reader.
+
+    def test_fuzz_fails_on_a_hang(self):
+        with tempfile.NamedTemporaryFile("w", suffix=".sh", delete=False) as hanging:
+            hanging.write("#!/bin/sh\nexec sleep 1000\n")
+        os.chmod(hanging.name, 0o755)
+        try:
+            environment = os.environ | {"TROVELLE_FUZZ_TESTS": hanging.name, "TROVELLE_FUZZ_SECONDS": "3"}
+            run = subprocess.run([ROOT / "tools/fuzz", "10"], cwd=ROOT, env=environment, text=True,
+                                 capture_output=True, timeout=PATIENCE_SECONDS)
+        finally:
+            os.unlink(hanging.name)
+        self.assertNotEqual(run.returncode, 0)
+        self.assertIn("did not finish within 3 s", run.stdout)
+
+
+if __name__ == "__main__":
+    unittest.main(argv=[sys.argv[0], *sys.argv[3:]])
