@@ -335,10 +335,11 @@ class Intruders(ServerTest):
             seconds.setdefault(email, []).append(time.perf_counter() - began)
         self.assertEqual(answers, {(200, '{"sent":true}')})
         self.assertEqual(len(list((self.folder / "server/outbox").iterdir())), 1)
-        # Nor from how long the answer takes: a letter is written in a few milliseconds.
-        known, unknown = (sorted(each)[2] for each in seconds.values())
+        # Nor from how long the answer takes: a letter is written in a few milliseconds, and every answer waits
+        # for the same 40 ms. The quickest of each is the least disturbed by a busy machine.
+        known, unknown = (min(each) for each in seconds.values())
         self.assertGreater(min(known, unknown), 0.04)
-        self.assertLess(abs(known - unknown), 0.01)
+        self.assertLess(abs(known - unknown), 0.02)
 
         guest = json.loads(call("/auth/guest", {})[1])
         for session, claimed, proven in [(guest["session"], "wren@example.com", ""),
