@@ -119,6 +119,40 @@ class Cloud(ServerTest):
                 self.assertLess(float(update), SMOOTH_MILLISECONDS)
         self.assertNothingLogged(self.tokens)
 
+    def test_a_cloud_copy_is_kept_whole_or_not_at_all(self):
+        self.upload_a_house()
+        [(uid, raw)] = self.stored("SELECT uid, raw FROM users")
+
+        def spoilt(change):
+            payload = json.loads(raw)
+            [entry] = [each for each in payload["keyValueList"] if each["Key"] == "CloudData"]
+            part = json.loads(entry["Value"])
+            part["saveManagerData"] = json.dumps([each for each in map(change, json.loads(part["saveManagerData"]))
+                                                  if each])
+            entry["Value"] = json.dumps(part)
+            text = json.dumps({"data": {"me": {"uid": uid, "raw": json.dumps(payload)}}})
+            return self.misbehaving_host(lambda operation: (200, text) if operation == "CurrentUser" else None)
+
+        def versioned(version):
+            return lambda each: each if each["value"] != "0.12.0" else version and each | {"value": version}
+
+        start = ["include steps/home.play", f"set var {COINS} 5", "set pref PlayerAge 30", OPEN, SIGN_IN]
+        for name, change, refusal in [
+            # The start would wipe the whole install, preferences and all, for want of a version that is kept.
+            ("no version", versioned(None), "The cloud save is from a version of the game too old*"),
+            ("an old version", versioned("0.11.9"), "The cloud save is from a version of the game too old*"),
+            # A value that could not be read would be set aside, and lost, at the next start.
+            ("coins that are no number", lambda each: each | {"value": "lots"} if each["value"] == "4321" else each,
+             "The cloud save is damaged*"),
+        ]:
+            with self.subTest(name):
+                self.play("second", *start, CONFLICT, "tap Conflict/Cloud/Keep", f'until visible "{refusal}"',
+                          "restart", LOADED, f"expect var {COINS} = 5", "expect pref PlayerAge = 30",
+                          "expect placed peach_sofa = nowhere", host=spoilt(change))
+                start = [LOADED, OPEN]
+        self.play("second", LOADED, OPEN, CONFLICT, "tap Conflict/Cloud/Keep", "wait 1", LOADED,
+                  f"expect var {COINS} = 4321")
+
     def test_signing_out_revokes_this_device_alone(self):
         self.upload_a_house()
         session = json.loads((self.folder / "first/private/session.json").read_text())["session"]

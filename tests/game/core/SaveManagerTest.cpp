@@ -129,6 +129,8 @@ TEST(SaveManager, ARestoreReplacesEverythingOrNothing) {
     for (const char* broken : {"", "null", "{}", "[1]", R"([{"value":"1","IdVariable":"x"}])"}) {
         EXPECT_FALSE(SaveManager::RestoreBackup(broken)) << broken;
     }
+    // The next start would set the value aside, and with it what the player had.
+    EXPECT_FALSE(SaveManager::RestoreBackup(ListWithFixed("lots")));
     EXPECT_EQ(Preferences::GetString("CollectionN"), stored);
     SaveManager::RestartCollection();
     EXPECT_EQ(count.Value(), 1);

@@ -3,6 +3,7 @@
 #include "engine/base/Files.hpp"
 #include "engine/device/Device.hpp"
 #include "engine/device/Preferences.hpp"
+#include "game/AppInfo.hpp"
 #include "game/accounts/http/HttpRequestCore.hpp"
 #include "game/core/save/PersistentVariable.hpp"
 #include "game/core/save/SaveController.hpp"
@@ -18,6 +19,7 @@ namespace trovelle {
 namespace {
 
 const PersistentVariable<int> days("User:Days");
+const PersistentVariable<std::string> version("User:GameVersion");
 
 const services::Route junk("GET", "/junk/*", [](services::ServerRequest& request) {
     const std::string bundle = R"({"idSnapshot": 1, "creationTime": "2024-05-01", "json": "no save"})";
@@ -29,6 +31,8 @@ class Snapshots : public testing::Test {
 protected:
     void SetUp() override {
         SnapShotDB::Open();
+        // As every start writes it: without it, a restored save would be wiped at the next start.
+        version.SetValue(AppInfo::Version());
         listener = Node::Create("Listener");
         CheatsManager::OnResultNotifyCheatSystem->Add(
             listener, [this](const std::string& text) { messages.push_back(text); });

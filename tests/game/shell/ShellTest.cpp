@@ -6,6 +6,7 @@
 #include "game/shell/manager/MirelGameManager.hpp"
 #include "game/shell/sessions/SessionsManager.hpp"
 #include "game/shell/town/DayNightCycleManager.hpp"
+#include "game/shell/versions/ResetDataFromSafeVersion.hpp"
 #include "game/shell/versions/ZeltVersion.hpp"
 #include "support/Frames.hpp"
 #include "support/Tutorial.hpp"
@@ -29,6 +30,30 @@ TEST(ResetDataFromSafeVersion, WipesOnlySavesOfOldVersions) {
         SaveManager::Serialize();
         Build(R"({"ResetDataFromSafeVersion": {}})");
         EXPECT_EQ(SaveManager::GetPersistentVariable<int>("User:Zone"), zoneAfterwards) << version;
+    }
+}
+
+TEST(ResetDataFromSafeVersion, TellsWhichBackupsTheNextStartWouldWipe) {
+    const auto backupOf = [](std::optional<std::string> version) {
+        SaveManager::SetPersistentVariable("User:Zone", 11);
+        if (version) {
+            SaveManager::SetPersistentVariable("User:GameVersion", *version);
+        }
+        SaveManager::Serialize();
+        return SaveManager::MakeBackup();
+    };
+    // Without a version first: once saved, it stays in the list.
+    const std::pair<std::string, bool> cases[] = {
+        {backupOf(std::nullopt), true},
+        {backupOf("0.11.9"), true},
+        {backupOf("0.12"), false},
+        {"[]", true},
+        // What is no list is refused as damaged instead.
+        {"", false},
+        {"[{", false},
+    };
+    for (const auto& [backup, wiped] : cases) {
+        EXPECT_EQ(ResetDataFromSafeVersion::WouldWipe(backup), wiped) << backup;
     }
 }
 

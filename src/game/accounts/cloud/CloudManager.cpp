@@ -174,7 +174,7 @@ void CloudManager::KeepLocalData() {
     UploadLocalSave();
 }
 
-bool CloudManager::KeepCloudData() {
+RestoreResult CloudManager::KeepCloudData() {
     Log::Info(" - KeepCloudData");
     return RestoreAndRestart(cloudData.saveManagerData);
 }

@@ -6,6 +6,7 @@
 #include "game/accounts/cloud/CloudData.hpp"
 #include "game/accounts/cloud/ICloudSave.hpp"
 #include "game/accounts/cloud/User.hpp"
+#include "game/core/save/SaveRestart.hpp"
 
 namespace trovelle {
 
@@ -43,9 +44,9 @@ public:
     void UploadLocalSave();
     /// Ends a conflict by uploading.
     void KeepLocalData();
-    /// Ends a conflict by restarting the game with the cloud's copy. False, with nothing changed, if that
-    /// copy is damaged.
-    bool KeepCloudData();
+    /// Ends a conflict by restarting the game with the cloud's copy. Anything but a restart leaves the save
+    /// on the device as it was: a copy that is damaged, or that the start would wipe as too old.
+    RestoreResult KeepCloudData();
     /// Deletes the cloud's copy and looks at the cloud again; the login stays. Without a provider it does
     /// nothing.
     void DeleteUser();

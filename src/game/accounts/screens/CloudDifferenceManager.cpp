@@ -29,8 +29,15 @@ void CloudDifferenceManager::ShowConflictsResolver(const CloudData& cloudData) {
 }
 
 void CloudDifferenceManager::KeepCloudSave() {
-    if (!CloudManager::Instance()->KeepCloudData()) {
-        engine::Dialogs::Toast(Localization::Get("Account_Damaged"), engine::Dialogs::ToastLength::Long);
+    switch (CloudManager::Instance()->KeepCloudData()) {
+        case RestoreResult::Restarting:
+            return;
+        case RestoreResult::Unreadable:
+            return engine::Dialogs::Toast(Localization::Get("Account_Damaged"),
+                                          engine::Dialogs::ToastLength::Long);
+        case RestoreResult::WouldBeWiped:
+            return engine::Dialogs::Toast(Localization::Get("Account_TooOld"),
+                                          engine::Dialogs::ToastLength::Long);
     }
 }
 

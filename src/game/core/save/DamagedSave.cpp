@@ -51,4 +51,18 @@ void SetAsideUnreadableValues(const SaveController& declarations, std::vector<Us
     }
 }
 
+void RequireReadableValues(const SaveController& declarations, const std::vector<UserVariableBase>& entries) {
+    for (const auto& [id, value] : entries) {
+        const VariableBase* variable = declarations.GetVariable(id);
+        if (!variable || !value) {
+            continue;
+        }
+        try {
+            RequireReadable(*value, variable->IdType());
+        } catch (const std::exception& error) {
+            throw engine::JsonError(fmt::format("{}: {}", variable->FullPath(), error.what()));
+        }
+    }
+}
+
 } // namespace trovelle

@@ -12,5 +12,7 @@ std::vector<UserVariableBase> SalvageSaveList(std::string_view text);
 /// Sets aside each value that is not of its variable's type, which then has its default again. Whether a
 /// record has the right fields is for its reader to say.
 void SetAsideUnreadableValues(const SaveController& declarations, std::vector<UserVariableBase>& entries);
+/// Throws JsonError, naming the variable, at the first value that is not of its variable's type.
+void RequireReadableValues(const SaveController& declarations, const std::vector<UserVariableBase>& entries);
 
 } // namespace trovelle

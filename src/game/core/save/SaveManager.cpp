@@ -173,7 +173,8 @@ bool SaveManager::RestoreBackup(const std::string& backup) {
         if (!engine::Json::Parse(backup).IsArray()) {
             throw engine::JsonError("it is not a list");
         }
-        ReadSaveList(backup);
+        // A value set aside at the next start would be progress lost: a backup is taken whole or not at all.
+        RequireReadableValues(SaveScritableFile(), ReadSaveList(backup));
     } catch (const engine::JsonError& error) {
         Log::Error("The backup cannot be read ({}); the save stays as it is", error.what());
         return false;

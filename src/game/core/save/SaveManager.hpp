@@ -99,7 +99,8 @@ public:
 
     /// The list as last written: changes that still wait for the delay are not in it.
     static std::string MakeBackup();
-    /// False, with the save untouched, when the text is not a saved list.
+    /// False, with the save untouched, when the text is not a saved list or holds a value that cannot be
+    /// read.
     [[nodiscard]] static bool RestoreBackup(const std::string& backup);
 
     // These throw for an id that is no GUID, and for arithmetic on what is no number or gives none.

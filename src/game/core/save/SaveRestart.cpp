@@ -3,18 +3,23 @@
 #include "engine/scene/Runtime.hpp"
 #include "game/core/save/SaveController.hpp"
 #include "game/core/save/SaveManager.hpp"
+#include "game/shell/versions/ResetDataFromSafeVersion.hpp"
 
 namespace trovelle {
 
-bool RestoreAndRestart(const std::string& backup) {
+RestoreResult RestoreAndRestart(const std::string& backup) {
+    if (ResetDataFromSafeVersion::WouldWipe(backup)) {
+        Log::Error("The next start would wipe the backup as too old; the save stays as it is");
+        return RestoreResult::WouldBeWiped;
+    }
     // The managers still hold the old progress, and some write it as they end.
     SaveController::SetSealed(true);
     if (!SaveManager::RestoreBackup(backup)) {
         SaveController::SetSealed(false);
-        return false;
+        return RestoreResult::Unreadable;
     }
     engine::Runtime::RequestRestart();
-    return true;
+    return RestoreResult::Restarting;
 }
 
 } // namespace trovelle

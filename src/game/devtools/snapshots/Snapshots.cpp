@@ -102,7 +102,8 @@ void OnDownloadSuccess(const Json& answer) {
     }
     const auto onAnswer = Callback<int>::Unowned([save](int button) {
         if (button == 1) {
-            RestoreAndRestart(save);
+            // A refusal is logged, and the snapshot stays in the list.
+            (void)RestoreAndRestart(save);
         }
     });
     engine::Dialogs::Show("Snapshot download",
@@ -207,7 +208,7 @@ void CheatsManager::RestoreSnapshot(SnapShotPtr snapshot) {
     }
     Log::Info("Restore to {}", snapshot->nextFile);
     TravelTo(*snapshot);
-    if (RestoreAndRestart(*save) && returnsToPresent) {
+    if (RestoreAndRestart(*save) == RestoreResult::Restarting && returnsToPresent) {
         list->RemoveSnapshot(snapshot);
     }
 }
