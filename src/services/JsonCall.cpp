@@ -3,6 +3,8 @@
 #include "engine/device/Http.hpp"
 #include "services/Hosts.hpp"
 
+#include <memory>
+
 namespace services {
 namespace {
 
@@ -39,7 +41,11 @@ Task<JsonReply> JsonCall(std::string service, std::string path, Json body, std::
     if (!bearerToken.empty()) {
         request.headers["Authorization"] = "Bearer " + bearerToken;
     }
-    co_return Interpret(co_await Http::Send(std::move(request)));
+    auto answer = std::make_shared<HttpResponse>(co_await Http::Send(std::move(request)));
+    // A large answer, honest or not, takes longer to read than a frame lasts.
+    auto reply = std::make_shared<JsonReply>();
+    co_await Http::OffFrame([answer, reply] { *reply = Interpret(*answer); });
+    co_return std::move(*reply);
 }
 
 } // namespace services

@@ -33,6 +33,9 @@ LOADED = "include steps/loaded.play"
 # A frame that waited for the held answer would last until the request timed out. The bound leaves room for a busy
 # machine, which can hold one frame back for a few hundred milliseconds.
 SMOOTH_MILLISECONDS = 1000
+# A frame that read a large answer would take seconds. The frame's own processor time is measured, which a busy
+# machine hardly lengthens.
+READING_MILLISECONDS = 50
 
 
 class Cloud(ServerTest):
@@ -118,6 +121,31 @@ class Cloud(ServerTest):
                 print(f"{name} server, worst frame: {update} ms to update, {drawing} ms to draw", file=sys.stderr)
                 self.assertLess(float(update), SMOOTH_MILLISECONDS)
         self.assertNothingLogged(self.tokens)
+
+    def test_a_huge_answer_holds_no_frame(self):
+        self.play("first", "include steps/home.play", OPEN, "include accounts/steps/register.play",
+                  'until visible "Nothing is saved*"')
+
+        def answer_of(megabytes):
+            part = json.dumps({"saveManagerData": "x" * (megabytes << 20), "date": "1"})
+            raw = json.dumps({"keyValueList": [{"Key": "CloudData", "Value": part}]})
+            text = json.dumps({"data": {"me": {"uid": "x", "raw": raw}}})
+
+            def answer(operation):
+                if operation == "CurrentUser":
+                    time.sleep(1)  # So that it arrives while the frames are measured.
+                    return 200, text
+            return answer
+
+        # Beyond 64 MB an answer is refused, and read no further.
+        for megabytes, outcome in [(40, CONFLICT), (60, CONFLICT), (70, UNREACHABLE)]:
+            with self.subTest(megabytes=megabytes):
+                measured = self.play("first", LOADED, OPEN, "stats 6", outcome,
+                                     host=self.misbehaving_host(answer_of(megabytes)), live=True)
+                update, drawing = re.findall(r"^(?:update|all drawing) ms .* worst +([\d.]+)$", measured, re.M)
+                print(f"{megabytes} MB answer, worst frame: {update} ms to update, {drawing} ms to draw",
+                      file=sys.stderr)
+                self.assertLess(float(update), READING_MILLISECONDS)
 
     def test_a_cloud_copy_is_kept_whole_or_not_at_all(self):
         self.upload_a_house()

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -172,6 +173,11 @@ const std::string& Json::AsText() const {
     return text;
 }
 
+std::string Json::TakeText() {
+    Expect(IsText(), "a text");
+    return std::exchange(text, {});
+}
+
 const std::vector<Json>& Json::Items() const {
     Expect(IsArray() || IsNull(), "a list");
     return items;
@@ -189,6 +195,10 @@ const Json* Json::Find(std::string_view key) const {
         }
     }
     return nullptr;
+}
+
+Json* Json::Find(std::string_view key) {
+    return const_cast<Json*>(std::as_const(*this).Find(key));
 }
 
 const Json& Json::operator[](std::string_view key) const {

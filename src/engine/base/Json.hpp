@@ -58,11 +58,14 @@ public:
     double AsDouble() const;
     float AsFloat() const;
     const std::string& AsText() const;
+    /// Moves the text out, which leaves it empty, so that a large one is not copied. Throws as AsText.
+    std::string TakeText();
     // Null counts as empty here, so that an absent list needs no test.
     const std::vector<Json>& Items() const;
     const std::vector<Member>& Members() const;
 
     const Json* Find(std::string_view key) const;
+    Json* Find(std::string_view key);
     /// The member, or null when there is none.
     const Json& operator[](std::string_view key) const;
     /// Adds or replaces a member and returns it. Null becomes an object first.

@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <future>
+#include <memory>
 
 namespace engine {
 namespace {
@@ -37,8 +38,10 @@ public:
         Set(CURLOPT_NOSIGNAL, 1L);
         Set(CURLOPT_ACCEPT_ENCODING, "");
         Set(CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeoutSeconds * 1000));
+        // Refused at its stated length, before anything of it is held; an unstated one is cut at the cap.
+        Set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(largestBodyBytes));
         Set(CURLOPT_WRITEFUNCTION, &Receive);
-        Set(CURLOPT_WRITEDATA, &response.body);
+        Set(CURLOPT_WRITEDATA, this);
         Set(CURLOPT_NOPROGRESS, 0L);
         Set(CURLOPT_XFERINFOFUNCTION, &ShouldStop);
         Set(CURLOPT_XFERINFODATA, &abandoned);
@@ -58,7 +61,12 @@ public:
         long status = 0;
         curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
         response.status = static_cast<int>(status);
-        if (code != CURLE_OK) {
+        if (code == CURLE_FILESIZE_EXCEEDED || tooLarge) {
+            // What came of it is no answer, and reading it would cost a frame.
+            response.body = {};
+            response.result = HttpResult::DataProcessingError;
+            response.error = Format("The answer is larger than {0} MB", largestBodyBytes >> 20);
+        } else if (code != CURLE_OK) {
             const bool badData = code == CURLE_WRITE_ERROR || code == CURLE_BAD_CONTENT_ENCODING;
             response.result = badData ? HttpResult::DataProcessingError : HttpResult::ConnectionError;
             response.error = curl_easy_strerror(code);
@@ -78,9 +86,15 @@ private:
     }
 
     static std::size_t Receive(char* data, std::size_t, std::size_t size, void* target) {
-        auto& body = *static_cast<std::string*>(target);
+        Transfer& transfer = *static_cast<Transfer*>(target);
+        std::string& body = transfer.response.body;
+        if (size > largestBodyBytes - body.size()) {
+            transfer.tooLarge = true;
+            body = {};
+            return 0;
+        }
         body.append(data, size);
-        return body.size() > largestBodyBytes ? 0 : size;
+        return size;
     }
 
     static int ShouldStop(void* abandoned, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
@@ -125,11 +139,14 @@ private:
     curl_slist* headers = nullptr;
     curl_mime* form = nullptr;
     HttpResponse response;
+    bool tooLarge = false;
 };
 
-using PendingResponse = std::shared_future<HttpResponse>;
+// Held by pointer, so that a large body is moved to the routine rather than copied on its frame.
+using PendingResponse = std::shared_future<std::shared_ptr<HttpResponse>>;
 
-bool IsReady(const PendingResponse& pending) {
+template <class T>
+bool IsReady(const std::shared_future<T>& pending) {
     return pending.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
@@ -140,9 +157,9 @@ public:
     ~Transfers() { abandoned = true; }
 
     PendingResponse Start(HttpRequest request) {
-        std::erase_if(running, IsReady);
+        std::erase_if(running, IsReady<std::shared_ptr<HttpResponse>>);
         auto perform = [this, request = std::move(request)] {
-            return Transfer(request, abandoned).Perform();
+            return std::make_shared<HttpResponse>(Transfer(request, abandoned).Perform());
         };
         return running.emplace_back(std::async(std::launch::async, std::move(perform)));
     }
@@ -151,6 +168,29 @@ private:
     std::atomic<bool> abandoned = false;
     std::vector<PendingResponse> running;
 };
+
+/// Holds the work done off the frame, for the same reason.
+class Workers {
+public:
+    std::shared_future<void> Start(std::function<void()> work) {
+        std::erase_if(running, IsReady<void>);
+        return running.emplace_back(std::async(std::launch::async, std::move(work)));
+    }
+
+private:
+    std::vector<std::shared_future<void>> running;
+};
+
+/// Lets frames pass until the other thread is done; in virtual time with frames held, it waits at once.
+template <class T>
+Task<> Await(std::shared_future<T> pending) {
+    if (Clock::IsVirtual() && holdFrames) {
+        pending.wait();
+    }
+    do {
+        co_await NextFrame();
+    } while (!IsReady(pending));
+}
 
 } // namespace
 
@@ -183,13 +223,13 @@ Task<HttpResponse> Http::Send(HttpRequest request) {
     }
     static Transfers transfers;
     const PendingResponse pending = transfers.Start(std::move(request));
-    if (Clock::IsVirtual() && holdFrames) {
-        pending.wait();
-    }
-    do {
-        co_await NextFrame();
-    } while (!IsReady(pending));
-    co_return pending.get();
+    co_await Await(pending);
+    co_return std::move(*pending.get());
+}
+
+Task<> Http::OffFrame(std::function<void()> work) {
+    static Workers workers;
+    co_await Await(workers.Start(std::move(work)));
 }
 
 void Http::HoldFramesInVirtualTime(bool hold) {

@@ -3,6 +3,7 @@
 #include "engine/base/OrderedMap.hpp"
 #include "engine/scene/Task.hpp"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,10 @@ namespace Http {
 /// Runs the request on another thread and answers on a later frame; failures are results, never exceptions.
 /// Virtual time stands still meanwhile, so that driven runs repeat, unless frames are not held.
 Task<HttpResponse> Send(HttpRequest request);
+
+/// Runs the work on another thread and ends on a later frame, as a request does, so that reading a large
+/// answer holds no frame. The work may touch nothing that the game's thread uses meanwhile.
+Task<> OffFrame(std::function<void()> work);
 
 /// In virtual time, whether a request holds the frame until it is answered (the default). Without that,
 /// frames go on meanwhile, as on a device, and a run no longer repeats.

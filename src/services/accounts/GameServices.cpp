@@ -66,11 +66,12 @@ Task<std::string> GameServices::RequestServerAuthCode() {
 }
 
 Task<std::optional<std::string>> GameServices::ReadSavedGame(std::string name) {
-    const JsonReply reply = co_await AsPlayer("/games/read", Json::Object({{"name", name}}));
+    JsonReply reply = co_await AsPlayer("/games/read", Json::Object({{"name", name}}));
     if (!reply.Succeeded() || !reply.body["data"].IsText()) {
         co_return std::nullopt;
     }
-    co_return reply.Text("data");
+    // Moved out: a copy of a saved game of many megabytes would cost a frame.
+    co_return reply.body.Find("data")->TakeText();
 }
 
 Task<bool> GameServices::WriteSavedGame(std::string name, std::string data, std::string description) {

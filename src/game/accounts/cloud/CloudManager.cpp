@@ -1,6 +1,7 @@
 #include "game/accounts/cloud/CloudManager.hpp"
 
 #include "engine/Describe.hpp"
+#include "engine/device/Http.hpp"
 #include "engine/device/Preferences.hpp"
 #include "game/accounts/backend/FirebaseManager.hpp"
 #include "game/accounts/cloud/CloudUtils.hpp"
@@ -119,10 +120,41 @@ void CloudManager::CheckSave() {
         return;
     }
     canUpload = false;
-    if (!SetDownloadedDataToLocal(currentUser->raw)) {
-        OnDownloadFailed->Raise();
-        return;
+    // Moved, not copied: a copy of a save of many megabytes would cost a frame.
+    auto check = std::make_shared<Check>(std::move(currentUser->raw), std::move(cloudData),
+                                         std::move(cloudAvatarData));
+    Spawn(Checking(std::move(check), ++checks));
+}
+
+// The payload is read into the parts off the frame, since a large one takes longer than a frame lasts.
+// Nothing else uses the parts meanwhile: uploads wait for the check, and a sign-out or a newer check makes
+// this one void.
+Task<> CloudManager::Checking(std::shared_ptr<Check> check, int number) {
+    const int asked = userChanges;
+    co_await engine::Http::OffFrame([check] { SetDownloadedDataToLocal(*check); });
+    if (asked != userChanges || number != checks) {
+        co_return;
     }
+    currentUser->raw = std::move(check->payload);
+    cloudData = std::move(check->data);
+    cloudAvatarData = std::move(check->avatar);
+    if (!check->failure.empty()) {
+        Log::Error("The cloud save cannot be read: {}", check->failure);
+        OnDownloadFailed->Raise();
+        co_return;
+    }
+    Compare();
+}
+
+void CloudManager::SetDownloadedDataToLocal(Check& check) {
+    try {
+        CloudDictionary::FromJson(check.payload, std::array<IDataCloud*, 2>{&check.data, &check.avatar});
+    } catch (const engine::JsonError& error) {
+        check.failure = error.what();
+    }
+}
+
+void CloudManager::Compare() {
     if (!currentUser->uid.empty() && currentUser->uid != CloudData::SavedCloudID()) {
         Log::Info(" - savedUID != currentUser.uid");
         OnDownloadCloudInfo->Raise();
@@ -137,16 +169,6 @@ void CloudManager::CheckSave() {
     }
     OnCloudManagerSignIn->Raise();
     OnDownloadSuccess->Raise();
-}
-
-bool CloudManager::SetDownloadedDataToLocal(const std::string& payload) {
-    try {
-        CloudDictionary::FromJson(payload, DataClouds());
-        return true;
-    } catch (const engine::JsonError& error) {
-        Log::Error("The cloud save cannot be read: {}", error.what());
-        return false;
-    }
 }
 
 void CloudManager::UploadLocalSave() {
@@ -189,6 +211,7 @@ void CloudManager::DeleteUser() {
 // The cloud is asked again rather than taken to be empty, so that the screen shows what it now holds.
 void CloudManager::OnCloudCopyDeleted() {
     Log::Info("{} - Cloud save deleted", Name());
+    ++checks;
     currentUser.reset();
     cloudData = {};
     canUpload = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
 
 #include "game/accounts/cloud/CloudData.hpp"
@@ -65,8 +66,19 @@ private:
     Callback<> ForThisUser(std::function<void()> action);
     std::array<IDataCloud*, 2> DataClouds() { return {&cloudData, &cloudAvatarData}; }
     void OnNothingDownloaded();
+    /// What a check reads off the frame: the payload, the parts that it reads it into, and why it could not.
+    struct Check {
+        std::string payload;
+        trovelle::CloudData data;
+        trovelle::CloudAvatarData avatar;
+        std::string failure = {};
+    };
+
     void CheckSave();
-    bool SetDownloadedDataToLocal(const std::string& payload);
+    Task<> Checking(std::shared_ptr<Check> check, int number);
+    /// Runs on another thread, so it touches nothing but the check.
+    static void SetDownloadedDataToLocal(Check& check);
+    void Compare();
     void UploadDataToCloud();
 
     trovelle::CloudData cloudData;
@@ -78,6 +90,8 @@ private:
     /// The download in progress has brought a record without a save.
     bool cloudIsEmpty = false;
     int userChanges = 0;
+    /// The checks begun, and copies deleted, so that only the last check counts.
+    int checks = 0;
 
     DESCRIBED(CloudManager);
 };

@@ -35,15 +35,16 @@ Auth::Outcome Link() {
 
 Task<> Download(Callback<> onSuccess, Callback<> onFailure) {
     const auto account = Auth::CurrentUser();
-    const std::optional<std::string> raw = co_await PlayGamesManager::ReadPlayGamesSave();
+    std::optional<std::string> raw = co_await PlayGamesManager::ReadPlayGamesSave();
     if (!raw || account != Auth::CurrentUser()) {
         Log::Error("Error Trying to Read Play Games Saved Data");
         onFailure();
         co_return;
     }
     const services::GameServices::Player& player = *services::GameServices::LocalPlayer();
-    CloudManager::Instance()->SetCurrentUser({.uid = player.id, .name = player.name, .raw = *raw});
-    (raw->empty() ? onFailure : onSuccess)();
+    const bool empty = raw->empty();
+    CloudManager::Instance()->SetCurrentUser({.uid = player.id, .name = player.name, .raw = std::move(*raw)});
+    (empty ? onFailure : onSuccess)();
 }
 
 Task<> Report(Task<bool> change, Callback<> onSuccess, Callback<> onFailure) {

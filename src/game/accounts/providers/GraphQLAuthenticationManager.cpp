@@ -12,10 +12,11 @@ DESCRIBE(GraphQLAuthenticationManager, Component) {}
 
 void GraphQLAuthenticationManager::GetCurrentUser(bool createIfNotFound, Callback<> onSuccess,
                                                   Callback<> onFailure) {
-    const auto found = [=](const User& user) {
+    const auto found = [=](User& user) {
         Log::Info(" -- Cloud Data DOWNLOADED --: {}", user.uid);
-        CloudManager::Instance()->SetCurrentUser(user);
-        (user.raw.empty() ? onFailure : onSuccess)();
+        const bool empty = user.raw.empty();
+        CloudManager::Instance()->SetCurrentUser(std::move(user));
+        (empty ? onFailure : onSuccess)();
     };
     const auto missing = [=, this] {
         if (createIfNotFound) {

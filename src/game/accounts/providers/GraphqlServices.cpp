@@ -31,10 +31,22 @@ Json Payload(const std::string& name, const std::string& email) {
         {{"name", NameOrGuest(name)}, {"email", email}, {"deviceId", GraphqlServices::GetCloudDeviceId()}});
 }
 
-/// None for anything but a user's record.
-std::optional<User> ReadUser(const Json& me) {
+/// None for anything but a user's record. The save is moved out of the reply: a copy of many megabytes
+/// would cost a frame.
+std::optional<User> ReadUser(Json& me) {
     // Without its "raw", a record would pass for an empty cloud.
-    return me["uid"].IsText() && me["raw"].IsText() ? engine::TryFromJson<User>(me.Dump()) : std::nullopt;
+    if (!me["uid"].IsText() || !me["raw"].IsText()) {
+        return std::nullopt;
+    }
+    std::string raw = me.Find("raw")->TakeText();
+    try {
+        User user = engine::ReadJson<User>(me);
+        user.raw = std::move(raw);
+        return user;
+    } catch (const engine::JsonError& error) {
+        Log::Error("Unreadable User: {}", error.what());
+        return std::nullopt;
+    }
 }
 
 } // namespace
@@ -51,15 +63,14 @@ std::string GraphqlServices::GetCloudDeviceId() {
     return id;
 }
 
-void GraphqlServices::Send(const std::string& operation, Json variables,
-                           std::function<void(const Json&)> onData) {
+void GraphqlServices::Send(const std::string& operation, Json variables, std::function<void(Json&)> onData) {
     Log::Info("graphql: User.{}", operation);
     const Json& query = engine::Assets::Document("accounts/User")[operation];
     Spawn(Sending(Json::Object({{"operationName", operation}, {"query", query}, {"variables", variables}}),
                   std::move(onData)));
 }
 
-Task<> GraphqlServices::Sending(Json request, std::function<void(const Json&)> onData) {
+Task<> GraphqlServices::Sending(Json request, std::function<void(Json&)> onData) {
     const auto user = Auth::CurrentUser();
     services::JsonReply reply = co_await Post(request);
     // The token may simply have expired.
@@ -71,17 +82,19 @@ Task<> GraphqlServices::Sending(Json request, std::function<void(const Json&)> o
     if (!reply.Succeeded()) {
         Log::Error("graphql: User.{} failed: {}", request["operationName"].AsText(), reply.error);
     }
-    onData(reply.Succeeded() && user == Auth::CurrentUser() ? reply.body["data"] : Json());
+    Json nothing;
+    Json* data = reply.Succeeded() && user == Auth::CurrentUser() ? reply.body.Find("data") : nullptr;
+    onData(data ? *data : nothing);
 }
 
-void GraphqlServices::CurrentUserQuery(Callback<const User&> onUser, Callback<> onNoUser,
-                                       Callback<> onFailure) {
+void GraphqlServices::CurrentUserQuery(Callback<User&> onUser, Callback<> onNoUser, Callback<> onFailure) {
     if (AuthToken->empty()) {
         FirebaseManager::Instance()->GetToken();
         return;
     }
-    Send("CurrentUser", {}, [=](const Json& data) {
-        if (const auto user = ReadUser(data["me"])) {
+    Send("CurrentUser", {}, [=](Json& data) {
+        Json* me = data.Find("me");
+        if (auto user = me ? ReadUser(*me) : std::nullopt) {
             onUser(*user);
         } else if (data.Find("me") && data["me"].IsNull()) {
             onNoUser();
@@ -97,8 +110,9 @@ void GraphqlServices::ChangeUser(User changed, Callback<> onSuccess, Callback<> 
         Json payload = Payload(changed.name, changed.email);
         payload.Set("avatar", changed.avatar);
         payload.Set("raw", changed.raw);
-        Send("UpdateUser", Json::Object({{"payload", payload}}), [=](const Json& data) {
-            const auto user = ReadUser(data["me"]);
+        Send("UpdateUser", Json::Object({{"payload", payload}}), [=](Json& data) {
+            Json* me = data.Find("me");
+            const auto user = me ? ReadUser(*me) : std::nullopt;
             (user && user->raw == changed.raw ? onSuccess : onFailure)();
         });
     };

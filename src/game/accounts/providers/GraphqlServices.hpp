@@ -15,7 +15,8 @@ public:
     /// Made on first use, and again after an account was deleted.
     static std::string GetCloudDeviceId();
 
-    void CurrentUserQuery(Callback<const User&> onUser, Callback<> onNoUser, Callback<> onFailure);
+    /// The record is the callee's to keep: a save of megabytes is not copied on the way.
+    void CurrentUserQuery(Callback<User&> onUser, Callback<> onNoUser, Callback<> onFailure);
     // An empty name becomes that of a guest.
     void ChangeUser(User changed, Callback<> onSuccess, Callback<> onFailure);
     void CreateUserMutation(const std::string& name, const std::string& email, Callback<> onSuccess,
@@ -23,10 +24,10 @@ public:
     void ScheduleUserDelete(Callback<bool> onDone);
 
 private:
-    /// Answers with the reply's data; null on any failure.
+    /// Answers with the reply's data, which the callee may take apart; null on any failure.
     void Send(const std::string& operation, engine::Json variables,
-              std::function<void(const engine::Json&)> onData);
-    Task<> Sending(engine::Json request, std::function<void(const engine::Json&)> onData);
+              std::function<void(engine::Json&)> onData);
+    Task<> Sending(engine::Json request, std::function<void(engine::Json&)> onData);
 
     DESCRIBED(GraphqlServices);
 };
