@@ -5,11 +5,13 @@ Takes the driver, the server and, optionally, the names of some tests. Everythin
 """
 
 import hashlib
+import itertools
 import json
 import pathlib
 import select
 import socket
 import sys
+import threading
 import time
 import unittest
 import urllib.parse
@@ -172,6 +174,29 @@ class Limits(ServerTest):
         self.assertEqual(statuses[-1], (507, {"errors": [
             {"message": "Too many letters are waiting to be read; try again within the hour"}]}))
         self.assertEqual(self.stored("SELECT count(*) FROM testers"), [(256,)])
+
+    def test_clients_who_keep_asking_for_costly_answers_keep_nobody_waiting(self):
+        ending = time.monotonic() + 6
+
+        def create_accounts(client):
+            for number in itertools.count():
+                if time.monotonic() > ending:
+                    return
+                credential = {"providerId": "password", "email": f"a{client}.{number}@example.com",
+                              "secret": "marmalade", "displayName": ""}
+                request(self.host + "/auth/register", credential)
+
+        creating = [threading.Thread(target=create_accounts, args=(client,)) for client in range(50)]
+        for each in creating:
+            each.start()
+        time.sleep(2)
+        # Each account takes a password's hash, and fifty of them wait at any time.
+        started = time.monotonic()
+        self.assertEqual(request(self.host + "/auth/guest", b"{}")[0], 200)
+        seconds = time.monotonic() - started
+        for each in creating:
+            each.join()
+        self.assertLess(seconds, 1)
 
     def test_slow_and_idle_clients_keep_nobody_waiting(self):
         idle = [self.connect() for _ in range(25)]

@@ -193,13 +193,14 @@ Json Refreshed(ServerRequest& request, const std::string& uid) {
 const Route guest("POST", "/auth/guest",
                   [](ServerRequest& request) { return NewSession(request, NewAccount(request, "")); });
 
-const Route signUp("POST", "/auth/register", [](ServerRequest& request) {
+// Each of these hashes a password, which takes a tenth of a second.
+const Route signUp("POST", "/auth/register", Route::Pace::Slow, [](ServerRequest& request) {
     const std::string uid = NewAccount(request, request.JsonBody()["displayName"].AsText());
     Login(request).AddTo(uid);
     return NewSession(request, uid);
 });
 
-const Route signIn("POST", "/auth/sign-in", [](ServerRequest& request) {
+const Route signIn("POST", "/auth/sign-in", Route::Pace::Slow, [](ServerRequest& request) {
     const Login login(request);
     if (login.UsesPassword() || !login.stored.IsNull()) {
         return NewSession(request, login.ProvenUid());
@@ -222,7 +223,7 @@ const Route token("POST", "/auth/token", [](ServerRequest& request) {
     return Refreshed(request, Tokens::session.BearerOf(request));
 });
 
-const Route link("POST", "/auth/link", [](ServerRequest& request) {
+const Route link("POST", "/auth/link", Route::Pace::Slow, [](ServerRequest& request) {
     const std::string uid = Tokens::session.BearerOf(request);
     const Login login(request);
     const Json same = request.database.First("SELECT 1 FROM logins WHERE uid = ? AND providerId = ?",
@@ -239,7 +240,7 @@ const Route unlink("POST", "/auth/unlink", [](ServerRequest& request) {
     return Refreshed(request, uid);
 });
 
-const Route reauthenticate("POST", "/auth/reauthenticate", [](ServerRequest& request) {
+const Route reauthenticate("POST", "/auth/reauthenticate", Route::Pace::Slow, [](ServerRequest& request) {
     const std::string uid = Tokens::session.BearerOf(request);
     RefuseIf(Login(request).ProvenUid() != uid, AuthError::Failure);
     return Refreshed(request, uid);
@@ -284,7 +285,7 @@ const Route resetForm("GET", "/auth/reset", [](ServerRequest& request) {
                        "<input name=password type=password></label> <button>Change</button></form>");
 });
 
-const Route reset("POST", "/auth/reset", [](ServerRequest& request) {
+const Route reset("POST", "/auth/reset", Route::Pace::Slow, [](ServerRequest& request) {
     const std::string& code = request.Field("code");
     const std::string uid = Tokens::passwordReset.SubjectOf(request, code);
     request.database.Run("UPDATE logins SET passwordHash = ? WHERE uid = ? AND providerId = ?",

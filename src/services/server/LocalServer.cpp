@@ -295,12 +295,19 @@ private:
             Reply(connection, Refuse(reader.refusalStatus, reader.refusalMessage));
         } else if (progress == RequestReader::Progress::Read) {
             connection.stage = Connection::Stage::Answering;
-            {
-                const std::scoped_lock lock(queues);
-                jobs.push_back({connection.number, std::move(connection.reader.request), Now()});
-            }
-            jobsWaiting.notify_one();
+            Queue(connection.number, std::move(connection.reader.request));
         }
+    }
+
+    void Queue(uint64_t connection, WireRequest request) {
+        std::string rest;
+        const Route* route = Route::Find(request.method, request.path, rest);
+        const bool slow = route && route->pace == Route::Pace::Slow;
+        {
+            const std::scoped_lock lock(queues);
+            (slow ? slowJobs : jobs).push_back({connection, std::move(request), Now()});
+        }
+        jobsWaiting.notify_one();
     }
 
     /// Whether the budget that requests share takes what this one now holds.
@@ -427,12 +434,13 @@ private:
     void AnswerRequests() {
         std::unique_lock lock(queues);
         while (true) {
-            jobsWaiting.wait(lock, [this] { return stopping || !jobs.empty(); });
+            jobsWaiting.wait(lock, [this] { return stopping || !jobs.empty() || !slowJobs.empty(); });
             if (stopping) {
                 return;
             }
-            Job job = std::move(jobs.front());
-            jobs.pop_front();
+            std::deque<Job>& next = jobs.empty() ? slowJobs : jobs;
+            Job job = std::move(next.front());
+            next.pop_front();
             lock.unlock();
             const ServerReply reply = AnswerOf(job.request);
             Log(job.request, reply.status);
@@ -519,6 +527,7 @@ private:
     std::mutex queues;
     std::condition_variable jobsWaiting;
     std::deque<Job> jobs;
+    std::deque<Job> slowJobs;
     std::deque<Answer> answers;
     bool stopping = false;
     std::thread answering;

@@ -18,8 +18,8 @@ const std::string& ServerRequest::Field(const std::string& name) const {
     return found->second;
 }
 
-Route::Route(std::string method, std::string path, Handler handler)
-    : method(std::move(method)), path(std::move(path)), handler(std::move(handler)) {
+Route::Route(std::string method, std::string path, Pace pace, Handler handler)
+    : method(std::move(method)), path(std::move(path)), handler(std::move(handler)), pace(pace) {
     Routes().push_back(this);
 }
 

@@ -59,9 +59,14 @@ struct Refusal : std::runtime_error {
 /// objects, preferences, assets and random source alone.
 struct Route {
     using Handler = std::function<ServerReply(ServerRequest&)>;
+    /// A route whose answer takes long, such as one that hashes a password, is answered after every quick one
+    /// that waits, so that clients who keep asking for it hold up the others' answers by one at most.
+    enum class Pace { Quick, Slow };
 
     /// The path may end in "*".
-    Route(std::string method, std::string path, Handler handler);
+    Route(std::string method, std::string path, Handler handler)
+        : Route(std::move(method), std::move(path), Pace::Quick, std::move(handler)) {}
+    Route(std::string method, std::string path, Pace pace, Handler handler);
     Route(const Route&) = delete;
 
     /// Null when there is none.
@@ -70,6 +75,7 @@ struct Route {
     std::string method;
     std::string path;
     Handler handler;
+    Pace pace;
 };
 
 } // namespace services
