@@ -118,11 +118,14 @@ void MakeRandomGesture(Simulation& game) {
 /// Random play that finds the way out of the game starts it again; on a way back, that is a failure.
 enum class Play { Anywhere, WayBack };
 
-/// The answer that keeps the game going where the game asks whether to end: the exit popup, and the privacy
-/// opt-out, which ends the game so that it starts again without the data that was shared.
+/// The answer that keeps the game going where the game asks whether to end: the exit popup, and the questions
+/// on sharing data, since opting out ends the game so that it starts again without the services that share
+/// it.
 std::optional<std::string> WayToStay() {
-    const std::string stays[] = {"AppExitPopup/Cancel",
-                                 fmt::format("\"{}\"", trovelle::Localization::Get("Privacy_Ccpa_Return"))};
+    const auto text = [](std::string_view key) {
+        return fmt::format("\"{}\"", trovelle::Localization::Get(key));
+    };
+    const std::string stays[] = {"AppExitPopup/Cancel", text("Privacy_Ccpa_Return"), text("GDPR_Return")};
     for (const std::string& stay : stays) {
         Arguments words(stay);
         if (Target(words).IsVisible()) {
@@ -132,18 +135,20 @@ std::optional<std::string> WayToStay() {
     return std::nullopt;
 }
 
-/// A player on the way back to a place says no to leaving the game, and touches nothing else while the
-/// question shows, lest a random tap land on its way out.
+/// A player on the way back to a place says no to leaving the game. While the question opens they touch
+/// nothing, lest a random tap land on its way out; while something else covers it, they deal with that first.
 bool RefusesToLeave(Simulation& game, Play play) {
     const std::optional<std::string> stay = play == Play::WayBack ? WayToStay() : std::nullopt;
     if (!stay) {
         return false;
     }
     Arguments words(*stay);
-    if (const std::optional<Vec2> point = Target(words).ReachablePoint()) {
+    const Target answer(words);
+    if (const std::optional<Vec2> point = answer.ReachablePoint()) {
         Hand(game).Tap(*point);
+        return true;
     }
-    return true;
+    return !answer.Cover();
 }
 
 /// False when the time ran out first.
