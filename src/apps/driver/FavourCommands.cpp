@@ -1,5 +1,6 @@
 #include "apps/driver/Command.hpp"
 #include "apps/driver/Hand.hpp"
+#include "apps/driver/Pan.hpp"
 #include "apps/driver/Target.hpp"
 #include "engine/flowchart/Block.hpp"
 #include "engine/flowchart/Flowchart.hpp"
@@ -69,7 +70,7 @@ const Command greet("greet NEIGHBOUR", [](Simulation& game, Arguments& words) {
     const std::string name = words.Word("a neighbour");
     NamedNeighbor(game, name);
     game.Wait(settleSeconds);
-    MirelGameManager::CameraController()->Focus(NamedNeighbor(game, name).GetNode().Position(), 0.1f);
+    PanTo(NamedNeighbor(game, name).GetNode().Position(), 0.1f);
     game.Wait(settleSeconds);
     Arguments tap("tap " + name);
     Command::Run(game, tap);

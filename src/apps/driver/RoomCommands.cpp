@@ -1,5 +1,6 @@
 #include "apps/driver/Command.hpp"
 #include "apps/driver/Hand.hpp"
+#include "apps/driver/Pan.hpp"
 #include "engine/base/Text.hpp"
 #include "engine/render/Camera.hpp"
 #include "game/core/save/SaveManager.hpp"
@@ -150,7 +151,7 @@ const Condition price("price ITEM = N", [](Arguments& words) {
 });
 
 const Command view("view X Y", [](Simulation& game, Arguments& words) {
-    MirelGameManager::CameraController()->Focus(ReadPoint(words), viewSeconds);
+    PanTo(ReadPoint(words), viewSeconds);
     game.Wait(2 * viewSeconds);
 });
 

@@ -1,6 +1,7 @@
 #include "apps/driver/Areas.hpp"
 #include "apps/driver/Command.hpp"
 #include "apps/driver/Hand.hpp"
+#include "apps/driver/Pan.hpp"
 #include "apps/driver/Sight.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/render/Camera.hpp"
@@ -57,7 +58,7 @@ Ref<engine::Collider> BringIntoView(Simulation& game, Arguments& words) {
         throw Failure(fmt::format("there is no {}", kind));
     }
     const auto thing = Hidden(kind).back();
-    MirelGameManager::CameraController()->Focus(thing->GetNode().Position(), 0.1f);
+    PanTo(thing->GetNode().Position(), 0.1f);
     game.Wait(settleSeconds);
     return thing;
 }
@@ -83,7 +84,7 @@ const Command rummage("rummage", [](Simulation& game, Arguments&) {
 std::optional<std::string> Hidden(Simulation& game, engine::Collider& thing) {
     const auto camera = MirelGameManager::CameraController();
     camera->CurrentCamera()->SetOrthographicSize(camera->FirstZoom());
-    camera->Focus(PlayerView::Around(thing.WorldBounds()), 0.01f);
+    PanTo(PlayerView::Around(thing.WorldBounds()), 0.01f);
     game.Wait(settleSeconds);
     if (auto cover = Sight::Cover(thing.GetNode())) {
         return cover;
@@ -113,7 +114,7 @@ const Command survey("survey each KIND", [](Simulation& game, Arguments& words) 
             hidden.push_back(fmt::format("{}, at {:.1f} {:.1f} in the world", *cover, place.x, place.y));
         }
     }
-    MirelGameManager::CameraController()->Focus(PlayerView::Arrival(), 0.01f);
+    PanTo(PlayerView::Arrival(), 0.01f);
     game.Wait(settleSeconds);
     if (!hidden.empty()) {
         throw Failure(

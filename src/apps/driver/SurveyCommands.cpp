@@ -1,6 +1,7 @@
 #include "apps/driver/Areas.hpp"
 #include "apps/driver/Command.hpp"
 #include "apps/driver/Footing.hpp"
+#include "apps/driver/Pan.hpp"
 #include "apps/driver/Sight.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/render/FollowCamera.hpp"
@@ -31,7 +32,7 @@ constexpr float settleSeconds = 0.5f;
 void LookAt(Simulation& game, const engine::Bounds& area) {
     const auto camera = MirelGameManager::CameraController();
     camera->CurrentCamera()->SetOrthographicSize(camera->FirstZoom());
-    camera->Focus(PlayerView::Around(area), 0.01f);
+    PanTo(PlayerView::Around(area), 0.01f);
     game.Wait(settleSeconds);
 }
 

@@ -16,6 +16,7 @@
 #include "game/neighbours/spots/ActivityBasePlacer.hpp"
 #include "game/neighbours/spots/NeighborActivitiesManager.hpp"
 #include "game/presentation/audio/ToolAudioManager.hpp"
+#include "game/presentation/camera/PlayerView.hpp"
 #include "game/rooms/DecorationManager.hpp"
 #include "game/rooms/items/ActivityItemPivot.hpp"
 #include "game/rooms/items/PlaceableDecorationItemPivotData.hpp"
@@ -91,12 +92,24 @@ void NeighborInteractionController::SetActivityFromBehaviour() {
     }
 }
 
-// One who waits with a bubble off the spots stays where they stand, which may be in someone on the spot
-// beside it, in the avatar or in another who waits.
-void NeighborInteractionController::StandClear() {
-    if (!isAbout || isOnFurniture || !useBubble || !GetNode().ActiveInHierarchy()) {
-        return;
+// The views that a talk, the task notice or a screen that closes leave are the game's to choose, and the one
+// who stood half under a button in them would look like a bubble with nobody under it.
+bool NeighborInteractionController::StepIntoView() {
+    if (!isAbout || isTalking || IsGrabbed() || !GetNode().ActiveInHierarchy() ||
+        !PlayerView::HidesPartlyNow(StandingRoom::FigureAt(StandingRoom::FeetOf(*this)))) {
+        return false;
     }
+    const Vec2 feet = StandingRoom::FeetOf(*this);
+    const Vec2 aside = StandingRoom::NearestInViewNow(feet, OthersFeet());
+    if (aside == feet) {
+        return false;
+    }
+    GenerateMainActivity();
+    PlaceOutdoors(aside);
+    return true;
+}
+
+std::vector<Vec2> NeighborInteractionController::OthersFeet() const {
     std::vector<Vec2> others;
     for (const auto& other : MirelGameManager::NeighborsManager()->Neighbors()) {
         if (other && other != this && other->IsAbout() && other->GetNode().ActiveInHierarchy()) {
@@ -111,6 +124,16 @@ void NeighborInteractionController::StandClear() {
     if (scenery && scenery->HasAnchor("player")) {
         others.push_back(scenery->Anchor("player"));
     }
+    return others;
+}
+
+// One who waits with a bubble off the spots stays where they stand, which may be in someone on the spot
+// beside it, in the avatar or in another who waits.
+void NeighborInteractionController::StandClear() {
+    if (!isAbout || isOnFurniture || !useBubble || !GetNode().ActiveInHierarchy()) {
+        return;
+    }
+    const std::vector<Vec2> others = OthersFeet();
     const Vec2 feet = StandingRoom::FeetOf(*this);
     if (!StandingRoom::IsClear(feet, others)) {
         PlaceOutdoors(StandingRoom::NearestFreeBeside(feet, others));

@@ -35,6 +35,9 @@ public:
     void GenerateMainActivity();
     /// One who waits off the spots steps aside from whoever stands where they are.
     void StandClear();
+    /// One whom the view that the game has left shows only in part, under the HUD or cut by the screen's
+    /// edge, steps to the nearest floor where it shows whole; whether it did.
+    bool StepIntoView();
     bool CheckFurniture(Vec2 point) override;
     bool TakeActivityPivot(Ref<ActivityBasePlacer> placer, Vec2 point) override;
     bool IsInteractable() const override;
@@ -96,6 +99,9 @@ protected:
 
 private:
     static constexpr float popSeconds = 0.25f;
+
+    /// Where the others about and the avatar have their feet.
+    std::vector<Vec2> OthersFeet() const;
 
     void PopIn();
     void SwitchEditMode(bool editing);

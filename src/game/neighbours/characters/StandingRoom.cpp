@@ -14,15 +14,45 @@ constexpr Vec2 figureClearance{1.2f, 2.4f};
 // The points tried around the feet: half a figure's width across, and a little up and down the screen.
 constexpr Vec2 stepUnits{0.6f, 0.4f};
 constexpr Vec2i farthestSteps{8, 3};
+// Out from under the HUD's top row, or in from an edge beside a crowd, a figure and its bubble may have to go
+// a long way, as far as the other side of a close view.
+constexpr Vec2i farthestStepsIntoView{16, 12};
 constexpr engine::Bounds figure{{-0.45f, -0.3f}, {0.45f, 2.1f}};
 
-// Seen whole, and not in a flower bed or behind a lamp post.
-bool IsInSight(Vec2 feet) {
+/// Not in a flower bed or behind a lamp post.
+bool IsInTheOpen(Vec2 feet) {
     const Vec2 anchor = feet - CharacterDragingController::toFeet;
     const auto scenery = Scenery::Current();
     const engine::Bounds legs{anchor + Vec2(0, figure.min.y), anchor};
-    return PlayerView::Shows({anchor + figure.min, anchor + figure.max}) &&
-           !(scenery && scenery->Hides(anchor, legs));
+    return !(scenery && scenery->Hides(anchor, legs));
+}
+
+// Seen whole where the player meets it, and in the open.
+bool IsInSight(Vec2 feet) {
+    return PlayerView::Shows(FigureAt(feet)) && IsInTheOpen(feet);
+}
+
+/// The points around the feet, nearest first, and of two as near, the one on the same row.
+std::vector<Vec2> PointsAround(Vec2 feet, Vec2i farthest) {
+    std::vector<Vec2> candidates;
+    for (int across = -farthest.x; across <= farthest.x; ++across) {
+        for (int up = -farthest.y; up <= farthest.y; ++up) {
+            candidates.push_back(feet + Vec2(across, up) * stepUnits);
+        }
+    }
+    std::ranges::stable_sort(candidates, {}, [feet](Vec2 candidate) {
+        const Vec2 apart = candidate - feet;
+        return apart.x * apart.x + 2 * apart.y * apart.y;
+    });
+    return candidates;
+}
+
+template <class Test>
+Vec2 NearestWhere(Vec2 feet, const std::vector<Vec2>& others, Vec2i farthest, const Test& seen) {
+    const std::vector<Vec2> candidates = PointsAround(feet, farthest);
+    const auto found = std::ranges::find_if(
+        candidates, [&](Vec2 candidate) { return IsClear(candidate, others) && seen(candidate); });
+    return found != candidates.end() ? *found : feet;
 }
 
 } // namespace
@@ -43,20 +73,18 @@ bool IsClear(Vec2 feet, const std::vector<Vec2>& others) {
 }
 
 Vec2 NearestFreeBeside(Vec2 feet, const std::vector<Vec2>& others) {
-    std::vector<Vec2> candidates;
-    for (int across = -farthestSteps.x; across <= farthestSteps.x; ++across) {
-        for (int up = -farthestSteps.y; up <= farthestSteps.y; ++up) {
-            candidates.push_back(feet + Vec2(across, up) * stepUnits);
-        }
-    }
-    // Nearest first, and of two as near, the one on the same row.
-    std::ranges::stable_sort(candidates, {}, [feet](Vec2 candidate) {
-        const Vec2 apart = candidate - feet;
-        return apart.x * apart.x + 2 * apart.y * apart.y;
+    return NearestWhere(feet, others, farthestSteps, IsInSight);
+}
+
+Vec2 NearestInViewNow(Vec2 feet, const std::vector<Vec2>& others) {
+    return NearestWhere(feet, others, farthestStepsIntoView, [](Vec2 candidate) {
+        return PlayerView::ShowsNow(FigureAt(candidate)) && IsInTheOpen(candidate);
     });
-    const auto found = std::ranges::find_if(
-        candidates, [&](Vec2 candidate) { return IsClear(candidate, others) && IsInSight(candidate); });
-    return found != candidates.end() ? *found : feet;
+}
+
+engine::Bounds FigureAt(Vec2 feet) {
+    const Vec2 anchor = feet - CharacterDragingController::toFeet;
+    return {anchor + figure.min, anchor + figure.max};
 }
 
 } // namespace trovelle::StandingRoom

@@ -17,6 +17,10 @@ bool IsClear(Vec2 feet, const std::vector<Vec2>& others);
 /// The nearest point around the feet where nobody stands and the player sees the whole figure, clear of the
 /// HUD; the feet themselves when there is none.
 Vec2 NearestFreeBeside(Vec2 feet, const std::vector<Vec2>& others);
+/// The same in the view as it is now rather than where the player meets the place.
+Vec2 NearestInViewNow(Vec2 feet, const std::vector<Vec2>& others);
+/// What a figure with its feet there covers, with room above the head for a bubble.
+engine::Bounds FigureAt(Vec2 feet);
 
 } // namespace StandingRoom
 

@@ -10,7 +10,12 @@
 #include "game/neighbours/characters/NeighborInteractionController.hpp"
 #include "game/neighbours/roster/NeighborData.hpp"
 #include "game/neighbours/roster/PetData.hpp"
+#include "game/presentation/camera/CameraController.hpp"
+#include "game/presentation/hud/MainHudController.hpp"
+#include "game/presentation/navigation/PopupNavigationController.hpp"
+#include "game/rooms/DecorationManager.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
+#include "game/shell/manager/Zelt.hpp"
 #include "game/shell/time/NTimeManager.hpp"
 
 namespace trovelle {
@@ -215,6 +220,30 @@ Task<> NeighborsManager::StartUp() {
         }
     }
     readyInitilize = true;
+    // From then on for as long as the zone lasts, and so seldom that it costs no frame anything.
+    constexpr float lookSeconds = 0.5f;
+    while (true) {
+        co_await engine::Seconds(lookSeconds);
+        KeepInView();
+    }
+}
+
+// Once a talk, a screen or a tap on the task notice has left the view at rest with the HUD back, whoever it
+// shows only in part steps into it. Not while something moves the view or the player holds a character.
+void NeighborsManager::KeepInView() {
+    const auto hud = MirelGameManager::MainHud();
+    const auto camera = MirelGameManager::CameraController();
+    const auto screens = Zelt::PopUp();
+    if (!hud || !hud->IsShown() || !camera || camera->IsFocusing() || camera->Velocity() != Vec2(0) ||
+        (screens && screens->IsAnyPopupOpen()) || *NeighborInteractionController::isInteraction ||
+        CharacterDragingController::IsDragging() || DecorationManager::Instance()->IsEditingModeOn()) {
+        return;
+    }
+    for (const Controller neighbor : Registered()) {
+        if (neighbor) {
+            neighbor->StepIntoView();
+        }
+    }
 }
 
 // Whoever began a joint behaviour has resumed it by now. A partner who was not claimed would wait for ever.

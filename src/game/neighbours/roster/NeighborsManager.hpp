@@ -75,6 +75,7 @@ private:
     std::shared_ptr<NeighborSave> FindSave(const std::string& id) const;
     std::vector<Controller> Registered() const;
     Task<> StartUp();
+    void KeepInView();
     void EndStaleCoops();
     Task<> Reloading();
 

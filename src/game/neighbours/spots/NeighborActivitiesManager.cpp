@@ -75,8 +75,11 @@ Spots NeighborActivitiesManager::Offered() const {
     return Where(spots, [this](Spot spot) { return IsOffered(*spot); });
 }
 
+// Nor is a spot taken that the view as the game has left it shows only in part: the player would see the
+// newcomer half under a button until a pan.
 bool NeighborActivitiesManager::IsFree(Spot spot) const {
-    return spot->CanTakePivot() && IsOffered(*spot) && !HasSomeoneBeside(*spot);
+    return spot->CanTakePivot() && IsOffered(*spot) && !HasSomeoneBeside(*spot) &&
+           !PlayerView::HidesPartlyNow(FigureOn(*spot));
 }
 
 // Two who sit side by side sit as their bench was made; one who stands needs a figure's width of its own.

@@ -73,6 +73,7 @@ void CameraController::Initialize(const std::string& zoomName) {
     GetComponent<engine::CameraBrain>()->Follow();
     SetPosition(Position());
     glide.Stop();
+    playersView = false;
 }
 
 Ref<CameraBoundsProvider> CameraController::BoundsProvider() const {
@@ -80,6 +81,11 @@ Ref<CameraBoundsProvider> CameraController::BoundsProvider() const {
 }
 
 void CameraController::SetPosition(Vec2 position) {
+    PlaceView(position);
+    playersView = false;
+}
+
+void CameraController::PlaceView(Vec2 position) {
     currentCamera->GetNode().SetPosition(position);
 }
 
@@ -93,6 +99,7 @@ void CameraController::SetInteractable(bool interactable) {
 void CameraController::Focus(Vec2 target, float duration, Callback<> onComplete) {
     dragging = false;
     isFocusing = true;
+    playersView = false;
     // Otherwise an interrupted glide would carry the view off the target afterwards.
     glide.Stop();
     doingFocus.Stop();
@@ -102,10 +109,10 @@ void CameraController::Focus(Vec2 target, float duration, Callback<> onComplete)
 Task<> CameraController::Focusing(Vec2 target, float duration, Callback<> onComplete) {
     const Vec2 start = Position();
     for (float elapsed = 0; elapsed < duration; elapsed += Time::Delta()) {
-        SetPosition(engine::Lerp(start, target, curveFocus.Evaluate(elapsed / duration)));
+        PlaceView(engine::Lerp(start, target, curveFocus.Evaluate(elapsed / duration)));
         co_await engine::NextFrame();
     }
-    SetPosition(target);
+    PlaceView(target);
     isFocusing = false;
     onComplete();
 }
@@ -183,7 +190,7 @@ Vec2 CameraController::PointerInViewport() const {
 }
 
 void CameraController::SmoothMove(Vec2 target, float speed) {
-    SetPosition(engine::Lerp(Vec2(currentCamera->GetNode().Position()), target, Time::Delta() * speed));
+    PlaceView(engine::Lerp(Vec2(currentCamera->GetNode().Position()), target, Time::Delta() * speed));
 }
 
 void CameraController::FollowTarget(Vec2 target) {

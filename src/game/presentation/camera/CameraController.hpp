@@ -47,6 +47,13 @@ public:
     Ref<engine::CameraConfiner> ConfinderCamera() const { return confiner2D; }
     Ref<CameraBoundsProvider> BoundsProvider() const;
 
+    /// Whether the player has panned or pinched the view since the game last set it: what stands in a view of
+    /// the player's own choosing is for them to bring into sight.
+    bool IsPlayersView() const { return playersView; }
+    /// Takes the view, or the focus now begun, as the player's own, as a pan would: for what stands in for
+    /// the player's hand in trying the game.
+    void TakeAsPlayersView() { playersView = true; }
+
     /// Replaces a running focus, whose callback is then not called.
     void Focus(Vec2 target, float duration, Callback<> onComplete = {});
     bool IsFocusing() const { return isFocusing; }
@@ -101,6 +108,8 @@ private:
     void OnWheel(engine::PointerEvent& event);
     void CheckPinch();
 
+    /// Moves the view without making it the game's: a pan's moves and a focus's steps.
+    void PlaceView(Vec2 position);
     float LensSize() const;
     float ClampedZoom(float increment) const;
     void StartZoom(float size, float duration, engine::Curve curve);
@@ -131,6 +140,7 @@ private:
     bool isPinching = true;
     bool isFocusing = false;
     bool dragging = false;
+    bool playersView = false;
     /// The drag in progress was taken only to pinch, and ends as the other finger lifts.
     bool pinchOnly = false;
     float timeInFollowPos = 0;

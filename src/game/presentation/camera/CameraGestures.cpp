@@ -69,6 +69,7 @@ void CameraController::OnBeginDrag(PointerEvent&) {
     }
     PositionBeforeBeginDrag = Position();
     dragging = true;
+    playersView = true;
     pinchOnly = false;
     BeingDragged();
 }
@@ -81,7 +82,7 @@ void CameraController::OnDrag(PointerEvent& event) {
         return;
     }
     if (const auto pan = PanOf(event.delta, draggableAxis, draggableDirection)) {
-        SetPosition(Vec2(Position()) - *pan * camera->UnitsPerPixel());
+        PlaceView(Vec2(Position()) - *pan * camera->UnitsPerPixel());
         BeingDragged();
     }
 }
@@ -93,6 +94,7 @@ void CameraController::OnEndDrag(PointerEvent&) {
 void CameraController::OnWheel(PointerEvent& event) {
     if (isPinching && !isFocusing) {
         Zoom(event.wheel * wheelZoom);
+        playersView = true;
     }
 }
 
@@ -102,7 +104,7 @@ void CameraController::LateUpdate() {
         return;
     }
     if (const Vec2 move = glide.Step(Position(), dragging, seconds); move != Vec2(0)) {
-        SetPosition(Vec2(Position()) + move);
+        PlaceView(Vec2(Position()) + move);
     }
     if (isPinching) {
         CheckPinch();
@@ -113,6 +115,7 @@ void CameraController::CheckPinch() {
     if (dragging && !PlaceableDecorationItemController::Dragged() &&
         !CharacterDragingController::IsDragging() && std::abs(Input::Pinch()) > smallestPinchPixels) {
         Zoom(Input::Pinch() * zoomAmout);
+        playersView = true;
     }
 }
 

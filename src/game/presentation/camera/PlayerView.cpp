@@ -1,5 +1,6 @@
 #include "game/presentation/camera/PlayerView.hpp"
 
+#include "engine/render/FollowCamera.hpp"
 #include "engine/render/Screen.hpp"
 #include "game/presentation/camera/CameraController.hpp"
 #include "game/presentation/hud/MainHudController.hpp"
@@ -46,6 +47,30 @@ engine::Bounds InPixels(const engine::Bounds& world, Vec2 centre, Vec2 half) {
     return {toPixels(world.min), toPixels(world.max)};
 }
 
+/// Whether the area in pixels, with so much room about it, lies on the screen clear of the HUD.
+bool ClearInPixels(const engine::Bounds& seen, float margin = marginPixels) {
+    const engine::Bounds kept{seen.min - margin, seen.max + margin};
+    const Vec2 screen(engine::Screen::Size());
+    if (!Within(kept, {Vec2(0), screen})) {
+        return false;
+    }
+    const auto hud = MirelGameManager::MainHud();
+    return !hud || std::ranges::none_of(hud->CoveredAreas(),
+                                        [&](const engine::Bounds& area) { return area.Overlaps(kept); });
+}
+
+/// The view as it is now: its middle, and half its width and height in units of the world.
+std::pair<Vec2, Vec2> ViewNow() {
+    const auto camera = MirelGameManager::CameraController();
+    const auto lens = camera ? camera->CurrentCamera() : nullptr;
+    const Vec2 screen(engine::Screen::Size());
+    if (!lens || screen.y <= 0) {
+        return {Vec2(0), Vec2(0)};
+    }
+    const float zoom = lens->OrthographicSize();
+    return {Vec2(camera->Position()), Vec2(zoom * screen.x / screen.y, zoom)};
+}
+
 } // namespace
 
 Vec2 Arrival() {
@@ -80,15 +105,24 @@ bool Shows(const engine::Bounds& world) {
     if (half.y <= 0) {
         return true;
     }
-    const engine::Bounds seen = InPixels(world, Around(world), half);
-    const engine::Bounds kept{seen.min - marginPixels, seen.max + marginPixels};
-    const Vec2 screen(engine::Screen::Size());
-    if (!Within(kept, {Vec2(0), screen})) {
+    return ClearInPixels(InPixels(world, Around(world), half));
+}
+
+bool ShowsNow(const engine::Bounds& world) {
+    const auto [centre, half] = ViewNow();
+    return half.y <= 0 || ClearInPixels(InPixels(world, centre, half));
+}
+
+bool HidesPartlyNow(const engine::Bounds& world) {
+    const auto camera = MirelGameManager::CameraController();
+    const auto [centre, half] = ViewNow();
+    if (!camera || camera->IsPlayersView() || half.y <= 0) {
         return false;
     }
-    const auto hud = MirelGameManager::MainHud();
-    return !hud || std::ranges::none_of(hud->CoveredAreas(),
-                                        [&](const engine::Bounds& area) { return area.Overlaps(kept); });
+    // Without the room kept about what is placed: a view a little off the one in which a spot was found clear
+    // should not send away whoever stands on it.
+    const engine::Bounds seen = InPixels(world, centre, half);
+    return seen.Overlaps({Vec2(0), Vec2(engine::Screen::Size())}) && !ClearInPixels(seen, 0);
 }
 
 bool ShowsPickupAt(Vec2 point) {

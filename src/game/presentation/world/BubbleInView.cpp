@@ -60,6 +60,21 @@ const std::vector<engine::Bounds>& HudAreas(const MainHudController& hud) {
     return areas;
 }
 
+/// The shortest way that takes the box wholly off the screen, in pixels; none when it is off already or shows
+/// whole.
+Vec2 OutOfScreen(const engine::Bounds& box, const engine::Bounds& screen) {
+    const bool whole = glm::all(glm::greaterThanEqual(box.min, screen.min)) &&
+                       glm::all(glm::lessThanEqual(box.max, screen.max));
+    if (!box.Overlaps(screen) || whole) {
+        return Vec2(0);
+    }
+    const Vec2 ways[] = {{screen.min.x - box.max.x, 0},
+                         {screen.max.x - box.min.x, 0},
+                         {0, screen.min.y - box.max.y},
+                         {0, screen.max.y - box.min.y}};
+    return *std::ranges::min_element(ways, {}, [](Vec2 way) { return glm::length(way); });
+}
+
 /// The bubbles that are on, for those that keep off them.
 Global<std::vector<Ref<BubbleInView>>> bubblesOn;
 
@@ -102,11 +117,17 @@ void BubbleInView::LateUpdate() {
         Spanning(camera->WorldToScreen(atHome->min), camera->WorldToScreen(atHome->max));
     const engine::Bounds screen{Vec2(0), Vec2(engine::Screen::Size())};
     const std::optional<engine::Bounds> reach = Reach(box, screen, *camera);
-    if ((!box.Overlaps(screen) && !OwnerShows(box, screen, *camera)) || !reach) {
+    const float unitsPerPixel = 2 * camera->OrthographicSize() / engine::Screen::Height();
+    if (!box.Overlaps(screen) && !OwnerShows(box, screen, *camera)) {
         MoveBy(Vec2(0));
         return;
     }
-    const float unitsPerPixel = 2 * camera->OrthographicSize() / engine::Screen::Height();
+    // Too little of what it belongs to shows for it to come in, and half a bubble at the edge reads as
+    // nothing: it goes out with its owner, unless it shows whole where it is.
+    if (!reach) {
+        MoveBy(OutOfScreen(box, screen) * unitsPerPixel);
+        return;
+    }
     MoveBy(WayOut(box, Obstacles(*hud, *camera), *reach, *camera) * unitsPerPixel);
 }
 

@@ -1,0 +1,77 @@
+#include "apps/driver/Areas.hpp"
+#include "apps/driver/Command.hpp"
+#include "apps/driver/Sight.hpp"
+#include "engine/render/DrawOrder.hpp"
+#include "engine/scene/Scenes.hpp"
+#include "game/neighbours/characters/NeighborInteractionController.hpp"
+#include "game/neighbours/roster/NeighborsManager.hpp"
+#include "game/pickups/gift/MirelGiftActivity.hpp"
+#include "game/presentation/sprites/CenteredSpriteNumber.hpp"
+#include "game/shell/manager/MirelGameManager.hpp"
+
+#include <fmt/format.h>
+
+// A command that judges the view as the game has left it, without moving it: what a player sees after a talk,
+// a screen or a journey, rather than the view in which each thing is met.
+namespace driver {
+namespace {
+
+using namespace trovelle;
+
+/// What the player should see whole wherever some of it shows: everyone about and the bubbles they show, the
+/// gift's bubble, and the badges that tell the level a locked thing waits for.
+std::vector<Ref<Node>> Subjects() {
+    std::vector<Ref<Node>> subjects;
+    const auto addWithBubble = [&](Node& figure, const Ref<Node>& bubble) {
+        subjects.emplace_back(&figure);
+        if (bubble && bubble->ActiveInHierarchy()) {
+            subjects.push_back(bubble);
+        }
+    };
+    if (const auto roster = MirelGameManager::NeighborsManager()) {
+        for (const auto& neighbor : roster->Neighbors()) {
+            if (neighbor && neighbor->IsAbout()) {
+                addWithBubble(neighbor->GetNode(), neighbor->GetNode().Find("Overhead/Canvas/Bubble"));
+            }
+        }
+    }
+    for (const auto& gift : engine::FindAllInScene<MirelGiftActivity>()) {
+        if (const Ref<Node> bubble = gift->GetNode().Find("Bubble"); bubble && bubble->ActiveInHierarchy()) {
+            subjects.push_back(bubble);
+        }
+    }
+    for (const auto& number : engine::FindAllInScene<CenteredSpriteNumber>()) {
+        if (const Ref<Node> badge = number->GetNode().Parent()) {
+            subjects.push_back(badge);
+        }
+    }
+    return subjects;
+}
+
+// Something wholly out of the view is for a pan to bring; what shows at all must show whole and clear of the
+// HUD, or the player sees a neighbour's bubble with nobody under it, or half a badge behind a button.
+const Command surveyView("survey view", [](Simulation&, Arguments&) {
+    const std::vector<Ref<Node>> subjects = Subjects();
+    if (subjects.empty()) {
+        throw Failure("nobody and nothing to judge is about, so there is nothing to survey");
+    }
+    std::vector<std::string> hidden;
+    int shown = 0;
+    for (const Ref<Node>& subject : subjects) {
+        if (!DrawnArea(*subject)) {
+            continue;
+        }
+        ++shown;
+        if (const auto cover = Sight::Cover(*subject)) {
+            hidden.push_back(*cover);
+        }
+    }
+    if (!hidden.empty()) {
+        throw Failure(fmt::format("{} of the {} things that show are not seen whole:\n  {}", hidden.size(),
+                                  shown, fmt::join(hidden, "\n  ")));
+    }
+    fmt::print("{} things in view are seen whole\n", shown);
+});
+
+} // namespace
+} // namespace driver
