@@ -1,3 +1,4 @@
+#include "engine/render/FollowCamera.hpp"
 #include "game/dressing/wardrobe/DressingPopUp.hpp"
 #include "game/economy/rewardscreens/MirelConfirmationPopup.hpp"
 #include "game/economy/store/StorePopup.hpp"
@@ -98,8 +99,11 @@ void MainHudController::OpenPhoneScreen() {
         return;
     }
     if (const auto avatar = MirelGameManager::UserCharactersManager()->PlayerAvatar()) {
-        MirelGameManager::CameraController()->Focus(avatar->GetNode().Position(), phoneFocusSeconds);
-        MirelGameManager::CameraController()->ZoomIn();
+        const auto camera = MirelGameManager::CameraController();
+        viewBeforePhone = ViewBeforePhone{
+            Vec2(camera->Position()), camera->CurrentCamera()->OrthographicSize(), camera->IsPlayersView()};
+        camera->Focus(avatar->GetNode().Position(), phoneFocusSeconds);
+        camera->ZoomIn();
         avatar->ToggleInPhone(true);
     }
     notificationPhone->SetActive(false);
@@ -109,10 +113,21 @@ void MainHudController::OpenPhoneScreen() {
     HideAllButtons();
 }
 
+// The phone's own step out is far shorter than its step in, and the view stayed on the avatar, so that the
+// room was left pushed up under the HUD's top row: the player gets back the view they had, and whether it was
+// theirs.
 void MainHudController::PutPhoneAway() {
     if (const auto avatar = MirelGameManager::UserCharactersManager()->PlayerAvatar()) {
         avatar->ToggleInPhone(false);
     }
+    if (const auto camera = MirelGameManager::CameraController(); camera && viewBeforePhone) {
+        camera->Focus(viewBeforePhone->position, phoneFocusSeconds);
+        camera->SmoothZoomTo(viewBeforePhone->zoom, phoneFocusSeconds);
+        if (viewBeforePhone->players) {
+            camera->TakeAsPlayersView();
+        }
+    }
+    viewBeforePhone.reset();
     ShowAllButtons();
 }
 

@@ -150,6 +150,13 @@ private:
     PersistentVariable<engine::DateTime> nextReloadGift;
 
     bool buttonsOn = true;
+    /// The view that the phone left for the avatar, to come back to when it is put away.
+    struct ViewBeforePhone {
+        Vec2 position;
+        float zoom;
+        bool players;
+    };
+    std::optional<ViewBeforePhone> viewBeforePhone;
     Ref<DecorationPopup> currentDecorationPopup;
     Ref<DressingPopUp> currentDressingPopup;
     Ref<StorePopup> currentStorePopup;
