@@ -100,14 +100,14 @@ TEST(Dialogue, ALineIsWrittenInEveryLanguage) {
     ExpectProblems(cases);
 }
 
-// Each wording must fit the say window; its tags take no room there.
+// Each wording must fit the say window, and one that does not is named by its opening; its tags take no room.
 TEST(Dialogue, ALineFitsTheSayWindow) {
     const std::string most(130, 'a');
     const std::pair<std::string, const char*> cases[] = {
-        {"ZeltSay: " + most + "a | a", "131 letters is longer than the 130"},
+        {"ZeltSay: " + most + "a | a", "131 letters (\"aaaa"},
         {"ZeltSay: a | {em}" + most + "{/em}", nullptr},
         {"ZeltSay: " + most + " | a\n    or: " + most + " | a", nullptr},
-        {"ZeltSay: a | a\n    or: " + most + "é | a", "131 letters"},
+        {"ZeltSay: a | a\n    or: é" + std::string(130, 'b') + " | a", "131 letters (\"ébbb"},
     };
     ExpectProblems(cases);
 }

@@ -43,8 +43,11 @@ void ZeltSay::CheckLength(const std::string& translation, engine::Problems& prob
             std::regex_replace(wording.starts_with("{-}") ? wording.substr(3) : wording, tag, "");
         const std::size_t letters = engine::CountCodePoints(engine::Trim(shown));
         if (letters > mostLetters) {
-            problems.Add("a line of {} letters is longer than the {} that fit the say window", letters,
-                         mostLetters);
+            // Its opening words say which wording it is: the or: lines are all reported at their say's line.
+            constexpr size_t shownLetters = 24;
+            const std::u32string opening = engine::DecodeUtf8(engine::Trim(shown)).substr(0, shownLetters);
+            problems.Add("a line of {} letters (\"{}...\") is longer than the {} that fit the say window",
+                         letters, engine::EncodeUtf8(opening), mostLetters);
         }
     }
 }

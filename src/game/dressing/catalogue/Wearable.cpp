@@ -32,6 +32,25 @@ DESCRIBE(Wearable) {
     type.Field("removes", &Wearable::removes);
 }
 
+namespace {
+
+// A wearable's id begins with its kind's number, and the inventory of its kind is found by it.
+void CheckNumbers(const Wearable& wearable, const std::string& place) {
+    constexpr int idsPerKind = 10000;
+    const int kind = static_cast<int>(wearable.kind);
+    if (wearable.id / idsPerKind != kind) {
+        engine::Log::Fault("{}, id: {} is not a {}'s, whose ids run from {}0001", place, wearable.id,
+                           engine::EnumName(wearable.kind), kind);
+    }
+    for (const auto& [member, price] : {std::pair("coins", wearable.coins), {"shards", wearable.shards}}) {
+        if (price < 0) {
+            engine::Log::Fault("{}, {}: {} is less than nothing", place, member, price);
+        }
+    }
+}
+
+} // namespace
+
 // Each record is named by its file and its name, where its author mends it. One whose id another record has
 // already taken is reported and left out, so that none of what is worked out from the wearables fails for it.
 const std::vector<Wearable>& Wearable::All() {
@@ -56,6 +75,7 @@ const std::vector<Wearable>& Wearable::All() {
             engine::Log::Fault("{}, id: {} is {}'s already", place, wearable.id, owner->second);
             continue;
         }
+        CheckNumbers(wearable, place);
         wearables->push_back(std::move(wearable));
     }
     return *wearables;

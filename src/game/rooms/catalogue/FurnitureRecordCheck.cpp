@@ -122,8 +122,10 @@ private:
 };
 
 const engine::ValidationRule recordsAreSound("furniture records", [](engine::Problems&) {
-    for (const FurnitureRecord& record : FurnitureRecord::All()) {
-        record.CheckMembers();
+    for (const engine::Json* set : FurnitureRecord::Sets()) {
+        for (const FurnitureRecord& record : FurnitureRecord::Written(*set)) {
+            record.CheckMembers();
+        }
     }
 });
 

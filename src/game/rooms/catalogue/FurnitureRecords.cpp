@@ -3,6 +3,9 @@
 #include "engine/assets/Assets.hpp"
 #include "engine/assets/Validation.hpp"
 
+#include <map>
+#include <set>
+
 namespace trovelle {
 
 namespace {
@@ -12,11 +15,23 @@ using engine::Json;
 // Rewards tell the two kinds of id apart by their length, so decoration ids stay below this.
 constexpr int inventoryIdsPerSet = 100000;
 
-const engine::ValidationRule idsAreSound("furniture", [](engine::Problems& problems) {
-    std::set<int> seen;
-    for (const FurnitureRecord& record : FurnitureRecord::All()) {
-        if (record.ID() <= 0 || record.ID() >= inventoryIdsPerSet || !seen.insert(record.ID()).second) {
-            problems.Add("the id of {} is out of range or taken", record.Name());
+// A decoration id is (set id - 100) * 1000 + n; it is never changed.
+constexpr int idsPerSet = 1000;
+
+const engine::ValidationRule idsAreSound("furniture", [](engine::Problems&) {
+    std::map<int, std::string> owners;
+    for (const Json* set : FurnitureRecord::Sets()) {
+        const int first = ((*set)["id"].AsInt() - 100) * idsPerSet;
+        for (const FurnitureRecord& record : FurnitureRecord::Written(*set)) {
+            engine::Problems problems(record.Place() + ", id");
+            const Json& id = record.fields["id"];
+            if (id.GetKind() != Json::Kind::Integer || id.AsInt() <= first ||
+                id.AsInt() >= first + idsPerSet) {
+                problems.Add("{} is not one of its set's, which run from {} to {}", id.Dump(), first + 1,
+                             first + idsPerSet - 1);
+            } else if (const auto [owner, isNew] = owners.try_emplace(id.AsInt(), record.Named()); !isNew) {
+                problems.Add("{} is {}'s already", id.AsInt(), owner->second);
+            }
         }
     }
 });
@@ -39,15 +54,19 @@ std::string FurnitureRecord::ItemPath() const {
     return "Items/furniture/" + Name();
 }
 
+std::string FurnitureRecord::Named() const {
+    const Json& name = fields["name"];
+    return name.IsText() ? name.AsText() : "the record of id " + fields["id"].Dump();
+}
+
 std::string FurnitureRecord::Place() const {
+    const std::string record = Named();
     for (const std::string& path : engine::Assets::ListDocuments("furniture")) {
         if (&engine::Assets::Document(path) == &set) {
-            const Json* name = fields.Find("name");
-            return fmt::format("content/{}.json, {}", path,
-                               name && name->IsText() ? name->AsText() : fields.Dump());
+            return fmt::format("content/{}.json, {}", path, record);
         }
     }
-    return fields.Dump();
+    return record;
 }
 
 const Json& FurnitureRecord::TierRow() const {
@@ -71,6 +90,16 @@ std::vector<const Json*> FurnitureRecord::Sets() {
 
 std::vector<FurnitureRecord> FurnitureRecord::Of(const Json& set) {
     std::vector<FurnitureRecord> records;
+    for (const FurnitureRecord& record : All()) {
+        if (&record.set == &set) {
+            records.push_back(record);
+        }
+    }
+    return records;
+}
+
+std::vector<FurnitureRecord> FurnitureRecord::Written(const Json& set) {
+    std::vector<FurnitureRecord> records;
     for (const Json& piece : set["pieces"].Items()) {
         records.push_back({set, piece, false});
     }
@@ -82,8 +111,16 @@ std::vector<FurnitureRecord> FurnitureRecord::Of(const Json& set) {
 
 std::vector<FurnitureRecord> FurnitureRecord::All() {
     std::vector<FurnitureRecord> records;
+    std::set<int> seen;
     for (const Json* set : Sets()) {
-        std::ranges::copy(Of(*set), std::back_inserter(records));
+        for (const FurnitureRecord& record : Written(*set)) {
+            const Json& id = record.fields["id"];
+            const Json& name = record.fields["name"];
+            // One that has no name, or another's id, is named by the content check and worked out no further.
+            if (name.IsText() && id.GetKind() == Json::Kind::Integer && seen.insert(id.AsInt()).second) {
+                records.push_back(record);
+            }
+        }
     }
     return records;
 }

@@ -21,6 +21,8 @@ struct FurnitureRecord {
     /// The paths of its DecorationItemData and its InventoryItemData.
     std::string DecorationPath() const;
     std::string ItemPath() const;
+    /// Its name, or for one that has none, its id.
+    std::string Named() const;
     /// "content/furniture/bakery.json, brick_oven": where its author mends a mistake in it.
     std::string Place() const;
     /// How many tiers balance/furniture_tiers has for its kind.
@@ -41,8 +43,11 @@ struct FurnitureRecord {
 
     /// Each set's document, by rising id.
     static std::vector<const engine::Json*> Sets();
-    /// Its pieces, then its materials.
+    /// Its pieces, then its materials, but for any whose id an earlier one has.
     static std::vector<FurnitureRecord> Of(const engine::Json& set);
+    /// Its pieces, then its materials, as they are written.
+    static std::vector<FurnitureRecord> Written(const engine::Json& set);
+    /// Every set's, but for any without a name or whose id an earlier one has.
     static std::vector<FurnitureRecord> All();
 
 private:
