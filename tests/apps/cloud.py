@@ -147,6 +147,21 @@ class Cloud(ServerTest):
                       file=sys.stderr)
                 self.assertLess(float(update), READING_MILLISECONDS)
 
+        # The promotions' configuration, which each start asks for once the one it keeps is old. A start has
+        # frames of 50 ms of its own, and the configuration is still kept among the preferences on a frame.
+        padding = "x" * (60 << 20)
+        config = json.dumps({"data": {"application": {"crossSale": []}, "cdnUrl": padding}})
+
+        def promotions(operation):
+            if operation == "/graphql":
+                time.sleep(3)
+                return 200, config
+        measured = self.play("first", LOADED, 'set pref CrossPromoManager.configTimeStamp ""', "restart",
+                             "stats 8", host=self.misbehaving_host(promotions), live=True)
+        update, drawing = re.findall(r"^(?:update|all drawing) ms .* worst +([\d.]+)$", measured, re.M)
+        print(f"60 MB promotions, worst frame: {update} ms to update, {drawing} ms to draw", file=sys.stderr)
+        self.assertLess(float(update), 10 * READING_MILLISECONDS)
+
     def test_a_cloud_copy_is_kept_whole_or_not_at_all(self):
         self.upload_a_house()
         [(uid, raw)] = self.stored("SELECT uid, raw FROM users")

@@ -16,6 +16,8 @@
 #include "game/marketing/crosspromo/CrossPromoStorage.hpp"
 #include "services/Hosts.hpp"
 
+#include <memory>
+
 namespace trovelle {
 namespace {
 
@@ -125,17 +127,23 @@ Task<> CrossPromoManager::LoadConfig() {
         Log::Error("[CrossPromo] Store id isn't set. Cross Promo will not work.");
         co_return;
     }
-    const auto response = co_await engine::Http::Send(ConfigRequest(id->googleId));
-    auto answer = response.Succeeded() ? CrossPromoConfig::FromAnswer(response.body) : std::nullopt;
-    if (!answer) {
+    const auto response =
+        std::make_shared<engine::HttpResponse>(co_await engine::Http::Send(ConfigRequest(id->googleId)));
+    // Read off the frame: whoever answers in place of the server may send megabytes.
+    auto answer = std::make_shared<std::optional<CrossPromoConfig>>();
+    if (response->Succeeded()) {
+        co_await engine::Http::OffFrame(
+            [response, answer] { *answer = CrossPromoConfig::FromAnswer(response->body); });
+    }
+    if (!*answer) {
         Log::Error("[CrossPromo] API Error: {}",
-                   response.Succeeded() ? "The answer is unusable" : response.error);
+                   response->Succeeded() ? "The answer is unusable" : response->error);
         co_return;
     }
-    Preferences::SetString(configKey, response.body);
+    Preferences::SetString(configKey, response->body);
     StampTime(configTimeKey);
     Preferences::Flush();
-    ActivateConfig(std::move(*answer));
+    ActivateConfig(std::move(**answer));
 }
 
 void CrossPromoManager::ActivateConfig(CrossPromoConfig answer) {
