@@ -18,7 +18,7 @@
 #include "game/rooms/catalogue/PlaceableDecorationItemData.hpp"
 #include "game/rooms/items/PlaceableDecorationItemController.hpp"
 #include "game/rooms/items/StackManager.hpp"
-#include "game/rooms/layout/RoomLayoutConfig.hpp"
+#include "game/rooms/records/RoomLayoutConfig.hpp"
 #include "game/rooms/room/EditableRoom.hpp"
 #include "game/rooms/surfaces/EditableWallFloor.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"

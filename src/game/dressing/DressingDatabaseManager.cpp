@@ -4,8 +4,8 @@
 #include "engine/assets/Validation.hpp"
 #include "engine/base/Random.hpp"
 #include "engine/base/Search.hpp"
-#include "game/dressing/character/DressCharacter.hpp"
 #include "game/dressing/data/DressDatabase.hpp"
+#include "game/dressing/doll/DressCharacter.hpp"
 #include "game/economy/inventory/InventoryData.hpp"
 #include "game/economy/trading/NStoreObject.hpp"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/render/SpriteRenderer.hpp"
-#include "game/dressing/character/DressCharacter.hpp"
 #include "game/dressing/data/DressDatabase.hpp"
+#include "game/dressing/doll/DressCharacter.hpp"
 #include "support/Frames.hpp"
 
 namespace trovelle {

@@ -1,7 +1,7 @@
 #include "engine/animation/Animator.hpp"
 #include "engine/assets/Assets.hpp"
 #include "engine/render/SpriteRenderer.hpp"
-#include "game/dressing/character/DressCharacter.hpp"
+#include "game/dressing/doll/DressCharacter.hpp"
 #include "game/narrative/catalogue/CharacterActorActivityData.hpp"
 #include "game/neighbours/characters/CharacterActivityController.hpp"
 #include "game/neighbours/characters/IdolOptionsController.hpp"

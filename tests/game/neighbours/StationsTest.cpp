@@ -1,4 +1,4 @@
-#include "game/dressing/character/DressCharacter.hpp"
+#include "game/dressing/doll/DressCharacter.hpp"
 #include "game/neighbours/idols/IdolFurnitureActivityController.hpp"
 #include "game/neighbours/idols/IdolInteractionController.hpp"
 #include "game/neighbours/idols/InteractionFurniture.hpp"

@@ -1,5 +1,5 @@
 #include "engine/assets/Assets.hpp"
-#include "game/dressing/character/DressCharacter.hpp"
+#include "game/dressing/doll/DressCharacter.hpp"
 #include "game/neighbours/characters/CharacterActivityController.hpp"
 #include "game/rooms/House.hpp"
 #include "game/rooms/catalogue/FurnitureRecords.hpp"

@@ -9,7 +9,7 @@
 #include "game/rooms/catalogue/DecorationItemsDatabase.hpp"
 #include "game/rooms/items/PlaceableDecorationItemController.hpp"
 #include "game/rooms/items/StackManager.hpp"
-#include "game/rooms/layout/RoomLayoutConfig.hpp"
+#include "game/rooms/records/RoomLayoutConfig.hpp"
 #include "game/rooms/room/EditableRoom.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
 #include "game/tutorials/blocks/TutorialManager.hpp"

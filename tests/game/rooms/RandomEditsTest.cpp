@@ -2,7 +2,7 @@
 #include "engine/render/Tilemap.hpp"
 #include "game/rooms/House.hpp"
 #include "game/rooms/catalogue/MaterialDecorationItemData.hpp"
-#include "game/rooms/layout/FurnitureInUseDataBase.hpp"
+#include "game/rooms/records/FurnitureInUseDataBase.hpp"
 #include "game/rooms/surfaces/EditableWallFloor.hpp"
 
 namespace trovelle {

@@ -10,7 +10,7 @@
 #include "engine/ui/text/Text.hpp"
 #include "engine/ui/widgets/TextField.hpp"
 #include "game/devtools/cheats/CheatsManager.hpp"
-#include "game/devtools/menu/CheatsUISection.hpp"
+#include "game/devtools/qamenu/CheatsUISection.hpp"
 #include "game/devtools/replay/ReadReplayInputs.hpp"
 #include "game/devtools/replay/ReplaySystemCheats.hpp"
 #include "game/devtools/replay/WriteReplayInputs.hpp"

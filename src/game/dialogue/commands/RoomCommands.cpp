@@ -9,11 +9,11 @@
 #include "game/presentation/hud/MainHudController.hpp"
 #include "game/rooms/DecorationManager.hpp"
 #include "game/rooms/catalogue/DecorationItemsDatabase.hpp"
-#include "game/rooms/layout/RoomLayoutConfig.hpp"
+#include "game/rooms/records/RoomLayoutConfig.hpp"
 #include "game/rooms/room/EditableRoom.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
 #include "game/tasks/NeighborTaskManager.hpp"
-#include "game/tasks/types/NeighborTask_ChooseFurniture.hpp"
+#include "game/tasks/errands/NeighborTask_ChooseFurniture.hpp"
 
 namespace trovelle {
 namespace {

@@ -12,7 +12,7 @@
 #include "engine/ui/widgets/ScrollView.hpp"
 #include "engine/ui/widgets/TextField.hpp"
 #include "game/dressing/DressingDatabaseManager.hpp"
-#include "game/dressing/character/DressCharacter.hpp"
+#include "game/dressing/doll/DressCharacter.hpp"
 #include "game/dressing/wardrobe/DressingItem.hpp"
 #include "game/economy/trading/NStoreObject.hpp"
 #include "game/marketing/analytics/QoAnalytics.hpp"

@@ -7,8 +7,8 @@
 #include "game/house/unlocking/RoomsManager.hpp"
 #include "game/rooms/catalogue/DecorationInventoryData.hpp"
 #include "game/rooms/catalogue/DecorationItemData.hpp"
-#include "game/rooms/layout/FurnitureInUseDataBase.hpp"
-#include "game/rooms/layout/RoomData.hpp"
+#include "game/rooms/records/FurnitureInUseDataBase.hpp"
+#include "game/rooms/records/RoomData.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
 
 namespace trovelle {

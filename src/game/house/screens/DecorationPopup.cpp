@@ -18,7 +18,7 @@
 #include "game/rooms/catalogue/DecorationItemsDatabase.hpp"
 #include "game/rooms/catalogue/MaterialDecorationItemData.hpp"
 #include "game/rooms/catalogue/PlaceableDecorationItemData.hpp"
-#include "game/rooms/layout/FurnitureInUseDataBase.hpp"
+#include "game/rooms/records/FurnitureInUseDataBase.hpp"
 
 namespace trovelle {
 

@@ -11,7 +11,7 @@
 #include "game/neighbours/roster/NeighborData.hpp"
 #include "game/neighbours/roster/NeighborsManager.hpp"
 #include "game/rooms/catalogue/DecorationItemsDatabase.hpp"
-#include "game/rooms/layout/RoomLayoutConfig.hpp"
+#include "game/rooms/records/RoomLayoutConfig.hpp"
 #include "game/rooms/room/EditableRoom.hpp"
 #include "game/shell/localization/Localization.hpp"
 #include "game/shell/localization/Localized.hpp"

@@ -4,7 +4,7 @@
 #include "engine/ui/widgets/Button.hpp"
 #include "game/house/decorationcards/DecorationItemEditRoom.hpp"
 #include "game/rooms/catalogue/DecorationItemsDatabase.hpp"
-#include "game/rooms/layout/RoomLayoutConfig.hpp"
+#include "game/rooms/records/RoomLayoutConfig.hpp"
 #include "game/rooms/room/EditableRoom.hpp"
 
 namespace trovelle {

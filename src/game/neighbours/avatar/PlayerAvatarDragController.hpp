@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/core/save/SavedRecord.hpp"
-#include "game/dressing/character/DressVisualPersonalization.hpp"
+#include "game/dressing/doll/DressVisualPersonalization.hpp"
 #include "game/neighbours/characters/CharacterDragingController.hpp"
 
 namespace trovelle {

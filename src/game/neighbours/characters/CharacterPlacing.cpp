@@ -10,7 +10,7 @@
 #include "game/rooms/DecorationManager.hpp"
 #include "game/rooms/items/ActivityItemPivot.hpp"
 #include "game/rooms/items/PlaceableDecorationItemController.hpp"
-#include "game/rooms/layout/RoomLayoutConfig.hpp"
+#include "game/rooms/records/RoomLayoutConfig.hpp"
 #include "game/rooms/room/EditableRoom.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
 #include "game/shell/town/Scenery.hpp"

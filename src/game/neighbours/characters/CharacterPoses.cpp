@@ -1,5 +1,5 @@
 #include "engine/physics/Collider.hpp"
-#include "game/dressing/character/DressCharacter.hpp"
+#include "game/dressing/doll/DressCharacter.hpp"
 #include "game/narrative/catalogue/NActivityData.hpp"
 #include "game/neighbours/avatar/UserCharactersManager.hpp"
 #include "game/neighbours/characters/CharacterActivityController.hpp"

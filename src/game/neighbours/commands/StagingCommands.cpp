@@ -13,8 +13,8 @@
 #include "game/rooms/items/ActivityItemPivot.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
 #include "game/tasks/NeighborTaskManager.hpp"
+#include "game/tasks/errands/ChooseItemData.hpp"
 #include "game/tasks/records/StatusTask.hpp"
-#include "game/tasks/types/ChooseItemData.hpp"
 
 namespace trovelle {
 namespace {

@@ -1,7 +1,7 @@
 #include "game/neighbours/idols/IdolFurnitureActivityController.hpp"
 
 #include "engine/Describe.hpp"
-#include "game/dressing/character/DressCharacter.hpp"
+#include "game/dressing/doll/DressCharacter.hpp"
 #include "game/neighbours/idols/IdolInteractionController.hpp"
 #include "game/neighbours/idols/InteractionFurniture.hpp"
 #include "game/rooms/items/ActivityItemPivot.hpp"

@@ -2,7 +2,7 @@
 
 #include "game/core/save/PersistentVariable.hpp"
 #include "game/core/save/SavedRecord.hpp"
-#include "game/dressing/character/DressVisualPersonalization.hpp"
+#include "game/dressing/doll/DressVisualPersonalization.hpp"
 #include "game/neighbours/behaviours/ActivitiesBehaviour.hpp"
 #include "game/neighbours/roster/NeighborSave.hpp"
 

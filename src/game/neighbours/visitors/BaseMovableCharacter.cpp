@@ -5,8 +5,8 @@
 #include "engine/base/Random.hpp"
 #include "engine/scene/Time.hpp"
 #include "game/dressing/DressingDatabaseManager.hpp"
-#include "game/dressing/character/DressCharacter.hpp"
 #include "game/dressing/data/DressVisualData.hpp"
+#include "game/dressing/doll/DressCharacter.hpp"
 #include "game/presentation/sprites/AutoSortingGrid.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
 

@@ -8,7 +8,7 @@
 #include "game/pickups/litter/RoomTrash.hpp"
 #include "game/presentation/audio/ToolAudioManager.hpp"
 #include "game/progression/quests/QuestManager.hpp"
-#include "game/rooms/layout/RoomLayoutConfig.hpp"
+#include "game/rooms/records/RoomLayoutConfig.hpp"
 #include "game/rooms/room/EditableRoom.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
 #include "game/shell/time/NTimeManager.hpp"

@@ -1,7 +1,7 @@
 // What the catalogue, the inventory and the stores hold for each record of content/furniture.
 
 #include "engine/assets/Assets.hpp"
-#include "game/dressing/character/CharacterPose.hpp"
+#include "game/dressing/doll/CharacterPose.hpp"
 #include "game/rooms/catalogue/DecorationFilters.hpp"
 #include "game/rooms/catalogue/FurnitureRecords.hpp"
 #include "game/rooms/catalogue/PlaceableDecorationItemData.hpp"

@@ -3,7 +3,7 @@
 // sound value in its place (see FurnitureRecord::Tier and Named), so that nothing else fails because of it.
 
 #include "engine/assets/Validation.hpp"
-#include "game/dressing/character/CharacterPose.hpp"
+#include "game/dressing/doll/CharacterPose.hpp"
 #include "game/neighbours/spots/ActivityTag.hpp"
 #include "game/rooms/catalogue/DecorationFilters.hpp"
 #include "game/rooms/catalogue/FurnitureRecords.hpp"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/dressing/character/CharacterPose.hpp"
+#include "game/dressing/doll/CharacterPose.hpp"
 #include "game/rooms/catalogue/DecorationItemData.hpp"
 
 namespace trovelle {

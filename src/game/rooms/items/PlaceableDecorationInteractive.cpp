@@ -8,7 +8,7 @@
 #include "game/neighbours/spots/DecorationsActivityPlacer.hpp"
 #include "game/presentation/audio/ToolAudioManager.hpp"
 #include "game/rooms/DecorationManager.hpp"
-#include "game/rooms/layout/RoomData.hpp"
+#include "game/rooms/records/RoomData.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
 #include "game/shell/town/DayNightCycleManager.hpp"
 #include "game/tutorials/opening/MirelTutorialController.hpp"

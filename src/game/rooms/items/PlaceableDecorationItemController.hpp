@@ -8,7 +8,7 @@
 #include "game/neighbours/spots/AceptableMask.hpp"
 #include "game/neighbours/spots/ActivityZoneType.hpp"
 #include "game/rooms/grid/Occupancy.hpp"
-#include "game/rooms/layout/RoomData.hpp"
+#include "game/rooms/records/RoomData.hpp"
 
 namespace engine {
 class Light;

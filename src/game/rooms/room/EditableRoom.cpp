@@ -6,7 +6,7 @@
 #include "game/house/places/RoomEditLimits.hpp"
 #include "game/rooms/DecorationManager.hpp"
 #include "game/rooms/catalogue/DecorationInventoryData.hpp"
-#include "game/rooms/layout/RoomLayoutConfig.hpp"
+#include "game/rooms/records/RoomLayoutConfig.hpp"
 
 namespace trovelle {
 

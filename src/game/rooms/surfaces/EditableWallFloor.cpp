@@ -10,7 +10,7 @@
 #include "game/rooms/DecorationManager.hpp"
 #include "game/rooms/catalogue/DecorationItemsDatabase.hpp"
 #include "game/rooms/catalogue/MaterialDecorationItemData.hpp"
-#include "game/rooms/layout/RoomLayoutConfig.hpp"
+#include "game/rooms/records/RoomLayoutConfig.hpp"
 #include "game/rooms/room/EditableRoom.hpp"
 
 namespace trovelle {

@@ -4,7 +4,7 @@
 #include "engine/animation/Tween.hpp"
 #include "engine/base/Text.hpp"
 #include "engine/ui/widgets/TextField.hpp"
-#include "game/dressing/character/DressCharacter.hpp"
+#include "game/dressing/doll/DressCharacter.hpp"
 #include "game/neighbours/avatar/PlayerAvatarDragController.hpp"
 #include "game/neighbours/avatar/UserCharactersManager.hpp"
 #include "game/presentation/audio/ToolAudioManager.hpp"

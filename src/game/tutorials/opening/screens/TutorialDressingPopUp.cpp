@@ -3,7 +3,7 @@
 #include "engine/ui/widgets/TextField.hpp"
 #include "game/core/save/PersistentVariable.hpp"
 #include "game/dressing/DressingDatabaseManager.hpp"
-#include "game/dressing/character/DressCharacter.hpp"
+#include "game/dressing/doll/DressCharacter.hpp"
 #include "game/dressing/wardrobe/DressingItem.hpp"
 #include "game/neighbours/avatar/PlayerAvatarData.hpp"
 #include "game/neighbours/avatar/PlayerAvatarDragController.hpp"

@@ -9,7 +9,7 @@
 #include "game/pickups/litter/WorldCollectable.hpp"
 #include "game/presentation/audio/ToolAudioManager.hpp"
 #include "game/presentation/banners/PopUpInfoController.hpp"
-#include "game/rooms/layout/RoomLayoutConfig.hpp"
+#include "game/rooms/records/RoomLayoutConfig.hpp"
 #include "game/rooms/room/EditableRoom.hpp"
 #include "game/rooms/surfaces/EditableWallFloor.hpp"
 #include "game/shell/town/Scenery.hpp"

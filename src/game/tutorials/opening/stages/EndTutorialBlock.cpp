@@ -6,7 +6,7 @@
 #include "game/progression/level/ItemUnlockDisplay.hpp"
 #include "game/progression/notifications/QoNotificationManager.hpp"
 #include "game/rooms/catalogue/MaterialDecorationItemData.hpp"
-#include "game/rooms/layout/RoomLayoutConfig.hpp"
+#include "game/rooms/records/RoomLayoutConfig.hpp"
 #include "game/rooms/room/EditableRoom.hpp"
 #include "game/rooms/surfaces/EditableWallFloor.hpp"
 #include "game/tutorials/opening/MirelTutorialBlock.hpp"

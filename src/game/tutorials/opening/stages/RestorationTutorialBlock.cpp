@@ -4,7 +4,7 @@
 #include "game/economy/rewardscreens/UnlockedItemsMirelBFD.hpp"
 #include "game/house/compacts/elements/CompactUnlockablesManager.hpp"
 #include "game/house/compacts/elements/UnlockableElementGrid.hpp"
-#include "game/rooms/layout/RoomLayoutConfig.hpp"
+#include "game/rooms/records/RoomLayoutConfig.hpp"
 #include "game/rooms/room/EditableRoom.hpp"
 #include "game/tutorials/opening/MirelTutorialBlock.hpp"
 

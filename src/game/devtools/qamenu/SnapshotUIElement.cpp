@@ -1,4 +1,4 @@
-#include "game/devtools/menu/SnapshotUIElement.hpp"
+#include "game/devtools/qamenu/SnapshotUIElement.hpp"
 
 #include "engine/Describe.hpp"
 #include "engine/device/Preferences.hpp"

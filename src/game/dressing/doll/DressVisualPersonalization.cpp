@@ -1,4 +1,4 @@
-#include "game/dressing/character/DressVisualPersonalization.hpp"
+#include "game/dressing/doll/DressVisualPersonalization.hpp"
 
 #include "engine/Describe.hpp"
 

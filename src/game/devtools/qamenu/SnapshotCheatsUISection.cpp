@@ -7,8 +7,8 @@
 #include "engine/ui/widgets/Toggle.hpp"
 #include "game/core/save/SaveManager.hpp"
 #include "game/devtools/cheats/CheatsManager.hpp"
-#include "game/devtools/menu/SnapshotUIElement.hpp"
-#include "game/devtools/menu/WarningLogic.hpp"
+#include "game/devtools/qamenu/SnapshotUIElement.hpp"
+#include "game/devtools/qamenu/WarningLogic.hpp"
 #include "game/devtools/snapshots/SnapComparison.hpp"
 #include "game/devtools/snapshots/SnapShotDB.hpp"
 

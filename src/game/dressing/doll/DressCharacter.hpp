@@ -1,9 +1,9 @@
 #pragma once
 
 #include "game/core/save/SavedRecord.hpp"
-#include "game/dressing/character/CharacterExclussion.hpp"
-#include "game/dressing/character/CharacterPose.hpp"
-#include "game/dressing/character/DressVisualPersonalization.hpp"
+#include "game/dressing/doll/CharacterExclussion.hpp"
+#include "game/dressing/doll/CharacterPose.hpp"
+#include "game/dressing/doll/DressVisualPersonalization.hpp"
 #include "game/dressing/rules/DressZoneTarget.hpp"
 
 namespace trovelle {

@@ -1,4 +1,4 @@
-#include "game/devtools/menu/BrowserSection.hpp"
+#include "game/devtools/qamenu/BrowserSection.hpp"
 
 #include "engine/Describe.hpp"
 #include "engine/scene/Instantiate.hpp"

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "game/neighbours/spots/AceptableMask.hpp"
-#include "game/rooms/layout/RoomData.hpp"
+#include "game/rooms/records/RoomData.hpp"
 
 namespace trovelle {
 

@@ -1,4 +1,4 @@
-#include "game/rooms/layout/RoomLayoutConfig.hpp"
+#include "game/rooms/records/RoomLayoutConfig.hpp"
 
 #include "engine/Describe.hpp"
 #include "engine/assets/Validation.hpp"
@@ -7,7 +7,7 @@
 #include "game/neighbours/roster/NeighborData.hpp"
 #include "game/rooms/catalogue/DecorationItemsDatabase.hpp"
 #include "game/rooms/catalogue/MaterialDecorationItemData.hpp"
-#include "game/rooms/layout/FurnitureInUseDataBase.hpp"
+#include "game/rooms/records/FurnitureInUseDataBase.hpp"
 #include "game/rooms/room/EditableRoom.hpp"
 #include "game/rooms/surfaces/EditableWallFloor.hpp"
 #include "game/tutorials/opening/MirelTutorialController.hpp"

@@ -2,7 +2,7 @@
 
 #include "engine/base/DateTime.hpp"
 #include "engine/base/OrderedMap.hpp"
-#include "game/devtools/menu/BrowserSection.hpp"
+#include "game/devtools/qamenu/BrowserSection.hpp"
 
 namespace engine {
 class Text;

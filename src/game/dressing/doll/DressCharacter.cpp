@@ -1,4 +1,4 @@
-#include "game/dressing/character/DressCharacter.hpp"
+#include "game/dressing/doll/DressCharacter.hpp"
 
 #include "engine/Describe.hpp"
 #include "game/dressing/data/DressDatabase.hpp"

@@ -1,4 +1,4 @@
-#include "game/dressing/character/CharacterExclussion.hpp"
+#include "game/dressing/doll/CharacterExclussion.hpp"
 
 #include "engine/Describe.hpp"
 

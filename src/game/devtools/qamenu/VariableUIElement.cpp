@@ -1,4 +1,4 @@
-#include "game/devtools/menu/VariableUIElement.hpp"
+#include "game/devtools/qamenu/VariableUIElement.hpp"
 
 #include "engine/Describe.hpp"
 #include "engine/device/Device.hpp"

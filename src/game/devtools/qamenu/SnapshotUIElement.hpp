@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/devtools/menu/BrowserSection.hpp"
+#include "game/devtools/qamenu/BrowserSection.hpp"
 #include "game/devtools/snapshots/SnapShot.hpp"
 
 namespace engine {

@@ -1,4 +1,4 @@
-#include "game/rooms/layout/RoomData.hpp"
+#include "game/rooms/records/RoomData.hpp"
 
 #include "engine/Describe.hpp"
 

@@ -5,7 +5,7 @@
 #include "engine/ui/widgets/Dropdown.hpp"
 #include "engine/ui/widgets/Toggle.hpp"
 #include "game/devtools/cheats/CheatsManager.hpp"
-#include "game/devtools/menu/CheatsUISection.hpp"
+#include "game/devtools/qamenu/CheatsUISection.hpp"
 #include "game/shell/manager/Zelt.hpp"
 
 namespace trovelle {

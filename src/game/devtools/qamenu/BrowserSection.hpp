@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/devtools/menu/CheatsUISection.hpp"
+#include "game/devtools/qamenu/CheatsUISection.hpp"
 
 namespace engine {
 class Button;

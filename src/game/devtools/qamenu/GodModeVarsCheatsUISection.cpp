@@ -4,7 +4,7 @@
 #include "engine/scene/Instantiate.hpp"
 #include "game/core/save/SaveController.hpp"
 #include "game/devtools/cheats/CheatText.hpp"
-#include "game/devtools/menu/VariableUIElement.hpp"
+#include "game/devtools/qamenu/VariableUIElement.hpp"
 
 namespace trovelle {
 namespace {

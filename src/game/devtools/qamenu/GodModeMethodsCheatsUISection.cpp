@@ -6,7 +6,7 @@
 #include "engine/ui/widgets/Toggle.hpp"
 #include "game/devtools/cheats/CheatMethodInvoker.hpp"
 #include "game/devtools/cheats/CheatsManager.hpp"
-#include "game/devtools/menu/BrowserSection.hpp"
+#include "game/devtools/qamenu/BrowserSection.hpp"
 
 namespace trovelle {
 

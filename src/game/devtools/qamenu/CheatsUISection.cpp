@@ -1,4 +1,4 @@
-#include "game/devtools/menu/CheatsUISection.hpp"
+#include "game/devtools/qamenu/CheatsUISection.hpp"
 
 #include "engine/Describe.hpp"
 #include "game/devtools/cheats/CheatsManager.hpp"

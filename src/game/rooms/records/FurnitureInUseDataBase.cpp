@@ -1,4 +1,4 @@
-#include "game/rooms/layout/FurnitureInUseDataBase.hpp"
+#include "game/rooms/records/FurnitureInUseDataBase.hpp"
 
 #include "engine/base/Json.hpp"
 #include "engine/base/Numbers.hpp"

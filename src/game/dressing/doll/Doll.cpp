@@ -1,8 +1,8 @@
-#include "game/dressing/character/Doll.hpp"
+#include "game/dressing/doll/Doll.hpp"
 
 #include "engine/Describe.hpp"
 #include "engine/render/SpriteRenderer.hpp"
-#include "game/dressing/character/DressCharacter.hpp"
+#include "game/dressing/doll/DressCharacter.hpp"
 
 namespace trovelle {
 namespace {

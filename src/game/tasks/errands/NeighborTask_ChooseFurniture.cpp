@@ -1,4 +1,4 @@
-#include "game/tasks/types/NeighborTask_ChooseFurniture.hpp"
+#include "game/tasks/errands/NeighborTask_ChooseFurniture.hpp"
 
 #include "engine/Describe.hpp"
 #include "engine/base/Random.hpp"

@@ -1,4 +1,4 @@
-#include "game/devtools/menu/WarningLogic.hpp"
+#include "game/devtools/qamenu/WarningLogic.hpp"
 
 #include "engine/Describe.hpp"
 #include "engine/ui/text/Text.hpp"

@@ -4,7 +4,7 @@
 #include "game/economy/inventory/InventoryDatabase.hpp"
 #include "game/economy/inventory/InventoryItemData.hpp"
 #include "game/tasks/NeighborTaskBase.hpp"
-#include "game/tasks/types/ChooseItemData.hpp"
+#include "game/tasks/errands/ChooseItemData.hpp"
 
 namespace trovelle {
 
