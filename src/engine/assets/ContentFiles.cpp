@@ -137,6 +137,17 @@ const Json* ContentFiles::FindAsset(const std::string& path) {
 }
 
 std::string ContentFiles::PlaceOf(const std::string& path) {
+    if (documents->provided.contains(path)) {
+        return path;
+    }
+    if (FindFile(path, assetEnding)) {
+        return fmt::format("content/{}{}", path, assetEnding);
+    }
+    const size_t slash = path.rfind('/');
+    const Json* holder = slash == path.npos ? nullptr : FindFile(path.substr(0, slash), assetEnding);
+    if (holder && (*holder)["assets"].Find(path.substr(slash + 1))) {
+        return fmt::format("content/{}{}, {}", path.substr(0, slash), assetEnding, path.substr(slash + 1));
+    }
     const Json* document = FindAsset(path);
     const Json* origin = document && document->IsObject() ? document->Find("origin") : nullptr;
     return origin && origin->IsText() ? origin->AsText() : path;
