@@ -112,7 +112,7 @@ def station():
     zone.put("station/clock", cells(-3.1, -6.7))
     zone.put("station/luggage", cells(-1.7, -5.4))
     zone.put("props/bench", cells(-2.8, -4.4), mirrored=True)
-    zone.put("props/lamp", cells(1.3, -6.4), cells(1.3, 3.6))
+    zone.put("props/lamp", cells(1.3, -6.4), cells(1.3, 5.6))
     zone.put("props/planter", cells(-1, -6.6), cells(-3, 1.2))
     zone.put("props/signpost", cells(-6.6, -3.4))
     zone.feature("plants/flower_bed", *cells(-5, 1.6), mirrored=True)
