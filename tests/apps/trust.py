@@ -115,6 +115,13 @@ class Trust(ServerTest):
                   host=host)
         self.assertIn(f"{most} SoftCurrency01 added to {most} would make {2 * most}", self.logs)
 
+    def test_junk_of_megabytes_reaches_the_log_in_part(self):
+        junk = "<" * (8 << 20)
+        host = self.misbehaving_host(lambda path: (200, junk) if path == "/api/claimV2/" else None)
+        self.play("adult", HOME, *CODES, "type birthday", "tap Redeem", "wait 3", host=host)
+        self.assertIn("Cheats server response invalid: <<<", self.logs)
+        self.assertLess(len(self.logs), len(junk) // 8)
+
     def test_addresses_in_replies_are_followed_only_over_https_or_loopback(self):
         outward = outward_address()
         if not outward:

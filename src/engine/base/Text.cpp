@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <bit>
 
+#include <fmt/format.h>
+
 namespace engine {
 namespace {
 
@@ -113,6 +115,19 @@ bool Contains(std::string_view text, std::string_view part) {
 
 bool IsBlank(std::string_view text) {
     return text.find_first_not_of(whiteSpace) == std::string_view::npos;
+}
+
+std::string Excerpt(std::string_view text, std::size_t bytes) {
+    if (text.size() <= bytes) {
+        return std::string(text);
+    }
+    std::size_t cut = bytes;
+    constexpr unsigned char continuationMask = 0xC0;
+    constexpr unsigned char continuation = 0x80;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & continuationMask) == continuation) {
+        --cut;
+    }
+    return fmt::format("{}… ({} bytes)", text.substr(0, cut), text.size());
 }
 
 std::string ToLower(std::string_view text) {

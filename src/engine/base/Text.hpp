@@ -29,6 +29,9 @@ std::string PadRight(std::string_view text, std::size_t width, char filler = ' '
 bool Contains(std::string_view text, std::string_view part);
 /// Empty, or nothing but white space.
 bool IsBlank(std::string_view text);
+/// The text for a log line: a longer one is cut after so many bytes, between characters, and says how long it
+/// was, since whoever answers a request may send megabytes.
+std::string Excerpt(std::string_view text, std::size_t bytes = 200);
 
 // Case covers the Latin-1 and basic Cyrillic letters, whatever the locale.
 std::string ToLower(std::string_view text);

@@ -53,6 +53,8 @@ TEST(Text, SplitsAndReplaces) {
     EXPECT_EQ(Join(Split("a,,b,", ',', EmptyParts::Remove), "|"), "a|b");
     EXPECT_EQ(Replace("aXa", "a", "aa"), "aaXaa");
     EXPECT_EQ(Trim(" \n"), "");
+    EXPECT_EQ(Excerpt("añb", 4), "añb");
+    EXPECT_EQ(Excerpt("añbc", 2), "a… (5 bytes)");
 }
 
 TEST(Text, Utf8SurvivesAndMalformedBytesAreReplaced) {

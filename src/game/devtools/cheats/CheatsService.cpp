@@ -1,5 +1,6 @@
 #include "game/devtools/cheats/CheatsService.hpp"
 
+#include "engine/base/Text.hpp"
 #include "engine/device/Device.hpp"
 #include "engine/device/Preferences.hpp"
 #include "engine/render/Screen.hpp"
@@ -36,7 +37,8 @@ HttpRequestCore::Done Reading(CheatsService::Reader read, Callback<> onUnusable)
             }
             read(answer);
         } catch (const engine::JsonError& error) {
-            Log::Error("ZeltCheats server response invalid ({}): {}", error.what(), response.body);
+            Log::Error("ZeltCheats server response invalid ({}): {}", error.what(),
+                       engine::Excerpt(response.body));
             CheatsManager::Complain("The server's answer cannot be read");
             onUnusable();
         }

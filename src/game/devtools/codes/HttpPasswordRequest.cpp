@@ -38,7 +38,7 @@ void OnClaimed(const engine::HttpResponse& response, const std::string& code, co
         return HttpPasswordRequest::OnSuccessCheat->Raise(*reward, code);
     }
     if (!reward) {
-        Log::Error("Cheats server response invalid: {}", response.body);
+        Log::Error("Cheats server response invalid: {}", engine::Excerpt(response.body));
     }
     HttpPasswordRequest::CallZeltCheat(code, parameters);
 }
