@@ -4,6 +4,7 @@
 #include "engine/physics/Collider.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/Screen.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/Time.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/Rect.hpp"
@@ -242,17 +243,22 @@ std::optional<engine::Bounds> BubbleInView::Outline() {
         return outline;
     }
     std::optional<engine::Bounds> found;
-    for (const auto graphic : node.GetComponentsInChildren<engine::Graphic>()) {
-        const Node& drawn = graphic->GetNode();
-        const engine::Rect* rect = engine::Rect::Find(drawn);
-        if (!rect) {
-            continue;
-        }
-        const engine::Bounds local = rect->LocalBounds();
+    const auto take = [&](const Node& drawn, const engine::Bounds& local) {
         for (const Vec2 corner :
              {local.min, local.max, Vec2(local.min.x, local.max.y), Vec2(local.max.x, local.min.y)}) {
             const Vec2 own(node.WorldToLocal(drawn.LocalToWorld(Vec3(corner, 0))));
             found = Joined(found, {own, own});
+        }
+    };
+    for (const auto graphic : node.GetComponentsInChildren<engine::Graphic>()) {
+        if (const engine::Rect* rect = engine::Rect::Find(graphic->GetNode())) {
+            take(graphic->GetNode(), rect->LocalBounds());
+        }
+    }
+    // A sign of the world, such as a lock's badge, is drawn by sprites alone.
+    if (!found) {
+        for (const auto sprite : node.GetComponentsInChildren<engine::SpriteRenderer>()) {
+            take(sprite->GetNode(), sprite->LocalBounds());
         }
     }
     outline = found;
