@@ -9,11 +9,13 @@ import json
 import os
 import socket
 import stat
+import struct
 import subprocess
 import sys
 import threading
 import unittest
 import urllib.parse
+import zlib
 
 from loopback import ServerTest, request
 
@@ -30,6 +32,16 @@ BIRTHDAY = json.dumps({"success": 1, "game": "Trovelle", "reply": "Happy birthda
 COINS = "Inventory_Currency:Inventory_Currency_soft_currency01"
 # The simulated device's.
 DEVICE, DEVICE_NAME = "00000000000000000000000000000001", "Test device"
+
+
+def png(width, height, rgba):
+    """A picture of one colour, as text that the misbehaving host sends back byte for byte."""
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+    rows = (b"\0" + bytes(rgba) * width) * height
+    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
+    whole = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b"")
+    return whole.decode(errors="surrogateescape")
 
 
 def outward_address():
@@ -159,6 +171,29 @@ class Trust(ServerTest):
             self.play(install, HOME, *checks, host=host)
         self.assertEqual(heard, [])
         self.assertIn(f"The host {beyond} is not used", self.logs)
+
+    def test_a_launch_promotion_shows_whole_or_not_at_all(self):
+        """A frame around a picture that shows no game, or that leads nowhere when tapped, is no promotion."""
+        config = json.loads(request(self.host + "/graphql",
+                                    {"query": 'application(googleId: "example.zeltmark.trovelle")'})[1])
+        for app in config["data"]["application"]["crossSale"]:
+            app.update(googleId="", clickUrl="ftp://store.example/game")
+        leading_nowhere = json.dumps(config)
+        purple = png(1024, 768, (107, 82, 163, 255))
+        for install, shown, answer in [
+            ("whole", "yes", lambda path: None),
+            ("one_pixel", "no", lambda path: (200, png(1, 1, (107, 82, 163, 255))) if "landscape" in path else None),
+            ("one_colour", "no", lambda path: (200, purple) if "landscape" in path else None),
+            ("transparent", "no", lambda path: (200, png(1024, 768, (0, 0, 0, 0))) if "landscape" in path else None),
+            ("no_link", "no", lambda path: (200, leading_nowhere) if path == "/graphql" else None),
+        ]:
+            with self.subTest(install):
+                logged = len(self.logs)
+                answers = self.play(install, HOME, 'set pref CrossPromoManager.lastImpressionTimeStamp "0"',
+                                    "set pref MySessions 3", "restart", "wait 6", "ask visible Fullscreen/Picture",
+                                    "clear Fullscreen/Close", LOADED, host=self.misbehaving_host(answer))
+                self.assertEqual(answers.splitlines()[-1].split(":")[0], shown)
+                self.assertEqual("won't show ad of size InterstitialLandscape" in self.logs[logged:], shown == "no")
 
     def test_the_whole_data_folder_is_its_users_alone(self):
         """The save holds an address and tokens, and the device's id is what a stranger would claim first."""

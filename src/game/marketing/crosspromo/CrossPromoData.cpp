@@ -9,15 +9,17 @@ namespace {
 struct SizeTexts {
     std::string_view name;
     std::string_view onTheWire;
+    Vec2i pixels;
 };
 
-constexpr SizeTexts sizeTexts[] = {{"InterstitialLandscape", "INTERSTITIAL_LANDSCAPE_2048x1536"},
-                                   {"InterstitialPortrait", "INTERSTITIAL_PORTRAIT_1536x2048"},
-                                   {"InlineRectangle", "INLINE_RECTANGLE_600x500"},
-                                   {"Rectangle", "RECTANGLE_800x800"},
-                                   {"Banner", "BANNER_640x100"},
-                                   {"LargeBanner", "LARGE_BANNER_640x200"},
-                                   {"Icon", "ICON_128x128"}};
+constexpr SizeTexts sizeTexts[] = {
+    {"InterstitialLandscape", "INTERSTITIAL_LANDSCAPE_2048x1536", {2048, 1536}},
+    {"InterstitialPortrait", "INTERSTITIAL_PORTRAIT_1536x2048", {1536, 2048}},
+    {"InlineRectangle", "INLINE_RECTANGLE_600x500", {600, 500}},
+    {"Rectangle", "RECTANGLE_800x800", {800, 800}},
+    {"Banner", "BANNER_640x100", {640, 100}},
+    {"LargeBanner", "LARGE_BANNER_640x200", {640, 200}},
+    {"Icon", "ICON_128x128", {128, 128}}};
 
 } // namespace
 
@@ -57,6 +59,10 @@ std::string_view CrossPromoMedia::ImageSizeString(ImageSize size) {
 
 std::string_view CrossPromoMedia::ImageSizeName(ImageSize size) {
     return sizeTexts[static_cast<int>(size)].name;
+}
+
+Vec2i CrossPromoMedia::ImageSizePixels(ImageSize size) {
+    return sizeTexts[static_cast<int>(size)].pixels;
 }
 
 std::optional<CrossPromoConfig> CrossPromoConfig::FromAnswer(std::string_view answer) {

@@ -19,6 +19,8 @@ struct CrossPromoMedia {
     /// As the service writes it.
     static std::string_view ImageSizeString(ImageSize size);
     static std::string_view ImageSizeName(ImageSize size);
+    /// The size that the service's text names, which fixes the picture's shape.
+    static Vec2i ImageSizePixels(ImageSize size);
 
     std::string filename;
     std::string imageSize;

@@ -5,11 +5,48 @@
 #include "engine/base/Encoding.hpp"
 #include "engine/base/Files.hpp"
 #include "engine/device/Device.hpp"
+#include "engine/render/Bitmap.hpp"
 #include "game/marketing/consent/CCPA.hpp"
 #include "game/marketing/crosspromo/DownloadedImage.hpp"
 #include "services/Hosts.hpp"
 
 namespace trovelle {
+namespace {
+
+/// A picture of another shape is stretched out of all recognition.
+constexpr float mostShapeDifference = 0.05f;
+/// The studio's pictures come at least at half the size that they are listed for; a smaller one is a stand-in
+/// such as a single pixel, stretched into a flat colour.
+constexpr int leastPartOfSize = 2;
+
+// A picture of one colour, or wholly transparent, shows nothing of the game it should promote.
+bool ShowsSomething(const engine::Bitmap& picture) {
+    const auto pixels = picture.Pixels();
+    const auto visible = [](const engine::Pixel& pixel) { return pixel.a > 0; };
+    const auto first = std::ranges::find_if(pixels, visible);
+    return first != pixels.end() && std::any_of(first, pixels.end(), [&](const engine::Pixel& pixel) {
+               return visible(pixel) && pixel != *first;
+           });
+}
+
+std::optional<std::string> PictureFlaw(const engine::Bitmap& picture, Vec2i shape) {
+    const Vec2i size = picture.Size();
+    const float wanted = float(shape.x) / float(shape.y);
+    const float found = float(size.x) / float(size.y);
+    if (std::abs(found / wanted - 1) > mostShapeDifference) {
+        return fmt::format("its picture is {}x{}, not of the shape of {}x{}", size.x, size.y, shape.x,
+                           shape.y);
+    }
+    if (size.x * leastPartOfSize < shape.x || size.y * leastPartOfSize < shape.y) {
+        return fmt::format("its picture is {}x{}, too small for {}x{}", size.x, size.y, shape.x, shape.y);
+    }
+    if (!ShowsSomething(picture)) {
+        return std::string("its picture shows nothing but one colour");
+    }
+    return std::nullopt;
+}
+
+} // namespace
 
 DESCRIBE(CrossPromoItem, Component) {
     type.Field("promoImage", &CrossPromoItem::promoImage).Required();
@@ -19,14 +56,22 @@ DESCRIBE(CrossPromoItem, Component) {
     type.Method("GoToGame", &CrossPromoItem::GoToGame);
 }
 
-bool CrossPromoItem::SetData(const CrossPromoPromotedApplication& promoted,
-                             const std::filesystem::path& file) {
-    if (!promoImage->Show(engine::ReadFile(file).value_or(""))) {
-        Log::Info("[CrossPromo] failed to load texture from {}", file.string());
-        return false;
+std::optional<PromotionFlaw> CrossPromoItem::SetData(const CrossPromoPromotedApplication& promoted,
+                                                     const std::filesystem::path& file, Vec2i shape) {
+    if (!Link(promoted)) {
+        return PromotionFlaw{.why = "it has neither a link nor a store id to lead to"};
     }
+    auto picture = engine::Bitmap::Decode(engine::ReadFile(file).value_or(""));
+    if (!picture) {
+        Log::Info("[CrossPromo] failed to load texture from {}", file.string());
+        return PromotionFlaw{.why = "its picture is no PNG or JPEG", .ofPicture = true};
+    }
+    if (auto flaw = PictureFlaw(*picture, shape)) {
+        return PromotionFlaw{.why = std::move(*flaw), .ofPicture = true};
+    }
+    promoImage->Show(std::move(*picture));
     app = promoted;
-    return true;
+    return std::nullopt;
 }
 
 void CrossPromoItem::ShowItem(AdDirection direction, Ref<Node> parent) {
@@ -68,13 +113,24 @@ void CrossPromoItem::Deactivate() {
 }
 
 void CrossPromoItem::GoToGame() const {
+    if (const auto link = Link(app)) {
+        Log::Info("[CrossPromo] open url: {}", *link);
+        engine::Device::OpenUrl(*link);
+    }
+}
+
+std::optional<std::string> CrossPromoItem::Link(const CrossPromoPromotedApplication& promoted) const {
     // The click address tracks who follows it; a whole one in the clear could be read or changed on the way.
-    const bool tracked = !app.clickUrl.empty() && !CCPA::isMinor() &&
-                         (app.clickUrl.starts_with('/') || services::Hosts::IsTrusted(app.clickUrl));
-    const std::string link = tracked ? services::Hosts::Url("crossPromo", app.clickUrl)
-                                     : storePage + engine::UrlEncode(app.googleId);
-    Log::Info("[CrossPromo] open url: {}", link);
-    engine::Device::OpenUrl(link);
+    const bool tracked =
+        !promoted.clickUrl.empty() && !CCPA::isMinor() &&
+        (promoted.clickUrl.starts_with('/') || services::Hosts::IsTrusted(promoted.clickUrl));
+    if (tracked) {
+        return services::Hosts::Url("crossPromo", promoted.clickUrl);
+    }
+    if (promoted.googleId.empty()) {
+        return std::nullopt;
+    }
+    return storePage + engine::UrlEncode(promoted.googleId);
 }
 
 } // namespace trovelle

@@ -15,19 +15,31 @@ class DownloadedImage;
 /// How a promotion comes in. The names are its animator's triggers.
 NAMED_ENUM(AdDirection, None, Top, Pop);
 
+/// What keeps a promotion from being shown whole.
+struct PromotionFlaw {
+    std::string why;
+    /// Such a picture would otherwise count as downloaded for ever.
+    bool ofPicture = false;
+};
+
 /// One promotion on the screen.
 class CrossPromoItem : public Component {
 public:
     /// Raised when one that came in without an animation is closed.
     static inline Global<Event<>> OnCloseCrossPromo;
 
-    /// False when the file is no picture.
-    bool SetData(const CrossPromoPromotedApplication& promoted, const std::filesystem::path& file);
+    /// Takes the promotion only when it can be shown whole: a picture of the shape of the size it was chosen
+    /// for that shows something, and a link to follow. Otherwise the item keeps what it had, and this says
+    /// why.
+    std::optional<PromotionFlaw> SetData(const CrossPromoPromotedApplication& promoted,
+                                         const std::filesystem::path& file, Vec2i shape);
     void ShowItem(AdDirection direction, Ref<Node> parent);
     void HideItem();
     void GoToGame() const;
 
 private:
+    /// None when a tap would lead nowhere.
+    std::optional<std::string> Link(const CrossPromoPromotedApplication& promoted) const;
     Task<> Leave();
     void Deactivate();
 

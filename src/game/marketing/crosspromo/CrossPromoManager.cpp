@@ -228,20 +228,24 @@ bool CrossPromoManager::Show(Ref<CrossPromoItem> original, Size size, AdDirectio
         item->HideItem();
         return false;
     }
-    const bool isLoaded = item->SetData(ad->app, ad->file);
-    if (isLoaded) {
+    // A frame without its picture or its link is no promotion: shown whole or not at all.
+    const auto flaw = item->SetData(ad->app, ad->file, CrossPromoMedia::ImageSizePixels(size));
+    if (!flaw) {
         StampTime(impressionTimeKey);
         Log::Info("[CrossPromo] showing ad of size {} for {}", CrossPromoMedia::ImageSizeName(size),
                   ad->app.id);
         item->ShowItem(direction, parent);
         Spawn(ReportImpression(ad->app));
     } else {
-        // It would otherwise count as downloaded for ever.
+        Log::Warning("[CrossPromo] won't show ad of size {} for {}, as {}",
+                     CrossPromoMedia::ImageSizeName(size), ad->app.id, flaw->why);
+    }
+    if (flaw && flaw->ofPicture) {
         std::error_code ignored;
         std::filesystem::remove(ad->file, ignored);
     }
     Spawn(PrepareNextAd(size));
-    return isLoaded;
+    return !flaw;
 }
 
 bool CrossPromoManager::IsTooEarly() const {

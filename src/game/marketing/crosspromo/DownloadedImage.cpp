@@ -16,10 +16,14 @@ bool DownloadedImage::Show(std::string_view bytes) {
     if (!bitmap) {
         return false;
     }
-    Release();
-    picture = engine::Picture::Create(std::move(*bitmap));
-    GetComponent<engine::Image>()->SetPicture(picture);
+    Show(std::move(*bitmap));
     return true;
+}
+
+void DownloadedImage::Show(engine::Bitmap bitmap) {
+    Release();
+    picture = engine::Picture::Create(std::move(bitmap));
+    GetComponent<engine::Image>()->SetPicture(picture);
 }
 
 void DownloadedImage::Download(const std::string& address) {

@@ -3,8 +3,9 @@
 #include "game/Common.hpp"
 
 namespace engine {
+class Bitmap;
 class Picture;
-}
+} // namespace engine
 
 namespace trovelle {
 
@@ -13,6 +14,7 @@ class DownloadedImage : public Component {
 public:
     /// False, and nothing changes, when the bytes are no PNG or JPEG.
     bool Show(std::string_view bytes);
+    void Show(engine::Bitmap bitmap);
     /// A later download replaces one that is under way. One that fails changes nothing.
     void Download(const std::string& address);
 
