@@ -71,6 +71,7 @@ void NeighborTaskManager::Initilize() {
             BeginWatch(task);
         }
     }
+    onReloadTasks->Raise();
 }
 
 void NeighborTaskManager::BeginNewDay() {

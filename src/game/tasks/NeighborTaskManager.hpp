@@ -17,6 +17,8 @@ class NeighborTaskManager : public Component {
 public:
     /// A record's progress or status has changed.
     static inline Global<Event<TaskRecord>> onUpdateTask;
+    /// The records were read again, and a new day may have handed the tasks out anew.
+    static inline Global<Event<>> onReloadTasks;
 
     /// Reads the saves and, on a new day, hands the tasks out anew. It runs in every zone.
     void Initilize();

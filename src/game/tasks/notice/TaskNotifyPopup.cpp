@@ -68,6 +68,7 @@ Ref<TaskNotifyPopup> MirelGameManager::TaskNotifyPopup() {
 void TaskNotifyPopup::Awake() {
     NeighborTaskManager::onUpdateTask->Add(this, &TaskNotifyPopup::OnUpdateTask);
     MirelGameManager::OnSwitchZone->Add(this, &TaskNotifyPopup::OnSwitchZone);
+    NeighborTaskManager::onReloadTasks->Add(this, &TaskNotifyPopup::OnReloadTasks);
     Localization::AddOnLocalizeEvent(*this);
 }
 
@@ -211,6 +212,21 @@ void TaskNotifyPopup::OnUpdateTask(TaskRecord task) {
 }
 
 // An accepted task stays up, since it may be done anywhere.
+// A new day may have taken away the record shown, or put another in its place: what shows is read again.
+void TaskNotifyPopup::OnReloadTasks() {
+    if (!baseButton->GetNode().ActiveSelf()) {
+        return;
+    }
+    const TaskRecord task = CurrentTrackable();
+    if (!task) {
+        Hide();
+    } else if (task->status == StatusTask::Pending) {
+        ShowAfterRest();
+    } else {
+        ShowTaskStatus(task, false);
+    }
+}
+
 void TaskNotifyPopup::OnSwitchZone(int zone) {
     const TaskRecord task = CurrentTrackable();
     if (zone != MirelGameManager::Instance()->ZoneInt() && (!task || !task->IsAccepted())) {
