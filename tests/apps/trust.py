@@ -7,12 +7,14 @@ Takes the driver, the server and, optionally, the names of some tests. Everythin
 import http.server
 import json
 import os
+import re
 import socket
 import stat
 import struct
 import subprocess
 import sys
 import threading
+import time
 import unittest
 import urllib.parse
 import zlib
@@ -133,6 +135,20 @@ class Trust(ServerTest):
         self.play("adult", HOME, *CODES, "type birthday", "tap Redeem", "wait 3", host=host)
         self.assertIn("Cheats server response invalid: <<<", self.logs)
         self.assertLess(len(self.logs), len(junk) // 8)
+
+    def test_a_huge_answer_to_a_code_holds_no_frame(self):
+        answer = json.dumps({"success": 1, "reply": "x" * (40 << 20), "bundles": []})
+
+        def huge(path):
+            if path == "/api/claimV2/":
+                time.sleep(1)  # So that it arrives while the frames are measured.
+                return 200, answer
+        self.play("adult", HOME)
+        measured = self.play("adult", LOADED, *CODES, "type birthday", "tap Redeem", "stats 8",
+                             host=self.misbehaving_host(huge), live=True)
+        [update] = re.findall(r"^update ms .* worst +([\d.]+)$", measured, re.M)
+        print(f"40 MB answer to a code, worst frame: {update} ms to update", file=sys.stderr)
+        self.assertLess(float(update), 50)
 
     def test_addresses_in_replies_are_followed_only_over_https_or_loopback(self):
         outward = outward_address()

@@ -11,7 +11,8 @@ using engine::HttpRequest;
 
 Task<> Send(HttpRequest request, HttpRequestCore::Done done) {
     if (done) {
-        done(co_await engine::Http::Send(std::move(request)));
+        engine::HttpResponse response = co_await engine::Http::Send(std::move(request));
+        done(response);
     }
 }
 

@@ -9,7 +9,8 @@ namespace trovelle {
 /// Without a callback nothing is sent. Addresses come from `services::Hosts`.
 class HttpRequestCore : public Component {
 public:
-    using Done = Callback<const engine::HttpResponse&>;
+    /// The response is the callee's to take apart: a body of megabytes is better moved than copied.
+    using Done = Callback<engine::HttpResponse&>;
     using Sections = std::vector<engine::MultipartSection>;
 
     /// Empty when the scene has none.

@@ -14,6 +14,8 @@
 #include "services/Hosts.hpp"
 #include "services/devices/DeviceService.hpp"
 
+#include <memory>
+
 namespace trovelle {
 namespace {
 
@@ -23,24 +25,48 @@ using engine::Json;
 
 constexpr std::string_view registeredKey = "dUIToServer";
 
+void Unreadable(const std::string& reason, const std::string& body, const Callback<>& onUnusable) {
+    Log::Error("ZeltCheats server response invalid ({}): {}", reason, engine::Excerpt(body));
+    CheatsManager::Complain("The server's answer cannot be read");
+    onUnusable();
+}
+
+// Read off the frame: whoever answers in place of the server may send megabytes.
+Task<> ReadAnswer(std::string body, CheatsService::Reader read, Callback<> onUnusable) {
+    auto text = std::make_shared<std::string>(std::move(body));
+    auto answer = std::make_shared<Json>();
+    auto failure = std::make_shared<std::string>();
+    co_await engine::Http::OffFrame([text, answer, failure] {
+        try {
+            *answer = Json::Parse(*text);
+        } catch (const engine::JsonError& error) {
+            *failure = error.what();
+        }
+    });
+    if (failure->empty() && !answer->IsObject()) {
+        *failure = "it is not an object";
+    }
+    try {
+        if (failure->empty()) {
+            read(*answer);
+        }
+    } catch (const engine::JsonError& error) {
+        *failure = error.what();
+    }
+    if (!failure->empty()) {
+        Unreadable(*failure, *text, onUnusable);
+    }
+}
+
 HttpRequestCore::Done Reading(CheatsService::Reader read, Callback<> onUnusable) {
-    return HttpRequestCore::Done::Unowned([read, onUnusable](const engine::HttpResponse& response) {
+    return HttpRequestCore::Done::Unowned([read, onUnusable](engine::HttpResponse& response) {
         if (response.result == engine::HttpResult::ConnectionError) {
             Log::Error("Error: {}", response.error);
             CheatsManager::Complain("The server cannot be reached");
             return onUnusable();
         }
-        try {
-            const Json answer = Json::Parse(response.body);
-            if (!answer.IsObject()) {
-                throw engine::JsonError("it is not an object");
-            }
-            read(answer);
-        } catch (const engine::JsonError& error) {
-            Log::Error("ZeltCheats server response invalid ({}): {}", error.what(),
-                       engine::Excerpt(response.body));
-            CheatsManager::Complain("The server's answer cannot be read");
-            onUnusable();
+        if (const auto http = HttpRequestCore::Instance()) {
+            http->Spawn(ReadAnswer(std::move(response.body), read, onUnusable));
         }
     });
 }

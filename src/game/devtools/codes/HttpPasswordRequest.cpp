@@ -14,6 +14,8 @@
 #include "game/marketing/consent/CCPA.hpp"
 #include "services/Hosts.hpp"
 
+#include <memory>
+
 namespace trovelle {
 namespace {
 
@@ -27,18 +29,21 @@ std::string AsPathSegment(const std::string& text) {
     return engine::Replace(engine::UrlEncode(text), ".", "%2E");
 }
 
-void OnClaimed(const engine::HttpResponse& response, const std::string& code, const std::string& parameters) {
+// Read off the frame: whoever answers in place of the server may send megabytes.
+Task<> OnClaimed(engine::HttpResponse response, std::string code, std::string parameters) {
     if (response.result == engine::HttpResult::ConnectionError) {
         CheatsManager::Complain("The server cannot be reached");
-        return HttpPasswordRequest::OnFailCheat->Raise();
+        co_return HttpPasswordRequest::OnFailCheat->Raise();
     }
-    const auto reward = RewardResponseParser::ParseData(response.body);
-    if (reward && !reward->bundles.empty()) {
+    auto body = std::make_shared<std::string>(std::move(response.body));
+    auto reward = std::make_shared<std::optional<RewardResponse>>();
+    co_await engine::Http::OffFrame([body, reward] { *reward = RewardResponseParser::ParseData(*body); });
+    if (*reward && !(*reward)->bundles.empty()) {
         Log::Info("Success");
-        return HttpPasswordRequest::OnSuccessCheat->Raise(*reward, code);
+        co_return HttpPasswordRequest::OnSuccessCheat->Raise(**reward, code);
     }
-    if (!reward) {
-        Log::Error("Cheats server response invalid: {}", engine::Excerpt(response.body));
+    if (!*reward) {
+        Log::Error("Cheats server response invalid: {}", engine::Excerpt(*body));
     }
     HttpPasswordRequest::CallZeltCheat(code, parameters);
 }
@@ -84,8 +89,8 @@ void HttpPasswordRequest::RedeemCheat(const std::string& text) {
     // The claim of a child is traced to nobody.
     const std::string device = CCPA::isMinor() ? NetState::MadeUpId() : engine::Device::Facts().uniqueId;
     const engine::HttpFields form{{"uuid", device}, {"reward", engine::UrlEncode(code)}};
-    http->HTTPPOST(RewardsURL(), form, {http, [code, parameters](const auto& response) {
-                                            OnClaimed(response, code, parameters);
+    http->HTTPPOST(RewardsURL(), form, {http, [http, code, parameters](engine::HttpResponse& response) {
+                                            http->Spawn(OnClaimed(std::move(response), code, parameters));
                                         }});
 }
 
@@ -106,7 +111,7 @@ void HttpPasswordRequest::CallZeltCheat(const std::string& cheatName, const std:
         if (CheatsService::SuccessOf(answer) == 1) {
             return CheatsManager::RedeemJSONCheats(answer["bundle"]["json"].AsText(), cheatName);
         }
-        Log::Info("Error : {}", answer.Dump());
+        Log::Info("Error : {}", engine::Excerpt(answer.Dump()));
         fail();
     };
     CheatsService::Redeem("/game/redeem/" + AsPathSegment(cheatName), query, read, fail);
