@@ -318,6 +318,47 @@ class Intruders(ServerTest):
             database.execute("UPDATE passwordGuesses SET at = at - 86400")
         self.assertEqual(sign_in("blackberry", "a third phone"), (200, "signed in"))
 
+    def test_a_reset_proves_the_install_that_follows_its_link(self):
+        def sign_in(password, install):
+            credential = {"providerId": "password", "email": "wren@example.com", "secret": password,
+                          "install": install}
+            return request(self.host + "/auth/sign-in", credential)[0]
+
+        def ask_for_reset(install):
+            self.assertEqual(request(self.host + "/auth/send-reset", {"email": "wren@example.com",
+                                                                       "install": install})[0], 200)
+
+        def letters():
+            return sorted((letter.stat().st_mtime_ns, letter.read_text().split()[-1])
+                          for letter in (self.folder / "server/outbox").glob("*.eml"))
+
+        credential = {"providerId": "password", "email": "wren@example.com", "secret": "marmalade",
+                      "displayName": "W", "install": "phone"}
+        self.assertEqual(request(self.host + "/auth/register", credential)[0], 200)
+        def go_on_guessing():
+            """A stranger's guesses, as many as keep others waiting whatever the time that this test takes."""
+            for number in range(7):
+                sign_in(f"guess{number}", f"stranger{number}")
+            with contextlib.closing(sqlite3.connect(self.folder / "server/server.db")) as database, database:
+                database.executemany("INSERT INTO passwordGuesses VALUES ('wren@example.com', '', ?)",
+                                     [(int(time.time()),)] * 10)
+
+        go_on_guessing()
+        self.assertEqual(sign_in("marmalade", "new phone"), 429)
+        ask_for_reset("new phone")
+        [(_, owners)] = letters()
+        # The stranger asks right after, with an install of their own: the owner's letter stays as it was.
+        ask_for_reset("stranger")
+        self.assertEqual(letters()[0][1], owners)
+        [_, (_, strangers)] = letters()
+        # Whichever letter the owner follows, the stranger's install proves nothing: followed as it is, with two
+        # installs having asked, the link proves none; followed from the new phone, which names itself, that one.
+        self.assertEqual(request(strangers + "&install=new%20phone", b"password=blackberry")[0], 200)
+        self.assertEqual(request(owners, b"password=raspberry")[0], 401)
+        go_on_guessing()
+        self.assertEqual(sign_in("blackberry", "new phone"), 200)
+        self.assertEqual(sign_in("blackberry", "stranger"), 429)
+
     def test_accounts_tell_nobody_who_plays_and_keep_proven_addresses(self):
         def call(path, body, token=""):
             return request(self.host + path, body, token)
@@ -334,7 +375,8 @@ class Intruders(ServerTest):
             answers.add(call("/auth/send-reset", {"email": email}))
             seconds.setdefault(email, []).append(time.perf_counter() - began)
         self.assertEqual(answers, {(200, '{"sent":true}')})
-        self.assertEqual(len(list((self.folder / "server/outbox").iterdir())), 1)
+        self.assertEqual({letter.read_text().split()[1] for letter in (self.folder / "server/outbox").iterdir()},
+                         {"wren@example.com"})
         # Nor from how long the answer takes: a letter is written in a few milliseconds, and every answer waits
         # for the same 40 ms. The quickest of each is the least disturbed by a busy machine.
         known, unknown = (min(each) for each in seconds.values())

@@ -30,9 +30,10 @@ const Table logins(
     "uid TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE, PRIMARY KEY (providerId, name))");
 // When each wrong password of the last day was given for the address, and by which source.
 const Table wrongPasswords("passwordGuesses (name TEXT, source TEXT, at INTEGER)");
-// The installs that have proven the account: by its password, by creating it, or by a reset that they asked
-// for. `install` is the digest of their `DeviceService::SignInProof`. The install that asked for each
-// password-reset link, which the link proves once it is used. `token` is the link's digest.
+// The installs that have proven the account: by its password, by creating it, or by a reset link that they
+// followed. `install` is the digest of their `DeviceService::SignInProof`. The install that asked for each
+// password-reset link; `token` is the link's digest. Anyone may ask for a link for any address, so asking
+// proves nothing by itself: see `ProvenByReset`.
 const Table resetInstalls("resetInstalls (token TEXT PRIMARY KEY, install TEXT)");
 const Table provenInstalls(
     "provenInstalls (uid TEXT REFERENCES accounts ON DELETE CASCADE, install TEXT, PRIMARY KEY (uid, "
@@ -161,6 +162,26 @@ struct Login {
     Json stored;
 };
 
+/// The install that a followed reset link proves. Whoever follows it holds the mailbox, so the install that
+/// it names (the phone that is to sign in) is the one. A link followed without naming one proves the install
+/// that asked for it only while no other install asked for a link to the same account: a stranger who asks
+/// too, with an install of their own, would otherwise have the owner prove it.
+std::string ProvenByReset(ServerRequest& request, const std::string& uid, const std::string& code) {
+    if (const auto named = request.fields.find("install"); named != request.fields.end()) {
+        return named->second.empty() ? "" : Tokens::Digest(named->second);
+    }
+    const Json askers = request.database.First(
+        "SELECT count(DISTINCT install) AS count, max(install) AS install FROM resetInstalls JOIN tokens ON "
+        "digest = token WHERE subject = ? AND expires > ?",
+        {uid, request.unixSeconds});
+    const Json asked =
+        request.database.First("SELECT install FROM resetInstalls WHERE token = ?", {Tokens::Digest(code)});
+    if (askers["count"].AsInt64() != 1 || asked.IsNull()) {
+        return "";
+    }
+    return asked["install"].AsText();
+}
+
 std::string NewAccount(ServerRequest& request, const std::string& displayName) {
     const std::string uid = Tokens::NewId();
     request.database.Run("INSERT INTO accounts VALUES (?, ?)", {uid, displayName});
@@ -274,10 +295,14 @@ const Route sendReset("POST", "/auth/send-reset", [](ServerRequest& request) {
     request.database.Run("INSERT INTO resetInstalls VALUES (?, ?)", {Tokens::Digest(code), InstallOf(body)});
     const std::string mail = fmt::format("To: {}\nSubject: Choose a new password\n\n{}/auth/reset?code={}\n",
                                          email, request.origin, code);
-    answer.body = Json::Object({{"sent", outbox.Post(uid + ".eml", mail)}}).Dump();
+    // A letter of its own for each link, so that a stranger who asks again for the address never replaces
+    // the one that its owner is about to follow. The outbox bounds how many there are.
+    const std::string letter = fmt::format("{}-{}.eml", uid, Tokens::Digest(code).substr(0, 16));
+    answer.body = Json::Object({{"sent", outbox.Post(letter, mail)}}).Dump();
     return answer;
 });
 
+// The form posts to the link itself, with the install that the link may name (`&install=`).
 const Route resetForm("GET", "/auth/reset", [](ServerRequest& request) {
     Tokens::passwordReset.SubjectOf(request, request.Field("code"));
     return ServerReply("text/html",
@@ -288,6 +313,7 @@ const Route resetForm("GET", "/auth/reset", [](ServerRequest& request) {
 const Route reset("POST", "/auth/reset", Route::Pace::Slow, [](ServerRequest& request) {
     const std::string& code = request.Field("code");
     const std::string uid = Tokens::passwordReset.SubjectOf(request, code);
+    const std::string proven = ProvenByReset(request, uid, code);
     request.database.Run("UPDATE logins SET passwordHash = ? WHERE uid = ? AND providerId = ?",
                          {HashPassword(request.Field("password")), uid, ProviderId::password});
     // Whoever knew the old password is signed out, and the link works only once.
@@ -296,12 +322,11 @@ const Route reset("POST", "/auth/reset", Route::Pace::Slow, [](ServerRequest& re
         "DELETE FROM passwordGuesses WHERE name IN (SELECT name FROM logins WHERE uid = ? AND providerId = "
         "?)",
         {uid, ProviderId::password});
-    // The install that asked for the link has proven the account, so that a stranger's guessing no longer
-    // holds it back: a new phone gets its cloud save back.
-    const Json asked =
-        request.database.First("SELECT install FROM resetInstalls WHERE token = ?", {Tokens::Digest(code)});
-    AddProvenInstall(request.database, uid, asked.IsNull() ? "" : asked["install"].AsText());
-    request.database.Run("DELETE FROM resetInstalls WHERE token = ?", {Tokens::Digest(code)});
+    // The install that followed the link has proven the account, so that a stranger's guessing no longer
+    // holds it back: a new phone gets its cloud save back. Every other link to the account died with the
+    // tokens above.
+    AddProvenInstall(request.database, uid, proven);
+    request.database.Run("DELETE FROM resetInstalls WHERE token NOT IN (SELECT digest FROM tokens)");
     return ServerReply("text/plain", "Your password has been changed.");
 });
 
