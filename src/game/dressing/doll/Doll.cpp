@@ -158,8 +158,11 @@ void Doll::PoseLimbs(const View& view, bool isBack) const {
 
 // A face changes with every blink, so its parts are switched by their sprites: a drawable switched on or off
 // costs the drawing order far less than a node that comes or goes.
-void Doll::ShowExpression() const {
+void Doll::ShowExpression() {
     const std::string_view shownEyes = eyes.empty() && blink ? std::string_view("Shut") : eyes;
+    if (shownFace == Face{std::string(shownEyes), mouth, front.head->TreeStamp()}) {
+        return;
+    }
     for (const auto& part : front.head->OwnedChildren()) {
         const std::string_view name = part->Name();
         for (const auto& [feature, shown] :
@@ -172,6 +175,8 @@ void Doll::ShowExpression() const {
             }
         }
     }
+    // Read after the switching, in case switching a part counts as a change to the tree.
+    shownFace = Face{std::string(shownEyes), mouth, front.head->TreeStamp()};
 }
 
 } // namespace trovelle

@@ -41,7 +41,7 @@ private:
     void PoseLimbs(const View& view, bool isBack) const;
     void LayHeadOnPillow(const View& view) const;
     Ref<Node> FindPillow() const;
-    void ShowExpression() const;
+    void ShowExpression();
     bool IsSeated() const;
 
     /// Sit, Stand, Lie, or Any to leave it to DressCharacter::SetPosse.
@@ -68,6 +68,15 @@ private:
     Ref<Node> shadow;
     View front;
     View back;
+    /// The face last shown, and the head's tree stamp then: a clip writes the strings every frame, and the
+    /// face's parts are switched again only when it changes.
+    struct Face {
+        std::string eyes;
+        std::string mouth;
+        uint64_t headStamp = 0;
+        bool operator==(const Face&) const = default;
+    };
+    std::optional<Face> shownFace;
 
     DESCRIBED(Doll);
 };

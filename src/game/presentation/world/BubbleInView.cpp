@@ -12,6 +12,8 @@
 #include "game/presentation/world/StaysInView.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
 
+#include <cstring>
+
 namespace trovelle {
 namespace {
 
@@ -30,35 +32,56 @@ engine::Bounds Joined(const std::optional<engine::Bounds>& a, const engine::Boun
     return a ? engine::Bounds{glm::min(a->min, b.min), glm::max(a->max, b.max)} : b;
 }
 
-/// The HUD's buttons on the screen, looked for once a frame for all the bubbles in sight.
-const std::vector<engine::Bounds>& HudAreas(const MainHudController& hud) {
+/// The HUD's buttons as the bubbles keep clear of them.
+struct HudLayout {
+    std::vector<engine::Bounds> areas;
+    /// Another whenever the areas change.
+    uint64_t version = 0;
+};
+
+/// Of the areas, those that no other holds: a word or an icon on a button is kept clear of with the button,
+/// since each edge more is many more ways to try.
+std::vector<engine::Bounds> Outermost(const std::vector<engine::Bounds>& all) {
+    const auto within = [](const engine::Bounds& inner, const engine::Bounds& outer) {
+        return outer.min.x <= inner.min.x && outer.min.y <= inner.min.y && inner.max.x <= outer.max.x &&
+               inner.max.y <= outer.max.y;
+    };
+    std::vector<engine::Bounds> outermost;
+    for (size_t index = 0; index < all.size(); ++index) {
+        bool held = false;
+        for (size_t other = 0; other < all.size() && !held; ++other) {
+            held = other != index && within(all[index], all[other]) &&
+                   (!within(all[other], all[index]) || other < index);
+        }
+        if (!held) {
+            outermost.push_back(all[index]);
+        }
+    }
+    return outermost;
+}
+
+/// The HUD's buttons on the screen, looked for once a frame for all the bubbles in sight. Which of them hold
+/// the others is worked out again only when the HUD has moved, since that costs as much as all the bubbles'
+/// other work together; each time it is, the layout is given a new version.
+const HudLayout& HudAreas(const MainHudController& hud) {
     static const MainHudController* seenHud = nullptr;
     static int64_t seenFrame = -1;
-    static std::vector<engine::Bounds> areas;
+    static std::vector<engine::Bounds> seenAll;
+    static HudLayout layout;
     if (seenHud != &hud || seenFrame != engine::Time::Frame()) {
         seenHud = &hud;
         seenFrame = engine::Time::Frame();
-        areas.clear();
-        const std::vector<engine::Bounds> all =
-            hud.IsShown() ? hud.CoveredAreas() : std::vector<engine::Bounds>{};
-        // A word or an icon on a button is kept clear of with the button: each edge more is many more ways
-        // to try.
-        const auto within = [](const engine::Bounds& inner, const engine::Bounds& outer) {
-            return outer.min.x <= inner.min.x && outer.min.y <= inner.min.y && inner.max.x <= outer.max.x &&
-                   inner.max.y <= outer.max.y;
-        };
-        for (size_t index = 0; index < all.size(); ++index) {
-            bool held = false;
-            for (size_t other = 0; other < all.size() && !held; ++other) {
-                held = other != index && within(all[index], all[other]) &&
-                       (!within(all[other], all[index]) || other < index);
-            }
-            if (!held) {
-                areas.push_back(all[index]);
-            }
+        std::vector<engine::Bounds> all = hud.IsShown() ? hud.CoveredAreas() : std::vector<engine::Bounds>{};
+        // Compared as bytes: an area whose bytes differ but not its value only costs a search.
+        const bool same = all.size() == seenAll.size() &&
+                          std::memcmp(all.data(), seenAll.data(), all.size() * sizeof(engine::Bounds)) == 0;
+        if (!same || layout.version == 0) {
+            layout.areas = Outermost(all);
+            ++layout.version;
+            seenAll = std::move(all);
         }
     }
-    return areas;
+    return layout;
 }
 
 /// The shortest way that takes the box wholly off the screen, in pixels; none when it is off already or shows
@@ -117,9 +140,10 @@ void BubbleInView::LateUpdate() {
     const engine::Bounds box =
         Spanning(camera->WorldToScreen(atHome->min), camera->WorldToScreen(atHome->max));
     const engine::Bounds screen{Vec2(0), Vec2(engine::Screen::Size())};
-    const std::optional<engine::Bounds> reach = Reach(box, screen, *camera);
+    const std::optional<engine::Bounds> under = OwnerOnScreen(*camera);
+    const std::optional<engine::Bounds> reach = Reach(box, screen, under);
     const float unitsPerPixel = 2 * camera->OrthographicSize() / engine::Screen::Height();
-    if (!box.Overlaps(screen) && !OwnerShows(box, screen, *camera)) {
+    if (!box.Overlaps(screen) && !OwnerShows(box, screen, under)) {
         MoveBy(Vec2(0));
         return;
     }
@@ -129,19 +153,36 @@ void BubbleInView::LateUpdate() {
         MoveBy(OutOfScreen(box, screen) * unitsPerPixel);
         return;
     }
-    MoveBy(WayOut(box, Obstacles(*hud, *camera), *reach, *camera) * unitsPerPixel);
+    const HudLayout& layout = HudAreas(*hud);
+    std::vector<engine::Bounds> others = OtherBubbles(*camera);
+    // The way out is the same while nothing it is judged by moves, as in most frames.
+    if (!judged || judged->box != box || judged->reach != *reach || judged->under != under ||
+        judged->hudVersion != layout.version || judged->others != others) {
+        std::vector<engine::Bounds> obstacles = layout.areas;
+        obstacles.insert(obstacles.end(), others.begin(), others.end());
+        const Vec2 way = WayOut(box, obstacles, *reach, under);
+        judged = Judged{box, *reach, under, layout.version, std::move(others), way};
+    }
+    MoveBy(judged->way * unitsPerPixel);
+}
+
+std::optional<engine::Bounds> BubbleInView::OwnerOnScreen(const engine::Camera& camera) const {
+    if (!owner) {
+        return std::nullopt;
+    }
+    const engine::Bounds world = owner->WorldBounds();
+    return Spanning(camera.WorldToScreen(world.min), camera.WorldToScreen(world.max));
 }
 
 // Pulled in all the way, the bubble of a gift that is mostly off the screen would float far from it: it comes
 // in only while enough of what it belongs to shows, and no farther than to touch that.
 std::optional<engine::Bounds> BubbleInView::Reach(const engine::Bounds& box, const engine::Bounds& screen,
-                                                  const engine::Camera& camera) const {
+                                                  const std::optional<engine::Bounds>& owned) const {
     // A bubble over something large stands anywhere over the part that shows.
-    if (!owner || whileOwnerShows) {
+    if (!owned || whileOwnerShows) {
         return screen;
     }
-    const engine::Bounds world = owner->WorldBounds();
-    const engine::Bounds under = Spanning(camera.WorldToScreen(world.min), camera.WorldToScreen(world.max));
+    const engine::Bounds& under = *owned;
     const engine::Bounds seen{glm::max(under.min, screen.min), glm::min(under.max, screen.max)};
     // Half of it, or a bubble's breadth of something large, tells the player what the bubble is over.
     const Vec2 needed = glm::min(under.Size() * 0.5f, box.Size());
@@ -156,19 +197,17 @@ std::optional<engine::Bounds> BubbleInView::Reach(const engine::Bounds& box, con
 
 // A bubble over something large, such as a terrace, is wanted wherever enough of that shows to be told.
 bool BubbleInView::OwnerShows(const engine::Bounds& box, const engine::Bounds& screen,
-                              const engine::Camera& camera) const {
-    if (!whileOwnerShows || !owner) {
+                              const std::optional<engine::Bounds>& owned) const {
+    if (!whileOwnerShows || !owned) {
         return false;
     }
-    const engine::Bounds world = owner->WorldBounds();
-    const engine::Bounds under = Spanning(camera.WorldToScreen(world.min), camera.WorldToScreen(world.max));
+    const engine::Bounds& under = *owned;
     const Vec2 shown = glm::min(under.max, screen.max) - glm::max(under.min, screen.min);
     return glm::all(glm::greaterThanEqual(shown, box.Size()));
 }
 
-std::vector<engine::Bounds> BubbleInView::Obstacles(const MainHudController& hud,
-                                                    const engine::Camera& camera) {
-    std::vector<engine::Bounds> areas = HudAreas(hud);
+std::vector<engine::Bounds> BubbleInView::OtherBubbles(const engine::Camera& camera) {
+    std::vector<engine::Bounds> areas;
     if (!keepsOffBubbles) {
         return areas;
     }
@@ -191,14 +230,13 @@ std::optional<engine::Bounds> BubbleInView::OnScreen(const engine::Camera& camer
 }
 
 Vec2 BubbleInView::WayOut(const engine::Bounds& box, const std::vector<engine::Bounds>& hud,
-                          const engine::Bounds& screen, const engine::Camera& camera) const {
+                          const engine::Bounds& screen, const std::optional<engine::Bounds>& owned) {
     const Vec2 way = StaysInView::WayOut(box, hud, screen);
-    if (way == Vec2(0) || !owner) {
+    if (way == Vec2(0) || !owned) {
         return way;
     }
     // What it belongs to counts only where the bubble stands clear of it unmoved, as a neighbour's does.
-    const engine::Bounds world = owner->WorldBounds();
-    const engine::Bounds under = Spanning(camera.WorldToScreen(world.min), camera.WorldToScreen(world.max));
+    const engine::Bounds& under = *owned;
     const auto apart = [](const engine::Bounds& a, const engine::Bounds& b) {
         return a.max.x <= b.min.x || b.max.x <= a.min.x || a.max.y <= b.min.y || b.max.y <= a.min.y;
     };

@@ -9,8 +9,6 @@ class Collider;
 
 namespace trovelle {
 
-class MainHudController;
-
 /// Keeps a bubble of the world that the player must see or tap, such as the one over a piece that is ready to
 /// be unlocked, a neighbour's or the gift's, where the player can: out from under the HUD and within the
 /// screen. It judges where it is by its collider when it has one, else by what it draws at the scale it was
@@ -29,19 +27,21 @@ private:
     std::optional<engine::Bounds> AtHome();
     /// Where it stands now, in pixels; none while it has nothing to judge by.
     std::optional<engine::Bounds> OnScreen(const engine::Camera& camera);
-    /// The HUD's buttons, and the other bubbles in sight if it keeps off them.
-    std::vector<engine::Bounds> Obstacles(const MainHudController& hud, const engine::Camera& camera);
+    /// The other bubbles in sight, if it keeps off them.
+    std::vector<engine::Bounds> OtherBubbles(const engine::Camera& camera);
     /// What it and the nodes below it draw, in its own space; none while it is scaled to nothing.
     std::optional<engine::Bounds> Outline();
     bool OwnerShows(const engine::Bounds& box, const engine::Bounds& screen,
-                    const engine::Camera& camera) const;
+                    const std::optional<engine::Bounds>& owned) const;
     /// Where on the screen it may go: no farther from the part of its owner that the screen shows than to
     /// touch it, unless it stands farther unmoved; none while too little of its owner shows to tell what it
     /// is.
     std::optional<engine::Bounds> Reach(const engine::Bounds& box, const engine::Bounds& screen,
-                                        const engine::Camera& camera) const;
-    Vec2 WayOut(const engine::Bounds& box, const std::vector<engine::Bounds>& hud,
-                const engine::Bounds& screen, const engine::Camera& camera) const;
+                                        const std::optional<engine::Bounds>& owned) const;
+    /// Where what it belongs to lies on the screen; none without an owner.
+    std::optional<engine::Bounds> OwnerOnScreen(const engine::Camera& camera) const;
+    static Vec2 WayOut(const engine::Bounds& box, const std::vector<engine::Bounds>& hud,
+                       const engine::Bounds& screen, const std::optional<engine::Bounds>& owned);
     void MoveBy(Vec2 worldShift);
 
     bool keepsOffBubbles = false;
@@ -58,6 +58,17 @@ private:
     std::optional<engine::Bounds> outline;
     /// The tree stamp of the node when its outline was found.
     uint64_t outlinedAt = 0;
+
+    /// The way out last worked out, and all that it was worked out from.
+    struct Judged {
+        engine::Bounds box;
+        engine::Bounds reach;
+        std::optional<engine::Bounds> under;
+        uint64_t hudVersion = 0;
+        std::vector<engine::Bounds> others;
+        Vec2 way{0};
+    };
+    std::optional<Judged> judged;
 
     DESCRIBED(BubbleInView);
 };

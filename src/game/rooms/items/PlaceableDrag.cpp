@@ -47,9 +47,11 @@ Ref<Item> Item::Dragged() {
 }
 
 void Item::Update() {
-    if (IsDragging() && Input::TouchCount() == 0) {
+    // Asked once: every piece in the zone asks each frame.
+    const bool dragging = IsDragging();
+    if (dragging && Input::TouchCount() == 0) {
         EndDrag();
-    } else if (IsDragging()) {
+    } else if (dragging) {
         DragStep();
     } else if (press) {
         CountPress();
