@@ -187,6 +187,8 @@ class Cloud(ServerTest):
             # A value that could not be read would be set aside, and lost, at the next start.
             ("coins that are no number", lambda each: each | {"value": "lots"} if each["value"] == "4321" else each,
              "The cloud save is damaged*"),
+            ("coins owed", lambda each: each | {"value": "-500"} if each["value"] == "4321" else each,
+             "The cloud save is damaged*"),
         ]:
             with self.subTest(name):
                 self.play("second", *start, CONFLICT, "tap Conflict/Cloud/Keep", f'until visible "{refusal}"',

@@ -129,6 +129,23 @@ class Trust(ServerTest):
                   host=host)
         self.assertIn(f"{most} SoftCurrency01 added to {most} would make {2 * most}", self.logs)
 
+    def test_no_code_nor_cheat_leaves_the_coins_below_nothing(self):
+        def taking(path):
+            """The server's own cheat that sets the coins, turned into one that takes 100 of them."""
+            if not path.startswith("/api/v2/cheats/game/redeem/%C3%B1take"):
+                return None
+            answer = json.loads(request(self.host + "/api/v2/cheats/game/redeem/%C3%B1setcoins?params=100", None)[1])
+            cheat = json.loads(answer["bundle"]["json"])
+            cheat["Variables"][0]["operation"] = 3
+            answer["bundle"]["json"] = json.dumps(cheat)
+            return 200, json.dumps(answer)
+
+        self.play("adult", HOME, f"set var {COINS} 5", *CODES, "type ñTake", "tap Redeem", f"until var {COINS} = 0",
+                  *AGAIN, f"set var {COINS} 5", "type ñSetCoins -5", "tap Redeem", f"until var {COINS} = 0", "wait 4",
+                  "restart", LOADED, f"expect var {COINS} = 0", host=self.misbehaving_host(taking))
+        self.assertIn(f"{COINS} is a count, which cannot be -95; 0 is kept", self.logs)
+        self.assertIn(f"{COINS} is a count, which cannot be -5; 0 is kept", self.logs)
+
     def test_junk_of_megabytes_reaches_the_log_in_part(self):
         junk = "<" * (8 << 20)
         host = self.misbehaving_host(lambda path: (200, junk) if path == "/api/claimV2/" else None)

@@ -159,6 +159,33 @@ TEST(SaveManager, Operations) {
     EXPECT_ANY_THROW(SaveManager::ApplyOperation(Sample("Count"), {"", "0", Division}));
 }
 
+TEST(SaveManager, ACountNeverGoesBelowNothing) {
+    using enum VarOperations;
+    VariableBase& stock = Sample("Stock");
+    const std::tuple<VarOperations, const char*, const char*> cases[] = {
+        {Assign, "-5", "0"},   {Subtraction, "100", "0"}, {Negation, "", "0"},
+        {Addition, "-2", "1"}, {Assign, "12", "12"},
+    };
+    for (const auto& [operation, operand, after] : cases) {
+        stock.SetValueText("3");
+        SaveManager::OperationsOnVariables list{{{stock.StringIdVariable(), operand, operation}}};
+        SaveManager::JSONAssimilation(engine::ToJson(list));
+        EXPECT_EQ(stock.Value(), after) << engine::EnumName(operation) << " " << operand;
+    }
+    SaveManager::SetPersistentVariable("Sample:Stock", -1);
+    EXPECT_EQ(stock.Value(), "0");
+
+    // A save or a cloud copy that owes some is not taken as it is.
+    const std::string owing =
+        fmt::format(R"([{{"value":"-500","IdVariable":"{}"}}])", stock.StringIdVariable());
+    EXPECT_FALSE(SaveManager::RestoreBackup(owing));
+    EXPECT_EQ(stock.Value(), "0");
+    Preferences::SetString("CollectionN", owing);
+    SaveManager::RestartCollection();
+    EXPECT_EQ(stock.Value(), "3");
+    EXPECT_EQ(Preferences::GetString("Unreadable_Sample:Stock"), "-500");
+}
+
 TEST(SaveManager, AnOldSaveIsOnDiskInTheNewLayoutBeforeItsKeyGoes) {
     support::Provide("SaveManager/Collections", R"({"DataBase": {"m_keys": ["A"], "m_values": [{"Collection":
         {"m_keys": ["x"], "m_values": [{"idData": "00000000-0000-4000-8000-000000000001"}]}}]}})");

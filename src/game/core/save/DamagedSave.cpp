@@ -9,12 +9,17 @@ namespace {
 /// Never found inside a value, whose quotes are escaped.
 constexpr std::string_view entryStart = R"({"value":)";
 
-/// Throws when the text is not of that type.
-void RequireReadable(const std::string& text, VariableType type) {
+/// Throws when the text is not of the variable's type, or is a count below nothing: a save that owes coins
+/// was written wrongly or by someone else, so the value is set aside like any other that cannot be read.
+void RequireReadable(const std::string& text, const VariableBase& variable) {
+    const VariableType type = variable.IdType();
     if (type != VariableType::Null) {
         PersistentTypeData::Convert(text, VariableType::String, type);
     } else if (!engine::IsBlank(text)) {
         engine::Json::Parse(text);
+    }
+    if (const auto number = engine::ParseInt(text); variable.IsCount() && number && *number < 0) {
+        throw std::range_error(fmt::format("a count cannot be {}", text));
     }
 }
 
@@ -43,7 +48,7 @@ void SetAsideUnreadableValues(const SaveController& declarations, std::vector<Us
             continue;
         }
         try {
-            RequireReadable(*value, variable->IdType());
+            RequireReadable(*value, *variable);
         } catch (const std::exception& error) {
             SaveManager::KeepUnreadable(variable->FullPath(), *value, error.what());
             value.reset();
@@ -58,7 +63,7 @@ void RequireReadableValues(const SaveController& declarations, const std::vector
             continue;
         }
         try {
-            RequireReadable(*value, variable->IdType());
+            RequireReadable(*value, *variable);
         } catch (const std::exception& error) {
             throw engine::JsonError(fmt::format("{}: {}", variable->FullPath(), error.what()));
         }

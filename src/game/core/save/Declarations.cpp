@@ -55,6 +55,8 @@ VariableRev ReadDeclaration(std::string collection, std::string name, const Json
             declaration.idVariable = ReadId(value);
         } else if (key == "description") {
             declaration.description = value.AsText();
+        } else if (key == "count") {
+            declaration.count = value.AsBool();
         } else if (key != "type" && key != "default") {
             throw engine::JsonError(fmt::format("a variable has no \"{}\"", key));
         }
@@ -62,6 +64,9 @@ VariableRev ReadDeclaration(std::string collection, std::string name, const Json
     declaration.typeData = fields.Find("type") ? engine::ReadJson<VariableType>(fields["type"])
                                                : TypeOfDefault(fields["default"]);
     declaration.defValueString = DefaultText(fields["default"], declaration.typeData);
+    if (declaration.count && declaration.typeData != VariableType::Int) {
+        throw engine::JsonError("only an \"Int\" is a \"count\"");
+    }
     return declaration;
 }
 

@@ -34,6 +34,12 @@ const std::string& VariableBase::ValueInPlace() const {
 }
 
 void VariableBase::SetValueText(std::string text) {
+    // Every write of a saved value comes here (a grant, a price, a code, a cheat's operation, the QA menu),
+    // so that none of them can leave the player owing coins, which would be saved and shown.
+    if (const auto number = engine::ParseInt(text); IsCount() && number && *number < 0) {
+        Log::Warning("{} is a count, which cannot be {}; 0 is kept", FullPath(), text);
+        text = "0";
+    }
     SaveManager::SaveScritableFile().SetVariableValue(IdVariable(), std::move(text));
     ChangeVariableEvent.Raise();
 }

@@ -31,7 +31,9 @@ public:
     std::string Value() const;
     /// The same without a copy, good until the save is next written.
     const std::string& ValueInPlace() const;
-    /// Stores the text as it stands, whatever the variable's type.
+    /// Whether it holds an amount, which is never below nothing.
+    bool IsCount() const { return declaration.count; }
+    /// Stores the text as it stands, whatever the variable's type; but a count below nothing is stored as 0.
     void SetValueText(std::string text);
 
     /// Throws when the text is not a T.

@@ -19,6 +19,8 @@ struct VariableRev {
     std::string description;
     /// When empty, it is derived from the two names.
     engine::Guid idVariable;
+    /// An amount that the player holds, such as coins: never below nothing, whoever writes it.
+    bool count = false;
 
     /// The GUID of a variable that fixes none. Saves hold these, so this must never change.
     static engine::Guid DerivedId(std::string_view collectionName, std::string_view variableName);
