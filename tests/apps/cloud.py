@@ -147,10 +147,10 @@ class Cloud(ServerTest):
                       file=sys.stderr)
                 self.assertLess(float(update), READING_MILLISECONDS)
 
-        # The promotions' configuration, which each start asks for once the one it keeps is old. A start has
-        # frames of 50 ms of its own, and the configuration is still kept among the preferences on a frame.
+        # The promotions' configuration, which each start asks for once the one it keeps is old: one that is read
+        # through and found unusable. A start has frames of 50 ms of its own.
         padding = "x" * (60 << 20)
-        config = json.dumps({"data": {"application": {"crossSale": []}, "cdnUrl": padding}})
+        config = json.dumps({"data": {"application": {"crossSale": "none"}, "cdnUrl": padding}})
 
         def promotions(operation):
             if operation == "/graphql":
@@ -160,7 +160,7 @@ class Cloud(ServerTest):
                              "stats 8", host=self.misbehaving_host(promotions), live=True)
         update, drawing = re.findall(r"^(?:update|all drawing) ms .* worst +([\d.]+)$", measured, re.M)
         print(f"60 MB promotions, worst frame: {update} ms to update, {drawing} ms to draw", file=sys.stderr)
-        self.assertLess(float(update), 10 * READING_MILLISECONDS)
+        self.assertLess(float(update), 5 * READING_MILLISECONDS)
 
     def test_a_cloud_copy_is_kept_whole_or_not_at_all(self):
         self.upload_a_house()
