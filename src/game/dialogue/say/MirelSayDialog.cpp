@@ -22,6 +22,7 @@ constexpr std::string_view restingState = "Idle-neutral";
 DESCRIBE(MirelSayDialog, ZeltSayDialog) {
     type.Field("dressCharacter", &MirelSayDialog::dressCharacter).Required();
     type.Field("halo", &MirelSayDialog::halo).Required();
+    type.Field("backdrop", &MirelSayDialog::backdrop).Required();
     type.Field("itemDisplay", &MirelSayDialog::itemDisplay).Required();
     type.Field("itemContainer", &MirelSayDialog::itemContainer).Required();
     type.Field("cluePicture", &MirelSayDialog::cluePicture).Required();
@@ -46,7 +47,7 @@ void MirelSayDialog::Say(engine::SpokenLine line) {
 void MirelSayDialog::SetCharacter(Ref<engine::Character> character) {
     ZeltSayDialog::SetCharacter(character);
     dressCharacter->SetActive(false);
-    halo->SetActive(false);
+    ShowSpeaker(false);
     HideItem();
     ToggleCluePictrue(false);
 }
@@ -61,7 +62,7 @@ void MirelSayDialog::ShowNameColor(Color color) {
 
 void MirelSayDialog::SetupDressCharacter(const std::string& neighborID, Ref<DressVisualData> look) {
     SetCharacterImage(nullptr);
-    halo->SetActive(true);
+    ShowSpeaker(true);
     dressCharacter->SetActive(true);
     if (std::exchange(neighbordID, neighborID) == neighborID) {
         return;
@@ -80,9 +81,14 @@ void MirelSayDialog::SetUpPrersonalization(const DressVisualPersonalization& per
 }
 
 void MirelSayDialog::SetPetCharacter(const PetData& pet) {
-    halo->SetActive(true);
+    ShowSpeaker(true);
     dressCharacter->SetActive(false);
     SetCharacterImage(pet.PetIcon());
+}
+
+void MirelSayDialog::ShowSpeaker(bool shown) {
+    halo->SetActive(shown);
+    backdrop->SetActive(shown);
 }
 
 Ref<engine::Animator> MirelSayDialog::CharacterAnim() const {

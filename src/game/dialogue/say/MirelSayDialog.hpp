@@ -33,11 +33,15 @@ private:
     void OnDisable() override { isActive = false; }
     void ShowNameColor(Color color) override;
     void StopTalking();
+    void ShowSpeaker(bool shown);
     Ref<engine::Animator> CharacterAnim() const;
 
     Ref<DressCharacter> dressCharacter;
     /// The disc behind the speaker.
     Ref<engine::Image> halo;
+    /// A soft light behind the speaker, under the plate, that hides whatever of the world lies where the
+    /// figure's head rises above the disc: a lamp or a roof there reads as part of the speaker.
+    Ref<Node> backdrop;
     Ref<ItemUnlockDisplay> itemDisplay;
     Ref<Node> itemContainer;
     Ref<Node> cluePicture;
