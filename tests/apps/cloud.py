@@ -353,7 +353,7 @@ class Cloud(ServerTest):
             (call("/games/read", {"name": "x"}, wrens), (401, "InvalidToken")),
             (graphql(wrens, "UpdateUser", payload={"raw": 1}), (400, "The request is malformed")),
             (graphql(wrens, "DropEverything"), (400, "There is no such operation")),
-            (call("/auth/sign-in", b"[" * 100000), (400, "The request is malformed")),
+            (call("/auth/sign-in", b"[" * 60000), (400, "The request is malformed")),
             (call("/auth/register", credential("WREN@example.com")), (400, "EmailAlreadyInUse")),
             (call("/auth/register", credential("Wren <a@example.com>")), (400, "InvalidEmail")),
             (call("/auth/register", credential("new@example.com", "short")), (400, "WeakPassword")),

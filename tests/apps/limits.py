@@ -155,8 +155,10 @@ class Limits(ServerTest):
         self.assertEqual(stored, [1] * 96 + [0] * 4)
 
         # Fields longer than any device needs, and more topics than the game has.
-        for too_long in [registration("device0", "a" * MEGABYTE), {**registration("device0"), "mailAddress": "a" * 300}]:
-            self.assertEqual(self.cheats("/devices", too_long, tester)[1]["success"], 0)
+        # A registration's form is small, so a body of a megabyte is refused before it is read.
+        self.assertEqual(self.cheats("/devices", registration("device0", "a" * MEGABYTE), tester)[0], 413)
+        too_long = {**registration("device0"), "mailAddress": "a" * 300}
+        self.assertEqual(self.cheats("/devices", too_long, tester)[1]["success"], 0)
         self.assertEqual(self.stored("SELECT max(length(description)), max(length(email)) FROM testers"), [(7, 4)])
         topics = {"deviceId": "d", "key": "k", "token": "t", "topics": [f"topic{n}" for n in range(1000)]}
         self.assertEqual(request(self.host + "/devices/news", topics)[0], 400)
@@ -167,13 +169,88 @@ class Limits(ServerTest):
                    for n in range(6)]
         self.assertEqual(written, [200] * 4 + [507] * 2)
 
-        # Registrations from installs made up one after another: the letters stop at a few hundred.
-        statuses = [self.cheats("/devices", registration(f"fresh{number}"), proof_of(f"fresh{number}"))
-                    for number in range(300)]
+
+    def test_made_up_registrations_lock_nobody_out_of_a_letter(self):
+        credential = {"providerId": "password", "email": "wren@example.com", "secret": "marmalade", "displayName": ""}
+        self.assertEqual(request(self.host + "/auth/register", credential)[0], 200)
+        # Registrations from installs made up one after another, far more than the outbox keeps.
+        statuses = {self.cheats("/devices", registration(f"fresh{number}"), proof_of(f"fresh{number}"))[0]
+                    for number in range(600)}
+        self.assertEqual(statuses, {200})
         self.assertEqual(len(self.letters()), 256)
-        self.assertEqual(statuses[-1], (507, {"errors": [
-            {"message": "Too many letters are waiting to be read; try again within the hour"}]}))
+        # Those whose letters made way are forgotten with them.
         self.assertEqual(self.stored("SELECT count(*) FROM testers"), [(256,)])
+        # The player's reset and a real tester's key still come, and the key works.
+        self.assertEqual(request(self.host + "/auth/send-reset", {"email": "wren@example.com"}), (200, '{"sent":true}'))
+        [mail] = (self.folder / "server/outbox").glob("*.eml")
+        self.assertIn("/auth/reset?code=", mail.read_text())
+        robin = proof_of("robin")
+        self.assertEqual(self.cheats("/devices", registration("robin"), robin)[1]["success"], 1)
+        letter = self.folder / f"server/outbox/tester-{hashlib.sha256(b'robin').hexdigest()[:12]}.txt"
+        verifying = {"deviceUniqueIdentifier": "robin", "bundleName": "x", "key": letter.read_text().split()[-1]}
+        self.assertEqual(self.cheats("/verifyDevice", verifying, robin)[1]["message"], "Verified")
+        self.assertEqual(len(self.letters()), 257)
+
+    def send_whole(self, opening, body):
+        """The status line of the answer to a request sent whole, and the seconds from its last byte."""
+        client = self.connect()
+        try:
+            client.sendall(opening + body)
+        except (BrokenPipeError, ConnectionResetError):
+            pass
+        sent = time.monotonic()
+        try:
+            answer = client.recv(4096).decode(errors="replace")
+        except ConnectionResetError:
+            answer = ""
+        return answer.split("\r\n")[0], time.monotonic() - sent
+
+    def test_a_small_body_costs_no_more_than_its_bytes(self):
+        session = json.loads(request(self.host + "/auth/guest", b"{}")[1])["session"]
+        guest = json.loads(request(self.host + "/auth/token", b"{}", session)[1])["idToken"]
+        zeros = b"[" + b"0," * (8 * MEGABYTE - 1) + b"0]"
+        record = b'{"operationName": "UpdateUser", "variables": {"payload": ' + zeros + b"}}"
+        empty_fields = b"a&" * (8 * MEGABYTE)
+        cases = [
+            # Countless small values to routes that are asked without a token, or with a guest's.
+            ("/graphql", "application/json", "", zeros),
+            ("/auth/sign-in", "application/json", "", zeros),
+            ("/users/graphql", "application/json", f"Authorization: Bearer {guest}", record[:LARGEST_BODY]),
+            # A form of countless empty fields, to a route that reads no form and to one that does.
+            ("/auth/guest", "application/x-www-form-urlencoded", "", empty_fields),
+            ("/api/v2/cheats/game/snapshots", "application/x-www-form-urlencoded", "", empty_fields),
+        ]
+        before = self.memory_kilobytes("VmRSS")
+        for path, kind, authorization, body in cases:
+            with self.subTest(path=path, kind=kind):
+                fields = [f"Content-Type: {kind}", f"Content-Length: {len(body)}"] + [authorization] * bool(authorization)
+                status, seconds = self.send_whole(head(path, *fields), body)
+                self.assertRegex(status, "HTTP/1.1 (400|413)")
+                self.assertLess(seconds, 1)
+        # Today's large requests take a little more than their bytes.
+        self.assertLess(self.memory_kilobytes("VmHWM") - before, 100 * 1024)
+        self.assertEqual(request(self.host + "/auth/guest", b"{}")[0], 200)
+
+    def test_strangers_who_hold_large_bodies_keep_no_cloud_save_out(self):
+        player = json.loads(request(self.host + "/games/sign-in", {"key": "k" * 32, "name": "Wren"})[1])["token"]
+        before = self.memory_kilobytes("VmRSS")
+        # Strangers send large bodies all but their last byte, and wait, sized to leave no room in what the
+        # server shares out.
+        waiting = []
+        for size in [15 * MEGABYTE] * 4 + [4 * MEGABYTE, 364 << 10]:
+            client = self.connect()
+            try:
+                client.sendall(head("/games/write", f"Content-Length: {size}") + b"a" * (size - 1))
+            except (BrokenPipeError, ConnectionResetError):
+                pass
+            waiting.append(client)
+        time.sleep(0.5)
+        # They hold what the server shares out, and yet the player's cloud save goes in, time after time.
+        self.assertGreater(self.memory_kilobytes("VmRSS") - before, 48 * 1024)
+        game = {"name": "save", "data": "a" * (200 << 10), "description": ""}
+        for _ in range(3):
+            self.assertEqual(request(self.host + "/games/write", game, player)[0], 200)
+        self.assertEqual(len(waiting), 6)
 
     def test_clients_who_keep_asking_for_costly_answers_keep_nobody_waiting(self):
         ending = time.monotonic() + 6

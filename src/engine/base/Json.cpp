@@ -120,6 +120,30 @@ Json Json::Parse(std::string_view text) {
     }
 }
 
+Json Json::ParseBounded(std::string_view text, size_t mostValues, int deepest) {
+    size_t values = 0;
+    // Thrown from within the parser, so that it stops where the bound is passed rather than at the end.
+    const auto bound = [&](int depth, LibraryJson::parse_event_t event, LibraryJson&) {
+        if (event == LibraryJson::parse_event_t::value || event == LibraryJson::parse_event_t::object_start ||
+            event == LibraryJson::parse_event_t::array_start) {
+            ++values;
+        }
+        if (values > mostValues) {
+            throw JsonError("holds too many values");
+        }
+        if (depth > deepest) {
+            throw JsonError("nested too deeply");
+        }
+        return true;
+    };
+    try {
+        return FromLibrary(LibraryJson::parse(text, bound, true, true), 0);
+    } catch (const LibraryJson::exception& error) {
+        const std::string_view message = error.what();
+        throw JsonError(std::string(message.substr(message.find("] ") + 2)));
+    }
+}
+
 std::optional<Json> Json::TryParse(std::string_view text) {
     try {
         return Parse(text);

@@ -40,6 +40,9 @@ public:
     /// Throws JsonError, with line and column, on bad text. Comments are allowed.
     static Json Parse(std::string_view text);
     static std::optional<Json> TryParse(std::string_view text);
+    /// As Parse, but refuses text of more values or deeper nesting than these as soon as it gets there, so
+    /// that a stranger's small text never grows into a tree many times its size.
+    static Json ParseBounded(std::string_view text, size_t mostValues, int deepest);
     /// Compact unless an indent is given.
     std::string Dump(int indent = 0) const;
 

@@ -38,7 +38,7 @@ const Route reading("POST", "/games/read", [](ServerRequest& request) {
     return game.IsNull() ? Json::Object({{"data", ""}}) : game;
 });
 
-const Route writing("POST", "/games/write", [](ServerRequest& request) {
+const Route writing("POST", "/games/write", Route::Body::Large, [](ServerRequest& request) {
     const std::string player = Tokens::player.BearerOf(request);
     const Json body = request.JsonBody();
     const Json others = request.database.First(

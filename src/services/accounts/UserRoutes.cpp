@@ -73,7 +73,7 @@ Json Execute(Database& database, const std::string& uid, const std::string& oper
     throw Refusal(400, "There is no such operation");
 }
 
-const Route graphql("POST", "/users/graphql", [](ServerRequest& request) {
+const Route graphql("POST", "/users/graphql", Route::Body::Large, [](ServerRequest& request) {
     // The token alone says whose record it is.
     const std::string uid = Tokens::id.BearerOf(request);
     const Json body = request.JsonBody();

@@ -96,7 +96,7 @@ struct Connection {
     int socket;
     Moment deadline;
     Stage stage = Stage::Reading;
-    RequestReader reader;
+    RequestReader reader{Route::LargestBodyOf};
     std::string reply;
     size_t sent = 0;
     size_t drained = 0;
@@ -310,12 +310,50 @@ private:
         jobsWaiting.notify_one();
     }
 
-    /// Whether the budget that requests share takes what this one now holds.
+    /// Whether the budget that requests share takes what this one now holds. When it is full, whoever holds
+    /// more than this one makes way, the largest first, so that a stranger's large bodies sent almost whole,
+    /// or large replies read slowly, never keep out a smaller request such as the player's cloud save.
     bool Hold(Connection& connection, size_t heldBytes) {
         const size_t shared = heldBytes > smallRequestBytes ? heldBytes - smallRequestBytes : 0;
         sharedBytes = sharedBytes - connection.sharedBytes + shared;
         connection.sharedBytes = shared;
-        return sharedBytes <= sharedBodyBytes;
+        while (sharedBytes > sharedBodyBytes) {
+            Connection* larger = LargestHolderBeyond(connection);
+            if (!larger) {
+                return false;
+            }
+            MakeWayInBudget(*larger);
+        }
+        return true;
+    }
+
+    /// Of those whose share can be taken back, the one that holds most, if it holds more than this one.
+    Connection* LargestHolderBeyond(const Connection& connection) {
+        Connection* largest = nullptr;
+        for (auto& [number, other] : connections) {
+            const bool takenBack =
+                other.stage == Connection::Stage::Reading || other.stage == Connection::Stage::Replying;
+            const size_t most = largest ? largest->sharedBytes : connection.sharedBytes;
+            if (&other != &connection && takenBack && other.sharedBytes > most) {
+                largest = &other;
+            }
+        }
+        return largest;
+    }
+
+    void MakeWayInBudget(Connection& connection) {
+        const bool reading = connection.stage == Connection::Stage::Reading;
+        if (reading) {
+            Log(connection.reader.request, 503);
+        }
+        connection.reader = RequestReader();
+        connection.reply = std::string();
+        Hold(connection, 0);
+        if (reading) {
+            Reply(connection, Refuse(503, "The server is busy; try again shortly"));
+        } else {
+            connection.stage = Connection::Stage::Finished;
+        }
     }
 
     void Reply(Connection& connection, const ServerReply& reply) { Reply(connection, WireOf(reply)); }

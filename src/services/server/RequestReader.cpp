@@ -30,14 +30,25 @@ std::string DecodedPath(std::string_view path) {
     return engine::UrlDecode(engine::Replace(std::string(path), "+", "%2B"));
 }
 
-/// The first of several fields of one name wins, as in a form that repeats one.
+/// The first of several fields of one name wins, as in a form that repeats one. Read in place and only so
+/// far, since a body of a million "&" would otherwise take a string each.
 void ReadQuery(std::string_view text, std::map<std::string, std::string>& fields) {
-    for (const std::string& pair : engine::Split(text, '&', engine::EmptyParts::Remove)) {
+    size_t pairs = 0;
+    while (!text.empty() && pairs < RequestReader::mostFormFields) {
+        const size_t ampersand = text.find('&');
+        const std::string_view pair = text.substr(0, ampersand);
+        text = ampersand == std::string_view::npos ? std::string_view() : text.substr(ampersand + 1);
+        if (pair.empty()) {
+            continue;
+        }
+        ++pairs;
         const size_t equals = pair.find('=');
-        const std::string name = engine::UrlDecode(std::string_view(pair).substr(0, equals));
-        const std::string value =
-            equals == std::string::npos ? "" : engine::UrlDecode(std::string_view(pair).substr(equals + 1));
-        fields.emplace(name, value);
+        std::string name = engine::UrlDecode(pair.substr(0, equals));
+        if (!fields.contains(name)) {
+            fields.emplace(std::move(name), equals == std::string_view::npos
+                                                ? ""
+                                                : engine::UrlDecode(pair.substr(equals + 1)));
+        }
     }
 }
 
@@ -77,7 +88,9 @@ void ReadSections(std::string_view body, const std::string& boundary,
                   std::map<std::string, std::string>& fields) {
     const std::string delimiter = "--" + boundary;
     size_t at = body.find(delimiter);
-    while (!boundary.empty() && at != std::string_view::npos) {
+    for (size_t sections = 0;
+         !boundary.empty() && at != std::string_view::npos && sections < RequestReader::mostFormFields;
+         ++sections) {
         at += delimiter.size();
         if (body.substr(at, lineEnd.size()) != lineEnd) {
             return;
@@ -214,6 +227,8 @@ bool RequestReader::BeginBody() {
     const std::string encoding = engine::ToLower(request.Header("transfer-encoding"));
     const std::string length = request.Header("content-length");
     continueRequested = engine::ToLower(request.Header("expect")) == "100-continue";
+    largestBody =
+        bodyCap ? std::min(bodyCap(request.method, request.path), largestBodyBytes) : largestBodyBytes;
     if (!encoding.empty()) {
         if (!length.empty()) {
             return Refuse(400, "The request states both a length and chunks");
@@ -228,7 +243,7 @@ bool RequestReader::BeginBody() {
     if (!size) {
         return Refuse(400, "The request's length is malformed");
     }
-    if (*size > largestBodyBytes) {
+    if (*size > largestBody) {
         return Refuse(413, "The request is too large");
     }
     bodyLeft = *size;
@@ -260,7 +275,7 @@ bool RequestReader::ReadChunkSize() {
         return Refuse(400, "The request is malformed");
     }
     // Refused before the chunk comes, rather than once it is held.
-    if (*size > largestBodyBytes - request.body.size()) {
+    if (*size > largestBody - request.body.size()) {
         return Refuse(413, "The request is too large");
     }
     unread.erase(0, end + lineEnd.size());

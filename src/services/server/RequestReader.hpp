@@ -27,10 +27,16 @@ struct WireRequest {
 class RequestReader {
 public:
     enum class Progress { Reading, Read, Refused };
+    /// The largest body that a request of this head may have, known once the head is read.
+    using BodyCap = size_t (*)(std::string_view method, std::string_view path);
 
     static constexpr size_t largestHeadBytes = 16 << 10;
     static constexpr size_t mostHeaderLines = 64;
     static constexpr size_t largestBodyBytes = 16 << 20;
+    /// A form's fields beyond these are not read, so that a body of countless empty ones costs no time.
+    static constexpr size_t mostFormFields = 256;
+
+    explicit RequestReader(BodyCap bodyCap = nullptr) : bodyCap(bodyCap) {}
 
     /// Takes what has arrived since the last call.
     Progress Take(std::string_view bytes);
@@ -57,6 +63,8 @@ private:
     bool BeginBody();
     bool Refuse(int status, std::string message);
 
+    BodyCap bodyCap;
+    size_t largestBody = largestBodyBytes;
     Part part = Part::Head;
     std::string unread;
     size_t bodyLeft = 0;

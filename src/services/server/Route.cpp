@@ -23,6 +23,17 @@ Route::Route(std::string method, std::string path, Pace pace, Handler handler)
     Routes().push_back(this);
 }
 
+Route::Route(std::string method, std::string path, Body body, Handler handler)
+    : Route(std::move(method), std::move(path), Pace::Quick, std::move(handler)) {
+    this->body = body;
+}
+
+size_t Route::LargestBodyOf(std::string_view method, std::string_view path) {
+    std::string rest;
+    const Route* route = Find(method, path, rest);
+    return route && route->body == Body::Large ? largeBodyBytes : smallBodyBytes;
+}
+
 const Route* Route::Find(std::string_view method, std::string_view path, std::string& rest) {
     const Route* open = nullptr;
     for (const Route* route : Routes()) {

@@ -13,7 +13,12 @@ struct ServerRequest {
     /// The field's value. Refuses the request when it is missing.
     const std::string& Field(const std::string& name) const;
     /// The body as JSON. Reading it as what it is not refuses the request.
-    engine::Json JsonBody() const { return engine::Json::Parse(body); }
+    /// No route of ours takes more values or deeper nesting, so a body of countless small values is refused
+    /// before it grows into a tree many times its size.
+    engine::Json JsonBody() const { return engine::Json::ParseBounded(body, mostJsonValues, deepestJson); }
+
+    static constexpr size_t mostJsonValues = 512;
+    static constexpr int deepestJson = 16;
 
     /// What the route's "*" stood for.
     std::string rest;
@@ -62,20 +67,30 @@ struct Route {
     /// A route whose answer takes long, such as one that hashes a password, is answered after every quick one
     /// that waits, so that clients who keep asking for it hold up the others' answers by one at most.
     enum class Pace { Quick, Slow };
+    /// Most routes take a few fields; only those that store a save, a record or a tester's upload take a
+    /// large body, so that a stranger's large body costs nothing on the others.
+    enum class Body { Small, Large };
+
+    static constexpr size_t smallBodyBytes = 64 << 10;
+    static constexpr size_t largeBodyBytes = 16 << 20;
 
     /// The path may end in "*".
     Route(std::string method, std::string path, Handler handler)
         : Route(std::move(method), std::move(path), Pace::Quick, std::move(handler)) {}
     Route(std::string method, std::string path, Pace pace, Handler handler);
+    Route(std::string method, std::string path, Body body, Handler handler);
     Route(const Route&) = delete;
 
     /// Null when there is none.
     static const Route* Find(std::string_view method, std::string_view path, std::string& rest);
+    /// The largest body that the route of this method and path takes; a small one when there is no route.
+    static size_t LargestBodyOf(std::string_view method, std::string_view path);
 
     std::string method;
     std::string path;
     Handler handler;
     Pace pace;
+    Body body = Body::Small;
 };
 
 } // namespace services

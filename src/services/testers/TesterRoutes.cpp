@@ -116,6 +116,12 @@ const Route registerDevice("POST", "/api/v2/cheats/game/devices", [](ServerReque
         "excluded.triesLeft",
         {id, email, request.Field("deviceDescription"), request.Field("OS"), request.Field("resH"),
          request.Field("resW"), DigestOf(id, key), request.unixSeconds + keyLifeSeconds, keyTries});
+    // A registration whose letter has made way for newer ones is forgotten with it, so that made-up devices
+    // registered by the thousand fill no records either.
+    request.database.Run(
+        "DELETE FROM testers WHERE verified = 0 AND id NOT IN (SELECT id FROM testers WHERE "
+        "verified = 0 ORDER BY keyExpires DESC, rowid DESC LIMIT ?)",
+        {static_cast<int64_t>(Outbox::mostLetters)});
     // This server sends no mail, so the letter waits in a folder.
     const std::string letter = "tester-" + Tokens::Digest(id).substr(0, 12) + ".txt";
     if (!outbox.Post(letter, engine::Format("To: {0}\n\nYour key: {1}\n", email, key))) {
@@ -247,7 +253,7 @@ std::optional<Json> Fetch(ServerRequest& request, const std::string& reader, con
                          {textMember, row["text"]}});
 }
 
-const Route uploadSnapshot("POST", "/api/v2/cheats/game/snapshots",
+const Route uploadSnapshot("POST", "/api/v2/cheats/game/snapshots", Route::Body::Large,
                            [](ServerRequest& request) { return Store(request, "snapshot", "json"); });
 
 const Route downloadSnapshot("GET", "/api/v2/cheats/game/snapshots/*", [](ServerRequest& request) {
@@ -263,7 +269,7 @@ const Route downloadSnapshot("GET", "/api/v2/cheats/game/snapshots/*", [](Server
                               : Json::Object({{"success", 1}, {"bundle", *snapshot}});
 });
 
-const Route uploadMacro("POST", "/api/v2/cheats/game/macros",
+const Route uploadMacro("POST", "/api/v2/cheats/game/macros", Route::Body::Large,
                         [](ServerRequest& request) { return Store(request, "macro", "macro"); });
 
 const Route downloadMacro("GET", "/api/v2/cheats/game/macros/*", [](ServerRequest& request) {
