@@ -122,13 +122,14 @@ object { Slab(<-1.6, -1.52, -1.2>, <-.25, -1.32, -.5>, .05) Cherry() }
 object { Slab(<-1.56, -1.36, -1.16>, <-.29, -1.33, -.54>, .02) Snow() }
 object { Teacup(<1.05, -1.52, -.9>, .3) Sky() }
 
-// The lamps on the wall, lit.
+// The lamps on the wall, lit, out beside the travel pass that the tutorial opens over the window on the widest
+// screens, so that no lampshade pokes out from behind it.
 #for (Side, -1, 1, 2)
   union {
     object { Capsule(<0, 1.6, -.1>, <0, 2.45, -.1>, .05) Gold() }
     object { Ball(<0, 2.45, -.1>, .09) Gold() }
     object { Taper(<0, .95, -.35>, .62, <0, 1.68, -.35>, .32) Butter() finish { emission .55 } }
-    translate <Side * 5.4, 0, 0>
+    translate <Side * 6.3, 0, 0>
   }
 #end
 
