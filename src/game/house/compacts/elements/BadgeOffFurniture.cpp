@@ -109,19 +109,27 @@ bool BadgeOffFurniture::Measure() {
     return true;
 }
 
-std::vector<engine::Bounds> BadgeOffFurniture::Covers(const EditableRoom& room,
-                                                      const engine::Bounds& reach) const {
+std::vector<engine::Bounds> BadgeOffFurniture::Covers(const EditableRoom& room, const engine::Bounds& reach) {
+    // Searched for again only when the room's tree changes: a drag places the badges again in each frame.
+    if (piecesAt != room.GetNode().TreeStamp()) {
+        pieces = room.GetComponentsInChildren<Item>();
+        piecesAt = room.GetNode().TreeStamp();
+    }
     const auto sorting = badge->GetComponent<engine::SortingGroup>();
+    const std::string& layer = sorting->SortingLayer();
+    const int order = sorting->SortingOrder();
     std::vector<engine::Bounds> covers;
-    for (const auto piece : room.GetComponentsInChildren<Item>()) {
-        if (!piece->Placed()) {
+    for (const Ref<Item>& piece : pieces) {
+        if (!piece || !piece->Placed()) {
             continue;
         }
-        for (const auto sprite : piece->Sprites()) {
-            const bool before = sprite->SortingLayer() == sorting->SortingLayer() &&
-                                sprite->SortingOrder() >= sorting->SortingOrder();
-            if (before && sprite->IsActiveAndEnabled() && !Apart(sprite->WorldBounds(), reach)) {
-                covers.push_back(sprite->WorldBounds());
+        for (const auto& sprite : piece->Sprites()) {
+            const bool before = sprite->SortingOrder() >= order && sprite->SortingLayer() == layer;
+            if (before && sprite->IsActiveAndEnabled()) {
+                const engine::Bounds drawn = sprite->WorldBounds();
+                if (!Apart(drawn, reach)) {
+                    covers.push_back(drawn);
+                }
             }
         }
     }

@@ -6,6 +6,7 @@
 namespace trovelle {
 
 class EditableRoom;
+class PlaceableDecorationItemController;
 
 /// Keeps the lock's badge of a ghost from reading as a badge on the furniture that stands before the ghost:
 /// where a piece resting in the room is drawn over it, the badge moves within the ghost to the nearest place
@@ -18,7 +19,7 @@ private:
     /// Finds, once, what the badge draws and where on its ghost it may go; false while it draws nothing.
     bool Measure();
     /// What the pieces resting in the room draw over the badge, in the world, of what lies within reach.
-    std::vector<engine::Bounds> Covers(const EditableRoom& room, const engine::Bounds& reach) const;
+    std::vector<engine::Bounds> Covers(const EditableRoom& room, const engine::Bounds& reach);
 
     Ref<engine::SpriteRenderer> ghost;
     Ref<Node> badge;
@@ -28,6 +29,9 @@ private:
     /// The ways it may move within its ghost, the shortest first.
     std::vector<Vec2> shifts;
     std::vector<engine::Bounds> seenCovers;
+    /// The pieces in the room, and the room's tree stamp when they were found.
+    std::vector<Ref<PlaceableDecorationItemController>> pieces;
+    uint64_t piecesAt = 0;
     /// Pieces grow in and squash as they land, so the badge is placed again in each frame until then.
     double placeUntil = 0;
 
