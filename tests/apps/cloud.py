@@ -170,20 +170,31 @@ class Cloud(ServerTest):
             payload = json.loads(raw)
             [entry] = [each for each in payload["keyValueList"] if each["Key"] == "CloudData"]
             part = json.loads(entry["Value"])
-            part["saveManagerData"] = json.dumps([each for each in map(change, json.loads(part["saveManagerData"]))
-                                                  if each])
+            entries = []
+            for each in map(change, json.loads(part["saveManagerData"])):
+                entries += each if isinstance(each, list) else [each] if each else []
+            part["saveManagerData"] = json.dumps(entries)
             entry["Value"] = json.dumps(part)
             text = json.dumps({"data": {"me": {"uid": uid, "raw": json.dumps(payload)}}})
             return self.misbehaving_host(lambda operation: (200, text) if operation == "CurrentUser" else None)
 
         def versioned(version):
-            return lambda each: each if each["value"] != "0.12.0" else version and each | {"value": version}
+            def change(each):
+                if each["value"] != "0.12.0":
+                    return each
+                if isinstance(version, list):
+                    return [each | {"value": value} for value in version]
+                return version and each | {"value": version}
+            return change
 
         start = ["include steps/home.play", f"set var {COINS} 5", "set pref PlayerAge 30", OPEN, SIGN_IN]
         for name, change, refusal in [
             # The start would wipe the whole install, preferences and all, for want of a version that is kept.
             ("no version", versioned(None), "The cloud save is from a version of the game too old*"),
             ("an old version", versioned("0.11.9"), "The cloud save is from a version of the game too old*"),
+            # Restoring keeps the last entry of a variable, so that is the one judged.
+            ("the version again, older", versioned(["0.12.0", "0.1.0"]), "The cloud save is from a version*"),
+            ("the version again, empty", versioned(["0.12.0", None]), "The cloud save is from a version*"),
             # A value that could not be read would be set aside, and lost, at the next start.
             ("coins that are no number", lambda each: each | {"value": "lots"} if each["value"] == "4321" else each,
              "The cloud save is damaged*"),

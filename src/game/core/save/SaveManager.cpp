@@ -165,25 +165,38 @@ std::string SaveManager::MakeBackup() {
     return Preferences::GetString(listKey);
 }
 
-bool SaveManager::RestoreBackup(const std::string& backup) {
+std::optional<std::vector<UserVariableBase>> SaveManager::ReadBackup(const std::string& backup) {
     Initialize();
-    Log::Error("Restore");
     try {
         // A stored list may be blank, but a blank backup is one that never arrived.
         if (!engine::Json::Parse(backup).IsArray()) {
             throw engine::JsonError("it is not a list");
         }
+        std::vector<UserVariableBase> entries = ReadSaveList(backup);
         // A value set aside at the next start would be progress lost: a backup is taken whole or not at all.
-        RequireReadableValues(SaveScritableFile(), ReadSaveList(backup));
+        RequireReadableValues(SaveScritableFile(), entries);
+        return entries;
     } catch (const engine::JsonError& error) {
         Log::Error("The backup cannot be read ({}); the save stays as it is", error.what());
+        return std::nullopt;
+    }
+}
+
+bool SaveManager::RestoreBackup(const std::string& backup) {
+    if (!ReadBackup(backup)) {
         return false;
     }
+    RestoreReadBackup(backup);
+    return true;
+}
+
+void SaveManager::RestoreReadBackup(const std::string& backup) {
+    Initialize();
+    Log::Error("Restore");
     Preferences::SetString(listKey, backup);
     Preferences::Flush();
     Deserialize();
     OnSaveRestoreBackUp().Raise();
-    return true;
 }
 
 Event<>& SaveManager::OnDeserializeSave() {

@@ -3,6 +3,7 @@
 #include <any>
 #include <map>
 
+#include "game/core/save/UserVariableBase.hpp"
 #include "game/core/save/VariableBase.hpp"
 #include "game/core/save/VariableKey.hpp"
 
@@ -102,6 +103,10 @@ public:
     /// False, with the save untouched, when the text is not a saved list or holds a value that cannot be
     /// read.
     [[nodiscard]] static bool RestoreBackup(const std::string& backup);
+    /// The entries of a backup as restoring it would read them, or none when RestoreBackup would refuse it.
+    static std::optional<std::vector<UserVariableBase>> ReadBackup(const std::string& backup);
+    /// Restores a backup that ReadBackup took.
+    static void RestoreReadBackup(const std::string& backup);
 
     // These throw for an id that is no GUID, and for arithmetic on what is no number or gives none.
     static bool JSONAssimilation(std::string_view json);

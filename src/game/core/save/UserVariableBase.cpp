@@ -4,6 +4,8 @@
 #include "engine/base/Json.hpp"
 #include "engine/base/Text.hpp"
 
+#include <algorithm>
+
 namespace trovelle {
 namespace {
 
@@ -85,6 +87,13 @@ std::vector<UserVariableBase> ReadSaveList(std::string_view text) {
         entries.push_back(ReadEntry(entry));
     }
     return entries;
+}
+
+const UserVariableBase* LastEntryOf(const std::vector<UserVariableBase>& entries, engine::Guid id) {
+    const auto last =
+        std::ranges::find_if(entries.rbegin(), entries.rend(),
+                             [id](const UserVariableBase& entry) { return entry.idVariable == id; });
+    return last == entries.rend() ? nullptr : &*last;
 }
 
 const Json& StoredMember(const Json& object, std::string_view name) {

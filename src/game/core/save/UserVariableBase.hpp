@@ -27,6 +27,9 @@ bool PrepareSaveList(const std::vector<UserVariableBase>& entries, size_t bytes)
 /// Throws JsonError unless every entry can be read. An empty text is an empty list.
 std::vector<UserVariableBase> ReadSaveList(std::string_view text);
 
+/// The entry of a variable that reading the list keeps, the last of its id; null when there is none.
+const UserVariableBase* LastEntryOf(const std::vector<UserVariableBase>& entries, engine::Guid id);
+
 /// A member of a stored object, whose names may be in any case; null when it is absent.
 const engine::Json& StoredMember(const engine::Json& object, std::string_view name);
 

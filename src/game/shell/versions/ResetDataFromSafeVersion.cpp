@@ -25,19 +25,23 @@ bool ResetDataFromSafeVersion::WouldWipe(const std::string& backup) {
     if (backup.find_first_not_of(" \t\r\n") == std::string::npos) {
         return false;
     }
-    std::vector<UserVariableBase> entries;
     try {
-        entries = ReadSaveList(backup);
+        return WouldWipe(ReadSaveList(backup));
     } catch (const engine::JsonError&) {
         return false;
     }
+}
+
+bool ResetDataFromSafeVersion::WouldWipe(const std::vector<UserVariableBase>& entries) {
     const VariableBase* version = userGameVersion.Body();
-    const auto saved = std::ranges::find_if(entries, [version](const UserVariableBase& entry) {
-        return version && entry.idVariable == version->IdVariable() && entry.value;
-    });
-    // The default of the version's variable.
-    const std::string savedVersion = saved == entries.end() ? "0.0.0" : *saved->value;
-    return entries.empty() || IsVersionLower(savedVersion, SAFEGAMEVERSION);
+    if (entries.empty() || !version) {
+        return true;
+    }
+    // The entry that restoring keeps: a later one of the same variable replaces an earlier one, and one
+    // without a value leaves the declared default.
+    const UserVariableBase* kept = LastEntryOf(entries, version->IdVariable());
+    const std::string savedVersion = kept && kept->value ? *kept->value : version->DefaultValue();
+    return IsVersionLower(savedVersion, SAFEGAMEVERSION);
 }
 
 void ResetDataFromSafeVersion::Awake() {

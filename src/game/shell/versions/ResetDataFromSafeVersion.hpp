@@ -1,6 +1,9 @@
 #pragma once
 
 #include "game/Common.hpp"
+#include "game/core/save/UserVariableBase.hpp"
+
+#include <vector>
 
 namespace trovelle {
 
@@ -13,6 +16,8 @@ public:
     /// Whether a saved list, restored, would be wiped at the next start: it holds nothing, or no version that
     /// is kept. False for a text that is no list, which is not restored anyway.
     static bool WouldWipe(const std::string& backup);
+    /// The same for a list as read, judged by the entries that restoring it would keep.
+    static bool WouldWipe(const std::vector<UserVariableBase>& entries);
 
 private:
     // Before anything reads the save or the consent.
