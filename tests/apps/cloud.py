@@ -10,11 +10,13 @@ import json
 import re
 import sqlite3
 import ssl
+import struct
 import subprocess
 import sys
 import threading
 import time
 import unittest
+import zlib
 
 from loopback import PATIENCE_SECONDS, ServerTest, request
 
@@ -147,8 +149,8 @@ class Cloud(ServerTest):
                       file=sys.stderr)
                 self.assertLess(float(update), READING_MILLISECONDS)
 
-        # The promotions' configuration, which each start asks for once the one it keeps is old: one that is read
-        # through and found unusable. A start has frames of 50 ms of its own.
+        # The promotions' configuration, which each start asks for once the one it keeps is old, and which is
+        # refused by its size before it is read and never kept. A start has frames of 50 ms of its own.
         padding = "x" * (60 << 20)
         config = json.dumps({"data": {"application": {"crossSale": "none"}, "cdnUrl": padding}})
 
@@ -161,6 +163,40 @@ class Cloud(ServerTest):
         update, drawing = re.findall(r"^(?:update|all drawing) ms .* worst +([\d.]+)$", measured, re.M)
         print(f"60 MB promotions, worst frame: {update} ms to update, {drawing} ms to draw", file=sys.stderr)
         self.assertLess(float(update), 5 * READING_MILLISECONDS)
+
+    def test_a_huge_list_of_games_holds_no_frame(self):
+        # Of 8000 by 8000 pixels, a few hundred kilobytes: for a slot of a hundred.
+        rows = zlib.compress(b"".join(b"\0" + bytes(3 * 8000) for _ in range(8000)), 9)
+        chunk = lambda kind, data: (struct.pack(">I", len(data)) + kind + data +
+                                    struct.pack(">I", zlib.crc32(kind + data)))
+        huge_icon = (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", 8000, 8000, 8, 2, 0, 0, 0)) +
+                     chunk(b"IDAT", rows) + chunk(b"IEND", b"")).decode(errors="surrogateescape")
+        games = lambda count: json.dumps({"games": [{"name": f"Game {n}", "cross_promotion": 1,
+                                                     "storeIcon": "/huge.png"} for n in range(count)]})
+        outcome = "until visible Failure"
+        self.play("first", "include steps/home.play")
+        for name, answer, shown in [
+            ("500,000 games", games(500000), outcome),
+            ("20,000 games", games(20000), outcome),
+            ("20 MB of zeros", json.dumps({"games": [0] * (10 << 20)}), outcome),
+            ("icons of 8000 by 8000", games(4), "until reachable Game3/Install"),
+        ]:
+            def listed(operation, answer=answer):
+                if operation == "/api/game/":
+                    time.sleep(1)  # So that it arrives while the frames are measured.
+                    return 200, answer
+                if operation == "/huge.png":
+                    return 200, huge_icon
+            with self.subTest(name):
+                measured = self.play("first", LOADED, "include marketing/steps/extras.play", 'tap "More games"',
+                                     "stats 5", shown, "meter memory", host=self.misbehaving_host(listed), live=True)
+                update, drawing = re.findall(r"^(?:update|all drawing) ms .* worst +([\d.]+)$", measured, re.M)
+                [resident] = re.findall(r"^(\d+) MB resident$", measured, re.M)
+                print(f"{name}, worst frame: {update} ms to update, {drawing} ms to draw; {resident} MB resident",
+                      file=sys.stderr)
+                self.assertLess(float(update), READING_MILLISECONDS)
+                # A picture of 64 million pixels took a second and a half to draw.
+                self.assertLess(float(drawing), 10 * READING_MILLISECONDS)
 
     def test_a_cloud_copy_is_kept_whole_or_not_at_all(self):
         self.upload_a_house()

@@ -2,9 +2,12 @@
 
 #include "engine/Describe.hpp"
 #include "engine/base/Record.hpp"
+#include "engine/device/Http.hpp"
 #include "engine/device/Preferences.hpp"
 #include "game/shell/time/NTimeManager.hpp"
 #include "services/Hosts.hpp"
+
+#include <memory>
 
 namespace trovelle {
 
@@ -30,16 +33,42 @@ constexpr std::string_view JSON_STRING_KEY = "ZELT_CROSS_PROMOTION_JSON_STRING";
 Global<Event<const ZeltGames&>> succeeded;
 Global<Event<const std::string&>> failed;
 
+// The list shows four games and the full-screen promotion one of them: a reply of more is no list the studio
+// sends, and of megabytes would take seconds to read and room on the device to keep.
+constexpr size_t mostGames = 50;
+constexpr size_t mostReplyBytes = 256 * 1024;
+
+Global<std::optional<ZeltGames>> kept;
+
 std::optional<ZeltGames> ReadGames(std::string_view reply) {
+    if (reply.size() > mostReplyBytes) {
+        Log::Info("Unreadable list of games: {} bytes, more than {}", reply.size(), mostReplyBytes);
+        return std::nullopt;
+    }
     try {
         const engine::Json json = engine::Json::Parse(reply);
-        if (json["games"].IsArray()) {
-            return engine::ReadJson<ZeltGames>(json["games"]);
+        const engine::Json& games = json["games"];
+        if (games.IsArray() && games.Items().size() > mostGames) {
+            Log::Info("Unreadable list of games: {} games, more than {}", games.Items().size(), mostGames);
+        } else if (games.IsArray()) {
+            return engine::ReadJson<ZeltGames>(games);
         }
     } catch (const engine::JsonError& error) {
         Log::Info("Unreadable list of games: {}", error.what());
     }
     return std::nullopt;
+}
+
+// A list kept by an earlier version may be of any size: one too large is let go unread.
+std::optional<ZeltGames> StoredGames() {
+    std::string text = Preferences::GetString(JSON_STRING_KEY);
+    if (text.size() > mostReplyBytes) {
+        Log::Info("The kept list of games is {} bytes, more than {}; it is let go", text.size(),
+                  mostReplyBytes);
+        Preferences::DeleteKey(JSON_STRING_KEY);
+        return std::nullopt;
+    }
+    return ReadGames(text);
 }
 
 } // namespace
@@ -65,18 +94,25 @@ std::optional<ZeltGames> games() {
     if (!fetched || NTimeManager::CurrentTime() > fetched->AddDays(1)) {
         return std::nullopt;
     }
-    return ReadGames(Preferences::GetString(JSON_STRING_KEY));
+    if (!*kept) {
+        *kept = StoredGames();
+    }
+    return *kept;
 }
 
-void SuccesfullCall(const std::string& reply) {
-    const auto list = ReadGames(reply);
-    if (!list) {
+Task<> SuccesfullCall(std::string reply) {
+    auto text = std::make_shared<std::string>(std::move(reply));
+    auto list = std::make_shared<std::optional<ZeltGames>>();
+    // Read off the frame: whoever answers in place of the server may send a large list.
+    co_await engine::Http::OffFrame([text, list] { *list = ReadGames(*text); });
+    if (!*list) {
         FailedCall("The reply lists no games");
-        return;
+        co_return;
     }
-    Preferences::SetString(JSON_STRING_KEY, reply);
+    Preferences::SetString(JSON_STRING_KEY, *text);
     Preferences::SetString(LAST_UPDATED_KEY, NTimeManager::CurrentTime().ToString(DATE_FORMAT));
-    succeeded->Raise(*list);
+    *kept = **list;
+    succeeded->Raise(**list);
 }
 
 void FailedCall(const std::string& error) {

@@ -32,8 +32,9 @@ std::optional<engine::DateTime> lastUpdated();
 /// None when there is no list, or it is more than a day old.
 std::optional<ZeltGames> games();
 
-/// A reply without a list counts as a failure, and the stored one stays.
-void SuccesfullCall(const std::string& reply);
+/// A reply without a list, or of more games or bytes than the widgets can use, counts as a failure, and the
+/// stored one stays. Read on another thread, it ends on a later frame.
+Task<> SuccesfullCall(std::string reply);
 void FailedCall(const std::string& error);
 void OnCacheFound();
 

@@ -6,18 +6,6 @@
 #include "game/shell/manager/OneInScene.hpp"
 
 namespace trovelle {
-namespace {
-
-void OnGetResponse(const engine::HttpResponse& response) {
-    if (response.Succeeded()) {
-        CrossPromotionState::SuccesfullCall(response.body);
-    } else {
-        CrossPromotionState::FailedCall(response.error);
-    }
-}
-
-} // namespace
-
 DESCRIBE(ZeltCrossActions, Component) {
     type.Field("interstitial", &ZeltCrossActions::interstitial);
     type.Field("downloadOnEnable", &ZeltCrossActions::downloadOnEnable);
@@ -55,7 +43,14 @@ void ZeltCrossActions::Start() {
 
 void ZeltCrossActions::GetGames() {
     if (const auto http = HttpRequestCore::Instance()) {
-        http->HTTPPOST(CrossPromotionState::URL(), engine::HttpFields(), {this, OnGetResponse});
+        http->HTTPPOST(CrossPromotionState::URL(), engine::HttpFields(),
+                       {this, [this](auto& response) {
+                            if (response.Succeeded()) {
+                                Spawn(CrossPromotionState::SuccesfullCall(std::move(response.body)));
+                            } else {
+                                CrossPromotionState::FailedCall(response.error);
+                            }
+                        }});
     }
 }
 
