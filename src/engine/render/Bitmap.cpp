@@ -34,11 +34,16 @@ Bitmap::Bitmap(Vec2i size, Pixel fill) : size(glm::max(size, 0)) {
 Bitmap::Bitmap(Vec2i size, std::vector<Pixel> pixels) : size(size), pixels(std::move(pixels)) {}
 
 std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
+    return Decode(bytes, mostPixels);
+}
+
+std::optional<Bitmap> Bitmap::Decode(std::string_view bytes, int64_t pixelBound) {
     const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
     const int length = static_cast<int>(bytes.size());
     Vec2i size;
     if (!IsPngOrJpeg(bytes) || !stbi_info_from_memory(data, length, &size.x, &size.y, nullptr) ||
-        std::max(size.x, size.y) > longestSide || int64_t{size.x} * size.y > mostPixels) {
+        std::max(size.x, size.y) > longestSide ||
+        int64_t{size.x} * size.y > std::min(pixelBound, mostPixels)) {
         return std::nullopt;
     }
     const std::unique_ptr<stbi_uc, void (*)(void*)> decoded(

@@ -30,6 +30,8 @@ public:
 
     /// Reads a PNG or JPEG file's bytes; none when they are damaged or absurdly large.
     static std::optional<Bitmap> Decode(std::string_view bytes);
+    /// The same, and none for a picture of more pixels than the bound, told before any is decoded.
+    static std::optional<Bitmap> Decode(std::string_view bytes, int64_t pixelBound);
     std::string EncodePng() const;
 
     Vec2i Size() const { return size; }

@@ -1,10 +1,13 @@
 #include "engine/base/Files.hpp"
+#include "engine/device/Clock.hpp"
 #include "engine/device/Device.hpp"
 #include "engine/device/Http.hpp"
 #include "engine/device/Preferences.hpp"
 #include "game/marketing/crosspromo/CrossPromoManager.hpp"
 #include "game/marketing/crosspromo/CrossPromoStorage.hpp"
+#include "game/marketing/crosspromo/list/CrossPromotionState.hpp"
 #include "game/marketing/crosspromo/list/ZeltCrossPromo.hpp"
+#include "game/shell/time/NTimeManager.hpp"
 #include "support/Frames.hpp"
 
 namespace trovelle {
@@ -38,11 +41,38 @@ TEST(CrossPromo, ShowsEveryKindFromTheServerAndKeepsThemApart) {
     EXPECT_EQ(closed, 1);
 }
 
-TEST(CrossPromo, AnUnusableAnswerIsNoConfiguration) {
-    for (const char* answer : {"", "<html>", "[]", R"({"data": {"application": null}})",
-                               R"({"data": {"application": {"crossSale": [{"weight": "x"}]}}})"}) {
-        EXPECT_FALSE(CrossPromoConfig::FromAnswer(answer)) << answer;
+std::string ConfigAnswer(size_t apps, size_t padding = 0) {
+    std::string crossSale;
+    for (size_t index = 0; index < apps; ++index) {
+        crossSale += fmt::format("{}{{\"id\": \"game{}\", \"weight\": 1}}", index ? "," : "", index);
     }
+    return fmt::format(R"({{"data": {{"application": {{"crossSale": [{}]}}, "cdnUrl": "{}"}}}})", crossSale,
+                       std::string(padding, 'x'));
+}
+
+TEST(CrossPromo, AnUnusableAnswerIsNoConfiguration) {
+    ASSERT_TRUE(CrossPromoConfig::FromAnswer(ConfigAnswer(50, 200 * 1024)));
+    // Beyond what the promotions can show, or than a configuration takes, an answer is refused unread.
+    for (const std::string& answer :
+         {std::string(), std::string("<html>"), std::string("[]"),
+          std::string(R"({"data": {"application": null}})"),
+          std::string(R"({"data": {"application": {"crossSale": [{"weight": "x"}]}}})"), ConfigAnswer(51),
+          ConfigAnswer(1, 300 * 1024)}) {
+        EXPECT_FALSE(CrossPromoConfig::FromAnswer(answer)) << answer.substr(0, 100);
+    }
+}
+
+TEST(CrossPromo, AConfigurationKeptLargerThanAnAnswerMayBeIsLetGoUnread) {
+    engine::Preferences::SetString("CrossPromoManager.configData", ConfigAnswer(1, 4 << 20));
+    engine::Preferences::SetString(
+        "CrossPromoManager.configTimeStamp",
+        std::to_string((engine::Clock::UtcNow() - engine::DateTime::UnixEpoch()).Ticks() /
+                       TimeSpan::ticksPerSecond));
+    support::Build(R"({ "use": "CrossPromo/Manager" })");
+    RunSeconds(1);
+    EXPECT_LT(engine::Preferences::GetString("CrossPromoManager.configData").size(),
+              CrossPromoConfig::mostBytes);
+    EXPECT_FALSE(engine::Preferences::HasKey("Unreadable_CrossPromoManager.configData"));
 }
 
 TEST(CrossPromo, MediaStaysInItsFolderAndGoesWhenUnlisted) {
@@ -66,14 +96,46 @@ TEST(CrossPromo, MediaStaysInItsFolderAndGoesWhenUnlisted) {
     EXPECT_FALSE(exists(dropped) || exists(ofAnother.parent_path()));
 }
 
+// As the request's answer does: the reply is read on another thread.
+void ListReply(std::string reply) {
+    support::Build("{}")->Spawn(CrossPromotionState::SuccesfullCall(std::move(reply)));
+    support::RunFrames(3);
+}
+
+std::string GamesReply(size_t count, std::string_view name = "Crab Cove") {
+    std::string games;
+    for (size_t index = 0; index < count; ++index) {
+        games += fmt::format("{}{{\"name\": \"{}\"}}", index ? "," : "", name);
+    }
+    return fmt::format(R"({{"games": [{}]}})", games);
+}
+
 TEST(GameList, LastsADayAndSurvivesJunk) {
-    CrossPromotionState::SuccesfullCall(R"({"games": [{"name": "Crab Cove", "pk": 1}]})");
-    CrossPromotionState::SuccesfullCall("<html>");
-    CrossPromotionState::SuccesfullCall("{}");
-    engine::Clock::Shift(TimeSpan::FromDays(1));
+    ListReply(R"({"games": [{"name": "Crab Cove", "pk": 1}]})");
+    int failures = 0;
+    const auto listener = support::Build("{}");
+    CrossPromotionState::FailedGameEvent().Add(listener, [&](const auto&) { ++failures; });
+    // More games than the screens can show, or a reply of more bytes than a list takes, are not kept.
+    for (std::string junk : {std::string("<html>"), std::string("{}"), GamesReply(51, "Many"),
+                             GamesReply(20, std::string(20 * 1024, 'x'))}) {
+        ListReply(std::move(junk));
+    }
+    EXPECT_EQ(failures, 4);
+    EXPECT_EQ(engine::Preferences::GetString("ZELT_CROSS_PROMOTION_JSON_STRING").size(),
+              std::string(R"({"games": [{"name": "Crab Cove", "pk": 1}]})").size());
+    // The replies took a few frames.
+    engine::Clock::Shift(TimeSpan::FromDays(1) - TimeSpan::FromSeconds(1));
     EXPECT_EQ(CrossPromotionState::games().value().at(0).name, "Crab Cove");
     engine::Clock::Shift(TimeSpan::FromMinutes(1));
     EXPECT_FALSE(CrossPromotionState::games());
+}
+
+TEST(GameList, LetsGoUnreadAListKeptLargerThanAReplyMayBe) {
+    engine::Preferences::SetString("ZELT_CROSS_PROMOTION_LAST_UPDATED",
+                                   NTimeManager::CurrentTime().ToString("yyyy-MM-dd HH:mm"));
+    engine::Preferences::SetString("ZELT_CROSS_PROMOTION_JSON_STRING", GamesReply(20000));
+    EXPECT_FALSE(CrossPromotionState::games());
+    EXPECT_FALSE(engine::Preferences::HasKey("ZELT_CROSS_PROMOTION_JSON_STRING"));
 }
 
 TEST(GameList, TheStripHidesBannersThatItHasNoOtherGameFor) {
@@ -81,7 +143,7 @@ TEST(GameList, TheStripHidesBannersThatItHasNoOtherGameFor) {
         "ZeltCrossPromo": { "gameName": "Trovelle", "banners": ["@A", "@B"] },
         "children": [{ "name": "A", "Image": {}, "DownloadedImage": {} },
                      { "name": "B", "Image": {}, "DownloadedImage": {} }] })");
-    CrossPromotionState::SuccesfullCall(
+    ListReply(
         R"({"games": [{"name": "Trovelle"}, {"name": "Crab Cove", "androidLink": "https://store.example/crab"}]})");
     EXPECT_TRUE(strip->Find("A")->ActiveSelf());
     EXPECT_FALSE(strip->Find("B")->ActiveSelf());

@@ -66,9 +66,17 @@ Vec2i CrossPromoMedia::ImageSizePixels(ImageSize size) {
 }
 
 std::optional<CrossPromoConfig> CrossPromoConfig::FromAnswer(std::string_view answer) {
+    if (answer.size() > mostBytes) {
+        Log::Info("[CrossPromo] the configuration is {} bytes, more than {}", answer.size(), mostBytes);
+        return std::nullopt;
+    }
     try {
         const engine::Json json = engine::Json::Parse(answer);
-        if (json["data"]["application"]["crossSale"].IsArray()) {
+        const engine::Json& crossSale = json["data"]["application"]["crossSale"];
+        if (crossSale.IsArray() && crossSale.Items().size() > mostApps) {
+            Log::Info("[CrossPromo] the configuration promotes {} games, more than {}",
+                      crossSale.Items().size(), mostApps);
+        } else if (crossSale.IsArray()) {
             return engine::ReadJson<CrossPromoConfig>(json["data"]);
         }
     } catch (const engine::JsonError& error) {

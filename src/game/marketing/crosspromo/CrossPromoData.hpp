@@ -54,7 +54,12 @@ struct CrossPromoCurrentApplication {
 
 /// The "data" of the promotion service's answer.
 struct CrossPromoConfig {
-    /// None for an answer that cannot be used.
+    // Each of the seven sizes shows one game at a time, and the studio promotes a handful: an answer beyond
+    // these is no configuration it sends, and would hold a frame to read and room to keep.
+    static constexpr size_t mostBytes = 256 * 1024;
+    static constexpr size_t mostApps = 50;
+
+    /// None for an answer that cannot be used, or of more bytes or games than the bounds above.
     static std::optional<CrossPromoConfig> FromAnswer(std::string_view answer);
 
     CrossPromoCurrentApplication application;

@@ -44,6 +44,12 @@ std::optional<int64_t> SecondsSince(std::string_view key) {
 
 std::optional<CrossPromoConfig> StoredConfig() {
     const std::string text = Preferences::GetString(configKey);
+    // One kept by an earlier version may be of any size, and a copy set aside would be as large again.
+    if (text.size() > CrossPromoConfig::mostBytes) {
+        Log::Info("[CrossPromo] the kept configuration is {} bytes; it is let go unread", text.size());
+        Preferences::DeleteKey(configKey);
+        return std::nullopt;
+    }
     auto config = CrossPromoConfig::FromAnswer(text);
     if (!config && !text.empty()) {
         SaveManager::KeepUnreadable(configKey, text, "it is no configuration");
@@ -79,7 +85,8 @@ bool IsInstalled(const CrossPromoPromotedApplication& app) {
 
 Task<bool> Download(std::string url, std::filesystem::path file) {
     const auto response = co_await engine::Http::Send(HttpRequest::Get(url));
-    if (!response.Succeeded() || !engine::WriteFile(file, response.body)) {
+    if (!response.Succeeded() || !CrossPromoStorage::HasRoomFor(response.body.size()) ||
+        !engine::WriteFile(file, response.body)) {
         co_return false;
     }
     Log::Info("[CrossPromo] image url {} saved to {}", url, file.string());

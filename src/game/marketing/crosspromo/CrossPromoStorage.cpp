@@ -22,7 +22,39 @@ std::vector<fs::path> Entries(const fs::path& folder) {
     return {fs::directory_iterator(folder, missing), fs::directory_iterator()};
 }
 
+uintmax_t FolderBytes() {
+    uintmax_t bytes = 0;
+    std::error_code unreadable;
+    for (const fs::path& folder : Entries(Folder())) {
+        for (const fs::path& file : Entries(folder)) {
+            const uintmax_t size = fs::file_size(file, unreadable);
+            bytes += unreadable ? 0 : size;
+        }
+    }
+    return bytes;
+}
+
 } // namespace
+
+bool HasRoomFor(uintmax_t bytes) {
+    // Seven sizes of a few games, the largest a full screen's picture.
+    constexpr uintmax_t mostFolderBytes = uintmax_t{48} << 20;
+    // What the save and the preferences may still need after a picture is written.
+    constexpr uintmax_t keptFreeBytes = uintmax_t{256} << 20;
+    std::error_code unknown;
+    const fs::space_info disk = fs::space(engine::Device::DataFolder(), unknown);
+    if (unknown || disk.available < bytes + keptFreeBytes) {
+        Log::Warning("[CrossPromo] no picture of {} bytes is kept: the disk has {} bytes free", bytes,
+                     unknown ? 0 : disk.available);
+        return false;
+    }
+    if (FolderBytes() + bytes > mostFolderBytes) {
+        Log::Warning("[CrossPromo] no picture of {} bytes is kept: the pictures already take their room",
+                     bytes);
+        return false;
+    }
+    return true;
+}
 
 std::optional<fs::path> MediaPath(const std::string& appId, const std::string& filename) {
     if (!IsPlainName(appId) || !IsPlainName(filename)) {

@@ -5,14 +5,17 @@
 #include "engine/render/Bitmap.hpp"
 #include "engine/render/Picture.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/ui/Rect.hpp"
 #include "services/Hosts.hpp"
+
+#include <memory>
 
 namespace trovelle {
 
 DESCRIBE(DownloadedImage, Component) {}
 
 bool DownloadedImage::Show(std::string_view bytes) {
-    auto bitmap = engine::Bitmap::Decode(bytes);
+    auto bitmap = engine::Bitmap::Decode(bytes, PixelBound());
     if (!bitmap) {
         return false;
     }
@@ -31,11 +34,30 @@ void DownloadedImage::Download(const std::string& address) {
     download = Spawn(Downloading(address));
 }
 
+// A picture from outside is shown no larger than its slot: one of far more pixels would take a second or
+// more, and a gigabyte, to decode and draw. Slots are laid out for a screen of about twice their units.
+int64_t DownloadedImage::PixelBound() const {
+    constexpr int64_t leastPixels = 1024 * 1024;
+    const engine::Rect* rect = engine::Rect::Find(GetNode());
+    const Vec2 slot = rect ? rect->Size() : Vec2(0);
+    return std::max(leastPixels, static_cast<int64_t>(2 * slot.x) * static_cast<int64_t>(2 * slot.y));
+}
+
 Task<> DownloadedImage::Downloading(std::string address) {
-    const auto response =
-        co_await engine::Http::Send(engine::HttpRequest::Get(services::Hosts::Url("gameList", address)));
-    if (response.Succeeded()) {
-        Show(response.body);
+    auto response = std::make_shared<engine::HttpResponse>(
+        co_await engine::Http::Send(engine::HttpRequest::Get(services::Hosts::Url("gameList", address))));
+    if (!response->Succeeded()) {
+        co_return;
+    }
+    // Decoded off the frame, as the request's answer is read.
+    auto bitmap = std::make_shared<std::optional<engine::Bitmap>>();
+    co_await engine::Http::OffFrame([response, bitmap, bound = PixelBound()] {
+        *bitmap = engine::Bitmap::Decode(response->body, bound);
+    });
+    if (*bitmap) {
+        Show(std::move(**bitmap));
+    } else {
+        Log::Info("Picture refused, damaged or of more than {} pixels: {}", PixelBound(), address);
     }
 }
 

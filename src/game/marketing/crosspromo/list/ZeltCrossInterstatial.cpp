@@ -77,7 +77,14 @@ Task<bool> ZeltCrossInterstatial::LoadPicture() {
         co_await engine::Http::Send({.url = services::Hosts::Url("gameList", chosen.intersitial),
                                      .timeoutSeconds = downloadTimeoutSeconds});
     if (response.Succeeded() && background->Show(response.body)) {
-        Preferences::SetString(pictureKey, engine::ToBase64(response.body));
+        // Kept among the preferences, which every start reads whole: a picture of megabytes is shown, not
+        // kept.
+        constexpr size_t mostKeptBytes = 1 << 20;
+        if (response.body.size() <= mostKeptBytes) {
+            Preferences::SetString(pictureKey, engine::ToBase64(response.body));
+        } else {
+            Preferences::DeleteKey(pictureKey);
+        }
         Preferences::SetString(linkKey, chosen.androidLink);
         co_return true;
     }
