@@ -57,6 +57,24 @@ TEST_F(Accounts, EachPartReadsItsOwnEntryOfThePayload) {
     EXPECT_EQ(data.date + data.cloudID + avatar.avatarDatas.at(0).value, "7kepthat");
 }
 
+// Megabytes of small values would be held as a tree many times their size.
+TEST_F(Accounts, APayloadOfCountlessValuesIsRefusedAsItIsRead) {
+    CloudData data;
+    CloudAvatarData avatar;
+    std::string zeros = "0";
+    for (int index = 0; index < 20'000; ++index) {
+        zeros += ",0";
+    }
+    for (const std::string& payload :
+         {R"({"keyValueList": [], "padding": [)" + zeros + "]}",
+          R"({"keyValueList": [{"Key": "CloudData", "Value": "{\"date\": \"7\", \"padding\": [)" + zeros +
+              R"(]}"}]})"}) {
+        EXPECT_THROW(CloudDictionary::FromJson(payload, std::array<IDataCloud*, 2>{&data, &avatar}),
+                     engine::JsonError);
+    }
+    EXPECT_EQ(data.date, "");
+}
+
 TEST_F(Accounts, WaysToSignInCanBeLinkedAndUnlinked) {
     const auto providers = ZeltAuthenticationManager::Instance();
     providers->GoogleAuthenticationManager()->SignInWithGoogle({});

@@ -126,8 +126,16 @@ TEST(SaveManager, ARestoreReplacesEverythingOrNothing) {
     count.SetValue(1);
     SaveManager::Serialize();
     const std::string stored = Preferences::GetString("CollectionN");
-    for (const char* broken : {"", "null", "{}", "[1]", R"([{"value":"1","IdVariable":"x"}])"}) {
-        EXPECT_FALSE(SaveManager::RestoreBackup(broken)) << broken;
+    std::string countless =
+        R"([{"value":"1","IdVariable":"00000000-0000-0000-0000-000000000001","padding":[0)";
+    for (int index = 0; index < 600'000; ++index) {
+        countless += ",0";
+    }
+    countless += "]}]";
+    const std::vector<std::string> damaged{
+        "", "null", "{}", "[1]", R"([{"value":"1","IdVariable":"x"}])", countless};
+    for (const std::string& broken : damaged) {
+        EXPECT_FALSE(SaveManager::RestoreBackup(broken)) << broken.substr(0, 100);
     }
     // The next start would set the value aside, and with it what the player had.
     EXPECT_FALSE(SaveManager::RestoreBackup(ListWithFixed("lots")));

@@ -14,10 +14,15 @@ const PersistentVariable<engine::DateTime> savedDate("System:SaveDate");
 const PersistentVariable<std::string> savedCloudID("System:CloudID");
 const PersistentVariable<std::string> savedHash("System:Hash");
 
+// A part holds a few texts and a summary of some tens of items; the save itself is one text. Parsed whole,
+// megabytes of small values from a stranger would grow into gigabytes of tree.
+constexpr size_t mostPartValues = 10'000;
+constexpr int deepestPart = 8;
+
 template <class Part>
 void Overwrite(Part& part, const std::string& json) {
     engine::ReadContext context;
-    engine::Codec<Part>::Read(part, engine::Json::Parse(json), context);
+    engine::Codec<Part>::Read(part, engine::Json::ParseBounded(json, mostPartValues, deepestPart), context);
 }
 
 bool Agree(const std::vector<CloudItemsData>& local, const std::vector<CloudItemsData>& cloud) {

@@ -15,7 +15,11 @@ std::string CloudDictionary::ToJson(std::span<IDataCloud* const> parts) {
 }
 
 void CloudDictionary::FromJson(const std::string& payload, std::span<IDataCloud* const> parts) {
-    const Json dictionary = Json::Parse(payload);
+    // An entry for each part: anything of many more values is no payload the game writes, and would be held
+    // as a tree many times its size.
+    constexpr size_t mostValues = 1'000;
+    constexpr int deepest = 6;
+    const Json dictionary = Json::ParseBounded(payload, mostValues, deepest);
     const std::vector<Json>& entries = dictionary["keyValueList"].Items();
     for (IDataCloud* part : parts) {
         const auto entry = std::ranges::find_if(

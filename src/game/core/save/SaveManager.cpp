@@ -168,8 +168,12 @@ std::string SaveManager::MakeBackup() {
 std::optional<std::vector<UserVariableBase>> SaveManager::ReadBackup(const std::string& backup) {
     Initialize();
     try {
-        // A stored list may be blank, but a blank backup is one that never arrived.
-        if (!engine::Json::Parse(backup).IsArray()) {
+        // A stored list may be blank, but a blank backup is one that never arrived. An entry is three values,
+        // and a save of many more entries than the game declares variables is no save: read whole, a
+        // stranger's megabytes of small values would take gigabytes.
+        constexpr size_t mostValues = 3 * 200'000;
+        constexpr int deepest = 4;
+        if (!engine::Json::ParseBounded(backup, mostValues, deepest).IsArray()) {
             throw engine::JsonError("it is not a list");
         }
         std::vector<UserVariableBase> entries = ReadSaveList(backup);
