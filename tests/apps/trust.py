@@ -36,11 +36,12 @@ COINS = "Inventory_Currency:Inventory_Currency_soft_currency01"
 DEVICE, DEVICE_NAME = "00000000000000000000000000000001", "Test device"
 
 
-def png(width, height, rgba):
-    """A picture of one colour, as text that the misbehaving host sends back byte for byte."""
+def png(width, height, rgba, right=None):
+    """A picture of one colour, or of another on its right half, as text that the misbehaving host sends back byte
+    for byte."""
     def chunk(kind, data):
         return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
-    rows = (b"\0" + bytes(rgba) * width) * height
+    rows = (b"\0" + bytes(rgba) * (width // 2) + bytes(right or rgba) * (width - width // 2)) * height
     header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
     whole = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b"")
     return whole.decode(errors="surrogateescape")
@@ -213,12 +214,15 @@ class Trust(ServerTest):
             app.update(googleId="", clickUrl="ftp://store.example/game")
         leading_nowhere = json.dumps(config)
         purple = png(1024, 768, (107, 82, 163, 255))
+        huge = png(8192, 6144, (107, 82, 163, 255), (255, 255, 255, 255))
         for install, shown, answer in [
             ("whole", "yes", lambda path: None),
             ("one_pixel", "no", lambda path: (200, png(1, 1, (107, 82, 163, 255))) if "landscape" in path else None),
             ("one_colour", "no", lambda path: (200, purple) if "landscape" in path else None),
             ("transparent", "no", lambda path: (200, png(1024, 768, (0, 0, 0, 0))) if "landscape" in path else None),
             ("no_link", "no", lambda path: (200, leading_nowhere) if path == "/graphql" else None),
+            # Of the right shape, and of 50 million pixels: a second and 200 MB to decode, for a screen.
+            ("far_too_large", "no", lambda path: (200, huge) if "landscape" in path else None),
         ]:
             with self.subTest(install):
                 logged = len(self.logs)

@@ -61,10 +61,13 @@ std::optional<PromotionFlaw> CrossPromoItem::SetData(const CrossPromoPromotedApp
     if (!Link(promoted)) {
         return PromotionFlaw{.why = "it has neither a link nor a store id to lead to"};
     }
-    auto picture = engine::Bitmap::Decode(engine::ReadFile(file).value_or(""));
+    // Up to twice its size each way: an icon of 8000 by 8000 pixels would take a second and a gigabyte.
+    const int64_t pixelBound = 4 * int64_t{shape.x} * shape.y;
+    auto picture = engine::Bitmap::Decode(engine::ReadFile(file).value_or(""), pixelBound);
     if (!picture) {
         Log::Info("[CrossPromo] failed to load texture from {}", file.string());
-        return PromotionFlaw{.why = "its picture is no PNG or JPEG", .ofPicture = true};
+        return PromotionFlaw{.why = fmt::format("its picture is no PNG or JPEG of at most {} pixels", pixelBound),
+                             .ofPicture = true};
     }
     if (auto flaw = PictureFlaw(*picture, shape)) {
         return PromotionFlaw{.why = std::move(*flaw), .ofPicture = true};
