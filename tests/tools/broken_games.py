@@ -40,6 +40,10 @@ class BrokenGame(unittest.TestCase):
         # The failure names the kill, the driver's seed for that life, and the run that leads up to it again.
         self.assertRegex(report, r"kill (\d), driver seed 300\1 \(tools/kills \1 --seed 3 plays it again\): FAILED")
 
+    def test_kills_fail_on_a_quit_in_play(self):
+        self.fails("vanish", ["kills", "4", "--seed", "3", "--driver", DRIVER],
+                   "the game quit in play, and no one had asked it to")
+
     def test_kills_fail_on_values_put_back_at_a_start(self):
         self.fails("forget", ["kills", "4", "--driver", DRIVER],
                    "Inventory_Currency:Inventory_Currency_soft_currency01 went from", "to '0'")
@@ -56,11 +60,17 @@ class BrokenGame(unittest.TestCase):
     def test_soak_fails_on_touches_ignored_after_a_while(self):
         self.fails("numb", ["soak", "1", "1", "2", "--driver", DRIVER], "FAILED", "until visible Settings_Popup")
 
+    def test_soak_fails_on_touches_ignored_below_the_top_of_the_screen(self):
+        self.fails("numbworld", ["soak", "1", "1", "2", "--driver", DRIVER], "FAILED", "until visible Store_popup")
+
     def test_soak_fails_on_a_quit_in_the_way_back(self):
         self.fails("stuck", ["soak", "1", "1", "2", "--driver", DRIVER], "the game quit on the way back")
 
     def test_soak_fails_on_a_crash_in_play(self):
         self.fails("crash", ["soak", "1", "1", "2", "--driver", DRIVER], "status -11")
+
+    def test_soak_fails_on_a_quit_in_play(self):
+        self.fails("vanish", ["soak", "1", "1", "2", "--driver", DRIVER], "the game quit in play, and no one had asked it to")
 
     def test_soak_fails_on_a_hang(self):
         self.fails("hang", ["soak", "1", "1", "1", "--driver", DRIVER, "--timeout", str(HANG_SECONDS)],

@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.hpp"
 #include "engine/device/Preferences.hpp"
+#include "engine/render/Screen.hpp"
 #include "engine/scene/Runtime.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "game/core/save/SaveManager.hpp"
@@ -32,6 +33,7 @@ std::string_view Named() {
 struct State {
     int gestures = 0;
     bool numb = false;
+    bool numbBelowTop = false;
     bool stuck = false;
 };
 
@@ -118,6 +120,10 @@ void OnQuit() {
 
 void OnRandomGesture() {
     ++state.gestures;
+    // A clean quit that no one asked for: the game is gone as surely as after a crash, only quietly.
+    if (state.gestures == crashGesture && Is("vanish")) {
+        engine::Runtime::RequestQuit();
+    }
     if (state.gestures == crashGesture && Is("crash")) {
         std::raise(SIGSEGV);
     }
@@ -125,6 +131,7 @@ void OnRandomGesture() {
 
 void OnRandomPlayEnded() {
     state.numb = Is("numb");
+    state.numbBelowTop = Is("numbworld");
     if (Is("stuck")) {
         state.stuck = true;
         LockHud();
@@ -134,6 +141,12 @@ void OnRandomPlayEnded() {
 bool Lets(const engine::WindowEvent& event) {
     if (state.stuck && event.kind == Kind::KeyDown && event.text == "Escape") {
         engine::Runtime::RequestQuit();
+        return false;
+    }
+    // The top strip holds the HUD's settings button, which alone would not show this fault.
+    constexpr float topShare = 0.15f;
+    const float topStrip = (1.f - topShare) * static_cast<float>(engine::Screen::Height());
+    if (state.numbBelowTop && IsTouch(event) && event.position.y < topStrip) {
         return false;
     }
     return !((state.numb || state.stuck) && IsTouch(event));

@@ -15,8 +15,11 @@
 /// | `forget` | puts the player's coins back to 0 at every start |
 /// | `unsaved` | writes nothing to the disk while it plays, only when it quits |
 /// | `numb` | once a spell of random play ends, takes no touch until it starts again |
-/// | `stuck` | once a spell of random play ends, lets no touch reach the HUD or the world, and leaves at the
-/// back key | | `careless` | keeps no copy of a damaged record that it sets aside at a start |
+/// | `numbworld` | once a spell of random play ends, takes a touch only in the top strip of the screen |
+/// | `vanish` | leaves cleanly by itself at the 30th random gesture after a start |
+/// | `stuck` | once a spell of random play ends, lets no touch reach the HUD or the world, and leaves at
+/// the back key |
+/// | `careless` | keeps no copy of a damaged record that it sets aside at a start |
 namespace driver::Sabotage {
 
 /// The named fault, when that is the one on.

@@ -116,6 +116,7 @@ void MakeRandomGesture(Simulation& game) {
 }
 
 /// Random play that finds the way out of the game starts it again; on a way back, that is a failure.
+/// An end that no question to leave came before is a failure anywhere.
 enum class Play { Anywhere, WayBack };
 
 /// The answer that keeps the game going where the game asks whether to end: the exit popup, and the questions
@@ -133,6 +134,16 @@ std::optional<std::string> WayToStay() {
         }
     }
     return std::nullopt;
+}
+
+/// Whether the game is asking the player whether to end, or telling them that it will: opting out of sharing
+/// data ends it once its notice has been read, and so does a choice among the testers' settings.
+bool AsksToLeave() {
+    const auto shown = [](std::string_view key) {
+        Arguments notice(fmt::format("\"{}\"", trovelle::Localization::Get(key)));
+        return Target(notice).IsVisible();
+    };
+    return WayToStay().has_value() || shown("Privacy_Ccpa_Reset") || shown("Closing_App");
 }
 
 /// A player on the way back to a place says no to leaving the game. While the question opens they touch
@@ -157,12 +168,18 @@ bool PlayAtRandom(Simulation& game, double seconds, Play play, const std::functi
     const double end = Clock::MonotonicSeconds() + seconds;
     while (Clock::MonotonicSeconds() < end && !isDone()) {
         Sabotage::OnRandomGesture();
+        // Only a player who answers the game's question to leave may end it; any other end is a fault in
+        // play.
+        const bool asked = AsksToLeave();
         if (!RefusesToLeave(game, play)) {
             MakeRandomGesture(game);
         }
         game.Wait(game.Dice().Range(0.f, longestPauseSeconds));
         if (play == Play::WayBack && !game.IsRunning()) {
             throw Failure("the game quit on the way back");
+        }
+        if (!asked && !game.IsRunning()) {
+            throw Failure("the game quit in play, and no one had asked it to");
         }
         // It may have found the way out of the game.
         game.Boot();
