@@ -51,6 +51,9 @@ class BrokenGame(unittest.TestCase):
     def test_kills_fail_on_a_game_that_saves_nothing_in_play(self):
         self.fails("unsaved", ["kills", "4", "--driver", DRIVER], "when it died, ")
 
+    def test_kills_fail_on_a_game_that_saves_only_in_the_background(self):
+        self.fails("background", ["kills", "6", "--driver", DRIVER], "when it died in play, ")
+
     def test_kills_fail_on_a_hang(self):
         self.fails("hang", ["kills", "1", "--driver", DRIVER, "--timeout", str(HANG_SECONDS)],
                    f"did not end within {HANG_SECONDS} s")

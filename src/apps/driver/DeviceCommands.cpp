@@ -1,4 +1,5 @@
 #include "apps/driver/Command.hpp"
+#include "apps/driver/Sabotage.hpp"
 #include "engine/base/Text.hpp"
 #include "engine/device/Clock.hpp"
 #include "engine/device/Device.hpp"
@@ -42,6 +43,7 @@ const Command online("online", [](Simulation&, Arguments&) { Device::SetAirplane
 const Command pause("pause", [](Simulation& game, Arguments&) {
     game.Send({Kind::FocusLost});
     game.Send({Kind::Hidden});
+    Sabotage::OnPaused();
 });
 
 const Command resume("resume", [](Simulation& game, Arguments&) {

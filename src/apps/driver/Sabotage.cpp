@@ -75,7 +75,7 @@ bool Is(std::string_view name) {
 }
 
 std::filesystem::path PlayedFolder(const std::filesystem::path& data) {
-    if (!Is("unsaved")) {
+    if (!Is("unsaved") && !Is("background")) {
         return data;
     }
     // Inside the data folder, so that whoever throws the data away throws the copy away with it.
@@ -115,6 +115,13 @@ void OnQuit() {
     if (!playedFolder.empty()) {
         std::filesystem::copy_file(playedFolder / "preferences.db", keptFolder / "preferences.db",
                                    std::filesystem::copy_options::overwrite_existing);
+    }
+}
+
+void OnPaused() {
+    // The game has written everything on going to the background, so the copy is whole.
+    if (Is("background")) {
+        OnQuit();
     }
 }
 

@@ -14,6 +14,7 @@
 /// | `hang` | stops answering once it has started |
 /// | `forget` | puts the player's coins back to 0 at every start |
 /// | `unsaved` | writes nothing to the disk while it plays, only when it quits |
+/// | `background` | writes nothing to the disk while it plays, only when it goes to the background or quits |
 /// | `numb` | once a spell of random play ends, takes no touch until it starts again |
 /// | `numbworld` | once a spell of random play ends, takes a touch only in the top strip of the screen |
 /// | `vanish` | leaves cleanly by itself at the 30th random gesture after a start |
@@ -25,7 +26,7 @@ namespace driver::Sabotage {
 /// The named fault, when that is the one on.
 bool Is(std::string_view name);
 /// The folder that the game keeps its data in: the given one, or for `unsaved` a copy of it that only a clean
-/// quit brings back.
+/// quit brings back, and for `background` also a pause.
 std::filesystem::path PlayedFolder(const std::filesystem::path& data);
 /// At each start of the game, before it runs its first frame.
 void OnStart();
@@ -33,6 +34,8 @@ void OnStart();
 void OnStarted();
 /// After a clean quit has written everything.
 void OnQuit();
+/// Once the game has gone to the background.
+void OnPaused();
 /// Before each gesture of random play.
 void OnRandomGesture();
 /// When a spell of random play that goes nowhere in particular has ended.
