@@ -66,8 +66,9 @@ std::optional<PromotionFlaw> CrossPromoItem::SetData(const CrossPromoPromotedApp
     auto picture = engine::Bitmap::Decode(engine::ReadFile(file).value_or(""), pixelBound);
     if (!picture) {
         Log::Info("[CrossPromo] failed to load texture from {}", file.string());
-        return PromotionFlaw{.why = fmt::format("its picture is no PNG or JPEG of at most {} pixels", pixelBound),
-                             .ofPicture = true};
+        return PromotionFlaw{
+            .why = fmt::format("its picture is no PNG or JPEG of at most {} pixels", pixelBound),
+            .ofPicture = true};
     }
     if (auto flaw = PictureFlaw(*picture, shape)) {
         return PromotionFlaw{.why = std::move(*flaw), .ofPicture = true};
