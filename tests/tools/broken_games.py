@@ -85,6 +85,10 @@ class BrokenGame(unittest.TestCase):
         self.fails("careless", ["damage-saves", "--short", "--driver", DRIVER, "tests/play/house/decorating.play"],
                    "no copy of", "is kept")
 
+    def test_damaged_saves_fail_on_a_record_dropped_without_a_word(self):
+        self.fails("quiet", ["damage-saves", "--short", "--driver", DRIVER, "tests/play/house/decorating.play"],
+                   "after the start, unmarked")
+
     def test_damaged_saves_fail_on_a_hang(self):
         self.fails("hang", ["damage-saves", "--short", "--driver", DRIVER, "--timeout", str(HANG_SECONDS),
                             "tests/play/house/decorating.play"], f"did not end within {HANG_SECONDS} s")

@@ -96,6 +96,10 @@ void OnStart() {
     if (!Named().empty()) {
         engine::Log::Info("The driver plays a game with the sabotage \"{}\"", Named());
     }
+    // Not a word of what the start sets aside.
+    if (Is("quiet")) {
+        engine::Log::SetPrintLevel(engine::LogLevel::Fault);
+    }
 }
 
 void OnStarted() {
@@ -106,7 +110,7 @@ void OnStarted() {
         trovelle::SaveManager::SetPersistentVariable("Inventory_Currency:Inventory_Currency_soft_currency01",
                                                      0);
     }
-    if (Is("careless")) {
+    if (Is("careless") || Is("quiet")) {
         ForgetDamage();
     }
 }

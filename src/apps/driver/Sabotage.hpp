@@ -21,6 +21,7 @@
 /// | `stuck` | once a spell of random play ends, lets no touch reach the HUD or the world, and leaves at
 /// the back key |
 /// | `careless` | keeps no copy of a damaged record that it sets aside at a start |
+/// | `quiet` | drops a damaged record at a start without a word or a copy |
 namespace driver::Sabotage {
 
 /// The named fault, when that is the one on.

@@ -1,3 +1,4 @@
+#include "game/core/save/SaveManager.hpp"
 #include "game/house/unlocking/RoomsManager.hpp"
 #include "game/narrative/catalogue/NActivityDatabase.hpp"
 #include "game/neighbours/avatar/UserCharactersManager.hpp"
@@ -60,6 +61,10 @@ Task<> MirelGameManager::StartUp() {
 
 Task<> MirelGameManager::StartReturningPlayer() {
     if (!IsZone(ZoneInt())) {
+        // A saved zone that names no place is damaged; 0 is only the zone that was never saved.
+        if (ZoneInt() != 0) {
+            SaveManager::KeepUnreadable("User:Zone", std::to_string(ZoneInt()), "it names no zone");
+        }
         SetZoneInt(homeZone);
     }
     LoadSceneByID(ZoneInt());
