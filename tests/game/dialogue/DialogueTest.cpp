@@ -96,6 +96,7 @@ TEST(Dialogue, ALineIsWrittenInEveryLanguage) {
         {"ZeltSay: Hello | ", "missing in language 2"},
         {"option: | Sí -> Init", "missing in language 1"},
         {"ZeltSay: {0}!", nullptr},
+        {"ZeltSay: Hello | Hola\n    or: Hi", "\"or\" gives 1 of the 2 languages"},
     };
     ExpectProblems(cases);
 }

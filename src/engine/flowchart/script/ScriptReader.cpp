@@ -206,8 +206,15 @@ void ScriptReader::AddCommand(ScriptLine line) {
 
 void ScriptReader::AddVariant(const ScriptLine& line) {
     const auto& added = line.fields["text"].Items();
-    if (unfilled.empty() || added.empty() || unfilled.back().fields["text"].Items().size() != added.size()) {
-        throw JsonError("\"or\" must follow a spoken line, and be in the same languages");
+    if (unfilled.empty() || added.empty()) {
+        throw JsonError("\"or\" must follow a spoken line");
+    }
+    const size_t languages = unfilled.back().fields["text"].Items().size();
+    if (languages != added.size()) {
+        throw JsonError(
+            fmt::format("\"or\" gives {} of the {} languages of the line it follows; give each, "
+                        "between |",
+                        added.size(), languages));
     }
     Json joined = Json::Array();
     for (size_t language = 0; language < added.size(); ++language) {

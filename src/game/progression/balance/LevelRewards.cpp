@@ -1,5 +1,7 @@
 #include "game/progression/balance/LevelRewards.hpp"
 
+#include <map>
+
 #include "engine/Describe.hpp"
 #include "engine/assets/Validation.hpp"
 #include "engine/base/Numbers.hpp"
@@ -16,6 +18,21 @@ constexpr engine::AssetKind rewardItem{"reward item"};
 
 const engine::NameCheck rewardsExist(rewardItem, [](const std::string& id) {
     return static_cast<bool>(FindRewardItem(id));
+});
+
+// A piece goes on sale at one level; at a second it would be unlocked again, and count twice in the pools.
+const engine::ValidationRule onSaleOnce("level rewards", [](engine::Problems&) {
+    constexpr std::string_view folder = "balance/level_rewards";
+    std::map<std::string, std::string> firstLevel;
+    for (const auto& level : engine::Assets::LoadAll<PlayerLevelData>(folder)) {
+        const std::string name = level->Name();
+        for (const std::string& id : level->setUnlock) {
+            if (const auto [first, isNew] = firstLevel.try_emplace(id, name); !isNew) {
+                engine::Problems(fmt::format("content/{}.jsonc, {}, setUnlock", folder, name))
+                    .Add("{} goes on sale at {} already", id, first->second);
+            }
+        }
+    }
 });
 
 } // namespace
