@@ -252,6 +252,22 @@ class Limits(ServerTest):
             self.assertEqual(request(self.host + "/games/write", game, player)[0], 200)
         self.assertEqual(len(waiting), 6)
 
+    def test_strangers_turned_away_for_want_of_room_hold_none_of_it(self):
+        before = self.memory_kilobytes("VmRSS")
+        # Each states a body of nearly the largest size and sends all but its last bytes; beyond what the server
+        # shares out they are turned away, and what they sent is let go even while they stay connected.
+        waiting = []
+        for _ in range(20):
+            client = self.connect()
+            size = 16 * MEGABYTE - 1000
+            try:
+                client.sendall(head("/games/write", f"Content-Length: {size}") + b"a" * (size - 10))
+            except (BrokenPipeError, ConnectionResetError):
+                pass
+            waiting.append(client)
+        time.sleep(1)
+        self.assertLess(self.memory_kilobytes("VmRSS") - before, 160 * 1024)
+
     def test_clients_who_keep_asking_for_costly_answers_keep_nobody_waiting(self):
         ending = time.monotonic() + 6
 

@@ -23,6 +23,14 @@
 namespace services {
 namespace {
 
+// Moving an empty reader into a full one would keep the full one's room: a short text is copied into a long
+// one's buffer. A refused stranger's 16 MB would stay held for as long as its connection did, so the old
+// reader is given up whole.
+void Renew(RequestReader& reader) {
+    RequestReader fresh;
+    std::swap(reader, fresh);
+}
+
 using engine::Json;
 using Moment = std::chrono::steady_clock::time_point;
 
@@ -280,7 +288,7 @@ private:
         const RequestReader::Progress progress =
             connection.reader.Take(std::string_view(received.data(), static_cast<size_t>(count)));
         if (!Hold(connection, connection.reader.HeldBytes())) {
-            connection.reader = RequestReader();
+            Renew(connection.reader);
             Hold(connection, 0);
             Reply(connection, Refuse(503, "The server is busy; try again shortly"));
             return;
@@ -346,7 +354,7 @@ private:
         if (reading) {
             Log(connection.reader.request, 503);
         }
-        connection.reader = RequestReader();
+        Renew(connection.reader);
         connection.reply = std::string();
         Hold(connection, 0);
         if (reading) {
@@ -402,7 +410,7 @@ private:
                 continue;
             }
             if (connection.stage == Connection::Stage::Reading) {
-                connection.reader = RequestReader();
+                Renew(connection.reader);
                 Hold(connection, 0);
                 Reply(connection, Refuse(408, "The request took too long"));
             } else {
@@ -457,7 +465,7 @@ private:
     }
 
     void Deliver(Connection& connection, std::string wire) {
-        connection.reader = RequestReader();
+        Renew(connection.reader);
         if (!Hold(connection, wire.size())) {
             Hold(connection, 0);
             wire = WireOf(Refuse(503, "The server is busy; try again shortly"));
