@@ -257,7 +257,7 @@ class Limits(ServerTest):
         # Each states a body of nearly the largest size and sends all but its last bytes; beyond what the server
         # shares out they are turned away, and what they sent is let go even while they stay connected.
         waiting = []
-        for _ in range(20):
+        for _ in range(30):
             client = self.connect()
             size = 16 * MEGABYTE - 1000
             try:
@@ -265,8 +265,9 @@ class Limits(ServerTest):
             except (BrokenPipeError, ConnectionResetError):
                 pass
             waiting.append(client)
-        time.sleep(1)
-        self.assertLess(self.memory_kilobytes("VmRSS") - before, 160 * 1024)
+        time.sleep(1.5)
+        # Held whole, they would take some 500 MB; what is shared out and what is on its way take far less.
+        self.assertLess(self.memory_kilobytes("VmRSS") - before, 256 * 1024)
 
     def test_clients_who_keep_asking_for_costly_answers_keep_nobody_waiting(self):
         ending = time.monotonic() + 6
