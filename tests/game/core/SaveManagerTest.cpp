@@ -194,6 +194,23 @@ TEST(SaveManager, ACountNeverGoesBelowNothing) {
     EXPECT_EQ(Preferences::GetString("Unreadable_Sample:Stock"), "-500");
 }
 
+TEST(SaveManager, TheGamesCountsNeitherGoBelowNothingNorWrap) {
+    for (const char* path :
+         {"User:PlayerLevel", "Quests:TotalQuestsFinished", "DailyReward:DaysClaimed", "Gift:ClaimedToday",
+          "Gift:ClaimedTotal", "Adverts:FreeCoinsUses", "Marketing:TotalSessions", "System:Level"}) {
+        const PersistentVariable<int> counted{VariableKey(path)};
+        counted.SetValue(-3);
+        EXPECT_EQ(counted.Value(), 0) << path;
+        counted.SetValue(std::numeric_limits<int>::max());
+        counted.Increment();
+        EXPECT_EQ(counted.Value(), std::numeric_limits<int>::max()) << path;
+
+        const std::string owing =
+            fmt::format(R"([{{"value":"-7","IdVariable":"{}"}}])", counted.Body()->StringIdVariable());
+        EXPECT_FALSE(SaveManager::RestoreBackup(owing)) << path;
+    }
+}
+
 TEST(SaveManager, AnOldSaveIsOnDiskInTheNewLayoutBeforeItsKeyGoes) {
     support::Provide("SaveManager/Collections", R"({"DataBase": {"m_keys": ["A"], "m_values": [{"Collection":
         {"m_keys": ["x"], "m_values": [{"idData": "00000000-0000-4000-8000-000000000001"}]}}]}})");

@@ -68,6 +68,14 @@ VariableBase* VariableHandle::BodyForWriting() const {
     return variable;
 }
 
+int VariableHandle::OneMore(int count) const {
+    if (count == std::numeric_limits<int>::max()) {
+        Log::Warning("{} is at the most that it can count, {}", key.ToString(), count);
+        return count;
+    }
+    return count + 1;
+}
+
 void VariableHandle::Read(const engine::Json& json, engine::ReadContext& context) {
     key = json.IsNull() ? "" : json.AsText();
     if (!key.IsEmpty()) {

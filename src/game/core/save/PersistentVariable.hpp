@@ -26,6 +26,8 @@ protected:
 
     /// Logs an error when the variable is not declared.
     VariableBase* BodyForWriting() const;
+    /// One more than the count, or the count itself, with a warning, when one more would not fit an int.
+    int OneMore(int count) const;
 
 private:
     VariableKey key;
@@ -51,6 +53,13 @@ public:
         if (BodyForWriting()) {
             SaveManager::SetPersistentVariable(Key(), value);
         }
+    }
+    /// Counts one more, such as one more quest finished: a save that someone set to the largest int stays
+    /// there, rather than wrap round to a debt.
+    void Increment() const
+        requires std::same_as<T, int>
+    {
+        SetValue(OneMore(Value()));
     }
 
     /// Handles are equal when their values are.

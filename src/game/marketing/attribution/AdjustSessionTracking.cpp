@@ -31,7 +31,7 @@ Task<> AdjustSessionTracking::CountSession() {
     if (session == 1) {
         QoAnalytics::Send("0_GameOpen", {{"Version", AppInfo::Version()}});
     }
-    totalSessionsVar.SetValue(session + 1);
+    totalSessionsVar.Increment();
 }
 
 } // namespace trovelle

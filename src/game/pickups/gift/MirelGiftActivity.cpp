@@ -205,8 +205,8 @@ void MirelGiftActivity::SetNextTimer() {
     const int claimedToday = giftClaimedTodayVar.Value();
     const int index = engine::Clamp(claimedToday, 0, static_cast<int>(minutes.size()) - 1);
     Log::Info("timer selected {} from {} {}", index, claimedToday, minutes.size());
-    giftClaimedTodayVar.SetValue(claimedToday + 1);
-    giftClaimedTotalVar.SetValue(giftClaimedTotalVar.Value() + 1);
+    giftClaimedTodayVar.Increment();
+    giftClaimedTotalVar.Increment();
     nextReloadVar.SetValue(now.AddMinutes(minutes.at(index)));
     MirelGameManager::CameraController()->ResumeDrag();
 }

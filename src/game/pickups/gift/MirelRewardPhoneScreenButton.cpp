@@ -24,12 +24,13 @@ constexpr float timerStepSeconds = 0.5f;
 class MirelRewardPhoneScreenButton : public PhoneScreenButton {
 public:
     void OnButtonPressed() override {
-        const auto claimed = static_cast<size_t>(giftClaimedTotalVar.Value() + 1);
+        // A count, so never below nothing; counted in size_t so that the largest int does not wrap.
+        const size_t claimed = static_cast<size_t>(giftClaimedTotalVar.Value()) + 1;
         const auto balance = MirelGameManager::BalanceManager();
         // Away from home there is no gift box to do this.
         balance->CheckLevelMGD();
         const std::vector<int>& waits = balance->MirelGiftData()->minutesRealod;
-        giftClaimedTotalVar.SetValue(static_cast<int>(claimed));
+        giftClaimedTotalVar.Increment();
         nextReloadVar.SetValue(NTimeManager::CurrentTime().AddMinutes(
             claimed < waits.size() ? waits[claimed] : longestWaitMinutes));
         UpdateTimer();

@@ -34,7 +34,7 @@ void DailyRewardState::Rewarded() {
 
 void DailyRewardState::RecordClaim(engine::DateTime nextReward) {
     wasRewardedTodayKey.SetValue(true);
-    daysRewardedKey.SetValue(DaysClaimed() + 1);
+    daysRewardedKey.Increment();
     NextDayRewardKey.SetValue(nextReward);
 }
 

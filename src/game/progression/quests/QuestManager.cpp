@@ -89,7 +89,7 @@ void QuestManager::OverrideQuestProgress(Quest questToUpdate, int progressToSet)
 }
 
 void QuestManager::AnnounceRepeatableComplete(Quest quest) {
-    totalFinished.SetValue(totalFinished.Value() + 1);
+    totalFinished.Increment();
     OnRepeatableQuestComplete->Raise(quest);
 }
 
