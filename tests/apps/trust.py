@@ -105,15 +105,17 @@ class Trust(ServerTest):
     def test_a_child_names_no_device_and_registers_as_no_tester(self):
         heard = []
         host = self.misbehaving_host(lambda _: None, heard)
-        self.play("child", "include shell/minor.play", f"set var {COINS} 0", *CODES, "type ñSetCoins 42",
-                  "tap Redeem", f"until var {COINS} = 42", *AGAIN, "type ñRegisterYou Wren", "tap Redeem", "wait 3",
-                  *AGAIN, "type ñVerifyMe 123456", "tap Redeem", "wait 3", "expect not pref dUIToServer = 1",
-                  host=host)
+        # The testers' codes do nothing for a child: those that the game knows say so, and those of the testers'
+        # service are no codes to a child, since that service is never asked.
+        self.play("child", "include shell/minor.play", f"set var {COINS} 0", *CODES, "type ñTopUpPurse",
+                  "tap Redeem", "until visible \"Only the game's testers can use this code.\"", *AGAIN,
+                  "type ñSetCoins 42", "tap Redeem", 'until visible "WRONG CODE!"', *AGAIN, "type ñUnlockMenu",
+                  "tap Redeem", 'until visible "WRONG CODE!"', "expect not visible ShowOnMenu", *AGAIN,
+                  "type ñRegisterYou Wren", "tap Redeem", "wait 3", *AGAIN, "type ñVerifyMe 123456", "tap Redeem",
+                  "wait 3", f"expect var {COINS} = 0", "expect not pref dUIToServer = 1", host=host)
         paths = [path for path, _ in heard]
-        self.assertTrue(any(path.startswith("/api/v2/cheats/game/redeem/%C3%B1setcoins?") for path in paths))
         self.assertEqual([path for path in paths if path.startswith(("/api/v2/cheats", "/auth", "/users", "/games",
-                                                                      "/devices")) and "/game/redeem/" not in path],
-                         [])
+                                                                      "/devices"))], [])
         self.assertNotIn(DEVICE, json.dumps(heard))
         self.assertEqual(self.tokens - {""}, set())
 

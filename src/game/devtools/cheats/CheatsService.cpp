@@ -147,9 +147,12 @@ void CheatsService::Post(const std::string& path, const engine::HttpFields& form
 
 void CheatsService::Redeem(const std::string& path, const engine::HttpFields& query, Reader read,
                            Callback<> onUnusable) {
+    if (RefusedToAChild(onUnusable)) {
+        return;
+    }
     if (const auto http = HttpRequestCore::Instance()) {
         http->HTTPGET(CheatsManager::Domain() + path, query, Reading(std::move(read), std::move(onUnusable)),
-                      CCPA::isMinor() ? engine::HttpFields() : Sender());
+                      Sender());
     }
 }
 

@@ -11,10 +11,11 @@ namespace trovelle::CheatsService {
 using Reader = std::function<void(const engine::Json& answer)>;
 
 // An answer that does not come, or cannot be read, gets a message and then `onUnusable`. These carry the
-// install's proof, and with it the device's id: a child's are refused, with the same message and call.
+// install's proof, and with it the device's id, and reach the testers' tools: a child's are refused, with the
+// same message and call.
 void Get(const std::string& path, const engine::HttpFields& query, Reader read, Callback<> onUnusable = {});
 void Post(const std::string& path, const engine::HttpFields& form, Reader read, Callback<> onUnusable = {});
-/// A cheat by its name, which needs no tester: a child's goes without the install's proof.
+/// A cheat by its name, which needs no registered tester.
 void Redeem(const std::string& path, const engine::HttpFields& query, Reader read,
             Callback<> onUnusable = {});
 

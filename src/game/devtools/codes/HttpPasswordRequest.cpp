@@ -45,6 +45,12 @@ Task<> OnClaimed(engine::HttpResponse response, std::string code, std::string pa
     if (!*reward) {
         Log::Error("Cheats server response invalid: {}", engine::Excerpt(*body));
     }
+    // The testers' service is withheld from a child: to a child a code that the rewards do not know is no
+    // code.
+    if (CCPA::isMinor()) {
+        Log::Info("A child's code is not asked of the testers' service");
+        co_return HttpPasswordRequest::OnFailCheat->Raise();
+    }
     HttpPasswordRequest::CallZeltCheat(code, parameters);
 }
 

@@ -87,6 +87,12 @@ void PasswordController::SendReward() {
     if (!IsCheat(code)) {
         return OnButtonClick();
     }
+    // The local codes are the testers' shortcuts, which are withheld from a child as the testers' service is.
+    if (CCPA::isMinor()) {
+        Log::Info("A child typed a testers' code, which does nothing for a child");
+        processingSince.reset();
+        return inputField->SetText(Localization::Get("Codes_TestersOnly"));
+    }
     Log::Info("CheckLocalCheats");
     ZMAnalyticsAdapter::SendEvent("Cheater", {{"Code", code}});
     CheckLocalCheats(cheats.at(code));
