@@ -21,16 +21,19 @@ finish() {
 }
 trap finish EXIT
 
-# Plays the error window at each size, and closes it with its button.
+# Plays the error window at each size, in English and in Spanish, and closes it with its button.
 says() {
-    local name=$1 data=$2 message=$3
-    for size in 1280x720 2340x1080 1024x768; do
-        if ! printf 'expect visible "%s"\nshot %s-%s\ntap Panel/Content/Close\nexpect call quit\n' \
-            "$message" "$name" "$size" |
-            "$driver" --data "$data" --size "$size" --shots "$shots" >"$scratch/answers" 2>"$scratch/log"; then
-            cat "$scratch/log"
-            exit 1
-        fi
+    local name=$1 data=$2
+    local -A message=([en]=$3 [es]=$4)
+    for language in en es; do
+        for size in 1280x720 2340x1080 1024x768; do
+            if ! printf 'set pref Verbalis.SelectedLanguage %s\nexpect visible "%s"\nshot %s-%s-%s\ntap %s\nexpect call quit\n' \
+                "$language" "${message[$language]}" "$name" "$language" "$size" Panel/Content/Close |
+                "$driver" --data "$data" --size "$size" --shots "$shots" >"$scratch/answers" 2>"$scratch/log"; then
+                cat "$scratch/log"
+                exit 1
+            fi
+        done
     done
 }
 
@@ -41,13 +44,16 @@ mkfifo "$scratch/first"
 exec 4>"$scratch/first"
 # Asking with a lock of our own could take it from under the first copy, so the system's list of locks is read.
 held() {
-    [ -e "$data/preferences.db.lock" ] && grep -q ":$(stat -c %i "$data/preferences.db.lock") " /proc/locks
+    [ -e "$data" ] && grep -q ":$(stat -c %i "$data") " /proc/locks
 }
 for _ in $(seq 100); do
     held && break
     sleep 0.1
 done
-says second "$data" "The game is already running. Close the other copy and try again."
+# A lock file that someone deleted while the first copy played would let a second in: the folder is held itself.
+rm -f "$data"/*.lock
+says second "$data" "The game is already running. Close the other copy and try again." \
+    "El juego ya está abierto. Cierra la otra copia y vuelve a intentarlo."
 
 if [ "$(id -u)" = 0 ]; then
     mounted=$scratch/readonly
@@ -56,8 +62,10 @@ if [ "$(id -u)" = 0 ]; then
     mkdir "$mounted/trovelle"
     mount -o remount,ro "$mounted"
     says readonly "$mounted/trovelle" \
-        "The game cannot write its saved game in * (Read-only file system). Make that folder writable and start the game again."
-    says unmade "$mounted/elsewhere" "The game cannot make its data folder * (Read-only file system)*"
+        "The game cannot write its saved game in * (Read-only file system). Make that folder writable and start the game again." \
+        "El juego no puede escribir su partida guardada en * (Read-only file system). Permite escribir en esa carpeta y vuelve a abrir el juego."
+    says unmade "$mounted/elsewhere" "The game cannot make its data folder * (Read-only file system)*" \
+        "El juego no puede crear su carpeta de datos * (Read-only file system)*"
 else
     echo "Only root can mount a read-only folder; that part is left out"
 fi
@@ -91,5 +99,10 @@ refused=
 if [ "$status" != 1 ]; then
     echo "The refused game ended with status $status"
     cat "$scratch/log"
+    exit 1
+fi
+# The driver keeps no id of the device there, and the refused copy must have written none either.
+if [ -e "$data/device-id" ]; then
+    echo "The refused game wrote in the folder that the other copy holds"
     exit 1
 fi

@@ -132,17 +132,15 @@ if [ "$status" != 0 ]; then
 fi
 
 # A folder that cannot be written, though its files can be: the game starts, and cannot save. The folder is
-# mounted read-only, and the save and its lock writable over it, as root would otherwise write anywhere.
+# mounted read-only, and the save writable over it, as root would otherwise write anywhere.
 cp -a "$data" "$scratch/writable"
 readonly=$scratch/readonly
 mkdir "$readonly"
 mount --bind "$scratch/writable" "$readonly"
 mounts+=("$readonly")
 mount -o remount,bind,ro "$readonly"
-for file in preferences.db preferences.db.lock; do
-    mount --bind "$scratch/writable/$file" "$readonly/$file"
-    mounts+=("$readonly/$file")
-done
+mount --bind "$scratch/writable/preferences.db" "$readonly/preferences.db"
+mounts+=("$readonly/preferences.db")
 cat >"$scratch/readonly.play" <<EOF
 until ready
 until visible "Not saved"

@@ -72,7 +72,7 @@ void Simulation::OpenDataFolder() {
     } catch (const std::runtime_error& error) {
         // As the game does where the system shows no message box: the run plays its error window.
         Log::Error("{}", error.what());
-        trovelle::FatalErrorScreen::Keep(error.what());
+        trovelle::FatalErrorScreen::Keep(error);
         scene = trovelle::FatalErrorScreen::scene;
         failedToStart = true;
     }

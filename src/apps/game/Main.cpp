@@ -78,14 +78,14 @@ void Play(const std::string& scene = {}) {
 }
 
 /// Where the system has no message box, the game draws its own, so that an error is never silent.
-void ShowFatalError(const std::string& message) {
-    if (Window::ShowFatalError(trovelle::AppInfo::Name(), message)) {
+void ShowFatalError(const std::exception& error) {
+    if (Window::ShowFatalError(trovelle::AppInfo::Name(), error.what())) {
         return;
     }
     try {
         // Whatever the failed game left behind goes, without a word to its components.
         Runtime::Reset();
-        trovelle::FatalErrorScreen::Keep(message);
+        trovelle::FatalErrorScreen::Keep(error);
         Play(std::string(trovelle::FatalErrorScreen::scene));
     } catch (const std::exception& error) {
         Log::Error("The error cannot be shown in a window: {}", error.what());
@@ -103,7 +103,7 @@ int main() {
         return 0;
     } catch (const std::exception& error) {
         Log::Error("{}", error.what());
-        ShowFatalError(error.what());
+        ShowFatalError(error);
         return 1;
     }
 }

@@ -4,6 +4,8 @@
 #include "engine/base/Files.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/base/Text.hpp"
+#include "engine/device/FolderLock.hpp"
+#include "engine/device/FolderRefused.hpp"
 #include "engine/device/Notifications.hpp"
 #include "engine/device/Preferences.hpp"
 
@@ -23,6 +25,7 @@ struct State {
     bool real = false;
     bool airplaneMode = false;
     std::filesystem::path dataFolder;
+    std::unique_ptr<FolderLock> lock;
     std::unique_ptr<TemporaryFolder> temporaryFolder;
     DeviceFacts facts;
     std::string clipboard;
@@ -130,11 +133,12 @@ void SetDataFolder(const std::filesystem::path& folder) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error) {
-        throw std::runtime_error(
-            fmt::format("The game cannot make its data folder {} ({}). Make the folder "
-                        "above it writable, or free some space, and start the game again.",
-                        folder.string(), error.message()));
+        throw FolderRefused(FolderRefused::Cause::Unmade, folder, error.value());
     }
+    // Before anything is written in it, such as the device's id: a second copy must leave the folder as it
+    // is.
+    state.lock.reset();
+    state.lock = std::make_unique<FolderLock>(folder);
     ClosePrivateFolder(folder);
     state.dataFolder = folder;
     // A simulated device has the id of its own that it was given when it found its first one taken.

@@ -33,7 +33,9 @@ void Reset();
 
 /// Exists on return. A simulated device that was given none has a temporary one.
 const std::filesystem::path& DataFolder();
-/// Closes the folder, and all that the process creates from now on, to everyone but the user.
+/// Makes the folder and holds it for this process alone (`FolderLock`), then closes it, and all that the
+/// process creates from now on, to everyone but the user. Throws a `FolderRefused`, having written nothing in
+/// it, when the folder cannot be made, written or held.
 void SetDataFolder(const std::filesystem::path& folder);
 
 const DeviceFacts& Facts();

@@ -1,15 +1,12 @@
 #include "engine/device/PreferenceStore.hpp"
 
 #include "engine/base/Log.hpp"
-
-#include <fmt/format.h>
+#include "engine/device/FolderRefused.hpp"
 
 #include <fcntl.h>
 #include <sqlite3.h>
-#include <sys/file.h>
 #include <unistd.h>
 
-#include <cstring>
 #include <limits>
 
 namespace engine {
@@ -71,59 +68,25 @@ private:
     sqlite3_stmt* handle = nullptr;
 };
 
-/// What the player can do about a data folder that the system refuses.
-std::string WhatToDo(int error) {
-    switch (error) {
-        case ENOSPC:
-        case EDQUOT:
-            return "Free some space on the disk and start the game again.";
-        case EACCES:
-        case EPERM:
-        case EROFS:
-            return "Make that folder writable and start the game again.";
-        default:
-            return "Check that folder and start the game again.";
+/// Refuses a file that cannot be written: all that would be played on it is lost, so the start says so at
+/// once. The file itself, not its folder: a file kept writable in a folder that is not still starts, and
+/// warns in play that it cannot save.
+void CheckWritable(const std::filesystem::path& path) {
+    const int descriptor = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (descriptor < 0) {
+        throw FolderRefused(FolderRefused::Cause::Unwritable, path.parent_path(), errno);
     }
+    close(descriptor);
 }
-
-/// Keeps other processes out, or refuses to go on: without it two copies would overwrite each other's
-/// saves. The system lets go of it however this process ends.
-class ProcessLock {
-public:
-    explicit ProcessLock(const std::filesystem::path& path)
-        : descriptor(open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR)) {
-        const std::string folder = path.parent_path().string();
-        if (descriptor < 0) {
-            const int error = errno;
-            throw std::runtime_error(fmt::format("The game cannot write its saved game in {} ({}). {}",
-                                                 folder, std::strerror(error), WhatToDo(error)));
-        }
-        if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
-            const int error = errno;
-            close(descriptor);
-            if (error == EWOULDBLOCK) {
-                throw std::runtime_error("The game is already running. Close the other copy and try again.");
-            }
-            throw std::runtime_error(fmt::format(
-                "The game cannot lock its saved game in {} ({}), and without the lock a second copy could "
-                "overwrite it. Keep the game's data on a disk of this device and start the game again.",
-                folder, std::strerror(error)));
-        }
-    }
-    ProcessLock(const ProcessLock&) = delete;
-    ~ProcessLock() { close(descriptor); }
-
-private:
-    int descriptor;
-};
 
 } // namespace
 
 /// The database behind a store.
 class PreferenceStore::File {
 public:
-    File(const std::string& path, Durability durability)
-        : path(path), durability(durability), lock(path + ".lock") {}
+    File(const std::string& path, Durability durability) : path(path), durability(durability) {
+        CheckWritable(path);
+    }
 
     Values Load() {
         try {
@@ -205,7 +168,6 @@ private:
 
     std::string path;
     Durability durability;
-    ProcessLock lock;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> database{nullptr, sqlite3_close};
 };
 

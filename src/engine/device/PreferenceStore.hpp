@@ -21,8 +21,8 @@ public:
 
     /// A store without a file.
     PreferenceStore();
-    /// Sets a damaged file aside and starts empty. Throws, with a message for the player, when another
-    /// process holds the store or the file cannot be read.
+    /// Sets a damaged file aside and starts empty. Throws, with a message for the player, when the file
+    /// cannot be read. Keeping other processes out of it is the data folder's lock's work (`FolderLock`).
     explicit PreferenceStore(const std::filesystem::path& path,
                              Durability durability = Durability::PowerLoss);
     /// Drops whatever was not committed.

@@ -4,39 +4,13 @@
 #include "engine/base/Log.hpp"
 #include "engine/device/Preferences.hpp"
 
-#include <dlfcn.h>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <csignal>
 
-namespace {
-
-/// The reason that the next locks fail with, or 0 for the system's own answer.
-int lockRefusal = 0;
-
-} // namespace
-
-// Stands in for the system's, so that a test can see the store meet a file system without locks.
-extern "C" int flock(int descriptor, int operation) noexcept {
-    if (lockRefusal != 0) {
-        errno = lockRefusal;
-        return -1;
-    }
-    static const auto system = reinterpret_cast<int (*)(int, int)>(dlsym(RTLD_NEXT, "flock"));
-    return system(descriptor, operation);
-}
-
 namespace engine {
-
-/// Makes every lock fail, with a reason.
-class LocksRefused {
-public:
-    explicit LocksRefused(int reason) { lockRefusal = reason; }
-    LocksRefused(const LocksRefused&) = delete;
-    ~LocksRefused() { lockRefusal = 0; }
-};
 
 /// Makes files beyond a size fail to grow, as a full disk does.
 class FullDisk {
@@ -135,39 +109,6 @@ TEST_F(PreferenceFile, EachDamagedFileIsSetAside) {
         store.Set("fresh", 1);
         EXPECT_TRUE(store.Commit());
         EXPECT_EQ(ReadFile(path.string() + ".damaged-" + number), rubbish);
-    }
-}
-
-TEST_F(PreferenceFile, ASecondCopyIsRefused) {
-    const PreferenceStore first(path);
-    try {
-        const PreferenceStore second(path);
-        ADD_FAILURE() << "a second copy opened the store";
-    } catch (const std::runtime_error& error) {
-        EXPECT_STREQ(error.what(), "The game is already running. Close the other copy and try again.");
-    }
-}
-
-TEST_F(PreferenceFile, NoCopyWritesWithoutTheLock) {
-    const struct {
-        int reason;
-        std::string message;
-    } refusals[] = {
-        {EWOULDBLOCK, "The game is already running. Close the other copy and try again."},
-        {ENOLCK, "The game cannot lock its saved game in " + folder.Path().string() +
-                     " (No locks available), and without the lock a second copy could overwrite it. Keep the "
-                     "game's data on a disk of this device and start the game again."},
-        {EINVAL, "The game cannot lock its saved game in " + folder.Path().string() + " (Invalid argument)"},
-    };
-    for (const auto& refusal : refusals) {
-        const LocksRefused refused(refusal.reason);
-        try {
-            const PreferenceStore store(path);
-            ADD_FAILURE() << "the store opened without its lock: " << std::strerror(refusal.reason);
-        } catch (const std::runtime_error& error) {
-            EXPECT_THAT(error.what(), testing::StartsWith(refusal.message));
-        }
-        EXPECT_FALSE(std::filesystem::exists(path));
     }
 }
 

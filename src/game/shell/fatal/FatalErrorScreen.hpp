@@ -15,8 +15,11 @@ public:
     /// The scene that holds the screen.
     static constexpr std::string_view scene = "scenes/FatalError";
 
-    /// What the screen will say. Kept outside the game's state, which a failed start may have left broken.
-    static void Keep(std::string message);
+    /// What the screen will say: the error's own message, or for a data folder that the game cannot use
+    /// the same in the player's language. Kept outside the game's state, which a failed start may have left
+    /// broken.
+    static void Keep(const std::exception& error);
+    /// In English, as the log has it.
     static const std::string& Kept();
 
     void Close();

@@ -1,0 +1,112 @@
+#include "engine/device/FolderLock.hpp"
+
+#include "engine/base/Files.hpp"
+#include "engine/device/Device.hpp"
+#include "engine/device/FolderRefused.hpp"
+
+#include <dlfcn.h>
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+
+namespace {
+
+/// The reason that the next locks fail with, or 0 for the system's own answer.
+int lockRefusal = 0;
+
+} // namespace
+
+// Stands in for the system's, so that a test can see the lock meet a file system without locks.
+extern "C" int flock(int descriptor, int operation) noexcept {
+    if (lockRefusal != 0) {
+        errno = lockRefusal;
+        return -1;
+    }
+    static const auto system = reinterpret_cast<int (*)(int, int)>(dlsym(RTLD_NEXT, "flock"));
+    return system(descriptor, operation);
+}
+
+namespace engine {
+
+/// Makes every lock fail, with a reason.
+class LocksRefused {
+public:
+    explicit LocksRefused(int reason) { lockRefusal = reason; }
+    LocksRefused(const LocksRefused&) = delete;
+    ~LocksRefused() { lockRefusal = 0; }
+};
+
+/// Points the real device's data folder at a scratch one for the length of a test.
+class DataHome {
+public:
+    DataHome() : before(std::getenv("XDG_DATA_HOME") ? std::getenv("XDG_DATA_HOME") : "") {
+        setenv("XDG_DATA_HOME", home.Path().c_str(), 1);
+    }
+    DataHome(const DataHome&) = delete;
+    ~DataHome() { before.empty() ? unsetenv("XDG_DATA_HOME") : setenv("XDG_DATA_HOME", before.c_str(), 1); }
+
+    TemporaryFolder home;
+
+private:
+    std::string before;
+};
+
+class Folder : public testing::Test {
+protected:
+    /// What a second holder of the folder is told; empty if it took the folder.
+    static std::string Refusal(const std::function<void()>& take) {
+        try {
+            take();
+        } catch (const FolderRefused& refused) {
+            return refused.what();
+        }
+        return {};
+    }
+
+    TemporaryFolder folder;
+};
+
+TEST_F(Folder, ASecondCopyIsRefusedWhateverIsDeletedInIt) {
+    const FolderLock first(folder.Path());
+    EXPECT_EQ(Refusal([&] { FolderLock second(folder.Path()); }),
+              "The game is already running. Close the other copy and try again.");
+    // A player, or a tidying tool, may throw away whatever the folder holds beside the save.
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+        std::filesystem::remove_all(entry.path());
+    }
+    ASSERT_TRUE(WriteFile(folder.Path() / "preferences.db.lock", ""));
+    std::filesystem::remove(folder.Path() / "preferences.db.lock");
+    EXPECT_EQ(Refusal([&] { FolderLock second(folder.Path()); }),
+              "The game is already running. Close the other copy and try again.");
+}
+
+TEST_F(Folder, NoCopyWritesWithoutTheLock) {
+    const std::filesystem::path game = folder.Path() / "trovelle";
+    const struct {
+        int reason;
+        std::string message;
+    } refusals[] = {
+        {EWOULDBLOCK, "The game is already running. Close the other copy and try again."},
+        {ENOLCK, "The game cannot lock its saved game in " + game.string() +
+                     " (No locks available), and without the lock a second copy could overwrite it. Keep the "
+                     "game's data on a disk of this device and start the game again."},
+        {EINVAL, "The game cannot lock its saved game in " + game.string() + " (Invalid argument)"},
+    };
+    for (const auto& refusal : refusals) {
+        const LocksRefused refused(refusal.reason);
+        EXPECT_THAT(Refusal([&] { Device::SetDataFolder(game); }), testing::StartsWith(refusal.message));
+        EXPECT_TRUE(std::filesystem::is_empty(game));
+    }
+}
+
+TEST_F(Folder, ASecondCopyOfTheRealGameWritesNothing) {
+    const DataHome data;
+    const std::filesystem::path game = data.home.Path() / "trovelle";
+    std::filesystem::create_directories(game);
+    const FolderLock first(game);
+    EXPECT_EQ(Refusal([] { Device::UseSystem("trovelle"); }),
+              "The game is already running. Close the other copy and try again.");
+    EXPECT_TRUE(std::filesystem::is_empty(game));
+}
+
+} // namespace engine
