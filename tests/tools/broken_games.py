@@ -64,7 +64,15 @@ class BrokenGame(unittest.TestCase):
         self.fails("numb", ["soak", "1", "1", "2", "--driver", DRIVER], "FAILED", "until visible Settings_Popup")
 
     def test_soak_fails_on_touches_ignored_below_the_top_of_the_screen(self):
-        self.fails("numbworld", ["soak", "1", "1", "2", "--driver", DRIVER], "FAILED", "until visible Store_popup")
+        self.fails("numbworld", ["soak", "1", "1", "2", "--driver", DRIVER], "FAILED", "until visible MapUIPopup")
+
+    def test_soak_fails_on_any_button_of_the_bottom_row_that_does_nothing(self):
+        for button, screen in [("Map", "MapUIPopup"), ("Album", "CompactAlbum"), ("Gacha", "GachaShopPopup"),
+                               ("Inventory", "Inventory_popup"), ("Dress", "Dressing_Popup"),
+                               ("Store", "Store_popup"), ("Decorate", "PopUp_Decoration_v2")]:
+            with self.subTest(button):
+                self.fails(f"numb:{button}", ["soak", "1", "1", "2", "--driver", DRIVER], "FAILED",
+                           f"until visible {screen}")
 
     def test_soak_fails_on_a_quit_in_the_way_back(self):
         self.fails("stuck", ["soak", "1", "1", "2", "--driver", DRIVER], "the game quit on the way back")

@@ -5,6 +5,7 @@
 #include "engine/render/Screen.hpp"
 #include "engine/scene/Runtime.hpp"
 #include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/widgets/Button.hpp"
 #include "game/core/save/SaveManager.hpp"
 #include "game/presentation/hud/MainHudController.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
@@ -52,6 +53,25 @@ void LockHud() {
         const auto group = hud->GetNode().GetOrAddComponent<engine::CanvasGroup>();
         group->SetInteractable(false);
         group->SetBlocksRaycasts(false);
+    }
+}
+
+/// The HUD's button that a `numb:NAME` fault deadens, or none.
+std::string_view NumbButton() {
+    constexpr std::string_view prefix = "numb:";
+    return Named().starts_with(prefix) ? Named().substr(prefix.size()) : std::string_view();
+}
+
+/// The button still shows and is hit, but does nothing.
+void DeadenButton(std::string_view name) {
+    const auto hud = trovelle::MirelGameManager::MainHud();
+    if (!hud) {
+        return;
+    }
+    for (const auto& button : hud->GetNode().GetComponentsInChildren<engine::Button>()) {
+        if (button->GetNode().Name() == name) {
+            button->SetInteractable(false);
+        }
     }
 }
 
@@ -143,6 +163,9 @@ void OnRandomGesture() {
 void OnRandomPlayEnded() {
     state.numb = Is("numb");
     state.numbBelowTop = Is("numbworld");
+    if (!NumbButton().empty()) {
+        DeadenButton(NumbButton());
+    }
     if (Is("stuck")) {
         state.stuck = true;
         LockHud();

@@ -17,7 +17,8 @@
 /// | `background` | writes nothing to the disk while it plays, only when it goes to the background or quits |
 /// | `numb` | once a spell of random play ends, takes no touch until it starts again |
 /// | `numbworld` | once a spell of random play ends, takes a touch only in the top strip of the screen |
-/// | `vanish` | leaves cleanly by itself at the 30th random gesture after a start |
+/// | `numb:NAME` | once a spell of random play ends, does nothing at a tap on the HUD's button of that name,
+/// such as `numb:Decorate` | | `vanish` | leaves cleanly by itself at the 30th random gesture after a start |
 /// | `stuck` | once a spell of random play ends, lets no touch reach the HUD or the world, and leaves at
 /// the back key |
 /// | `careless` | keeps no copy of a damaged record that it sets aside at a start |
