@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # On a disk that is full, and in a data folder that cannot be written, the game says once that it cannot save,
-# and its question whether to leave says what leaving would lose, never that all is saved. A kill loses only
+# and its question whether to leave says what leaving would lose, never that all is saved; nor is a choice to
+# opt out of sharing data called saved. A kill loses only
 # what was not yet written, and once space returns the game writes it by itself. Needs root, to mount a small
 # disk of its own and a folder that cannot be written. Takes the driver and the folder for the pictures.
 set -euo pipefail
@@ -62,6 +63,22 @@ expect hidden "Everything is saved*"
 wait 1
 shot leaving-$size
 tap Panel/Content/Answers/Cancel
+# Opting out of sharing data is called saved, and ends the game, only once the choice is on the disk.
+tap Hud/Settings
+tap Tabs/More
+tap "Codes"
+tap Codes_Popup/Code
+type gdpr
+tap Redeem
+tap "Opt out"
+until visible "Your choice is not saved yet*"
+expect hidden "Your choice is saved*"
+wait 1
+shot opt-out-$size
+tap "OK"
+wait 1
+expect hidden "Your choice is not saved yet*"
+expect visible Codes_Popup
 EOF
     play --size "$size" "$scratch/full.play"
 done

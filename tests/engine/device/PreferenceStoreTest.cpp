@@ -3,6 +3,7 @@
 #include "engine/base/Files.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/device/Preferences.hpp"
+#include "support/FullDisk.hpp"
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
@@ -11,24 +12,6 @@
 #include <csignal>
 
 namespace engine {
-
-/// Makes files beyond a size fail to grow, as a full disk does.
-class FullDisk {
-public:
-    FullDisk() {
-        getrlimit(RLIMIT_FSIZE, &usual);
-        const rlimit tight{fullAtBytes, usual.rlim_max};
-        std::signal(SIGXFSZ, SIG_IGN);
-        setrlimit(RLIMIT_FSIZE, &tight);
-    }
-    FullDisk(const FullDisk&) = delete;
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &usual); }
-
-    static constexpr rlim_t fullAtBytes = 1 << 20;
-
-private:
-    rlimit usual{};
-};
 
 class PreferenceFile : public testing::Test {
 protected:
@@ -115,10 +98,10 @@ TEST_F(PreferenceFile, EachDamagedFileIsSetAside) {
 TEST_F(PreferenceFile, AFullDiskLosesNothing) {
     {
         PreferenceStore store(path);
-        store.Set("large", std::string(4 * FullDisk::fullAtBytes, 'x'));
+        store.Set("large", std::string(4 * support::FullDisk::fullAtBytes, 'x'));
         bool committed = true;
         {
-            const FullDisk full;
+            const support::FullDisk full;
             committed = store.Commit();
         }
         EXPECT_FALSE(committed);
@@ -146,10 +129,10 @@ TEST(Preferences, AFullDiskIsLoggedOnceAndRetriedUntilTheWritePasses) {
             errors.emplace_back(line);
         }
     });
-    const std::string large(4 * FullDisk::fullAtBytes, 'x');
+    const std::string large(4 * support::FullDisk::fullAtBytes, 'x');
     Preferences::SetString("large", large);
     {
-        const FullDisk full;
+        const support::FullDisk full;
         for (int frame = 0; frame < 180; ++frame) {
             Preferences::Update(1.f / 60);
         }
