@@ -3,6 +3,9 @@ include(GoogleTest)
 
 add_program(trovelle-tests tests tests/Precompiled.hpp gmock gtest)
 target_include_directories(trovelle-tests PRIVATE tests)
+# The tests of the readers of outside text call them through the driver's faults, which break them on purpose
+# for tests/tools/broken_games.py.
+target_sources(trovelle-tests PRIVATE src/apps/driver/Sabotage.cpp)
 gtest_discover_tests(trovelle-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
                      WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} PROPERTIES LABELS unit)
 

@@ -1,15 +1,20 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <thread>
 
+#include "apps/driver/Sabotage.hpp"
+#include "engine/base/Record.hpp"
 #include "engine/device/Preferences.hpp"
 #include "engine/scene/Node.hpp"
 #include "game/accounts/cloud/CloudData.hpp"
 #include "game/accounts/cloud/CloudManager.hpp"
 #include "game/accounts/http/RewardResponse.hpp"
 #include "game/core/save/PersistentVariable.hpp"
+#include "game/core/save/SaveController.hpp"
 #include "game/core/save/SaveManager.hpp"
+#include "game/core/save/UserVariableBase.hpp"
 #include "game/devtools/cheats/CheatsManager.hpp"
 #include "game/devtools/replay/ReadReplayInputs.hpp"
 #include "services/Hosts.hpp"
@@ -22,7 +27,9 @@
 #include "support/Mutations.hpp"
 
 // Each reader of what comes from outside the game is given damaged copies of a text it reads well. It may
-// refuse one, but never with a fault, a crash or a hang, and a refused text changes nothing.
+// refuse one, but never with a fault, a crash or a hang: a refused text says so and changes nothing, and a
+// taken one is applied. The readers are called through the driver's faults, which break them on purpose when
+// TROVELLE_SABOTAGE names one, to show that these tests notice.
 namespace trovelle {
 namespace {
 
@@ -33,51 +40,6 @@ std::string SampleSave() {
     SaveManager::SetPersistentVariable("User:PlayerLevel", 4);
     SaveManager::Serialize();
     return SaveManager::MakeBackup();
-}
-
-TEST(OutsideText, ADamagedSaveListIsRefusedWholeOrReadWithoutFault) {
-    support::Mutations mutations(1);
-    const std::string sample = SampleSave();
-    for (int round = 0; round < support::FuzzRounds(); ++round) {
-        const std::string text = mutations.Of(sample);
-        SCOPED_TRACE(text);
-        const std::string before = SaveManager::MakeBackup();
-        bool restored = false;
-        ASSERT_NO_THROW(restored = SaveManager::RestoreBackup(text));
-        if (!restored) {
-            ASSERT_EQ(SaveManager::MakeBackup(), before);
-        }
-        engine::Preferences::SetString("CollectionN", text);
-        ASSERT_NO_THROW(SaveManager::RestartCollection());
-        support::RunFrames();
-    }
-}
-
-TEST(OutsideText, ADamagedCloudPayloadIsRefusedOrTakenWithoutFault) {
-    support::Mutations mutations(2);
-    SampleSave();
-    CloudData uploaded;
-    CloudAvatarData avatar;
-    uploaded.UploadLocalDataToCloud("uid");
-    const std::string sample = CloudDictionary::ToJson(std::array<IDataCloud*, 2>{&uploaded, &avatar});
-    for (int round = 0; round < support::FuzzRounds(); ++round) {
-        const std::string text = mutations.Of(sample);
-        SCOPED_TRACE(text);
-        CloudData data;
-        CloudAvatarData downloaded;
-        try {
-            CloudDictionary::FromJson(text, std::array<IDataCloud*, 2>{&data, &downloaded});
-        } catch (const engine::JsonError&) {
-            continue;
-        }
-        ASSERT_NO_THROW(data.CompareSaves());
-        const std::string before = SaveManager::MakeBackup();
-        bool restored = false;
-        ASSERT_NO_THROW(restored = SaveManager::RestoreBackup(data.saveManagerData));
-        if (!restored) {
-            ASSERT_EQ(SaveManager::MakeBackup(), before);
-        }
-    }
 }
 
 /// The errors that the game logs while it is alive.
@@ -97,6 +59,169 @@ public:
 private:
     std::vector<std::string> lines;
 };
+
+/// What the game holds of each variable that it saves, by its path; "-" for one not saved.
+std::map<std::string, std::string> HeldValues() {
+    std::map<std::string, std::string> held;
+    for (const VariableBase& variable : SaveManager::SaveScritableFile().Variables()) {
+        held[variable.FullPath()] = variable.Saved() ? variable.Value() : "-";
+    }
+    return held;
+}
+
+/// The values held now that differ from those held before, as "path: before -> now".
+std::vector<std::string> ChangesSince(const std::map<std::string, std::string>& before) {
+    std::vector<std::string> changes;
+    for (const auto& [path, now] : HeldValues()) {
+        const auto was = before.find(path);
+        if (was == before.end() || was->second != now) {
+            changes.push_back(
+                fmt::format("{}: {} -> {}", path, was == before.end() ? "?" : was->second, now));
+        }
+    }
+    return changes;
+}
+
+/// Whether the game holds each value that a save list carries, as reading the list keeps it: the last entry
+/// of each declared variable.
+testing::AssertionResult HoldsTheValuesOf(const std::string& list) {
+    std::vector<UserVariableBase> entries;
+    try {
+        entries = ReadSaveList(list);
+    } catch (const engine::JsonError& error) {
+        return testing::AssertionFailure() << "it is no save list (" << error.what() << ")";
+    }
+    for (const UserVariableBase& entry : entries) {
+        const VariableBase* variable = VariableKey(entry.idVariable).Find();
+        if (!variable || LastEntryOf(entries, entry.idVariable) != &entry) {
+            continue;
+        }
+        const std::string held = variable->Saved() ? variable->Value() : "-";
+        if (held != entry.value.value_or("-")) {
+            return testing::AssertionFailure()
+                   << variable->FullPath() << " holds " << held << ", not " << entry.value.value_or("-");
+        }
+    }
+    return testing::AssertionSuccess();
+}
+
+/// A save list is taken whole, with every value it carries in play, or refused with a message and nothing
+/// changed: neither the list as written nor a value in play.
+void RestoresOrRefusesWithAMessage(const std::string& text, LoggedErrors& errors) {
+    const std::string before = SaveManager::MakeBackup();
+    const std::map<std::string, std::string> heldBefore = HeldValues();
+    errors.Take();
+    bool restored = false;
+    ASSERT_NO_THROW(restored = driver::Sabotage::RestoreBackup(text));
+    const std::vector<std::string> logged = errors.Take();
+    if (restored) {
+        ASSERT_TRUE(HoldsTheValuesOf(text)) << "a save list was taken, but its values are not in play";
+        ASSERT_THAT(logged, testing::IsEmpty()) << "a save list was taken with an error";
+        return;
+    }
+    ASSERT_THAT(logged, testing::Not(testing::IsEmpty())) << "a save list was refused without a word";
+    ASSERT_EQ(SaveManager::MakeBackup(), before) << "a refused save list was written";
+    ASSERT_THAT(ChangesSince(heldBefore), testing::IsEmpty()) << "a refused save list was played with";
+}
+
+TEST(OutsideText, ADamagedSaveListIsRefusedWithAMessageOrTakenWhole) {
+    support::Mutations mutations(1);
+    const std::string sample = SampleSave();
+    LoggedErrors errors;
+    // The sound list is taken over other values.
+    SaveManager::SetPersistentVariable("User:PlayerLevel", 7);
+    ASSERT_NO_FATAL_FAILURE(RestoresOrRefusesWithAMessage(sample, errors));
+    ASSERT_EQ(SaveManager::GetPersistentVariable<int>("User:PlayerLevel"), 4)
+        << "the sound save list was refused";
+    for (int round = 0; round < support::FuzzRounds(); ++round) {
+        const std::string text = mutations.Of(sample);
+        SCOPED_TRACE(text);
+        ASSERT_NO_FATAL_FAILURE(RestoresOrRefusesWithAMessage(text, errors));
+        engine::Preferences::SetString("CollectionN", text);
+        ASSERT_NO_THROW(SaveManager::RestartCollection());
+        support::RunFrames();
+    }
+}
+
+/// Whether what a reader read holds each value of the text that it was given which it knows: every text,
+/// whole number and truth that is named once, in objects and lists alike.
+testing::AssertionResult Carries(const Json& given, const Json& read, const std::string& path = "") {
+    if (given.IsObject() && read.IsObject()) {
+        for (const Json::Member& member : given.Members()) {
+            const Json* known = read.Find(member.key);
+            if (known && given.Find(member.key) == &member.value) {
+                if (auto carried = Carries(member.value, *known, path + "." + member.key); !carried) {
+                    return carried;
+                }
+            }
+        }
+        return testing::AssertionSuccess();
+    }
+    if (given.IsArray() && read.IsArray() && given.Items().size() == read.Items().size()) {
+        for (size_t index = 0; index < given.Items().size(); ++index) {
+            const std::string at = fmt::format("{}[{}]", path, index);
+            if (auto carried = Carries(given.Items()[index], read.Items()[index], at); !carried) {
+                return carried;
+            }
+        }
+        return testing::AssertionSuccess();
+    }
+    const bool whole = given.GetKind() == Json::Kind::Integer;
+    const bool comparable = given.IsText() || given.IsBool() || given.IsArray() || given.IsObject() || whole;
+    if (!comparable || (whole && read.IsNumber() && read.AsInt64() == given.AsInt64()) || given == read) {
+        return testing::AssertionSuccess();
+    }
+    return testing::AssertionFailure()
+           << path << " was given " << given.Dump() << ", but reads " << read.Dump();
+}
+
+TEST(OutsideText, ADamagedCloudPayloadIsRefusedWithAMessageOrTaken) {
+    support::Mutations mutations(2);
+    SampleSave();
+    CloudData uploaded;
+    CloudAvatarData avatar;
+    uploaded.UploadLocalDataToCloud("uid");
+    const std::string sample = CloudDictionary::ToJson(std::array<IDataCloud*, 2>{&uploaded, &avatar});
+    LoggedErrors errors;
+    for (int round = 0; round <= support::FuzzRounds(); ++round) {
+        // The sound payload first, which must be taken.
+        const std::string text = round == 0 ? sample : mutations.Of(sample);
+        SCOPED_TRACE(text);
+        CloudData data;
+        CloudAvatarData downloaded;
+        const std::array<IDataCloud*, 2> parts{&data, &downloaded};
+        std::string refusal;
+        const auto read = [&](const std::string& payload) {
+            try {
+                CloudDictionary::FromJson(payload, parts);
+                return true;
+            } catch (const engine::JsonError& error) {
+                refusal = error.what();
+                return false;
+            }
+        };
+        bool taken = false;
+        ASSERT_NO_THROW(taken = driver::Sabotage::Read(read, text));
+        if (!taken) {
+            ASSERT_NE(round, 0) << "the sound payload was refused: " << refusal;
+            // The game logs why, and keeps the copy on this device as it is.
+            ASSERT_FALSE(refusal.empty()) << "a cloud payload was refused without a word";
+            continue;
+        }
+        const Json payload = Json::Parse(text);
+        for (const IDataCloud* part : parts) {
+            const std::vector<Json>& entries = payload["keyValueList"].Items();
+            const auto entry = std::ranges::find_if(
+                entries, [part](const Json& each) { return each["Key"] == Json(part->Key()); });
+            if (entry != entries.end()) {
+                ASSERT_TRUE(Carries(Json::Parse((*entry)["Value"].AsText()), Json::Parse(part->Serialize())))
+                    << "a cloud payload was taken, but its " << part->Key() << " was not read";
+            }
+        }
+        ASSERT_NO_THROW(data.CompareSaves());
+        ASSERT_NO_FATAL_FAILURE(RestoresOrRefusesWithAMessage(data.saveManagerData, errors));
+    }
+}
 
 const PersistentVariable<int> level("User:PlayerLevel");
 
@@ -127,16 +252,22 @@ TEST(OutsideText, ADamagedCheatIsRefusedWithAMessageOrApplied) {
         level.SetValue(levelBefore);
         const int uses = CheatsManager::GetCheatUses("fuzz");
         errors.Take();
-        ASSERT_NO_THROW(CheatsManager::RedeemJSONCheats(text, "fuzz"));
+        const auto redeem = [](const std::string& cheat) {
+            CheatsManager::RedeemJSONCheats(cheat, "fuzz");
+            return true;
+        };
+        ASSERT_NO_THROW(driver::Sabotage::Read(redeem, text));
         const std::vector<std::string> logged = errors.Take();
         const bool refused = std::ranges::any_of(logged, [](const std::string& line) {
             return line.find("in the cheat fuzz") != std::string::npos ||
                    line.find("The cheat fuzz cannot be applied") != std::string::npos;
         });
         // A cheat that was taken counts once; one that was refused says so, and does not count.
-        ASSERT_EQ(CheatsManager::GetCheatUses("fuzz"), refused ? uses : uses + 1);
+        ASSERT_EQ(CheatsManager::GetCheatUses("fuzz"), refused ? uses : uses + 1)
+            << (refused ? "a refused cheat was counted"
+                        : "a cheat was neither counted nor refused with a message");
         if (!refused && VariablesOf(text) == VariablesOf(sample)) {
-            ASSERT_EQ(level.Value(), levelAfter);
+            ASSERT_EQ(level.Value(), levelAfter) << "a cheat was taken, but not applied";
         }
         support::RunFrames();
     }
@@ -165,21 +296,40 @@ TEST(OutsideText, ADamagedMacroPlaysWhatItCanAndEnds) {
         ASSERT_NO_THROW(reader->StartReadingFile(text));
         support::RunSeconds(0.5);
         // One that waits for long, or repeats a block many times, still ends when it is stopped.
-        reader->StopReadingFile();
+        driver::Sabotage::StopMacro([&reader] { reader->StopReadingFile(); });
         support::RunFrames();
-        ASSERT_FALSE(reader->IsReading());
+        ASSERT_FALSE(reader->IsReading()) << "a macro plays on after it was stopped";
         ASSERT_EQ(started, ended);
     }
 }
 
-TEST(OutsideText, ADamagedRewardReplyIsRefusedOrRead) {
+TEST(OutsideText, ADamagedRewardReplyIsRefusedWithAMessageOrRead) {
     support::Mutations mutations(5);
     const std::string sample = R"({"success": 1, "reply": "ok", "message": "Enjoy", "game": "trovelle",
         "bundles": [{"reply": "r", "quantity": 5, "reward_type": "currency", "reward_name": "coins"}]})";
-    for (int round = 0; round < support::FuzzRounds(); ++round) {
-        const std::string text = mutations.Of(sample);
+    // The sound reply first, which must be read, and a blank one.
+    const std::vector<std::string> given = {sample, " \n"};
+    LoggedErrors errors;
+    for (int round = 0; round < std::ssize(given) + support::FuzzRounds(); ++round) {
+        const std::string text = round < std::ssize(given) ? given[round] : mutations.Of(sample);
         SCOPED_TRACE(text);
-        ASSERT_NO_THROW(RewardResponseParser::ParseData(text));
+        std::optional<RewardResponse> reward;
+        const auto read = [&reward](const std::string& reply) {
+            reward = RewardResponseParser::ParseData(reply);
+            return reward.has_value();
+        };
+        errors.Take();
+        bool taken = false;
+        ASSERT_NO_THROW(taken = driver::Sabotage::Read(read, text));
+        const std::vector<std::string> logged = errors.Take();
+        if (!taken) {
+            ASSERT_NE(round, 0) << "the sound reply was refused";
+            ASSERT_THAT(logged, testing::Not(testing::IsEmpty()))
+                << "a reward reply was refused without a word";
+            continue;
+        }
+        const Json readBack = Json::Parse(engine::ToJson(reward.value_or(RewardResponse())));
+        ASSERT_TRUE(Carries(Json::Parse(text), readBack)) << "a reward reply was taken, but not read";
     }
 }
 

@@ -3,7 +3,8 @@
 
 Takes the driver, the unit tests and, optionally, the names of some tests. The driver breaks the game when
 TROVELLE_SABOTAGE names a fault (src/apps/driver/Sabotage.hpp); that the same runs pass on the whole game is shown
-by the tests tools/soak/*, tools/kills, apps/damaged_saves and OutsideText.*.
+by the tests tools/soak/*, tools/kills, apps/damaged_saves and OutsideText.* (the unit tests that tools/fuzz runs,
+which call the readers of outside text through the same faults).
 """
 
 import os
@@ -21,9 +22,9 @@ PATIENCE_SECONDS = 600
 
 
 class BrokenGame(unittest.TestCase):
-    def fails(self, sabotage, command, *expected):
+    def fails(self, sabotage, command, *expected, environment=None):
         """Runs the tool on the broken game; it must fail, and say each of the expected things."""
-        environment = os.environ | {"TROVELLE_SABOTAGE": sabotage, "TROVELLE_FUZZ_TESTS": TESTS}
+        environment = os.environ | {"TROVELLE_SABOTAGE": sabotage, "TROVELLE_FUZZ_TESTS": TESTS} | (environment or {})
         run = subprocess.run([ROOT / "tools" / command[0], *command[1:]], cwd=ROOT, env=environment, text=True,
                              errors="replace", capture_output=True, timeout=PATIENCE_SECONDS)
         report = run.stdout + run.stderr
@@ -101,7 +102,30 @@ class BrokenGame(unittest.TestCase):
         self.fails("hang", ["damage-saves", "--short", "--driver", DRIVER, "--timeout", str(HANG_SECONDS),
                             "tests/play/house/decorating.play"], f"did not end within {HANG_SECONDS} s")
 
-    # The readers of outside text, whose unit tests hang here in place of a reader.
+    # The readers of outside text.
+
+    def test_fuzz_fails_on_readers_that_take_a_text_and_apply_nothing(self):
+        self.fails("hollow", ["fuzz", "50"], "a save list was taken, but its values are not in play",
+                   "a cloud payload was taken, but its CloudData was not read",
+                   "a reward reply was taken, but not read", "a cheat was neither counted nor refused with a message")
+
+    def test_fuzz_fails_on_readers_that_refuse_without_a_word(self):
+        self.fails("mute", ["fuzz", "50"], "a save list was refused without a word",
+                   "a reward reply was refused without a word",
+                   "a cheat was neither counted nor refused with a message")
+
+    def test_fuzz_fails_on_a_refused_save_list_played_with_in_part(self):
+        report = self.fails("partial", ["fuzz", "50"], "a refused save list was played with")
+        self.assertIn("[  FAILED  ] OutsideText.ADamagedCloudPayloadIsRefusedWithAMessageOrTaken", report)
+
+    def test_fuzz_fails_on_a_macro_that_plays_on_when_it_is_stopped(self):
+        self.fails("endless", ["fuzz", "50"], "a macro plays on after it was stopped")
+
+    def test_fuzz_fails_on_a_reader_that_hangs(self):
+        self.fails("hang", ["fuzz", "50"], f"did not finish within {HANG_SECONDS} s",
+                   environment={"TROVELLE_FUZZ_SECONDS": str(HANG_SECONDS)})
+
+    # The same, when the unit tests themselves hang.
 
     def test_fuzz_fails_on_a_hang(self):
         with tempfile.NamedTemporaryFile("w", suffix=".sh", delete=False) as hanging:

@@ -88,6 +88,15 @@ void ForgetDamage() {
     }
 }
 
+/// Takes into play what can be read of a save list, as a start does, while the list as written stays.
+void PlayWith(const std::string& list) {
+    constexpr std::string_view listKey = "CollectionN";
+    std::string written = engine::Preferences::GetString(listKey);
+    engine::Preferences::SetString(listKey, list);
+    trovelle::SaveManager::RestartCollection();
+    engine::Preferences::SetString(listKey, std::move(written));
+}
+
 } // namespace
 
 bool Is(std::string_view name) {
@@ -184,6 +193,40 @@ bool Lets(const engine::WindowEvent& event) {
         return false;
     }
     return !((state.numb || state.stuck) && IsTouch(event));
+}
+
+bool Read(const Reader& reader, const std::string& text) {
+    while (Is("hang")) {
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+    }
+    if (Is("hollow")) {
+        return true;
+    }
+    if (!Is("mute")) {
+        return reader(text);
+    }
+    // Not a word of what it refuses: neither to whoever reads the log nor on the terminal.
+    engine::Log::Sink sink = engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
+    const engine::LogLevel printed = engine::Log::SetPrintLevel(engine::LogLevel::Fault);
+    const bool taken = reader(text);
+    engine::Log::SetPrintLevel(printed);
+    engine::Log::SetSink(std::move(sink));
+    return taken;
+}
+
+bool RestoreBackup(const std::string& backup) {
+    const bool taken =
+        Read([](const std::string& text) { return trovelle::SaveManager::RestoreBackup(text); }, backup);
+    if (!taken && Is("partial")) {
+        PlayWith(backup);
+    }
+    return taken;
+}
+
+void StopMacro(const std::function<void()>& stop) {
+    if (!Is("endless")) {
+        stop();
+    }
 }
 
 } // namespace driver::Sabotage

@@ -3,10 +3,12 @@
 #include "engine/device/Window.hpp"
 
 #include <filesystem>
+#include <functional>
+#include <string>
 
-/// Faults that the tests of the long random runs put into the game on purpose, so as to show that each run
+/// Faults that the tests of the long runs in tools/ put into the game on purpose, so as to show that each run
 /// notices them. `TROVELLE_SABOTAGE` names one; without it, none is ever on. They live in the driver, never
-/// in the game:
+/// in the game; the unit tests that tools/fuzz runs call the readers of outside text through them too:
 ///
 /// | fault | the game |
 /// |---|---|
@@ -23,7 +25,17 @@
 /// the back key |
 /// | `careless` | keeps no copy of a damaged record that it sets aside at a start |
 /// | `quiet` | drops a damaged record at a start without a word or a copy |
+/// | `hollow` | takes every outside text that the unit tests of tools/fuzz read, and applies nothing |
+/// | `mute` | refuses what it refuses of those texts without a line in the log |
+/// | `partial` | plays with the values that it can read of a save list that it refuses |
+/// | `endless` | plays on a macro when it is stopped |
+///
+/// `hang` also stops a reader of outside text for good.
 namespace driver::Sabotage {
+
+/// A reader of a text from outside the game, as the unit tests of tools/fuzz call it: whether it took the
+/// text.
+using Reader = std::function<bool(const std::string& text)>;
 
 /// The named fault, when that is the one on.
 bool Is(std::string_view name);
@@ -44,5 +56,11 @@ void OnRandomGesture();
 void OnRandomPlayEnded();
 /// Whether the game gets the event, or a fault swallows it.
 bool Lets(const engine::WindowEvent& event);
+/// Reads with the reader, as the fault that is on breaks it.
+bool Read(const Reader& reader, const std::string& text);
+/// Restores a backup of the save, as the fault that is on breaks it.
+bool RestoreBackup(const std::string& backup);
+/// Stops a macro, unless a fault plays it on.
+void StopMacro(const std::function<void()>& stop);
 
 } // namespace driver::Sabotage

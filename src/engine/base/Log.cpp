@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <mutex>
+#include <utility>
 
 #include "engine/base/ColorText.hpp"
 
@@ -53,14 +54,14 @@ void Log::Write(LogLevel level, std::string_view message) {
     }
 }
 
-void Log::SetPrintLevel(LogLevel level) {
+LogLevel Log::SetPrintLevel(LogLevel level) {
     const std::scoped_lock lock(State().mutex);
-    State().printLevel = level;
+    return std::exchange(State().printLevel, level);
 }
 
-void Log::SetSink(Sink sink) {
+Log::Sink Log::SetSink(Sink sink) {
     const std::scoped_lock lock(State().mutex);
-    State().sink = std::move(sink);
+    return std::exchange(State().sink, std::move(sink));
 }
 
 std::vector<std::string> Log::TakeFaults() {

@@ -35,9 +35,10 @@ public:
     }
     static void Write(LogLevel level, std::string_view message);
 
-    /// Lines below this level are not printed. A sink still receives them.
-    static void SetPrintLevel(LogLevel level);
-    static void SetSink(Sink sink);
+    /// Lines below this level are not printed. A sink still receives them. Both give back what they replace,
+    /// for a caller that puts it back.
+    static LogLevel SetPrintLevel(LogLevel level);
+    static Sink SetSink(Sink sink);
     /// The faults logged since the last call.
     static std::vector<std::string> TakeFaults();
     /// Held faults are not printed, only kept for TakeFaults: for a caller that reports the ones it did not

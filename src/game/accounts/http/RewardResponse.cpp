@@ -21,6 +21,11 @@ DESCRIBE(RewardResponse) {
 }
 
 std::optional<RewardResponse> RewardResponseParser::ParseData(std::string_view text) {
+    // A blank reply reads as no record without a word, yet it is no reply either.
+    if (text.find_first_not_of(" \t\r\n") == text.npos) {
+        Log::Error("Unreadable RewardResponse: the reply is empty");
+        return std::nullopt;
+    }
     return engine::TryFromJson<RewardResponse>(text);
 }
 

@@ -196,7 +196,7 @@ bool SaveManager::RestoreBackup(const std::string& backup) {
 
 void SaveManager::RestoreReadBackup(const std::string& backup) {
     Initialize();
-    Log::Error("Restore");
+    Log::Info("The save is restored from a backup");
     Preferences::SetString(listKey, backup);
     Preferences::Flush();
     Deserialize();
