@@ -137,8 +137,31 @@ TEST(OutsideText, ADamagedSaveListIsRefusedWithAMessageOrTakenWhole) {
         const std::string text = mutations.Of(sample);
         SCOPED_TRACE(text);
         ASSERT_NO_FATAL_FAILURE(RestoresOrRefusesWithAMessage(text, errors));
-        engine::Preferences::SetString("CollectionN", text);
-        ASSERT_NO_THROW(SaveManager::RestartCollection());
+        support::RunFrames();
+    }
+}
+
+TEST(OutsideText, ADamagedStoredSaveListIsSetAsideWithAMessageOrTaken) {
+    support::Mutations mutations(6);
+    const std::string sample = SampleSave();
+    LoggedErrors errors;
+    const auto start = [](const std::string& list) {
+        engine::Preferences::SetString("CollectionN", list);
+        SaveManager::RestartCollection();
+        return true;
+    };
+    for (int round = 0; round < support::FuzzRounds(); ++round) {
+        const std::string text = mutations.Of(sample);
+        SCOPED_TRACE(text);
+        // What a start cannot read of the list it sets aside, with a message; what it reads without a word is
+        // the list whole.
+        SaveManager::SetPersistentVariable("User:PlayerLevel", 7);
+        errors.Take();
+        ASSERT_NO_THROW(driver::Sabotage::Read(start, text));
+        if (errors.Take().empty()) {
+            ASSERT_TRUE(HoldsTheValuesOf(text))
+                << "a stored save list was read without a word, but not whole";
+        }
         support::RunFrames();
     }
 }

@@ -106,11 +106,13 @@ class BrokenGame(unittest.TestCase):
 
     def test_fuzz_fails_on_readers_that_take_a_text_and_apply_nothing(self):
         self.fails("hollow", ["fuzz", "50"], "a save list was taken, but its values are not in play",
+                   "a stored save list was read without a word, but not whole",
                    "a cloud payload was taken, but its CloudData was not read",
                    "a reward reply was taken, but not read", "a cheat was neither counted nor refused with a message")
 
     def test_fuzz_fails_on_readers_that_refuse_without_a_word(self):
         self.fails("mute", ["fuzz", "50"], "a save list was refused without a word",
+                   "a stored save list was read without a word, but not whole",
                    "a reward reply was refused without a word",
                    "a cheat was neither counted nor refused with a message")
 
