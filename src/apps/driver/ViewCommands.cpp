@@ -2,7 +2,10 @@
 #include "apps/driver/Command.hpp"
 #include "apps/driver/Sight.hpp"
 #include "engine/render/DrawOrder.hpp"
+#include "engine/scene/Runtime.hpp"
 #include "engine/scene/Scenes.hpp"
+#include "game/neighbours/avatar/PlayerAvatarDragController.hpp"
+#include "game/neighbours/avatar/UserCharactersManager.hpp"
 #include "game/neighbours/characters/NeighborInteractionController.hpp"
 #include "game/neighbours/roster/NeighborsManager.hpp"
 #include "game/pickups/gift/MirelGiftActivity.hpp"
@@ -18,8 +21,9 @@ namespace {
 
 using namespace trovelle;
 
-/// What the player should see whole wherever some of it shows: everyone about and the bubbles they show, the
-/// gift's bubble, and the badges that tell the level a locked thing waits for.
+/// What the player should see whole wherever some of it shows: the player's own avatar, everyone about and
+/// the bubbles they show, the gift's box and bubble, and the badges that tell the level a locked thing waits
+/// for.
 std::vector<Ref<Node>> Subjects() {
     std::vector<Ref<Node>> subjects;
     const auto addWithBubble = [&](Node& figure, const Ref<Node>& bubble) {
@@ -28,6 +32,11 @@ std::vector<Ref<Node>> Subjects() {
             subjects.push_back(bubble);
         }
     };
+    if (const auto characters = MirelGameManager::UserCharactersManager()) {
+        if (const auto avatar = characters->PlayerAvatar(); avatar && avatar->GetNode().ActiveInHierarchy()) {
+            subjects.emplace_back(&avatar->GetNode());
+        }
+    }
     if (const auto roster = MirelGameManager::NeighborsManager()) {
         for (const auto& neighbor : roster->Neighbors()) {
             if (neighbor && neighbor->IsAbout()) {
@@ -36,6 +45,11 @@ std::vector<Ref<Node>> Subjects() {
         }
     }
     for (const auto& gift : engine::FindAllInScene<MirelGiftActivity>()) {
+        // The box itself, without the soft glow about it, which may fade into an edge.
+        if (const Ref<Node> box = gift->Box(); box && box->ActiveInHierarchy()) {
+            const Ref<Node> body = box->Find("Body");
+            subjects.push_back(body ? body : box);
+        }
         if (const Ref<Node> bubble = gift->GetNode().Find("Bubble"); bubble && bubble->ActiveInHierarchy()) {
             subjects.push_back(bubble);
         }
@@ -71,6 +85,49 @@ const Command surveyView("survey view", [](Simulation&, Arguments&) {
                                   shown, fmt::join(hidden, "\n  ")));
     }
     fmt::print("{} things in view are seen whole\n", shown);
+});
+
+/// Where a neighbour stands, how large it is drawn and whether it shows, to see it step or pop.
+struct Stance {
+    Vec3 position;
+    Vec3 scale;
+    bool shows = false;
+    bool operator==(const Stance&) const = default;
+};
+
+Stance StanceOf(const Node& figure) {
+    return {figure.Position(), figure.LocalScale(), DrawnArea(figure).has_value()};
+}
+
+// Once the view rests, the player is looking at it: whoever shows should already stand where they will,
+// rather than step aside or pop up under the player's eyes a moment later.
+const Command watch("watch SECONDS", [](Simulation& game, Arguments& words) {
+    const float seconds = words.Number("seconds");
+    const auto roster = MirelGameManager::NeighborsManager();
+    if (!roster) {
+        throw Failure("nobody lives in this zone");
+    }
+    std::vector<std::pair<Ref<NeighborInteractionController>, Stance>> seen;
+    for (const auto& neighbor : roster->Neighbors()) {
+        if (neighbor && neighbor->IsAbout()) {
+            seen.emplace_back(neighbor, StanceOf(neighbor->GetNode()));
+        }
+    }
+    for (long frame = std::lround(seconds / engine::Runtime::frameSeconds); frame > 0; --frame) {
+        game.Step();
+        for (auto& [neighbor, stance] : seen) {
+            if (!neighbor) {
+                continue;
+            }
+            const Stance now = StanceOf(neighbor->GetNode());
+            if (now != stance && (now.shows || stance.shows)) {
+                throw Failure(
+                    fmt::format("{} steps or pops up where the player sees it after the view came to rest",
+                                neighbor->GetNode().Path()));
+            }
+            stance = now;
+        }
+    }
 });
 
 } // namespace

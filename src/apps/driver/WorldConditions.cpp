@@ -1,5 +1,6 @@
 #include "apps/driver/Command.hpp"
 #include "engine/render/Camera.hpp"
+#include "game/presentation/camera/CameraController.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
 #include "game/shell/town/DayNightCycleManager.hpp"
 
@@ -23,6 +24,17 @@ const Condition light("light PHASE", [](Arguments& words) -> Condition::Check {
             return std::nullopt;
         }
         return phase ? "it is " + phase->PhaseName : "nothing lights the world";
+    };
+});
+
+// The moment a player takes in the view that the game chose: what still steps or slides about after it shows.
+const Condition settled("settled", [](Arguments&) -> Condition::Check {
+    return []() -> std::optional<std::string> {
+        const auto camera = trovelle::MirelGameManager::CameraController();
+        if (camera && camera->IsMoving()) {
+            return "the view is on its way";
+        }
+        return std::nullopt;
     };
 });
 

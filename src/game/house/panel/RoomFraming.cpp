@@ -68,15 +68,16 @@ void RoomFraming::Awake() {
     const auto camera = MirelGameManager::CameraController();
     viewBefore = Vec2(camera->Position());
     zoomBefore = camera->CurrentCamera()->OrthographicSize();
+    playersBefore = camera->IsPlayersView();
 }
 
 void RoomFraming::GiveBackView() {
     // Out of decorating the room would stay as small as the tray made it, and what stands beside it would
-    // come into view under the HUD's buttons, which keep clear of it only in the player's own view.
+    // come into view under the HUD's buttons, which keep clear of it only in the player's own view. A view
+    // that the player chose stays theirs, so that nobody in it is sent elsewhere for standing half out of it.
     const auto camera = MirelGameManager::CameraController();
     if (zoomBefore > 0) {
-        camera->SmoothZoomTo(zoomBefore, roomSeconds);
-        camera->Focus(viewBefore, roomSeconds);
+        camera->ReturnTo({viewBefore, zoomBefore, playersBefore}, roomSeconds);
     }
 }
 

@@ -38,6 +38,8 @@ private:
     float coveredBefore = 0;
     Vec2 viewBefore{0};
     float zoomBefore = 0;
+    /// Whether the player had panned or pinched to the view before, which is then theirs again afterwards.
+    bool playersBefore = false;
 
     DESCRIBED(RoomFraming);
 };

@@ -104,8 +104,16 @@ bool NeighborInteractionController::StepIntoView() {
     if (aside == feet) {
         return false;
     }
+    // Where the view does not yet show them, they are simply there when it arrives; a pop that the player
+    // catches growing at the edge would draw the eye for nothing.
+    const bool seen = PlayerView::OnScreenNow(StandingRoom::FigureAt(feet)) ||
+                      PlayerView::OnScreenNow(StandingRoom::FigureAt(aside));
     GenerateMainActivity();
     PlaceOutdoors(aside);
+    if (!seen) {
+        engine::Tween::CancelAll(GetNode());
+        GetNode().SetLocalScale(Vec3(1));
+    }
     return true;
 }
 

@@ -20,6 +20,27 @@ namespace {
 constexpr float talkZoom = 3;
 constexpr float talkCameraSeconds = 0.5f;
 
+/// The view that a conversation found, and how many moves the camera had begun once its close-up began.
+struct TalkView {
+    CameraView before;
+    std::optional<uint64_t> closeUpMoves;
+};
+
+/// One conversation at a time in the whole zone.
+Global<std::optional<TalkView>> talkView;
+
+// The close-up is the conversation's, not the player's: once nothing else has chosen a view since it began,
+// the player gets back the view they had, with the avatar, the gift and everyone where they were. A view that
+// something else chose meanwhile, a journey's or that of a screen framing a room, stays.
+void GiveBackView() {
+    const std::optional<TalkView> view = std::exchange(*talkView, std::nullopt);
+    const auto camera = MirelGameManager::CameraController();
+    if (view && view->closeUpMoves && camera && camera->Moves() == *view->closeUpMoves &&
+        !camera->IsPlayersView()) {
+        camera->ReturnTo(view->before, talkCameraSeconds);
+    }
+}
+
 auto CountRunningFlowcharts() {
     return std::ranges::count_if(engine::FindAllInScene<engine::Flowchart>(),
                                  [](auto each) { return each->HasExecutingBlocks(); });
@@ -51,6 +72,7 @@ void NeighborInteractionController::Talk() {
     PlaySound("SFX_Tap");
 
     *isInteraction = true;
+    *talkView = TalkView{MirelGameManager::CameraController()->Aim()};
     MirelGameManager::MainHud()->HideAllButtons();
     MirelGameManager::MainHud()->DisableInteraction();
     // It listens first, because a block may end before it returns.
@@ -74,6 +96,7 @@ void NeighborInteractionController::onEndConversation() {
     *isInteraction = false;
     MirelGameManager::MainHud()->ShowAllButtons();
     MirelGameManager::MainHud()->EnableInteraction();
+    GiveBackView();
     SetUpBubbleInfomration();
     // A story that asks for no task is over once it has been told.
     if (currentBehaviour && currentBehaviour->behaviourType == BehaviourType::Story && !currentTask &&
@@ -88,6 +111,9 @@ void NeighborInteractionController::FocusCamera() const {
     const auto camera = MirelGameManager::CameraController();
     camera->SmoothZoomTo(talkZoom, talkCameraSeconds);
     camera->Focus(GetNode().Position(), talkCameraSeconds);
+    if (*talkView) {
+        (*talkView)->closeUpMoves = camera->Moves();
+    }
 }
 
 void NeighborInteractionController::NeighborInteraction() {

@@ -6,16 +6,15 @@
 #include "engine/assets/Validation.hpp"
 #include "engine/base/Random.hpp"
 #include "engine/base/Search.hpp"
+#include "engine/scene/Time.hpp"
 #include "game/marketing/analytics/QoAnalytics.hpp"
 #include "game/neighbours/characters/NeighborInteractionController.hpp"
 #include "game/neighbours/roster/NeighborData.hpp"
 #include "game/neighbours/roster/PetData.hpp"
 #include "game/presentation/camera/CameraController.hpp"
 #include "game/presentation/hud/MainHudController.hpp"
-#include "game/presentation/navigation/PopupNavigationController.hpp"
 #include "game/rooms/DecorationManager.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
-#include "game/shell/manager/Zelt.hpp"
 #include "game/shell/time/NTimeManager.hpp"
 
 namespace trovelle {
@@ -220,25 +219,33 @@ Task<> NeighborsManager::StartUp() {
         }
     }
     readyInitilize = true;
-    // From then on for as long as the zone lasts, and so seldom that it costs no frame anything.
-    constexpr float lookSeconds = 0.5f;
+    // From then on for as long as the zone lasts: each frame only asks whether the view the game chose or the
+    // HUD changed, and a full look is taken then, or every half a second for those who moved on their own.
     while (true) {
-        co_await engine::Seconds(lookSeconds);
+        co_await engine::NextFrame();
         KeepInView();
     }
 }
 
-// Once a talk, a screen or a tap on the task notice has left the view at rest with the HUD back, whoever it
-// shows only in part steps into it. Not while something moves the view or the player holds a character.
+// Once a talk, a screen or a tap on the task notice leaves the view to the HUD, whoever that view shows only
+// in part steps into it. They go as the view begins to move there, judged in the view it is going to, so that
+// by the time it rests they already stand where they will. Not while the player holds a character, during a
+// talk or a close-up that hides the HUD, whose view is not the one left, nor while the player decorates.
 void NeighborsManager::KeepInView() {
+    constexpr float lookSeconds = 0.5f;
     const auto hud = MirelGameManager::MainHud();
     const auto camera = MirelGameManager::CameraController();
-    const auto screens = Zelt::PopUp();
-    if (!hud || !hud->IsShown() || !camera || camera->IsFocusing() || camera->Velocity() != Vec2(0) ||
-        (screens && screens->IsAnyPopupOpen()) || *NeighborInteractionController::isInteraction ||
-        CharacterDragingController::IsDragging() || DecorationManager::Instance()->IsEditingModeOn()) {
+    const bool mayStep = hud && hud->IsShown() && camera && !*NeighborInteractionController::isInteraction &&
+                         !CharacterDragingController::IsDragging() &&
+                         !DecorationManager::Instance()->IsEditingModeOn();
+    const bool changed = camera && (camera->Moves() != viewLookedAt || !lookedWhenAllowed);
+    lookedWhenAllowed = mayStep;
+    sinceLook += engine::Time::Delta();
+    if (!mayStep || (!changed && sinceLook < lookSeconds)) {
         return;
     }
+    viewLookedAt = camera->Moves();
+    sinceLook = 0;
     for (const Controller neighbor : Registered()) {
         if (neighbor) {
             neighbor->StepIntoView();

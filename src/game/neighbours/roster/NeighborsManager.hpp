@@ -89,6 +89,11 @@ private:
     engine::OrderedMap<std::string, Controller> neighborsController;
     std::vector<Controller> neighbors;
     bool readyInitilize = false;
+    /// The camera's count of moves when whoever the view shows in part last stepped into it, whether stepping
+    /// was allowed then, and how long ago that look was.
+    uint64_t viewLookedAt = 0;
+    bool lookedWhenAllowed = false;
+    float sinceLook = 0;
     engine::Routine startUp;
     engine::Routine reload;
 

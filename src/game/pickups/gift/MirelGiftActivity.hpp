@@ -31,6 +31,8 @@ public:
     void FocusCamera(bool force) const;
     void CheatForceAvailable();
     Ref<engine::Collider> BoxCollider() const { return boxCollider; }
+    /// What draws the box itself, without its bubble.
+    Ref<Node> Box() const { return box; }
 
     void OnPointerClick(engine::PointerEvent& event) override;
 

@@ -83,6 +83,23 @@ Ref<CameraBoundsProvider> CameraController::BoundsProvider() const {
 void CameraController::SetPosition(Vec2 position) {
     PlaceView(position);
     playersView = false;
+    ++moves;
+}
+
+CameraView CameraController::Aim() const {
+    const Vec2 position = isFocusing ? focusTarget : Vec2(Position());
+    const float zoom = doingZoom.IsRunning() ? zoomTarget : LensSize();
+    return {position, zoom, playersView};
+}
+
+bool CameraController::IsMoving() const {
+    return isFocusing || doingZoom.IsRunning() || Velocity() != Vec2(0);
+}
+
+void CameraController::ReturnTo(const CameraView& view, float seconds) {
+    Focus(view.position, seconds);
+    SmoothZoomTo(view.zoom, seconds);
+    playersView = view.players;
 }
 
 void CameraController::PlaceView(Vec2 position) {
@@ -100,6 +117,8 @@ void CameraController::Focus(Vec2 target, float duration, Callback<> onComplete)
     dragging = false;
     isFocusing = true;
     playersView = false;
+    focusTarget = target;
+    ++moves;
     // Otherwise an interrupted glide would carry the view off the target afterwards.
     glide.Stop();
     doingFocus.Stop();
@@ -172,6 +191,8 @@ void CameraController::ZoomOut() {
 void CameraController::StartZoom(float size, float duration, engine::Curve curve) {
     doingZoom.Stop();
     if (size > 0) {
+        zoomTarget = size;
+        ++moves;
         doingZoom = Spawn(Zooming(size, duration, std::move(curve)));
     }
 }

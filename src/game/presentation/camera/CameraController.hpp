@@ -2,6 +2,7 @@
 
 #include "engine/animation/Curve.hpp"
 #include "game/presentation/camera/CameraLimit.hpp"
+#include "game/presentation/camera/CameraView.hpp"
 #include "game/presentation/camera/Panning.hpp"
 
 namespace engine {
@@ -53,6 +54,17 @@ public:
     /// Takes the view, or the focus now begun, as the player's own, as a pan would: for what stands in for
     /// the player's hand in trying the game.
     void TakeAsPlayersView() { playersView = true; }
+
+    /// The view as it will be once the moves that the game has begun end: a focus's target and a zoom's size,
+    /// or else the view as it is. What stands in the world can take its place for it as the move begins.
+    CameraView Aim() const;
+    /// Eases back to a view taken before, which is the player's again if it was theirs.
+    void ReturnTo(const CameraView& view, float seconds);
+    /// Whether a focus, a zoom or the glide after a pan still moves the view.
+    bool IsMoving() const;
+    /// Counts the views that the game has begun to move to, so that whoever chose one can tell whether
+    /// another has been chosen since.
+    uint64_t Moves() const { return moves; }
 
     /// Replaces a running focus, whose callback is then not called.
     void Focus(Vec2 target, float duration, Callback<> onComplete = {});
@@ -141,6 +153,9 @@ private:
     bool isFocusing = false;
     bool dragging = false;
     bool playersView = false;
+    Vec2 focusTarget{0};
+    float zoomTarget = 0;
+    uint64_t moves = 0;
     /// The drag in progress was taken only to pinch, and ends as the other finger lifts.
     bool pinchOnly = false;
     float timeInFollowPos = 0;

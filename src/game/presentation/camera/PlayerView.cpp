@@ -59,16 +59,17 @@ bool ClearInPixels(const engine::Bounds& seen, float margin = marginPixels) {
                                         [&](const engine::Bounds& area) { return area.Overlaps(kept); });
 }
 
-/// The view as it is now: its middle, and half its width and height in units of the world.
-std::pair<Vec2, Vec2> ViewNow() {
+/// The view as the game has left it, or as it will be once the moves it has begun end: its middle, and half
+/// its width and height in units of the world.
+std::pair<Vec2, Vec2> ViewLeft() {
     const auto camera = MirelGameManager::CameraController();
-    const auto lens = camera ? camera->CurrentCamera() : nullptr;
     const Vec2 screen(engine::Screen::Size());
-    if (!lens || screen.y <= 0) {
+    if (!camera || !camera->CurrentCamera() || screen.y <= 0) {
         return {Vec2(0), Vec2(0)};
     }
-    const float zoom = lens->OrthographicSize();
-    return {Vec2(camera->Position()), Vec2(zoom * screen.x / screen.y, zoom)};
+    const CameraView aim = camera->Aim();
+    const Vec2 half(aim.zoom * screen.x / screen.y, aim.zoom);
+    return {Confined(aim.position, half), half};
 }
 
 } // namespace
@@ -109,13 +110,13 @@ bool Shows(const engine::Bounds& world) {
 }
 
 bool ShowsNow(const engine::Bounds& world) {
-    const auto [centre, half] = ViewNow();
+    const auto [centre, half] = ViewLeft();
     return half.y <= 0 || ClearInPixels(InPixels(world, centre, half));
 }
 
 bool HidesPartlyNow(const engine::Bounds& world) {
     const auto camera = MirelGameManager::CameraController();
-    const auto [centre, half] = ViewNow();
+    const auto [centre, half] = ViewLeft();
     if (!camera || camera->IsPlayersView() || half.y <= 0) {
         return false;
     }
@@ -123,6 +124,18 @@ bool HidesPartlyNow(const engine::Bounds& world) {
     // should not send away whoever stands on it.
     const engine::Bounds seen = InPixels(world, centre, half);
     return seen.Overlaps({Vec2(0), Vec2(engine::Screen::Size())}) && !ClearInPixels(seen, 0);
+}
+
+bool OnScreenNow(const engine::Bounds& world) {
+    const auto camera = MirelGameManager::CameraController();
+    const auto lens = camera ? camera->CurrentCamera() : nullptr;
+    const Vec2 screen(engine::Screen::Size());
+    if (!lens || screen.y <= 0) {
+        return false;
+    }
+    const float zoom = lens->OrthographicSize();
+    const Vec2 half(zoom * screen.x / screen.y, zoom);
+    return InPixels(world, Vec2(camera->Position()), half).Overlaps({Vec2(0), screen});
 }
 
 bool ShowsPickupAt(Vec2 point) {

@@ -14,12 +14,15 @@ Vec2 Arrival();
 Vec2 Around(const engine::Bounds& world);
 /// Whether the area lies whole on the screen in that view, clear of its edges and of the HUD.
 bool Shows(const engine::Bounds& world);
-/// Whether, in the view as the game has left it, some of the area shows but not all of it clear of the
-/// screen's edges and of the HUD: a bubble over a button with nobody under it. Never in a view that the
-/// player has panned or pinched, which is theirs to fill.
+/// Whether, in the view as the game has left it, or is taking it to, some of the area shows but not all of it
+/// clear of the screen's edges and of the HUD: a bubble over a button with nobody under it. Never in a view
+/// that the player has panned or pinched, which is theirs to fill.
 bool HidesPartlyNow(const engine::Bounds& world);
-/// Whether the area shows whole in the view as it is now, clear of the screen's edges and of the HUD.
+/// Whether the area shows whole in the view as the game has left it or is taking it to, clear of the screen's
+/// edges and of the HUD.
 bool ShowsNow(const engine::Bounds& world);
+/// Whether any of the area is on the screen this very frame, wherever the game is taking the view.
+bool OnScreenNow(const engine::Bounds& world);
 /// Whether something to be picked up that lies at the point is seen whole, as Shows says, with no prop of the
 /// scenery standing before it.
 bool ShowsPickupAt(Vec2 point);

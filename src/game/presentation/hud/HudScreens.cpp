@@ -100,8 +100,7 @@ void MainHudController::OpenPhoneScreen() {
     }
     if (const auto avatar = MirelGameManager::UserCharactersManager()->PlayerAvatar()) {
         const auto camera = MirelGameManager::CameraController();
-        viewBeforePhone = ViewBeforePhone{
-            Vec2(camera->Position()), camera->CurrentCamera()->OrthographicSize(), camera->IsPlayersView()};
+        viewBeforePhone = camera->Aim();
         camera->Focus(avatar->GetNode().Position(), phoneFocusSeconds);
         camera->ZoomIn();
         avatar->ToggleInPhone(true);
@@ -121,11 +120,7 @@ void MainHudController::PutPhoneAway() {
         avatar->ToggleInPhone(false);
     }
     if (const auto camera = MirelGameManager::CameraController(); camera && viewBeforePhone) {
-        camera->Focus(viewBeforePhone->position, phoneFocusSeconds);
-        camera->SmoothZoomTo(viewBeforePhone->zoom, phoneFocusSeconds);
-        if (viewBeforePhone->players) {
-            camera->TakeAsPlayersView();
-        }
+        camera->ReturnTo(*viewBeforePhone, phoneFocusSeconds);
     }
     viewBeforePhone.reset();
     ShowAllButtons();

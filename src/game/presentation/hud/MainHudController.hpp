@@ -4,6 +4,7 @@
 #include "engine/ui/DrawnAreas.hpp"
 
 #include "game/core/save/PersistentVariable.hpp"
+#include "game/presentation/camera/CameraView.hpp"
 #include "game/presentation/navigation/ModalWithClosePopup.hpp"
 
 namespace engine {
@@ -151,12 +152,7 @@ private:
 
     bool buttonsOn = true;
     /// The view that the phone left for the avatar, to come back to when it is put away.
-    struct ViewBeforePhone {
-        Vec2 position;
-        float zoom;
-        bool players;
-    };
-    std::optional<ViewBeforePhone> viewBeforePhone;
+    std::optional<CameraView> viewBeforePhone;
     Ref<DecorationPopup> currentDecorationPopup;
     Ref<DressingPopUp> currentDressingPopup;
     Ref<StorePopup> currentStorePopup;
