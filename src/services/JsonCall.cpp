@@ -1,5 +1,6 @@
 #include "services/JsonCall.hpp"
 
+#include "engine/base/Log.hpp"
 #include "engine/device/Http.hpp"
 #include "services/Hosts.hpp"
 
@@ -11,6 +12,12 @@ namespace {
 using namespace engine;
 
 constexpr float patienceSeconds = 10;
+// A service answers with a record, a token or a few messages, whose large parts (a cloud save) are texts. A
+// reply of far more values is no answer of theirs, and held as a tree it would cost many times its bytes: a
+// list of millions of zeros, well within the size cap, would take gigabytes.
+constexpr size_t mostValues = 100'000;
+constexpr size_t mostMembers = 10'000;
+constexpr int deepest = 64;
 
 std::string FirstError(const Json& errors) {
     const bool explained = errors.IsArray() && !errors.Items().empty() &&
@@ -19,13 +26,25 @@ std::string FirstError(const Json& errors) {
     return explained ? errors.Items()[0]["message"].AsText() : "The service reports an error";
 }
 
-JsonReply Interpret(const HttpResponse& response) {
+std::optional<Json> Read(const std::string& body, std::string& refusal) {
+    try {
+        return Json::ParseBounded(body, mostValues, deepest, mostMembers);
+    } catch (const JsonError& error) {
+        refusal = error.what();
+        return std::nullopt;
+    }
+}
+
+/// Also gives why an answer that came was not read, for the log.
+JsonReply Interpret(const HttpResponse& response, std::string& refusal) {
     JsonReply reply{.status = response.status, .error = response.error};
-    const std::optional<Json> json = Json::TryParse(response.body);
+    std::string unread;
+    const std::optional<Json> json = Read(response.body, unread);
     if (json && json->IsObject()) {
         reply.body = *json;
     } else if (reply.Succeeded()) {
         reply.error = "The reply cannot be read";
+        refusal = json ? "it is not an object" : unread;
     }
     if (const Json& errors = reply.body["errors"]; !errors.IsNull()) {
         reply.error = FirstError(errors);
@@ -36,7 +55,8 @@ JsonReply Interpret(const HttpResponse& response) {
 } // namespace
 
 Task<JsonReply> JsonCall(std::string service, std::string path, Json body, std::string bearerToken) {
-    HttpRequest request = HttpRequest::PostJson(Hosts::Url(service, path), body.Dump());
+    const std::string address = Hosts::Url(service, path);
+    HttpRequest request = HttpRequest::PostJson(address, body.Dump());
     request.timeoutSeconds = patienceSeconds;
     if (!bearerToken.empty()) {
         request.headers["Authorization"] = "Bearer " + bearerToken;
@@ -44,7 +64,11 @@ Task<JsonReply> JsonCall(std::string service, std::string path, Json body, std::
     auto answer = std::make_shared<HttpResponse>(co_await Http::Send(std::move(request)));
     // A large answer, honest or not, takes longer to read than a frame lasts.
     auto reply = std::make_shared<JsonReply>();
-    co_await Http::OffFrame([answer, reply] { *reply = Interpret(*answer); });
+    auto refusal = std::make_shared<std::string>();
+    co_await Http::OffFrame([answer, reply, refusal] { *reply = Interpret(*answer, *refusal); });
+    if (!reply->Succeeded() && !refusal->empty()) {
+        Log::Warning("The answer of {} is refused: {}", address, *refusal);
+    }
     co_return std::move(*reply);
 }
 

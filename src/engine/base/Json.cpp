@@ -120,13 +120,22 @@ Json Json::Parse(std::string_view text) {
     }
 }
 
-Json Json::ParseBounded(std::string_view text, size_t mostValues, int deepest) {
+Json Json::ParseBounded(std::string_view text, size_t mostValues, int deepest, size_t mostMembers) {
+    using Event = LibraryJson::parse_event_t;
     size_t values = 0;
+    // The members so far of each object being read, the innermost last.
+    std::vector<size_t> members;
     // Thrown from within the parser, so that it stops where the bound is passed rather than at the end.
-    const auto bound = [&](int depth, LibraryJson::parse_event_t event, LibraryJson&) {
-        if (event == LibraryJson::parse_event_t::value || event == LibraryJson::parse_event_t::object_start ||
-            event == LibraryJson::parse_event_t::array_start) {
+    const auto bound = [&](int depth, Event event, LibraryJson&) {
+        if (event == Event::value || event == Event::object_start || event == Event::array_start) {
             ++values;
+        }
+        if (event == Event::object_start) {
+            members.push_back(0);
+        } else if (event == Event::object_end && !members.empty()) {
+            members.pop_back();
+        } else if (event == Event::key && !members.empty() && ++members.back() > mostMembers) {
+            throw JsonError("holds an object of too many members");
         }
         if (values > mostValues) {
             throw JsonError("holds too many values");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -40,9 +41,12 @@ public:
     /// Throws JsonError, with line and column, on bad text. Comments are allowed.
     static Json Parse(std::string_view text);
     static std::optional<Json> TryParse(std::string_view text);
-    /// As Parse, but refuses text of more values or deeper nesting than these as soon as it gets there, so
-    /// that a stranger's small text never grows into a tree many times its size.
-    static Json ParseBounded(std::string_view text, size_t mostValues, int deepest);
+    /// As Parse, but refuses text of more values, deeper nesting or an object of more members than these as
+    /// soon as it gets there, so that a stranger's small text never grows into a tree many times its size,
+    /// nor into an object whose members, each looked for among the others, take a time that grows with their
+    /// square.
+    static Json ParseBounded(std::string_view text, size_t mostValues, int deepest,
+                             size_t mostMembers = std::numeric_limits<size_t>::max());
     /// Compact unless an indent is given.
     std::string Dump(int indent = 0) const;
 
