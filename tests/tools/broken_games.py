@@ -55,6 +55,10 @@ class BrokenGame(unittest.TestCase):
     def test_kills_fail_on_a_game_that_saves_only_in_the_background(self):
         self.fails("background", ["kills", "6", "--driver", DRIVER], "when it died in play, ")
 
+    def test_kills_fail_on_a_game_that_says_it_wrote_what_is_not_on_the_disk(self):
+        # Only commits that follow fast on each other show it: what is held for a while reaches the disk.
+        self.fails("lag", ["kills", "6", "--driver", DRIVER], "when it died, of what it had written, ")
+
     def test_kills_fail_on_a_hang(self):
         self.fails("hang", ["kills", "1", "--driver", DRIVER, "--timeout", str(HANG_SECONDS)],
                    f"did not end within {HANG_SECONDS} s")

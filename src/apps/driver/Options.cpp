@@ -42,6 +42,8 @@ void Apply(Options& options, const std::string& name, const std::string& value, 
     };
     if (name == "--data") {
         options.data = folder / value;
+    } else if (name == "--commits") {
+        options.commits = folder / value;
     } else if (name == "--shots") {
         options.shots = folder / value;
     } else if (name == "--content") {

@@ -16,7 +16,7 @@ std::filesystem::path ProjectRoot();
 struct Options {
     static constexpr std::string_view usage =
         "usage: ./drive [--data DIR] [--size 1280x720] [--clock 2026-03-02T10:00:00] [--seed N] "
-        "[--shots DIR] [--content DIR] [--window] [--live-network] [--durable] [SCRIPT]";
+        "[--shots DIR] [--content DIR] [--window] [--live-network] [--durable] [--commits FILE] [SCRIPT]";
 
     /// Throws a `Failure` for an unknown option or a bad value.
     static Options Read(const std::vector<std::string>& commandLine);
@@ -38,6 +38,8 @@ struct Options {
     /// Each commit of the save is synced to the disk, as the game itself does; slower, and only of use where
     /// a process is killed to see what survives.
     bool durable = false;
+    /// Where each commit of the save is noted (`CommitJournal`); empty for nowhere.
+    std::filesystem::path commits;
 };
 
 } // namespace driver

@@ -104,7 +104,7 @@ bool Is(std::string_view name) {
 }
 
 std::filesystem::path PlayedFolder(const std::filesystem::path& data) {
-    if (!Is("unsaved") && !Is("background")) {
+    if (!Is("unsaved") && !Is("background") && !Is("lag")) {
         return data;
     }
     // Inside the data folder, so that whoever throws the data away throws the copy away with it.
@@ -153,7 +153,14 @@ void OnQuit() {
 
 void OnPaused() {
     // The game has written everything on going to the background, so the copy is whole.
-    if (Is("background")) {
+    if (Is("background") || Is("lag")) {
+        OnQuit();
+    }
+}
+
+void OnCommit(engine::PreferenceStore::CommitStage stage) {
+    // Before this commit, the copy holds the last one whole.
+    if (Is("lag") && stage == engine::PreferenceStore::CommitStage::Writing) {
         OnQuit();
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/device/PreferenceStore.hpp"
 #include "engine/device/Window.hpp"
 
 #include <filesystem>
@@ -17,10 +18,13 @@
 /// | `forget` | puts the player's coins back to 0 at every start |
 /// | `unsaved` | writes nothing to the disk while it plays, only when it quits |
 /// | `background` | writes nothing to the disk while it plays, only when it goes to the background or quits |
+/// | `lag` | says it has written each commit, which reaches the disk only as the next starts, or at a
+/// pause |
 /// | `numb` | once a spell of random play ends, takes no touch until it starts again |
 /// | `numbworld` | once a spell of random play ends, takes a touch only in the top strip of the screen |
-/// | `numb:NAME` | once a spell of random play ends, does nothing at a tap on the HUD's button of that name,
-/// such as `numb:Decorate` | | `vanish` | leaves cleanly by itself at the 30th random gesture after a start |
+/// | `numb:NAME` | once random play ends, does nothing at a tap on the HUD's button of that name, such as
+/// `numb:Map` |
+/// | `vanish` | leaves cleanly by itself at the 30th random gesture after a start |
 /// | `stuck` | once a spell of random play ends, lets no touch reach the HUD or the world, and leaves at
 /// the back key |
 /// | `careless` | keeps no copy of a damaged record that it sets aside at a start |
@@ -40,7 +44,7 @@ using Reader = std::function<bool(const std::string& text)>;
 /// The named fault, when that is the one on.
 bool Is(std::string_view name);
 /// The folder that the game keeps its data in: the given one, or for `unsaved` a copy of it that only a clean
-/// quit brings back, and for `background` also a pause.
+/// quit brings back, for `background` also a pause, and for `lag` also the next commit.
 std::filesystem::path PlayedFolder(const std::filesystem::path& data);
 /// At each start of the game, before it runs its first frame.
 void OnStart();
@@ -50,6 +54,8 @@ void OnStarted();
 void OnQuit();
 /// Once the game has gone to the background.
 void OnPaused();
+/// At each stage of each commit of the save.
+void OnCommit(engine::PreferenceStore::CommitStage stage);
 /// Before each gesture of random play.
 void OnRandomGesture();
 /// When a spell of random play that goes nowhere in particular has ended.

@@ -48,6 +48,15 @@ Simulation::Simulation(Options given)
     Http::HoldFramesInVirtualTime(!options.liveNetwork && !options.window);
     Screen::SetSize(options.size);
     Random::Seed(options.seed);
+    if (!options.commits.empty()) {
+        journal = std::make_unique<CommitJournal>(options.commits);
+    }
+    PreferenceStore::SetCommitWitness([this](auto stage, const auto& values, const auto& keys) {
+        Sabotage::OnCommit(stage);
+        if (journal) {
+            journal->Note(stage, values, keys);
+        }
+    });
     OpenDataFolder();
     for (const std::filesystem::path& folder : options.extraContent) {
         Assets::AddRoot(folder);
@@ -61,6 +70,7 @@ engine::Durability Simulation::SaveDurability() const {
 
 Simulation::~Simulation() {
     Runtime::Reset();
+    PreferenceStore::SetCommitWitness({});
 }
 
 void Simulation::OpenDataFolder() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "apps/driver/CommitJournal.hpp"
 #include "apps/driver/Options.hpp"
 #include "engine/app/Application.hpp"
 #include "engine/base/Math.hpp"
@@ -66,6 +67,7 @@ private:
     void OpenDataFolder();
 
     Options options;
+    std::unique_ptr<CommitJournal> journal;
     engine::RandomGenerator dice;
     engine::Application game;
     std::optional<engine::Window> window;

@@ -79,6 +79,9 @@ void CheckWritable(const std::filesystem::path& path) {
     close(descriptor);
 }
 
+// Not a `Global`: it watches every store of the process, across restarts of the game.
+PreferenceStore::CommitWitness commitWitness;
+
 } // namespace
 
 /// The database behind a store.
@@ -205,21 +208,39 @@ void PreferenceStore::Clear() {
     values.clear();
 }
 
+void PreferenceStore::SetCommitWitness(CommitWitness witness) {
+    commitWitness = std::move(witness);
+}
+
 bool PreferenceStore::Commit() {
-    try {
-        if (file && HasChanges()) {
-            file->Write(values, changedKeys);
-        }
-    } catch (const DatabaseError& error) {
-        if (!failing) {
-            Log::Error("The preferences could not be saved and will be tried again: {}", error.what());
-        }
-        failing = true;
+    if (file && HasChanges() && !WriteChanges()) {
         return false;
     }
     changedKeys.clear();
     failing = false;
     return true;
+}
+
+bool PreferenceStore::WriteChanges() {
+    Tell(CommitStage::Writing);
+    try {
+        file->Write(values, changedKeys);
+    } catch (const DatabaseError& error) {
+        if (!failing) {
+            Log::Error("The preferences could not be saved and will be tried again: {}", error.what());
+        }
+        failing = true;
+        Tell(CommitStage::Failed);
+        return false;
+    }
+    Tell(CommitStage::Written);
+    return true;
+}
+
+void PreferenceStore::Tell(CommitStage stage) const {
+    if (commitWitness) {
+        commitWitness(stage, values, changedKeys);
+    }
 }
 
 } // namespace engine

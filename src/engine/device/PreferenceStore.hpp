@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -40,8 +41,18 @@ public:
     /// True from a commit that failed until one succeeds: what changed since is in memory only.
     bool Failing() const { return failing; }
 
+    enum class CommitStage { Writing, Written, Failed };
+    /// Told of each commit of any store to its file, with all the values and the keys that it writes, as it
+    /// starts and as it ends: a test that kills the process can then know what had surely been written.
+    using CommitWitness = std::function<void(CommitStage, const Values&, const std::set<std::string>&)>;
+    static void SetCommitWitness(CommitWitness witness);
+
 private:
     class File;
+
+    /// False, with the changes kept for the next commit, when the file refuses them.
+    bool WriteChanges();
+    void Tell(CommitStage stage) const;
 
     std::unique_ptr<File> file;
     Values values;
