@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <mutex>
 #include <thread>
 
 #include "apps/driver/Sabotage.hpp"
@@ -359,6 +360,14 @@ TEST(OutsideText, ADamagedRewardReplyIsRefusedWithAMessageOrRead) {
 /// Each reply of the local server, damaged on the way, with now and then a failing status.
 std::atomic<unsigned> replySeed = 0;
 
+/// The last reply that the local server sent, damaged, for a call to be judged by.
+struct SentReply {
+    int status = 0;
+    std::string body;
+};
+std::mutex sentGuard;
+SentReply lastSent;
+
 services::ServerReply Damaged(services::ServerRequest& request, const std::string& method) {
     std::string rest;
     const services::Route* route = services::Route::Find(method, "/" + request.rest, rest);
@@ -378,6 +387,8 @@ services::ServerReply Damaged(services::ServerRequest& request, const std::strin
     constexpr int statuses[] = {200, 200, 200, 200, 400, 401, 404, 500};
     services::ServerReply damaged("application/json", mutations.Of(reply.body));
     damaged.status = statuses[replySeed % std::size(statuses)];
+    const std::scoped_lock lock(sentGuard);
+    lastSent = {damaged.status, damaged.body};
     return damaged;
 }
 
@@ -399,19 +410,58 @@ engine::Task<> CallEveryService(bool* done) {
     *done = true;
 }
 
+/// Runs frames, giving the local server time to answer, until the calls are done or a second has passed.
+void RunUntilDone(const bool& done) {
+    constexpr int frameLimit = 5000;
+    for (int frame = 0; frame < frameLimit && !done; ++frame) {
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+        support::RunFrames();
+    }
+}
+
 TEST(OutsideText, DamagedServerRepliesFailCallsWithoutFault) {
     engine::Preferences::SetString("ServerHost", services::Hosts::Url("test", "/damaged"));
     const auto owner = engine::Node::Create("Caller");
-    constexpr int frameLimit = 5000;
     for (int round = 0; round < support::FuzzRounds(60); ++round) {
         replySeed = static_cast<unsigned>(round * 100);
         bool done = false;
         owner->Spawn(CallEveryService(&done));
-        for (int frame = 0; frame < frameLimit && !done; ++frame) {
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-            support::RunFrames();
-        }
+        RunUntilDone(done);
         ASSERT_TRUE(done) << "round " << round << " never ended";
+    }
+}
+
+engine::Task<> SignInAsAGuest(services::JsonReply* reply, bool* done) {
+    *reply = co_await services::JsonCall("auth", "/auth/guest", Json::Object());
+    *done = true;
+}
+
+TEST(OutsideText, ADamagedServiceReplyFailsTheCallWithAMessageOrIsTakenAsSent) {
+    engine::Preferences::SetString("ServerHost", services::Hosts::Url("test", "/damaged"));
+    const auto owner = engine::Node::Create("Caller");
+    // Each round signs a new guest in, which takes a while.
+    for (int round = 0; round < support::FuzzRounds(100); ++round) {
+        replySeed = static_cast<unsigned>(round);
+        services::JsonReply reply;
+        bool done = false;
+        owner->Spawn(SignInAsAGuest(&reply, &done));
+        RunUntilDone(done);
+        ASSERT_TRUE(done) << "round " << round << " never ended";
+        const SentReply sent = [] {
+            const std::scoped_lock lock(sentGuard);
+            return lastSent;
+        }();
+        SCOPED_TRACE(fmt::format("{} {}", sent.status, sent.body));
+        const auto take = [&reply](const std::string&) { return reply.Succeeded(); };
+        if (!driver::Sabotage::Read(take, sent.body)) {
+            ASSERT_FALSE(reply.error.empty()) << "a service's call failed without a word";
+            continue;
+        }
+        // Only an object without errors, with a status of success, is taken, and as it was sent.
+        const std::optional<Json> json = Json::TryParse(sent.body);
+        const bool sound = sent.status / 100 == 2 && json && json->IsObject() && (*json)["errors"].IsNull();
+        ASSERT_TRUE(sound) << "a service's failing reply was taken";
+        ASSERT_EQ(reply.body, *json) << "a service's reply was taken, but not as it was sent";
     }
 }
 

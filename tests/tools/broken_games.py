@@ -112,7 +112,8 @@ class BrokenGame(unittest.TestCase):
         self.fails("hollow", ["fuzz", "50"], "a save list was taken, but its values are not in play",
                    "a stored save list was read without a word, but not whole",
                    "a cloud payload was taken, but its CloudData was not read",
-                   "a reward reply was taken, but not read", "a cheat was neither counted nor refused with a message")
+                   "a reward reply was taken, but not read", "a cheat was neither counted nor refused with a message",
+                   "a service's failing reply was taken")
 
     def test_fuzz_fails_on_readers_that_refuse_without_a_word(self):
         self.fails("mute", ["fuzz", "50"], "a save list was refused without a word",
