@@ -20,6 +20,12 @@ void Component::SetEnabled(bool value) {
     Lifecycle::RefreshComponent(*this);
 }
 
+void Component::WantUpdates(bool wanted) {
+    // One that wants none leaves the list at the end of the frame's updates, as one that never overrode it.
+    wantsTick[UpdateTick] = wanted;
+    Lifecycle::ListForTick(*this, UpdateTick);
+}
+
 void Component::OnFieldsChanged() {
     Lifecycle::RefreshComponent(*this);
 }

@@ -52,6 +52,10 @@ public:
     virtual bool SwitchesAsLook() const { return false; }
 
 protected:
+    /// Stops or resumes the calls of its Update, for a component that has work each frame only now and then:
+    /// the frame loop passes over one that wants none without reading it, which counts where there are
+    /// hundreds of them.
+    void WantUpdates(bool wanted);
     /// Among components that become active together, lower numbers wake first; equals go in the tree's order.
     virtual int WakeOrder() const { return 0; }
     virtual void Awake() {}

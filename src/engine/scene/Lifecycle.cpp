@@ -86,11 +86,15 @@ void Lifecycle::Enable(Component& component) {
         lists->waitingToStart.emplace_back(component);
     }
     for (int tick = 0; tick < Component::TickCount; ++tick) {
-        if (component.wantsTick[tick] && !std::exchange(component.listedForTick[tick], true)) {
-            lists->ticking[tick].emplace_back(component);
-        }
+        ListForTick(component, static_cast<Component::Tick>(tick));
     }
     Call(component, &Component::OnEnable);
+}
+
+void Lifecycle::ListForTick(Component& component, Component::Tick tick) {
+    if (component.live && component.wantsTick[tick] && !std::exchange(component.listedForTick[tick], true)) {
+        lists->ticking[tick].emplace_back(component);
+    }
 }
 
 void Lifecycle::Notify(Component& component, void (Component::*hook)()) {

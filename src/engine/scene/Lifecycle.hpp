@@ -12,6 +12,8 @@ public:
     static void RefreshComponent(Component& component);
     /// Calls a hook of a component that has woken.
     static void Notify(Component& component, void (Component::*hook)());
+    /// Puts a live component that wants these calls on the list of those that get them, if it is not there.
+    static void ListForTick(Component& component, Component::Tick tick);
 
     static void StartWaiting();
     static void FixedUpdate();

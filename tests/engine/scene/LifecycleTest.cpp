@@ -72,6 +72,28 @@ private:
 
 DESCRIBE(Maker, Component) {}
 
+/// Updates only while it has work, as a piece of furniture does while it is held.
+class Sleeper : public Component {
+public:
+    int updates = 0;
+    bool working = false;
+
+    void Wake() {
+        working = true;
+        WantUpdates(true);
+    }
+
+private:
+    void Update() override {
+        ++updates;
+        WantUpdates(working);
+    }
+
+    DESCRIBED(Sleeper);
+};
+
+DESCRIBE(Sleeper, Component) {}
+
 Task<> NoteEndOfFrame() {
     co_await EndOfFrame();
     trace->push_back("EndOfFrame");
@@ -273,6 +295,31 @@ TEST(Runtime, ResetForgetsEverythingWithoutCallingHooks) {
     EXPECT_FALSE(root);
     EXPECT_THAT(TakeTrace(), IsEmpty());
     EXPECT_EQ(*lives, 3);
+}
+
+TEST(Lifecycle, AComponentThatWantsNoUpdatesGetsNoneUntilItAsksAgainWhereverItWasMeanwhile) {
+    const auto sleeper = Node::Create("S")->AddComponent<Sleeper>();
+    RunFrames(3);
+    EXPECT_EQ(sleeper->updates, 1);
+
+    sleeper->Wake();
+    sleeper->Wake();
+    RunFrames(3);
+    EXPECT_EQ(sleeper->updates, 4);
+
+    sleeper->working = false;
+    RunFrames(3);
+    EXPECT_EQ(sleeper->updates, 5);
+
+    // Asked for while switched off, the updates come once it is back, and only once a frame.
+    sleeper->SetEnabled(false);
+    sleeper->Wake();
+    RunFrames();
+    EXPECT_EQ(sleeper->updates, 5);
+    sleeper->SetEnabled(true);
+    sleeper->Wake();
+    RunFrames(2);
+    EXPECT_EQ(sleeper->updates, 7);
 }
 
 } // namespace

@@ -56,6 +56,8 @@ void Item::Update() {
     } else if (press) {
         CountPress();
     }
+    // Only a piece that is held or carried has work each frame, and the rooms hold hundreds that have none.
+    WantUpdates(IsDragging() || press);
 }
 
 Ref<Item> Item::ItemAt(Vec2 screenPoint) {
@@ -66,7 +68,9 @@ Ref<Item> Item::ItemAt(Vec2 screenPoint) {
 
 void Item::OnPointerDown(PointerEvent& event) {
     if (!IsEditing()) {
-        ItemAt(event.position)->press = Press{event};
+        const Ref<Item> pressed = ItemAt(event.position);
+        pressed->press = Press{event};
+        pressed->WantUpdates(true);
     }
 }
 
@@ -153,6 +157,7 @@ bool Item::PickUp() {
     Select();
     selectionCanvas->ShowDragging(true);
     *dragged = this;
+    WantUpdates(true);
     return true;
 }
 
