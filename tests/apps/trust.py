@@ -119,6 +119,23 @@ class Trust(ServerTest):
         self.assertNotIn(DEVICE, json.dumps(heard))
         self.assertEqual(self.tokens - {""}, set())
 
+    def test_a_code_reaches_the_rewards_as_it_was_typed(self):
+        heard = []
+        host = self.misbehaving_host(lambda _: None, heard)
+        typed = "ñ&tea for two"
+        self.play("adult", HOME, *CODES, f"type {typed}", "tap Redeem", 'until visible "WRONG CODE!"', host=host)
+        [form] = [body for path, body in heard if path == "/api/claimV2/"]
+        self.assertEqual(urllib.parse.parse_qs(form)["reward"], [typed])
+        # The server reads the field as it came, once decoded: the escapes of a code are not that code.
+        form = {"uuid": DEVICE, "reward": "%77elcome"}
+        escaped = request(self.host + "/api/claimV2/", urllib.parse.urlencode(form).encode(),
+                          kind="application/x-www-form-urlencoded")
+        self.assertEqual(json.loads(escaped[1])["success"], 0)
+        form["reward"] = "welcome"
+        plain = request(self.host + "/api/claimV2/", urllib.parse.urlencode(form).encode(),
+                        kind="application/x-www-form-urlencoded")
+        self.assertEqual(json.loads(plain[1])["success"], 1)
+
     def test_rewards_that_would_wrap_the_coins_stop_at_the_most(self):
         most = 2**31 - 1
         fortune = json.dumps({"success": 1, "game": "Trovelle", "reply": "A fortune!",

@@ -1,6 +1,5 @@
 // The server's side of promotional codes and of cheats that are redeemed by name, with a few samples of each.
 
-#include "engine/base/Encoding.hpp"
 #include "engine/base/Guid.hpp"
 #include "engine/base/Text.hpp"
 #include "services/server/Route.hpp"
@@ -75,7 +74,8 @@ Json Unknown() {
 }
 
 const Route claim("POST", "/api/claimV2/", [](ServerRequest& request) {
-    const auto found = rewards.find(engine::UrlDecode(request.Field("reward")));
+    // The form's fields are decoded as they are read: a code is matched as the player typed it.
+    const auto found = rewards.find(request.Field("reward"));
     return found == rewards.end() ? Unknown() : found->second;
 });
 

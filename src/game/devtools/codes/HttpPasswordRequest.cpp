@@ -94,7 +94,9 @@ void HttpPasswordRequest::RedeemCheat(const std::string& text) {
     const std::string parameters = CheatsManager::CleanParameters(typed.parameter);
     // The claim of a child is traced to nobody.
     const std::string device = CCPA::isMinor() ? NetState::MadeUpId() : engine::Device::Facts().uniqueId;
-    const engine::HttpFields form{{"uuid", device}, {"reward", engine::UrlEncode(code)}};
+    // The form is percent-encoded as it is sent; encoding the code here too would make the rewards read the
+    // escapes of any code with a space, an ampersand or a letter beyond ASCII.
+    const engine::HttpFields form{{"uuid", device}, {"reward", code}};
     http->HTTPPOST(RewardsURL(), form, {http, [http, code, parameters](engine::HttpResponse& response) {
                                             http->Spawn(OnClaimed(std::move(response), code, parameters));
                                         }});
