@@ -1,7 +1,13 @@
 #include "game/presentation/camera/PlayerView.hpp"
 
+#include "engine/physics/Collider.hpp"
 #include "engine/render/FollowCamera.hpp"
 #include "engine/render/Screen.hpp"
+#include "engine/scene/Scenes.hpp"
+#include "game/neighbours/avatar/PlayerAvatarDragController.hpp"
+#include "game/neighbours/avatar/UserCharactersManager.hpp"
+#include "game/neighbours/characters/StandingRoom.hpp"
+#include "game/pickups/gift/MirelGiftActivity.hpp"
 #include "game/presentation/camera/CameraController.hpp"
 #include "game/presentation/hud/MainHudController.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
@@ -72,6 +78,29 @@ std::pair<Vec2, Vec2> ViewLeft() {
     return {Confined(aim.position, half), half};
 }
 
+/// What stays where it is while the view moves, and which the player should see whole or not at all: the
+/// avatar, which cannot step aside as a neighbour does, and the gift's box.
+std::vector<engine::Bounds> Fixtures() {
+    std::vector<engine::Bounds> fixtures;
+    const auto characters = MirelGameManager::UserCharactersManager();
+    if (const auto avatar = characters ? characters->PlayerAvatar() : nullptr;
+        avatar && avatar->GetNode().ActiveInHierarchy()) {
+        fixtures.push_back(StandingRoom::FigureAt(StandingRoom::FeetOf(*avatar)));
+    }
+    for (const auto& gift : engine::FindAllInScene<MirelGiftActivity>()) {
+        if (const auto box = gift->BoxCollider(); box && gift->Box() && gift->Box()->ActiveInHierarchy()) {
+            fixtures.push_back(box->WorldBounds());
+        }
+    }
+    return fixtures;
+}
+
+/// Whether, in the view with that middle, the area shows whole and clear or not at all.
+bool WholeOrAway(const engine::Bounds& world, Vec2 centre, Vec2 half) {
+    const engine::Bounds seen = InPixels(world, centre, half);
+    return !seen.Overlaps({Vec2(0), Vec2(engine::Screen::Size())}) || ClearInPixels(seen, 0);
+}
+
 } // namespace
 
 Vec2 Arrival() {
@@ -124,6 +153,37 @@ bool HidesPartlyNow(const engine::Bounds& world) {
     // should not send away whoever stands on it.
     const engine::Bounds seen = InPixels(world, centre, half);
     return seen.Overlaps({Vec2(0), Vec2(engine::Screen::Size())}) && !ClearInPixels(seen, 0);
+}
+
+Vec2 Settled(Vec2 target, const engine::Bounds& world) {
+    // Steps of half a unit, as far as most of a view's width and height either way.
+    constexpr float stepUnits = 0.5f;
+    constexpr Vec2i farthestSteps{12, 8};
+    const auto camera = MirelGameManager::CameraController();
+    const Vec2 screen(engine::Screen::Size());
+    if (!camera || screen.y <= 0) {
+        return target;
+    }
+    const float zoom = camera->Aim().zoom;
+    const Vec2 half(zoom * screen.x / screen.y, zoom);
+    std::vector<Vec2> steps;
+    for (int across = -farthestSteps.x; across <= farthestSteps.x; ++across) {
+        for (int up = -farthestSteps.y; up <= farthestSteps.y; ++up) {
+            steps.emplace_back(across, up);
+        }
+    }
+    std::ranges::stable_sort(steps, {}, [](Vec2 step) { return glm::dot(step, step); });
+    const std::vector<engine::Bounds> fixtures = Fixtures();
+    for (const Vec2 step : steps) {
+        const Vec2 centre = Confined(target + step * stepUnits, half);
+        if (ClearInPixels(InPixels(world, centre, half)) &&
+            std::ranges::all_of(fixtures, [&](const engine::Bounds& fixture) {
+                return WholeOrAway(fixture, centre, half);
+            })) {
+            return centre;
+        }
+    }
+    return target;
 }
 
 bool OnScreenNow(const engine::Bounds& world) {

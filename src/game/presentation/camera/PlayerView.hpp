@@ -21,6 +21,10 @@ bool HidesPartlyNow(const engine::Bounds& world);
 /// Whether the area shows whole in the view as the game has left it or is taking it to, clear of the screen's
 /// edges and of the HUD.
 bool ShowsNow(const engine::Bounds& world);
+/// Where to take the view, at the zoom it has, to show the area there: as near the target as can be, with the
+/// area whole and clear of the HUD, and the avatar and the gift's box each whole and clear or out of sight;
+/// the target itself when no such view lies near.
+Vec2 Settled(Vec2 target, const engine::Bounds& world);
 /// Whether any of the area is on the screen this very frame, wherever the game is taking the view.
 bool OnScreenNow(const engine::Bounds& world);
 /// Whether something to be picked up that lies at the point is seen whole, as Shows says, with no prop of the

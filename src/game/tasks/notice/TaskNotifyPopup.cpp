@@ -7,9 +7,11 @@
 #include "engine/ui/text/Text.hpp"
 #include "engine/ui/widgets/Button.hpp"
 #include "game/neighbours/characters/NeighborInteractionController.hpp"
+#include "game/neighbours/characters/StandingRoom.hpp"
 #include "game/neighbours/roster/NeighborData.hpp"
 #include "game/neighbours/roster/NeighborsManager.hpp"
 #include "game/presentation/camera/CameraController.hpp"
+#include "game/presentation/camera/PlayerView.hpp"
 #include "game/presentation/widgets/controls/BaseAnimButton.hpp"
 #include "game/rooms/DecorationManager.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
@@ -199,9 +201,13 @@ void TaskNotifyPopup::GenerateTask() {
     }
 }
 
+// The view goes to the giver, and a little aside where the avatar or the gift's box would show only in part:
+// half a box behind a button is worse than a giver a little off the middle.
 void TaskNotifyPopup::OnTapNotify() {
     if (const auto giver = MirelGameManager::NeighborsManager()->GetNeighborController(neighborID)) {
-        MirelGameManager::CameraController()->Focus(giver->GetNode().Position(), focusSeconds);
+        const engine::Bounds figure = StandingRoom::FigureAt(StandingRoom::FeetOf(*giver));
+        MirelGameManager::CameraController()->Focus(PlayerView::Settled(giver->GetNode().Position(), figure),
+                                                    focusSeconds);
     }
 }
 
