@@ -22,6 +22,9 @@ ServerTest.driver, ServerTest.server_program = DRIVER, SERVER
 CHEATS = "/api/v2/cheats/game"
 HOME = "include steps/home.play"
 LOADED = "include steps/loaded.play"
+OPEN = "include accounts/steps/open.play"
+SIGN_IN = "include accounts/steps/sign_in.play"
+NOTHING_SAVED = 'until visible "Nothing is saved*"'
 REFUSED = "This device is not registered by this install"
 # The device that the driver simulates, whatever the install: two installs that share a server are one device
 # and an impostor that gives its id.
@@ -277,10 +280,14 @@ class Intruders(ServerTest):
         fresh_id("child", taken)
 
     def test_password_guesses_slow_down_a_stranger_alone(self):
+        # Each install sends the proof that the server gave it last, and its first before it has one.
+        proofs = {}
+
         def sign_in(password, install):
             credential = {"providerId": "password", "email": "wren@example.com", "secret": password,
-                          "install": install}
+                          "install": proofs.get(install, install)}
             status, text = request(self.host + "/auth/sign-in", credential)
+            proofs[install] = json.loads(text).get("install", proofs.get(install, install))
             return status, json.loads(text).get("errors", [{"message": "signed in"}])[0]["message"]
 
         def guess(count):
@@ -295,7 +302,9 @@ class Intruders(ServerTest):
 
         credential = {"providerId": "password", "email": "wren@example.com", "secret": "marmalade",
                       "displayName": "W", "install": "phone"}
-        self.assertEqual(request(self.host + "/auth/register", credential)[0], 200)
+        status, text = request(self.host + "/auth/register", credential)
+        self.assertEqual(status, 200)
+        proofs["phone"] = json.loads(text)["install"]
         guesses = guess(12)
         self.assertEqual(guesses[:5], [(400, "WrongPassword")] * 5)
         self.assertEqual(set(guesses), {(400, "WrongPassword"), (429, "Failure")})
@@ -317,6 +326,37 @@ class Intruders(ServerTest):
         with contextlib.closing(sqlite3.connect(self.folder / "server/server.db")) as database, database:
             database.execute("UPDATE passwordGuesses SET at = at - 86400")
         self.assertEqual(sign_in("blackberry", "a third phone"), (200, "signed in"))
+
+    def test_a_proof_seen_once_locks_no_owner_out(self):
+        def sign_in(password, proof):
+            credential = {"providerId": "password", "email": "wren@example.com", "secret": password,
+                          "install": proof}
+            status, text = request(self.host + "/auth/sign-in", credential)
+            return status, json.loads(text).get("install")
+
+        heard = []
+        host = self.misbehaving_host(lambda _: None, heard)
+        self.play("owner", HOME, OPEN, "include accounts/steps/register.play", NOTHING_SAVED, host=host)
+        [seen] = [json.loads(body)["install"] for path, body in heard if path == "/auth/register"]
+        # Whoever saw the request gives wrong passwords with its proof, which counts as a stranger's from then on:
+        # it waits, and the owner, whose install took a fresh proof from the answer, signs in.
+        guesses = [sign_in(f"guess{number}", seen)[0] for number in range(12)]
+        self.assertEqual(guesses[:5], [400] * 5)
+        self.assertIn(429, guesses)
+        self.play("owner", LOADED, OPEN, NOTHING_SAVED, "tap CloudData/SignOut", SIGN_IN, NOTHING_SAVED, host=host)
+        [later] = [json.loads(body)["install"] for path, body in heard if path == "/auth/sign-in"]
+        self.assertNotEqual(later, seen)
+        # Each sign-in gives a fresh proof, and the one that it carried is a stranger's, who still waits: as if the
+        # stranger had kept at it, whatever the time that this test takes.
+        with contextlib.closing(sqlite3.connect(self.folder / "server/server.db")) as database, database:
+            database.executemany("INSERT INTO passwordGuesses VALUES ('wren@example.com', '', ?)",
+                                 [(int(time.time()),)] * 10)
+        self.assertEqual(sign_in("marmalade", later)[0], 429)
+        kept = json.loads((self.folder / "owner/private/sign-in-proofs.json").read_text())["wren@example.com"]
+        status, fresh = sign_in("marmalade", kept)
+        self.assertEqual((status, sign_in("marmalade", kept)[0]), (200, 429))
+        self.assertEqual(sign_in("marmalade", fresh)[0], 200)
+        self.assertNotIn("install", (self.folder / "owner/private/session.json").read_text())
 
     def test_a_reset_proves_the_install_that_follows_its_link(self):
         def sign_in(password, install):

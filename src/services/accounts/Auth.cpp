@@ -1,6 +1,7 @@
 #include "services/accounts/Auth.hpp"
 
 #include "engine/base/Global.hpp"
+#include "engine/base/Text.hpp"
 #include "services/JsonCall.hpp"
 #include "services/accounts/PrivateFile.hpp"
 #include "services/devices/DeviceService.hpp"
@@ -12,6 +13,31 @@ using namespace engine;
 using Auth::Outcome;
 
 constexpr const char* sessionFile = "session.json";
+// The proof of this install that the service last gave for each address, which it takes once the install has
+// proven the account. The service gives a new one each time that the install proves it again, so that a
+// proof seen on the way, in the request that proved the account, no longer counts as the owner's.
+constexpr const char* proofsFile = "sign-in-proofs.json";
+
+/// What this install shows the service when it gives the password of an address, or asks for its reset.
+/// Until the service has given one, the digest of the install's key, which is what an older version sent.
+std::string ProofFor(const std::string& email) {
+    const Json kept = PrivateFile::Read(proofsFile)[ToLower(email)];
+    return kept.IsText() && !kept.AsText().empty() ? kept.AsText() : DeviceService::SignInProof();
+}
+
+/// Keeps the proof that the reply to a request about the address that it was sent gives, if any.
+void KeepProof(const Json& sent, const Json& reply) {
+    if (!reply["install"].IsText() || reply["install"].AsText().empty()) {
+        return;
+    }
+    const std::string email = sent["email"].IsText() ? sent["email"].AsText() : "";
+    Json proofs = PrivateFile::Read(proofsFile);
+    if (!proofs.IsObject()) {
+        proofs = Json::Object();
+    }
+    proofs.Set(ToLower(email), reply["install"]);
+    PrivateFile::Write(proofsFile, proofs);
+}
 
 std::optional<Account> ReadAccount(const Json& json) {
     try {
@@ -74,7 +100,7 @@ Json Wire(const Credential& credential) {
     return Json::Object({{"providerId", credential.providerId},
                          {"secret", credential.secret},
                          {"email", credential.email},
-                         {"install", DeviceService::SignInProof()}});
+                         {"install", ProofFor(credential.email)}});
 }
 
 Outcome BeginSession(std::string path, Json body) {
@@ -85,7 +111,9 @@ Outcome BeginSession(std::string path, Json body) {
     if (!session->Take(reply.body)) {
         co_return AuthError::Failure;
     }
-    PrivateFile::Write(sessionFile, reply.body);
+    KeepProof(body, reply.body);
+    PrivateFile::Write(sessionFile,
+                       Json::Object({{"account", reply.body["account"]}, {"session", session->token}}));
     stateChanged->Raise();
     co_return AuthError::None;
 }
@@ -111,6 +139,7 @@ Outcome AsCurrentUser(std::string path, Json body = Json::Object()) {
         co_return AuthError::Failure;
     }
     *user = *account;
+    KeepProof(body, reply.body);
     session->idToken = reply.Text("idToken");
     PrivateFile::Write(sessionFile,
                        Json::Object({{"account", reply.body["account"]}, {"session", session->token}}));
@@ -151,7 +180,7 @@ Task<> Auth::SignOut() {
 }
 
 Outcome Auth::SendPasswordReset(std::string email) {
-    const Json body = Json::Object({{"email", email}, {"install", DeviceService::SignInProof()}});
+    const Json body = Json::Object({{"email", email}, {"install", ProofFor(email)}});
     const JsonReply reply = co_await JsonCall("auth", "/auth/send-reset", body);
     co_return reply.Succeeded() && reply.body["sent"] != Json(true) ? AuthError::Failure : ErrorOf(reply);
 }

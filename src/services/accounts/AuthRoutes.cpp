@@ -31,7 +31,8 @@ const Table logins(
 // When each wrong password of the last day was given for the address, and by which source.
 const Table wrongPasswords("passwordGuesses (name TEXT, source TEXT, at INTEGER)");
 // The installs that have proven the account: by its password, by creating it, or by a reset link that they
-// followed. `install` is the digest of their `DeviceService::SignInProof`. The install that asked for each
+// followed. `install` is the digest of the proof that the install sends: the one that the server last gave
+// it, or its `DeviceService::SignInProof` before it had one. The install that asked for each
 // password-reset link; `token` is the link's digest. Anyone may ask for a link for any address, so asking
 // proves nothing by itself: see `ProvenByReset`.
 const Table resetInstalls("resetInstalls (token TEXT PRIMARY KEY, install TEXT)");
@@ -91,6 +92,20 @@ void AddProvenInstall(Database& database, const std::string& uid, const std::str
     }
 }
 
+/// The proof that an install which has just proven the account sends from now on; empty for a request that
+/// sent none. Whoever saw the request knows the proof that it carried, and could give wrong passwords in the
+/// owner's name until the owner's own install waited for them: that one now proves nothing, and the new one
+/// travels only in the answer.
+std::string FreshProof(Database& database, const std::string& uid, const std::string& install) {
+    if (install.empty()) {
+        return "";
+    }
+    const std::string fresh = Tokens::NewId();
+    database.Run("DELETE FROM provenInstalls WHERE uid = ? AND install = ?", {uid, install});
+    AddProvenInstall(database, uid, Tokens::Digest(fresh));
+    return fresh;
+}
+
 /// The login that a request's credential names, whether or not an account has it.
 struct Login {
     explicit Login(ServerRequest& request) : database(request.database), now(request.unixSeconds) {
@@ -105,12 +120,12 @@ struct Login {
 
     bool UsesPassword() const { return providerId == ProviderId::password; }
 
-    std::string ProvenUid() const {
+    std::string ProvenUid() {
         RefuseIf(stored.IsNull(), AuthError::UserNotFound);
         if (UsesPassword()) {
             CheckPassword();
         }
-        AddProvenInstall(database, stored["uid"].AsText(), install);
+        freshProof = FreshProof(database, stored["uid"].AsText(), install);
         return stored["uid"].AsText();
     }
 
@@ -145,12 +160,20 @@ struct Login {
         }
     }
 
-    void AddTo(const std::string& uid) const {
+    void AddTo(const std::string& uid) {
         RefuseIf(!stored.IsNull(), UsesPassword() ? AuthError::EmailAlreadyInUse
                                                   : AuthError::AccountExistsWithDifferentCredentials);
         database.Run("INSERT INTO logins VALUES (?, ?, ?, ?)",
                      {providerId, name, UsesPassword() ? HashPassword(secret) : "", uid});
-        AddProvenInstall(database, uid, install);
+        freshProof = FreshProof(database, uid, install);
+    }
+
+    /// The answer, with the proof that the install sends next time.
+    Json Answer(Json reply) const {
+        if (!freshProof.empty()) {
+            reply.Set("install", freshProof);
+        }
+        return reply;
     }
 
     Database& database;
@@ -160,6 +183,7 @@ struct Login {
     std::string install;
     std::string name;
     Json stored;
+    std::string freshProof;
 };
 
 /// The install that a followed reset link proves. Whoever follows it holds the mailbox, so the install that
@@ -217,19 +241,21 @@ const Route guest("POST", "/auth/guest",
 // Each of these hashes a password, which takes a tenth of a second.
 const Route signUp("POST", "/auth/register", Route::Pace::Slow, [](ServerRequest& request) {
     const std::string uid = NewAccount(request, request.JsonBody()["displayName"].AsText());
-    Login(request).AddTo(uid);
-    return NewSession(request, uid);
+    Login login(request);
+    login.AddTo(uid);
+    return login.Answer(NewSession(request, uid));
 });
 
 const Route signIn("POST", "/auth/sign-in", Route::Pace::Slow, [](ServerRequest& request) {
-    const Login login(request);
+    Login login(request);
     if (login.UsesPassword() || !login.stored.IsNull()) {
-        return NewSession(request, login.ProvenUid());
+        const std::string uid = login.ProvenUid();
+        return login.Answer(NewSession(request, uid));
     }
     const Json player = request.database.First("SELECT name FROM players WHERE id = ?", {login.name});
     const std::string uid = NewAccount(request, player["name"].AsText());
     login.AddTo(uid);
-    return NewSession(request, uid);
+    return login.Answer(NewSession(request, uid));
 });
 
 // The account's other devices stay signed in.
@@ -246,12 +272,12 @@ const Route token("POST", "/auth/token", [](ServerRequest& request) {
 
 const Route link("POST", "/auth/link", Route::Pace::Slow, [](ServerRequest& request) {
     const std::string uid = Tokens::session.BearerOf(request);
-    const Login login(request);
+    Login login(request);
     const Json same = request.database.First("SELECT 1 FROM logins WHERE uid = ? AND providerId = ?",
                                              {uid, login.providerId});
     RefuseIf(!same.IsNull(), AuthError::ProviderAlreadyLinked);
     login.AddTo(uid);
-    return Refreshed(request, uid);
+    return login.Answer(Refreshed(request, uid));
 });
 
 const Route unlink("POST", "/auth/unlink", [](ServerRequest& request) {
@@ -263,8 +289,9 @@ const Route unlink("POST", "/auth/unlink", [](ServerRequest& request) {
 
 const Route reauthenticate("POST", "/auth/reauthenticate", Route::Pace::Slow, [](ServerRequest& request) {
     const std::string uid = Tokens::session.BearerOf(request);
-    RefuseIf(Login(request).ProvenUid() != uid, AuthError::Failure);
-    return Refreshed(request, uid);
+    Login login(request);
+    RefuseIf(login.ProvenUid() != uid, AuthError::Failure);
+    return login.Answer(Refreshed(request, uid));
 });
 
 const Route deletion("POST", "/auth/delete", [](ServerRequest& request) {
