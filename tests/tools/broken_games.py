@@ -49,6 +49,13 @@ class BrokenGame(unittest.TestCase):
         self.fails("forget", ["kills", "4", "--driver", DRIVER],
                    "Inventory_Currency:Inventory_Currency_soft_currency01 went from", "to '0'")
 
+    def test_kills_fail_on_records_that_a_start_renews_against_their_rules(self):
+        for sabotage, expected in [("favours", "Tasks:Tracked: a favour lost"),
+                                   ("stock", "Store:FurnitureStores: the furniture unlocked lost"),
+                                   ("badges", "Tutorial:SeenFeatures: the badge")]:
+            with self.subTest(sabotage):
+                self.fails(sabotage, ["kills", "4", "--driver", DRIVER], expected)
+
     def test_kills_fail_on_a_game_that_saves_nothing_in_play(self):
         self.fails("unsaved", ["kills", "4", "--driver", DRIVER], "when it died, ")
 

@@ -1,11 +1,13 @@
 #include "apps/driver/Sabotage.hpp"
 
+#include "engine/base/Json.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/device/Preferences.hpp"
 #include "engine/render/Screen.hpp"
 #include "engine/scene/Runtime.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/widgets/Button.hpp"
+#include "game/core/save/SaveController.hpp"
 #include "game/core/save/SaveManager.hpp"
 #include "game/presentation/hud/MainHudController.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
@@ -53,6 +55,59 @@ void LockHud() {
         const auto group = hud->GetNode().GetOrAddComponent<engine::CanvasGroup>();
         group->SetInteractable(false);
         group->SetBlocksRaycasts(false);
+    }
+}
+
+/// Gives a saved record, read as JSON, what the change makes of it.
+void Rewrite(const std::string& path, const std::function<engine::Json(const engine::Json&)>& change) {
+    trovelle::VariableBase* variable = trovelle::SaveManager::GetPersistentVariableBase(path);
+    const auto read = variable ? engine::Json::TryParse(variable->Value()) : std::nullopt;
+    if (read) {
+        variable->SetValueText(change(*read).Dump());
+        trovelle::SaveManager::Serialize();
+    }
+}
+
+/// The record with its list under the key made of what the change makes of each of its items, which it may
+/// drop.
+engine::Json EachOf(const engine::Json& record, std::string_view key,
+                    const std::function<std::optional<engine::Json>(const engine::Json&)>& change) {
+    engine::Json changed = record;
+    engine::Json& list = changed.Set(key, engine::Json::Array());
+    for (const engine::Json& item : record[key].Items()) {
+        if (auto kept = change(item)) {
+            list.Append(std::move(*kept));
+        }
+    }
+    return changed;
+}
+
+void RewriteAtStart() {
+    constexpr int accepted = 1;
+    if (Is("favours")) {
+        Rewrite("Tasks:Tracked", [](const engine::Json& tracked) {
+            return EachOf(tracked, "ActiveTask", [](const engine::Json& favour) {
+                return favour["status"].AsInt() <= accepted ? std::nullopt : std::optional(favour);
+            });
+        });
+    }
+    if (Is("stock")) {
+        Rewrite("Store:FurnitureStores", [](const engine::Json& stores) {
+            const std::size_t count = stores["unlockedFurnitures"].Items().size();
+            std::size_t index = 0;
+            return EachOf(stores, "unlockedFurnitures", [&](const engine::Json& id) {
+                return ++index == count ? std::nullopt : std::optional(id);
+            });
+        });
+    }
+    if (Is("badges")) {
+        Rewrite("Tutorial:SeenFeatures", [](const engine::Json& badges) {
+            return EachOf(badges, "tutorialsDatas", [](const engine::Json& badge) {
+                engine::Json flipped = badge;
+                flipped.Set("hasSeen", !badge["hasSeen"].AsBool());
+                return std::optional(flipped);
+            });
+        });
     }
 }
 
@@ -142,6 +197,7 @@ void OnStarted() {
     if (Is("careless") || Is("quiet")) {
         ForgetDamage();
     }
+    RewriteAtStart();
 }
 
 void OnQuit() {
