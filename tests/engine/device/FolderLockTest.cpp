@@ -68,14 +68,12 @@ protected:
 
 TEST_F(Folder, ASecondCopyIsRefusedWhateverIsDeletedInIt) {
     const FolderLock first(folder.Path());
-    EXPECT_EQ(Refusal([&] { FolderLock second(folder.Path()); }),
-              "The game is already running. Close the other copy and try again.");
-    // A player, or a tidying tool, may throw away whatever the folder holds beside the save.
-    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
-        std::filesystem::remove_all(entry.path());
-    }
+    ASSERT_TRUE(WriteFile(folder.Path() / "preferences.db", "saved"));
     ASSERT_TRUE(WriteFile(folder.Path() / "preferences.db.lock", ""));
-    std::filesystem::remove(folder.Path() / "preferences.db.lock");
+    // A player, or a tidying tool, may throw away whatever the folder holds while the first copy plays.
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+        std::filesystem::remove(entry.path());
+    }
     EXPECT_EQ(Refusal([&] { FolderLock second(folder.Path()); }),
               "The game is already running. Close the other copy and try again.");
 }
