@@ -36,7 +36,8 @@ void Gesture::Press(const Touch& touch) {
 void Gesture::Move(const Touch& touch) {
     event.position = touch.position;
     event.delta = touch.delta;
-    if (touch.phase != TouchPhase::Stationary) {
+    if (touch.phase != TouchPhase::Stationary &&
+        (touch.phase != TouchPhase::Moved || !event.dragging || ShowsFingerLeaving())) {
         Aim();
     }
     if (touch.delta == Vec2(0) || !event.pointerDrag) {
@@ -75,6 +76,13 @@ void Gesture::Cancel() {
 void Gesture::Aim() {
     event.currentRaycast = Raycast(event.position);
     Hover(event.currentRaycast.node);
+}
+
+// Looking for what lies under the finger took a third of an update among hundreds of pieces. During a drag
+// only a pressed node that shows whether the finger is still over it, such as a button, needs to know, and a
+// drag's end looks again before the release is told.
+bool Gesture::ShowsFingerLeaving() const {
+    return EventSystem::FindHandler(event.pointerPress, PointerMessage::Exit) != nullptr;
 }
 
 void Gesture::Hover(Ref<Node> node) {

@@ -19,6 +19,7 @@ public:
 
 private:
     void Aim();
+    bool ShowsFingerLeaving() const;
     void Hover(Ref<Node> node);
     void BeginDrag();
 

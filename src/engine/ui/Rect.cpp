@@ -1,6 +1,7 @@
 #include "engine/ui/Rect.hpp"
 
 #include "engine/Describe.hpp"
+#include "engine/base/Log.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/scene/SceneChanges.hpp"
 #include "engine/ui/Canvas.hpp"
@@ -64,7 +65,24 @@ void Rect::SetAt(Vec2 value) {
     Place();
 }
 
+// A stretched rectangle's size asks its parent's, and so on up, finding each rectangle among its node's
+// components: drawing the interface asked for the same sizes thousands of times a frame. A size is kept until
+// a rectangle's sizing fields or the tree change.
 Vec2 Rect::Size() const {
+    const bool current =
+        kept && kept->sizings == sizings && kept->structure == SceneChanges::StructureCount();
+    if (current && !SceneChanges::Checking()) {
+        return kept->size;
+    }
+    const Vec2 size = WorkOutSize();
+    if (current && size != kept->size) {
+        Log::Fault("a rectangle's size stood after an uncounted change, at {}", GetNode().Path());
+    }
+    kept = KeptSize{sizings, SceneChanges::StructureCount(), size};
+    return size;
+}
+
+Vec2 Rect::WorkOutSize() const {
     const Anchors anchors = GetAnchors();
     const Vec2 span = anchors.max - anchors.min;
     const bool needsParent = (span.x != 0 && driven.x < 0) || (span.y != 0 && driven.y < 0);
@@ -79,6 +97,7 @@ Vec2 Rect::Size() const {
 }
 
 void Rect::SetSize(Vec2 value) {
+    ++sizings;
     if (!anchor) {
         size = glm::max(value, Vec2(0));
     }
@@ -87,6 +106,7 @@ void Rect::SetSize(Vec2 value) {
 }
 
 void Rect::SetSize(int axis, float length) {
+    ++sizings;
     driven[axis] = unset;
     if (Stretches(axis)) {
         anchor = GetAnchors();
@@ -105,6 +125,7 @@ Anchors Rect::GetAnchors() const {
 }
 
 void Rect::SetAnchors(Anchors value) {
+    ++sizings;
     pivot = Pivot();
     anchor = value;
     Place();
@@ -125,6 +146,7 @@ void Rect::SetPivot(Vec2 value) {
 }
 
 void Rect::SetMargin(Insets value) {
+    ++sizings;
     margin = value;
     Place();
 }
@@ -171,11 +193,13 @@ void Rect::SetScreenPosition(Vec2 screenPoint) {
 void Rect::DriveLength(int axis, float length) {
     length = std::max(length, 0.0f);
     if (std::exchange(driven[axis], length) != length) {
+        ++sizings;
         Place();
     }
 }
 
 void Rect::StopDriving() {
+    ++sizings;
     driven = Vec2(unset);
     Place();
 }
@@ -187,6 +211,7 @@ void Rect::DriveEdge(int axis, float low) {
 }
 
 void Rect::OnFieldsChanged() {
+    ++sizings;
     Component::OnFieldsChanged();
     Place();
 }

@@ -101,6 +101,17 @@ private:
     Vec2 driven{unset};
     std::optional<Placement> placed;
 
+    Vec2 WorkOutSize() const;
+    /// Moves whenever any rectangle's sizing fields are written, since a size follows its parents'.
+    static inline uint64_t sizings = 1;
+    /// The size last worked out, and when.
+    struct KeptSize {
+        uint64_t sizings = 0;
+        uint64_t structure = 0;
+        Vec2 size{0};
+    };
+    mutable std::optional<KeptSize> kept;
+
     DESCRIBED(Rect);
 };
 

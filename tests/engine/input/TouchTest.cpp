@@ -53,8 +53,32 @@ class LeftHole : public Component, public IRaycastFilter {
     DESCRIBED(LeftHole);
 };
 
+/// Counts the looks under the finger that reach it.
+class LookCounter : public Component, public IRaycastFilter {
+public:
+    static inline int looks = 0;
+
+private:
+    bool IsRaycastLocationValid(Vec2) const override {
+        ++looks;
+        return true;
+    }
+
+    DESCRIBED(LookCounter);
+};
+
+/// A drag handler that also shows whether the finger is over it, as a button does.
+class HoverWitness : public DragWitness, public IPointerEnterHandler, public IPointerExitHandler {
+    void OnPointerEnter(PointerEvent&) override { Note("enter"); }
+    void OnPointerExit(PointerEvent&) override { Note("exit"); }
+
+    DESCRIBED(HoverWitness);
+};
+
 DESCRIBE(TapWitness, Component) {}
 DESCRIBE(LeftHole, Component) {}
+DESCRIBE(LookCounter, Component) {}
+DESCRIBE(HoverWitness, DragWitness) {}
 DESCRIBE(DragWitness, TapWitness) {
     type.Field("heir", &DragWitness::heir);
 }
@@ -108,6 +132,28 @@ TEST_F(Touches, ADragTakesThePressAwayAndCanBeHandedOn) {
     MoveTo(middle + Vec2(0, 20));
     Release();
     EXPECT_EQ(Heard(), "Card.down List.begin Card.up Chair.drag Chair.end ");
+}
+
+TEST_F(Touches, ADragLooksUnderTheFingerInEachFrameOnlyForAPressedNodeThatShowsIt) {
+    Build(R"({"children": [
+        {"name": "Sofa", "DragWitness": {}, "LookCounter": {}, "BoxCollider": {"size": 2}},
+        {"name": "Lamp", "position": [0, 3], "HoverWitness": {}, "BoxCollider": {}}]})");
+    Press(middle);
+    MoveTo(middle + Vec2(20, 0));
+    LookCounter::looks = 0;
+    MoveTo(middle + Vec2(80, 0), 10);
+    // Among hundreds of pieces each look costs much of a frame; only the release needs one.
+    EXPECT_EQ(LookCounter::looks, 0);
+    Release();
+    EXPECT_EQ(LookCounter::looks, 1);
+
+    Heard();
+    Press({640, 660});
+    MoveTo({640, 500}, 4);
+    Release();
+    EXPECT_EQ(Heard(),
+              "Lamp.enter Lamp.down Lamp.begin Lamp.drag Lamp.exit Lamp.drag Lamp.drag Lamp.drag Lamp.up "
+              "Lamp.end ");
 }
 
 TEST_F(Touches, TheFrontHitThatNoFilterRejectsTakesTheTap) {

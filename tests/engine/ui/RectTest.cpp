@@ -1,8 +1,11 @@
 #include "engine/ui/Rect.hpp"
 
+#include "engine/Describe.hpp"
+#include "engine/base/Log.hpp"
 #include "engine/input/Raycast.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/Screen.hpp"
+#include "engine/scene/SceneChanges.hpp"
 #include "support/Frames.hpp"
 
 using namespace engine;
@@ -96,4 +99,72 @@ TEST_F(RectTest, AMirroredWorldCanvasIsTouchedWhereItShows) {
 
     EXPECT_EQ(Raycast(camera->WorldToScreen({1, 1})).node, canvas->Find("Box"));
     EXPECT_FALSE(Raycast(camera->WorldToScreen({3, 1})));
+}
+
+namespace {
+
+/// Here a size that stands is not worked out again behind its back: a missed change shows as a wrong answer.
+class KeptSizes : public testing::Test {
+protected:
+    KeptSizes() { SceneChanges::SetChecking(false); }
+    ~KeptSizes() override { SceneChanges::SetChecking(true); }
+};
+
+Rect& RectAt(Node& root, std::string_view path) {
+    return Rect::Of(*root.Find(path));
+}
+
+struct SizeChange {
+    std::string_view what;
+    void (*make)(Node& root);
+    /// The width of the line, stretched across the panel's body, after the change.
+    float width;
+};
+
+const SizeChange sizeChanges[] = {
+    {"the panel is resized", [](Node& root) { RectAt(root, "Panel").SetSize(Vec2(600, 400)); }, 570},
+    {"the body's margin changes",
+     [](Node& root) { RectAt(root, "Panel/Body").SetMargin({Vec2(40), Vec2(40)}); }, 710},
+    {"a layout drives the panel's width", [](Node& root) { RectAt(root, "Panel").DriveLength(0, 500); }, 470},
+    {"the panel's size is written through its description",
+     [](Node& root) {
+         Rect& panel = RectAt(root, "Panel");
+         *panel.FindField("size").As<Vec2>() = Vec2(700, 400);
+         panel.FieldsWritten();
+     },
+     670},
+    {"the body moves to another panel",
+     [](Node& root) { root.Find("Panel/Body")->SetParent(root.Find("Other"), Keep::LocalPose); }, 270},
+    {"the line's anchors meet", [](Node& root) { RectAt(root, "Panel/Body/Line").SetAnchors(Anchors()); }, 0},
+};
+
+constexpr std::string_view panels = R"({"Canvas": {}, "children": [
+    {"name": "Panel", "Rect": {"size": [800, 400]}, "children": [
+        {"name": "Body", "Rect": {"margin": 10}, "children": [
+            {"name": "Line", "Rect": {"anchor": "top-stretch", "size": [0, 50], "margin": 5}}]}]},
+    {"name": "Other", "Rect": {"size": [300, 200]}}]})";
+
+} // namespace
+
+TEST_F(KeptSizes, AStretchedSizeFollowsEveryChangeOfWhatItIsWorkedOutFrom) {
+    for (const SizeChange& change : sizeChanges) {
+        SCOPED_TRACE(change.what);
+        const auto root = Build(std::string(panels));
+        const auto line = root->Find("Panel/Body/Line");
+        RunFrames();
+        EXPECT_EQ(Rect::Of(*line).Width(), 770);
+        change.make(*root);
+        EXPECT_EQ(Rect::Of(*line).Width(), change.width);
+    }
+}
+
+TEST(KeptSize, AChangeThatWentUncountedIsReportedWhileChecking) {
+    const auto root = Build(std::string(panels));
+    RunFrames();
+    EXPECT_EQ(RectAt(*root, "Panel/Body/Line").Width(), 770);
+    *RectAt(*root, "Panel").FindField("size").As<Vec2>() = Vec2(600, 400);
+    EXPECT_EQ(RectAt(*root, "Panel/Body/Line").Width(), 570);
+    const std::vector<std::string> faults = Log::TakeFaults();
+    ASSERT_FALSE(faults.empty());
+    EXPECT_NE(faults.front().find("uncounted change"), std::string::npos) << faults.front();
 }
