@@ -187,6 +187,24 @@ class Trust(ServerTest):
         print(f"40 MB answer to a code, worst frame: {update} ms to update", file=sys.stderr)
         self.assertLess(float(update), 50)
 
+        # A cheat is read and applied on the frame, so one of countless changes is refused by its size.
+        setting = json.loads(request(self.host + "/api/v2/cheats/game/redeem/%C3%B1setcoins?params=7", None)[1])
+        cheat = json.loads(setting["bundle"]["json"])
+        cheat["Variables"] *= 300000
+        setting["bundle"]["json"] = json.dumps(cheat)
+
+        def countless(path):
+            if path.startswith("/api/v2/cheats/game/redeem/%C3%B1setcoins"):
+                time.sleep(1)
+                return 200, json.dumps(setting)
+        measured = self.play("adult", LOADED, f"set var {COINS} 5", *CODES, "type ñSetCoins 7", "tap Redeem",
+                             "stats 8", f"expect var {COINS} = 5", host=self.misbehaving_host(countless), live=True)
+        [update] = re.findall(r"^update ms .* worst +([\d.]+)$", measured, re.M)
+        print(f"A cheat of {len(setting['bundle']['json']) >> 20} MB, worst frame: {update} ms to update",
+              file=sys.stderr)
+        self.assertLess(float(update), 50)
+        self.assertIn("The cheat ñsetcoins is", self.logs)
+
     def test_addresses_in_replies_are_followed_only_over_https_or_loopback(self):
         outward = outward_address()
         if not outward:

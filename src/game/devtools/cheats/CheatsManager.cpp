@@ -20,6 +20,11 @@ namespace {
 namespace Preferences = engine::Preferences;
 
 constexpr std::string_view countsKey = "CEMS";
+// A cheat is a few changes of variables and calls, read and applied on the frame: a text of far more, from
+// whoever answers in place of the testers' service, would hold frames for seconds.
+constexpr size_t mostCheatBytes = 64 * 1024;
+constexpr size_t mostCheatValues = 2'000;
+constexpr int deepestCheat = 16;
 
 /// None when the stored text cannot be read.
 std::optional<CheatsManager::Counts> StoredCounts() {
@@ -64,12 +69,15 @@ void CheatsManager::OpenQaMenu() {
 }
 
 void CheatsManager::RedeemJSONCheats(const std::string& text, const std::string& cheatName) {
+    if (text.size() > mostCheatBytes) {
+        return Complain(fmt::format("The cheat {} is {} bytes, more than a cheat holds", cheatName, text.size()));
+    }
     if (const auto missing = PlaceholdersIn(text); !missing.empty()) {
         return Complain(
             fmt::format("Missing parameters: {} in the cheat {}", engine::Join(missing, ","), cheatName));
     }
     try {
-        const engine::Json json = engine::Json::Parse(text);
+        const engine::Json json = engine::Json::ParseBounded(text, mostCheatValues, deepestCheat);
         if (!json.IsObject()) {
             throw engine::JsonError("it is not an object");
         }
