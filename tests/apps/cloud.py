@@ -149,20 +149,36 @@ class Cloud(ServerTest):
                       file=sys.stderr)
                 self.assertLess(float(update), READING_MILLISECONDS)
 
-        # The promotions' configuration, which each start asks for once the one it keeps is old, and which is
-        # refused by its size before it is read and never kept. A start has frames of 50 ms of its own.
-        padding = "x" * (60 << 20)
-        config = json.dumps({"data": {"application": {"crossSale": "none"}, "cdnUrl": padding}})
-
-        def promotions(operation):
-            if operation == "/graphql":
-                time.sleep(3)
-                return 200, config
-        measured = self.play("first", LOADED, 'set pref CrossPromoManager.configTimeStamp ""', "restart",
-                             "stats 8", host=self.misbehaving_host(promotions), live=True)
-        update, drawing = re.findall(r"^(?:update|all drawing) ms .* worst +([\d.]+)$", measured, re.M)
-        print(f"60 MB promotions, worst frame: {update} ms to update, {drawing} ms to draw", file=sys.stderr)
-        self.assertLess(float(update), 5 * READING_MILLISECONDS)
+        # The promotions' configuration, which each start asks for once the one it keeps is old: one of 60 MB is
+        # refused by its size before it is read and never kept, one of 50 games that fills its 256 KB is taken in.
+        # The start has frames of some 50 ms of its own, so the answer waits until the game is loaded.
+        kept = json.loads(request(self.host + "/graphql",
+                                  {"query": 'application(googleId: "example.zeltmark.trovelle")'})[1])
+        games = kept["data"]["application"]["crossSale"]
+        kept["data"]["application"]["crossSale"] = [
+            {**game, "id": f"{game['id']}{n}", "media": game["media"] * 8}
+            for n, game in enumerate(games[n % len(games)] for n in range(50))]
+        usable = json.dumps(kept)
+        junk = json.dumps({"data": {"application": {"crossSale": "none"}, "cdnUrl": "x" * (60 << 20)}})
+        marker = self.folder / "loaded.png"
+        for name, config in [("60 MB promotions", junk), (f"{len(usable) >> 10} KB promotions", usable)]:
+            def promotions(operation, config=config):
+                if operation == "/graphql":
+                    for _ in range(600):
+                        if marker.exists():
+                            break
+                        time.sleep(0.05)
+                    time.sleep(1)  # So that it arrives while the frames are measured.
+                    return 200, config
+            marker.unlink(missing_ok=True)
+            logged = len(self.logs)
+            measured = self.play("first", LOADED, 'set pref CrossPromoManager.configTimeStamp ""', "restart", LOADED,
+                                 "shot loaded", "stats 6", host=self.misbehaving_host(promotions), live=True)
+            update, drawing = re.findall(r"^(?:update|all drawing) ms .* worst +([\d.]+)$", measured, re.M)
+            print(f"{name}, worst frame: {update} ms to update, {drawing} ms to draw", file=sys.stderr)
+            self.assertLess(float(update), READING_MILLISECONDS)
+            taken = "Activating new config with 50 cross apps" in self.logs[logged:]
+            self.assertEqual(taken, config is usable)
 
     def test_a_huge_list_of_games_holds_no_frame(self):
         # Of 8000 by 8000 pixels, a few hundred kilobytes: for a slot of a hundred.

@@ -42,19 +42,21 @@ std::optional<int64_t> SecondsSince(std::string_view key) {
     return then ? std::optional(UnixSeconds() - *then) : std::nullopt;
 }
 
-std::optional<CrossPromoConfig> StoredConfig() {
-    const std::string text = Preferences::GetString(configKey);
+// Read off the frame, as an answer is: a kept configuration may be as large as any answer taken.
+Task<std::optional<CrossPromoConfig>> StoredConfig() {
+    auto text = std::make_shared<std::string>(Preferences::GetString(configKey));
     // One kept by an earlier version may be of any size, and a copy set aside would be as large again.
-    if (text.size() > CrossPromoConfig::mostBytes) {
-        Log::Info("[CrossPromo] the kept configuration is {} bytes; it is let go unread", text.size());
+    if (text->size() > CrossPromoConfig::mostBytes) {
+        Log::Info("[CrossPromo] the kept configuration is {} bytes; it is let go unread", text->size());
         Preferences::DeleteKey(configKey);
-        return std::nullopt;
+        co_return std::nullopt;
     }
-    auto config = CrossPromoConfig::FromAnswer(text);
-    if (!config && !text.empty()) {
-        SaveManager::KeepUnreadable(configKey, text, "it is no configuration");
+    auto config = std::make_shared<std::optional<CrossPromoConfig>>();
+    co_await engine::Http::OffFrame([text, config] { *config = CrossPromoConfig::FromAnswer(*text); });
+    if (!*config && !text->empty()) {
+        SaveManager::KeepUnreadable(configKey, *text, "it is no configuration");
     }
-    return config;
+    co_return std::move(*config);
 }
 
 std::string Address(std::string_view path) {
@@ -108,13 +110,13 @@ void CrossPromoManager::Awake() {
     LastingSingleton::Awake();
     if (IsInstance()) {
         random = engine::RandomGenerator(engine::Clock::Now().Ticks());
-        LoadConfigIfNecessary();
+        Spawn(LoadConfigIfNecessary());
     }
 }
 
-void CrossPromoManager::LoadConfigIfNecessary() {
+Task<> CrossPromoManager::LoadConfigIfNecessary() {
     const auto age = SecondsSince(configTimeKey);
-    auto stored = age ? StoredConfig() : std::nullopt;
+    auto stored = age ? co_await StoredConfig() : std::nullopt;
     if (!stored) {
         Log::Info("[CrossPromo] Config is empty, requesting new");
     } else if (*age >= configCacheTime) {
@@ -123,9 +125,9 @@ void CrossPromoManager::LoadConfigIfNecessary() {
         Log::Info("[CrossPromo] Using existent config file from {} as its only {} seconds old",
                   Preferences::GetString(configTimeKey), *age);
         ActivateConfig(std::move(*stored));
-        return;
+        co_return;
     }
-    Spawn(LoadConfig());
+    co_await LoadConfig();
 }
 
 Task<> CrossPromoManager::LoadConfig() {
@@ -156,9 +158,16 @@ Task<> CrossPromoManager::LoadConfig() {
 void CrossPromoManager::ActivateConfig(CrossPromoConfig answer) {
     config = std::move(answer);
     Log::Info("[CrossPromo] Activating new config with {} cross apps", config->application.crossSale.size());
+    Spawn(PrepareAds());
+}
+
+// Going through the games of a large configuration for each size, and the folder of pictures, costs a frame
+// some tens of milliseconds: each size has a frame of its own.
+Task<> CrossPromoManager::PrepareAds() {
     CrossPromoStorage::CleanupCrossPromoStorage(config->application.crossSale);
     for (const Size size : {Size::InterstitialLandscape, Size::InterstitialPortrait, Size::Rectangle,
                             Size::LargeBanner, Size::InlineRectangle, Size::Banner, Size::Icon}) {
+        co_await engine::NextFrame();
         Spawn(PrepareNextAd(size));
     }
 }

@@ -35,9 +35,10 @@ private:
     };
 
     void Awake() override;
-    void LoadConfigIfNecessary();
+    Task<> LoadConfigIfNecessary();
     Task<> LoadConfig();
     void ActivateConfig(CrossPromoConfig answer);
+    Task<> PrepareAds();
 
     Task<> PrepareNextAd(Size size);
     const App* ChooseAppForAd(Size size);
