@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # On a disk that is full, and in a data folder that cannot be written, the game says once that it cannot save,
 # and its question whether to leave says what leaving would lose, never that all is saved; nor is a choice to
-# opt out of sharing data called saved. A kill loses only
+# opt out of sharing data called saved, or the game closed to apply it. A kill loses only
 # what was not yet written, and once space returns the game writes it by itself. Needs root, to mount a small
 # disk of its own and a folder that cannot be written. Takes the driver and the folder for the pictures.
 set -euo pipefail
@@ -39,9 +39,11 @@ play() {
     fi
 }
 
-# A save made while there was room.
+# A save made while there was room, and the folder of a fresh player who has made no privacy choice yet.
 printf 'include steps/home.play\nset var %s 11111\n' "$coins" >"$scratch/home.play"
 play "$scratch/home.play"
+printf 'scene samples/Privacy\nuntil visible "- -"\n' >"$scratch/fresh.play"
+data=$disk/fresh play --content tests/content "$scratch/fresh.play"
 # The disk is filled to its last page.
 dd if=/dev/zero of="$disk/filler" bs=4k 2>/dev/null || true
 
@@ -82,6 +84,25 @@ expect visible Codes_Popup
 EOF
     play --size "$size" "$scratch/full.play"
 done
+
+# Nor does the player's opt-out of the sale of their data end the game, which would lose it.
+cat >"$scratch/privacy.play" <<EOF
+scene samples/Privacy
+until visible "- -"
+drag Handle 1200,460
+tap Age/Ok
+tap DoNotSell
+tap "Opt Out"
+until visible "Your privacy choice is not saved yet*"
+expect hidden "In order to apply*"
+wait 1
+shot privacy-opt-out
+tap "Ok"
+wait 1
+expect hidden "Your privacy choice is not saved yet*"
+expect visible DoNotSell
+EOF
+data=$disk/fresh play --content tests/content "$scratch/privacy.play"
 
 # A kill loses what the disk refused, and nothing that was written; once space returns, all is written.
 mkfifo "$scratch/commands"

@@ -1,14 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "engine/Describe.hpp"
 #include "engine/base/Files.hpp"
 #include "engine/device/Device.hpp"
 #include "engine/device/Preferences.hpp"
-#include "engine/scene/Runtime.hpp"
 #include "engine/scene/Scenes.hpp"
-#include "engine/ui/text/Text.hpp"
 #include "engine/ui/widgets/Button.hpp"
 #include "game/core/save/PersistentVariable.hpp"
 #include "game/core/save/SaveController.hpp"
@@ -17,9 +13,7 @@
 #include "game/devtools/cheats/RaveruvuvurazCheats.hpp"
 #include "game/devtools/codes/PasswordController.hpp"
 #include "game/devtools/snapshots/SnapShotDB.hpp"
-#include "game/shell/localization/Localization.hpp"
 #include "support/Frames.hpp"
-#include "support/FullDisk.hpp"
 
 namespace trovelle {
 namespace {
@@ -174,52 +168,6 @@ TEST(Codes, MailAddressesAreChecked) {
                                 "a@mail.e", "a b@mail.example"}) {
         EXPECT_FALSE(PasswordController::IsValidEmail(address)) << address;
     }
-}
-
-/// Whether a text on screen reads as the game's text of that key.
-bool Shows(const std::string& key) {
-    const std::string text = Localization::Get(key);
-    return std::ranges::any_of(engine::Text::AllVisible(), [&text](const engine::Text::Visible& shown) {
-        return shown.text->GetText() == text;
-    });
-}
-
-/// Presses the button of the dialog that is labelled with the game's text of that key.
-void Press(const std::string& key) {
-    for (const auto& button : engine::FindAllInScene<engine::Button>()) {
-        const auto label = button->GetNode().Find("Label");
-        if (label && label->GetComponent<engine::Text>()->GetText() == Localization::Get(key)) {
-            return button->onClick.Raise();
-        }
-    }
-    FAIL() << "no button " << key;
-}
-
-TEST(Consent, AnOptOutIsCalledSavedAndClosesTheGameOnlyOnceItIsOnTheDisk) {
-    engine::Preferences::Open();
-    RaveruvuvurazCheats::OpenGDPRPopup();
-    support::RunFrames();
-    {
-        const support::FullDisk full;
-        engine::Preferences::SetString("large", std::string(4 * support::FullDisk::fullAtBytes, 'x'));
-        Press("GDPR_OptOut");
-        support::RunFrames();
-    }
-    EXPECT_FALSE(Shows("Closing_App"));
-    EXPECT_TRUE(Shows("Closing_App_Unsaved"));
-    Press("GenericOk");
-    support::RunFrames();
-    EXPECT_FALSE(engine::Runtime::QuitRequested());
-
-    RaveruvuvurazCheats::OpenGDPRPopup();
-    support::RunFrames();
-    Press("GDPR_OptOut");
-    support::RunFrames();
-    EXPECT_TRUE(Shows("Closing_App"));
-    Press("GenericOk");
-    EXPECT_TRUE(engine::Runtime::QuitRequested());
-    engine::Preferences::Open();
-    EXPECT_EQ(engine::Preferences::GetInt("GDPROut"), 1);
 }
 
 TEST(VariableEditor, TheCollectionThatItHidesIsEmpty) {

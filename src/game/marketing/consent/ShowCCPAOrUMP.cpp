@@ -41,10 +41,17 @@ void ShowCCPAOrUMP::OpenDoNotSellMyDataSettings() {
 
 void ShowCCPAOrUMP::SetCCPATracking(bool tracking) {
     CCPA::CCPAOptOut(!tracking);
-    if (!tracking) {
-        engine::Dialogs::Show("", Localization::Get("Privacy_Ccpa_Reset"), {Localization::Get("Privacy_Ok")},
-                              {this, [this](int) { QuitApp(); }}, engine::Dialogs::Answer::Required);
+    if (tracking) {
+        return;
     }
+    // A choice that the disk refused would be lost with the quit, however the game promised to apply it.
+    if (!engine::Preferences::Flush()) {
+        engine::Dialogs::Show("", Localization::Get("Privacy_Ccpa_Unsaved"),
+                              {Localization::Get("Privacy_Ok")});
+        return;
+    }
+    engine::Dialogs::Show("", Localization::Get("Privacy_Ccpa_Reset"), {Localization::Get("Privacy_Ok")},
+                          {this, [this](int) { QuitApp(); }}, engine::Dialogs::Answer::Required);
 }
 
 void ShowCCPAOrUMP::QuitApp() {

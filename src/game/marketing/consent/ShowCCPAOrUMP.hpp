@@ -10,7 +10,7 @@ class ShowCCPAOrUMP : public Component {
 public:
     void OpenPrivacyOptionsSettings();
     void OpenDoNotSellMyDataSettings();
-    /// An opt-out only takes hold at the next launch, so the game then quits.
+    /// An opt-out only takes hold at the next launch, so the game then quits, once the choice is on the disk.
     void SetCCPATracking(bool tracking);
     void QuitApp();
 
