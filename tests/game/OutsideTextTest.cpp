@@ -265,22 +265,24 @@ TEST(OutsideText, ADamagedCheatIsRefusedWithAMessageOrApplied) {
             "Methods": [{{"classGUID": "aa", "methodGUID": "bb", "parameters": [{{"type": "System.Int32", "value": "1"}},
             {{"type": "System.DateTime", "value": "2024-5-3 7:5:9.12"}}]}}]}})",
         level.Body()->StringIdVariable());
+    // The same changes without a call, of which a refused one must leave nothing: only a failing call keeps
+    // what the cheat did before it.
+    const std::string changesOnly = fmt::format(
+        R"({{"Variables": [{{"idVariable": "{0}", "operation": 2, "value": "3"}},
+            {{"idVariable": "{0}", "operation": 4, "value": "1"}}]}})",
+        level.Body()->StringIdVariable());
     level.SetValue(levelBefore);
     CheatsManager::RedeemJSONCheats(sample, "");
     const int levelAfter = level.Value();
     ASSERT_NE(levelAfter, levelBefore);
     LoggedErrors errors;
     for (int round = 0; round < support::FuzzRounds(); ++round) {
-        const std::string text = mutations.Of(sample);
+        const std::string text = mutations.Of(round % 2 == 0 ? sample : changesOnly);
         SCOPED_TRACE(text);
         level.SetValue(levelBefore);
         const int uses = CheatsManager::GetCheatUses("fuzz");
         errors.Take();
-        const auto redeem = [](const std::string& cheat) {
-            CheatsManager::RedeemJSONCheats(cheat, "fuzz");
-            return true;
-        };
-        ASSERT_NO_THROW(driver::Sabotage::Read(redeem, text));
+        ASSERT_NO_THROW(driver::Sabotage::RedeemCheat(text, "fuzz"));
         const std::vector<std::string> logged = errors.Take();
         const bool refused = std::ranges::any_of(logged, [](const std::string& line) {
             return line.find("in the cheat fuzz") != std::string::npos ||
@@ -290,8 +292,11 @@ TEST(OutsideText, ADamagedCheatIsRefusedWithAMessageOrApplied) {
         ASSERT_EQ(CheatsManager::GetCheatUses("fuzz"), refused ? uses : uses + 1)
             << (refused ? "a refused cheat was counted"
                         : "a cheat was neither counted nor refused with a message");
-        if (!refused && VariablesOf(text) == VariablesOf(sample)) {
+        if (!refused && VariablesOf(text) == VariablesOf(round % 2 == 0 ? sample : changesOnly)) {
             ASSERT_EQ(level.Value(), levelAfter) << "a cheat was taken, but not applied";
+        }
+        if (refused && text.find("Methods") == std::string::npos) {
+            ASSERT_EQ(level.Value(), levelBefore) << "a refused cheat was applied in part";
         }
         support::RunFrames();
     }

@@ -128,8 +128,9 @@ class BrokenGame(unittest.TestCase):
                    "a reward reply was refused without a word",
                    "a cheat was neither counted nor refused with a message")
 
-    def test_fuzz_fails_on_a_refused_save_list_played_with_in_part(self):
-        report = self.fails("partial", ["fuzz", "50"], "a refused save list was played with")
+    def test_fuzz_fails_on_a_refused_text_applied_in_part(self):
+        report = self.fails("partial", ["fuzz", "50"], "a refused save list was played with",
+                            "a refused cheat was applied in part")
         self.assertIn("[  FAILED  ] OutsideText.ADamagedCloudPayloadIsRefusedWithAMessageOrTaken", report)
 
     def test_fuzz_fails_on_a_macro_that_plays_on_when_it_is_stopped(self):

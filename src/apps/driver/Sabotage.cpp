@@ -9,6 +9,7 @@
 #include "engine/ui/widgets/Button.hpp"
 #include "game/core/save/SaveController.hpp"
 #include "game/core/save/SaveManager.hpp"
+#include "game/devtools/cheats/CheatsManager.hpp"
 #include "game/presentation/hud/MainHudController.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
 
@@ -152,6 +153,24 @@ void PlayWith(const std::string& list) {
     engine::Preferences::SetString(listKey, std::move(written));
 }
 
+/// Makes the changes to variables of a cheat one by one, keeping those that can be made, as a reader that
+/// never puts back what it did before a change that fails would.
+void ChangeWhatCan(const std::string& cheat) {
+    const auto json = engine::Json::TryParse(cheat);
+    const engine::Json* changes = json && json->IsObject() ? json->Find("Variables") : nullptr;
+    if (!changes || !changes->IsArray()) {
+        return;
+    }
+    for (const engine::Json& change : changes->Items()) {
+        try {
+            const engine::Json one = engine::Json::Object({{"Variables", engine::Json::Array({change})}});
+            trovelle::SaveManager::JSONAssimilation(one.Dump());
+        } catch (const std::exception&) {
+            // The change that cannot be made is left out, and the next is tried.
+        }
+    }
+}
+
 } // namespace
 
 bool Is(std::string_view name) {
@@ -284,6 +303,20 @@ bool RestoreBackup(const std::string& backup) {
         PlayWith(backup);
     }
     return taken;
+}
+
+bool RedeemCheat(const std::string& cheat, const std::string& name) {
+    const int uses = trovelle::CheatsManager::GetCheatUses(name);
+    const auto redeem = [&name](const std::string& text) {
+        trovelle::CheatsManager::RedeemJSONCheats(text, name);
+        return true;
+    };
+    Read(redeem, cheat);
+    const bool counted = trovelle::CheatsManager::GetCheatUses(name) > uses;
+    if (!counted && Is("partial")) {
+        ChangeWhatCan(cheat);
+    }
+    return counted;
 }
 
 void StopMacro(const std::function<void()>& stop) {

@@ -34,8 +34,8 @@
 /// | `quiet` | drops a damaged record at a start without a word or a copy |
 /// | `hollow` | takes every outside text that the unit tests of tools/fuzz read, and applies nothing |
 /// | `mute` | refuses what it refuses of those texts without a line in the log |
-/// | `partial` | plays with the values that it can read of a save list that it refuses |
-/// | `endless` | plays on a macro when it is stopped |
+/// | `partial` | plays with the values that it can read of a save list that it refuses, and makes what
+/// changes it can of a cheat that it refuses | | `endless` | plays on a macro when it is stopped |
 ///
 /// `hang` also stops a reader of outside text for good.
 namespace driver::Sabotage {
@@ -69,6 +69,8 @@ bool Lets(const engine::WindowEvent& event);
 bool Read(const Reader& reader, const std::string& text);
 /// Restores a backup of the save, as the fault that is on breaks it.
 bool RestoreBackup(const std::string& backup);
+/// Redeems a cheat of the given name, as the fault that is on breaks it: whether it was counted.
+bool RedeemCheat(const std::string& cheat, const std::string& name);
 /// Stops a macro, unless a fault plays it on.
 void StopMacro(const std::function<void()>& stop);
 

@@ -70,7 +70,8 @@ void CheatsManager::OpenQaMenu() {
 
 void CheatsManager::RedeemJSONCheats(const std::string& text, const std::string& cheatName) {
     if (text.size() > mostCheatBytes) {
-        return Complain(fmt::format("The cheat {} is {} bytes, more than a cheat holds", cheatName, text.size()));
+        return Complain(
+            fmt::format("The cheat {} is {} bytes, more than a cheat holds", cheatName, text.size()));
     }
     if (const auto missing = PlaceholdersIn(text); !missing.empty()) {
         return Complain(
