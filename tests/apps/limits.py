@@ -270,27 +270,43 @@ class Limits(ServerTest):
         self.assertLess(self.memory_kilobytes("VmRSS") - before, 256 * 1024)
 
     def test_clients_who_keep_asking_for_costly_answers_keep_nobody_waiting(self):
-        ending = time.monotonic() + 6
+        owner = {"providerId": "password", "email": "wren@example.com", "secret": "marmalade", "displayName": "W",
+                 "install": "phone"}
+        status, text = request(self.host + "/auth/register", owner)
+        self.assertEqual(status, 200)
+        owner["install"] = json.loads(text)["install"]
+        # Each account takes a password's hash, and each reset a letter; a crowd of either waits at any time.
+        floods = {
+            "registrations": (50, lambda client, number: request(self.host + "/auth/register", {
+                "providerId": "password", "email": f"a{client}.{number}@example.com", "secret": "marmalade",
+                "displayName": ""})),
+            "resets": (200, lambda client, number: request(self.host + "/auth/send-reset", {
+                "email": "wren@example.com", "install": f"stranger{client}"})),
+        }
+        for flood, (clients, ask) in floods.items():
+            with self.subTest(flood=flood):
+                ending = time.monotonic() + 6
 
-        def create_accounts(client):
-            for number in itertools.count():
-                if time.monotonic() > ending:
-                    return
-                credential = {"providerId": "password", "email": f"a{client}.{number}@example.com",
-                              "secret": "marmalade", "displayName": ""}
-                request(self.host + "/auth/register", credential)
+                def keep_asking(client):
+                    for number in itertools.count():
+                        if time.monotonic() > ending:
+                            return
+                        ask(client, number)
 
-        creating = [threading.Thread(target=create_accounts, args=(client,)) for client in range(50)]
-        for each in creating:
-            each.start()
-        time.sleep(2)
-        # Each account takes a password's hash, and fifty of them wait at any time.
-        started = time.monotonic()
-        self.assertEqual(request(self.host + "/auth/guest", b"{}")[0], 200)
-        seconds = time.monotonic() - started
-        for each in creating:
-            each.join()
-        self.assertLess(seconds, 1)
+                asking = [threading.Thread(target=keep_asking, args=(client,)) for client in range(clients)]
+                for each in asking:
+                    each.start()
+                time.sleep(2)
+                seconds = {}
+                for honest, path, body in [("guest", "/auth/guest", {}), ("password", "/auth/sign-in", owner)]:
+                    started = time.monotonic()
+                    status, text = request(self.host + path, body)
+                    seconds[honest] = time.monotonic() - started
+                    self.assertEqual(status, 200, text)
+                owner["install"] = json.loads(text)["install"]
+                for each in asking:
+                    each.join()
+                self.assertLess(max(seconds.values()), 1, seconds)
 
     def test_slow_and_idle_clients_keep_nobody_waiting(self):
         idle = [self.connect() for _ in range(25)]

@@ -65,6 +65,12 @@ class ServerTest(unittest.TestCase):
         self.server = self.enterContext(subprocess.Popen(command, stdout=subprocess.PIPE, stderr=warnings, text=True))
         self.addCleanup(self.server.terminate)
         self.host = self.server.stdout.readline().strip()
+        # Its line for each request is read as it comes, so that a crowd of requests never fills the pipe and
+        # holds the server up.
+        self.served = []
+        self.reading = threading.Thread(target=lambda: self.served.extend(self.server.stdout))
+        self.reading.start()
+        self.addCleanup(self.requests_served)
         self.logs = ""
         self.tokens = set()
 
@@ -86,7 +92,8 @@ class ServerTest(unittest.TestCase):
 
     def requests_served(self):
         self.server.terminate()
-        return self.server.stdout.read()
+        self.reading.join()
+        return "".join(self.served)
 
     def misbehaving_host(self, answer, heard=None):
         """A host that passes requests on to the server, unless answer(operation) gives (status, text).

@@ -303,8 +303,9 @@ const Route deletion("POST", "/auth/delete", [](ServerRequest& request) {
 });
 
 // No mail leaves this machine: it is put into the folder "outbox". An address without an account is answered
-// as if a mail had gone to it, so that nobody learns from the answer who plays.
-const Route sendReset("POST", "/auth/send-reset", [](ServerRequest& request) {
+// as if a mail had gone to it, so that nobody learns from the answer who plays. Writing the letter takes a
+// while.
+const Route sendReset("POST", "/auth/send-reset", Route::Pace::Slow, [](ServerRequest& request) {
     const Json body = request.JsonBody();
     const std::string email = CheckedEmail(body);
     const Outbox outbox(request.dataFolder);

@@ -50,6 +50,10 @@ constexpr size_t smallRequestBytes = 64 << 10;
 constexpr size_t sharedBodyBytes = 64 << 20;
 constexpr size_t receivedAtOnce = 64 << 10;
 constexpr int pollMilliseconds = 500;
+// Requests of a route that takes long wait in a lane of that route's own, and the lanes take turns: a flood
+// of one kind, such as registrations or resets, delays the others' by one answer of it at most. A lane holds
+// only so many, each a tenth of a second or so, beyond which the server is busy for that kind alone.
+constexpr size_t mostWaitingInLane = 16;
 
 ServerReply Refuse(int status, const std::string& message) {
     return {Json::Object({{"errors", Json::Array({Json::Object({{"message", message}})})}}), status};
@@ -302,19 +306,31 @@ private:
             Log(reader.request, reader.refusalStatus);
             Reply(connection, Refuse(reader.refusalStatus, reader.refusalMessage));
         } else if (progress == RequestReader::Progress::Read) {
-            connection.stage = Connection::Stage::Answering;
-            Queue(connection.number, std::move(connection.reader.request));
+            Queue(connection);
         }
     }
 
-    void Queue(uint64_t connection, WireRequest request) {
+    void Queue(Connection& connection) {
+        WireRequest& request = connection.reader.request;
         std::string rest;
         const Route* route = Route::Find(request.method, request.path, rest);
         const bool slow = route && route->pace == Route::Pace::Slow;
+        bool queued = false;
         {
             const std::scoped_lock lock(queues);
-            (slow ? slowJobs : jobs).push_back({connection, std::move(request), Now()});
+            std::deque<Job>& lane = slow ? slowLanes[route->path] : jobs;
+            queued = !slow || lane.size() < mostWaitingInLane;
+            if (queued) {
+                lane.push_back({connection.number, std::move(request), Now()});
+            }
         }
+        if (!queued) {
+            Log(request, 503);
+            Renew(connection.reader);
+            Reply(connection, Refuse(503, "The server is busy; try again shortly"));
+            return;
+        }
+        connection.stage = Connection::Stage::Answering;
         jobsWaiting.notify_one();
     }
 
@@ -480,13 +496,11 @@ private:
     void AnswerRequests() {
         std::unique_lock lock(queues);
         while (true) {
-            jobsWaiting.wait(lock, [this] { return stopping || !jobs.empty() || !slowJobs.empty(); });
+            jobsWaiting.wait(lock, [this] { return stopping || !jobs.empty() || !slowLanes.empty(); });
             if (stopping) {
                 return;
             }
-            std::deque<Job>& next = jobs.empty() ? slowJobs : jobs;
-            Job job = std::move(next.front());
-            next.pop_front();
+            Job job = NextJob();
             lock.unlock();
             const ServerReply reply = AnswerOf(job.request);
             Log(job.request, reply.status);
@@ -496,6 +510,26 @@ private:
             answers.push_back({job.connection, std::move(wire), job.read + reply.sentAfter});
             Wake();
         }
+    }
+
+    /// A quick one first, else the next lane's after the last one taken, in turn. The queues must be locked.
+    Job NextJob() {
+        if (!jobs.empty()) {
+            Job job = std::move(jobs.front());
+            jobs.pop_front();
+            return job;
+        }
+        auto lane = slowLanes.upper_bound(lastLane);
+        if (lane == slowLanes.end()) {
+            lane = slowLanes.begin();
+        }
+        lastLane = lane->first;
+        Job job = std::move(lane->second.front());
+        lane->second.pop_front();
+        if (lane->second.empty()) {
+            slowLanes.erase(lane);
+        }
+        return job;
     }
 
     void Log(const WireRequest& request, int status) {
@@ -573,7 +607,9 @@ private:
     std::mutex queues;
     std::condition_variable jobsWaiting;
     std::deque<Job> jobs;
-    std::deque<Job> slowJobs;
+    // Of each route that takes long, by its path.
+    std::map<std::string, std::deque<Job>> slowLanes;
+    std::string lastLane;
     std::deque<Answer> answers;
     bool stopping = false;
     std::thread answering;

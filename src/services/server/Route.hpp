@@ -64,8 +64,10 @@ struct Refusal : std::runtime_error {
 /// objects, preferences, assets and random source alone.
 struct Route {
     using Handler = std::function<ServerReply(ServerRequest&)>;
-    /// A route whose answer takes long, such as one that hashes a password, is answered after every quick one
-    /// that waits, so that clients who keep asking for it hold up the others' answers by one at most.
+    /// A route whose answer takes long, such as one that hashes a password or writes a letter, is answered
+    /// after every quick one that waits, and in turn with the other such routes, each of which waits in a
+    /// lane of its own: clients who keep asking for it hold up the others' answers by one at most. Its lane
+    /// holds a few, and beyond them it alone is answered 503.
     enum class Pace { Quick, Slow };
     /// Most routes take a few fields; only those that store a save, a record or a tester's upload take a
     /// large body, so that a stranger's large body costs nothing on the others.

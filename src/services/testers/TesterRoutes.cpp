@@ -93,42 +93,46 @@ bool AreLabels(ServerRequest& request, std::initializer_list<const char*> names)
                                [&](const char* name) { return request.Field(name).size() <= longestLabel; });
 }
 
-const Route registerDevice("POST", "/api/v2/cheats/game/devices", [](ServerRequest& request) {
-    const std::string& id = request.Field("deviceUniqueIdentifier");
-    const std::string& email = request.Field("mailAddress");
-    if (!AreLabels(request, {"mailAddress", "deviceDescription", "OS", "resH", "resW"})) {
-        return Answer(false, "The address or the device's description is not one that can be registered");
-    }
-    const Outbox outbox(request.dataFolder);
-    outbox.CheckRoom();
-    if (!IsFromItsInstall(request, id, true)) {
-        // An install learns that the id is another's, so that it takes a fresh one of its own.
-        Json answer = Refused();
-        answer.Set("taken", !request.bearerToken.empty());
-        return answer;
-    }
-    const std::string key = NewKey(HasHadTooManyWrongKeys(request) ? longKeyDigits : shortKeyDigits);
-    // A verified tester stays verified: registering again only mails a new key.
-    request.database.Run(
-        "INSERT INTO testers VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 0) ON CONFLICT (id) DO UPDATE SET email = "
-        "excluded.email, description = excluded.description, OS = excluded.OS, resH = excluded.resH, resW = "
-        "excluded.resW, keyDigest = excluded.keyDigest, keyExpires = excluded.keyExpires, triesLeft = "
-        "excluded.triesLeft",
-        {id, email, request.Field("deviceDescription"), request.Field("OS"), request.Field("resH"),
-         request.Field("resW"), DigestOf(id, key), request.unixSeconds + keyLifeSeconds, keyTries});
-    // A registration whose letter has made way for newer ones is forgotten with it, so that made-up devices
-    // registered by the thousand fill no records either.
-    request.database.Run(
-        "DELETE FROM testers WHERE verified = 0 AND id NOT IN (SELECT id FROM testers WHERE "
-        "verified = 0 ORDER BY keyExpires DESC, rowid DESC LIMIT ?)",
-        {static_cast<int64_t>(Outbox::mostLetters)});
-    // This server sends no mail, so the letter waits in a folder.
-    const std::string letter = "tester-" + Tokens::Digest(id).substr(0, 12) + ".txt";
-    if (!outbox.Post(letter, engine::Format("To: {0}\n\nYour key: {1}\n", email, key))) {
-        throw Refusal(500, "The key cannot be sent");
-    }
-    return Answer(true, "Registered; the key is on its way to " + email);
-});
+// Writing the key's letter takes a while.
+const Route registerDevice(
+    "POST", "/api/v2/cheats/game/devices", Route::Pace::Slow, [](ServerRequest& request) {
+        const std::string& id = request.Field("deviceUniqueIdentifier");
+        const std::string& email = request.Field("mailAddress");
+        if (!AreLabels(request, {"mailAddress", "deviceDescription", "OS", "resH", "resW"})) {
+            return Answer(false, "The address or the device's description is not one that can be registered");
+        }
+        const Outbox outbox(request.dataFolder);
+        outbox.CheckRoom();
+        if (!IsFromItsInstall(request, id, true)) {
+            // An install learns that the id is another's, so that it takes a fresh one of its own.
+            Json answer = Refused();
+            answer.Set("taken", !request.bearerToken.empty());
+            return answer;
+        }
+        const std::string key = NewKey(HasHadTooManyWrongKeys(request) ? longKeyDigits : shortKeyDigits);
+        // A verified tester stays verified: registering again only mails a new key.
+        request.database.Run(
+            "INSERT INTO testers VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 0) ON CONFLICT (id) DO UPDATE SET email "
+            "= "
+            "excluded.email, description = excluded.description, OS = excluded.OS, resH = excluded.resH, "
+            "resW = "
+            "excluded.resW, keyDigest = excluded.keyDigest, keyExpires = excluded.keyExpires, triesLeft = "
+            "excluded.triesLeft",
+            {id, email, request.Field("deviceDescription"), request.Field("OS"), request.Field("resH"),
+             request.Field("resW"), DigestOf(id, key), request.unixSeconds + keyLifeSeconds, keyTries});
+        // A registration whose letter has made way for newer ones is forgotten with it, so that made-up
+        // devices registered by the thousand fill no records either.
+        request.database.Run(
+            "DELETE FROM testers WHERE verified = 0 AND id NOT IN (SELECT id FROM testers WHERE "
+            "verified = 0 ORDER BY keyExpires DESC, rowid DESC LIMIT ?)",
+            {static_cast<int64_t>(Outbox::mostLetters)});
+        // This server sends no mail, so the letter waits in a folder.
+        const std::string letter = "tester-" + Tokens::Digest(id).substr(0, 12) + ".txt";
+        if (!outbox.Post(letter, engine::Format("To: {0}\n\nYour key: {1}\n", email, key))) {
+            throw Refusal(500, "The key cannot be sent");
+        }
+        return Answer(true, "Registered; the key is on its way to " + email);
+    });
 
 /// A key works once, for a few minutes and a few tries; then the tester registers again for a new one.
 const Route verifyDevice("POST", "/api/v2/cheats/game/verifyDevice", [](ServerRequest& request) {
