@@ -243,6 +243,18 @@ class Trust(ServerTest):
         self.assertEqual(heard, [])
         self.assertIn(f"The host {beyond} is not used", self.logs)
 
+    def test_a_large_promotion_picture_holds_no_frame(self):
+        # Of four times the pixels of a full screen, which is as many as a promotion may have: decoded on the frame
+        # that showed it, it held that frame for 150 ms.
+        large = png(4096, 3072, (107, 82, 163, 255), (255, 255, 255, 255))
+        host = self.misbehaving_host(lambda path: (200, large) if "landscape" in path else None)
+        self.play("large", HOME, "wait 6", host=host)
+        measured = self.play("large", 'set pref CrossPromoManager.lastImpressionTimeStamp "0"', "set pref MySessions 3",
+                             "restart", "stats 4", "expect visible Fullscreen/Picture", host=host, live=True)
+        [update] = re.findall(r"^update ms .* worst +([\d.]+)$", measured, re.M)
+        print(f"A full-screen promotion of 4096 by 3072, worst frame: {update} ms to update", file=sys.stderr)
+        self.assertLess(float(update), 50)
+
     def test_a_launch_promotion_shows_whole_or_not_at_all(self):
         """A frame around a picture that shows no game, or that leads nowhere when tapped, is no promotion."""
         config = json.loads(request(self.host + "/graphql",

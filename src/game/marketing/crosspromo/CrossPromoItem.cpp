@@ -56,24 +56,31 @@ DESCRIBE(CrossPromoItem, Component) {
     type.Method("GoToGame", &CrossPromoItem::GoToGame);
 }
 
-std::optional<PromotionFlaw> CrossPromoItem::SetData(const CrossPromoPromotedApplication& promoted,
-                                                     const std::filesystem::path& file, Vec2i shape) {
-    if (!Link(promoted)) {
-        return PromotionFlaw{.why = "it has neither a link nor a store id to lead to"};
-    }
+PromotionPicture PromotionPicture::Read(const std::filesystem::path& file, Vec2i shape) {
     // Up to twice its size each way: an icon of 8000 by 8000 pixels would take a second and a gigabyte.
     const int64_t pixelBound = 4 * int64_t{shape.x} * shape.y;
     auto picture = engine::Bitmap::Decode(engine::ReadFile(file).value_or(""), pixelBound);
     if (!picture) {
         Log::Info("[CrossPromo] failed to load texture from {}", file.string());
-        return PromotionFlaw{
-            .why = fmt::format("its picture is no PNG or JPEG of at most {} pixels", pixelBound),
-            .ofPicture = true};
+        return {.flaw = PromotionFlaw{
+                    .why = fmt::format("its picture is no PNG or JPEG of at most {} pixels", pixelBound),
+                    .ofPicture = true}};
     }
     if (auto flaw = PictureFlaw(*picture, shape)) {
-        return PromotionFlaw{.why = std::move(*flaw), .ofPicture = true};
+        return {.flaw = PromotionFlaw{.why = std::move(*flaw), .ofPicture = true}};
     }
-    promoImage->Show(std::move(*picture));
+    return {.picture = std::move(picture)};
+}
+
+std::optional<PromotionFlaw> CrossPromoItem::SetData(const CrossPromoPromotedApplication& promoted,
+                                                     PromotionPicture picture) {
+    if (!Link(promoted)) {
+        return PromotionFlaw{.why = "it has neither a link nor a store id to lead to"};
+    }
+    if (picture.flaw || !picture.picture) {
+        return picture.flaw.value_or(PromotionFlaw{.why = "it has no picture", .ofPicture = true});
+    }
+    promoImage->Show(std::move(*picture.picture));
     app = promoted;
     return std::nullopt;
 }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/render/Bitmap.hpp"
 #include "game/marketing/crosspromo/CrossPromoData.hpp"
 
 namespace engine {
@@ -22,6 +23,16 @@ struct PromotionFlaw {
     bool ofPicture = false;
 };
 
+/// A promotion's picture as read from its file, or why it is no picture to show.
+struct PromotionPicture {
+    /// Safe on any thread, and meant for another: a full screen's picture is millions of pixels to decode and
+    /// to look through, which would hold a frame for a tenth of a second.
+    static PromotionPicture Read(const std::filesystem::path& file, Vec2i shape);
+
+    std::optional<engine::Bitmap> picture;
+    std::optional<PromotionFlaw> flaw;
+};
+
 /// One promotion on the screen.
 class CrossPromoItem : public Component {
 public:
@@ -32,7 +43,7 @@ public:
     /// for that shows something, and a link to follow. Otherwise the item keeps what it had, and this says
     /// why.
     std::optional<PromotionFlaw> SetData(const CrossPromoPromotedApplication& promoted,
-                                         const std::filesystem::path& file, Vec2i shape);
+                                         PromotionPicture picture);
     void ShowItem(AdDirection direction, Ref<Node> parent);
     void HideItem();
     void GoToGame() const;

@@ -197,9 +197,17 @@ Task<> CrossPromoManager::PrepareNextAd(Size size) {
     }
     const std::string path =
         config->cdnUrl + engine::UrlEncode(app->id) + "/" + engine::UrlEncode(media->filename);
-    if (IsOnDisk(*file) || co_await Download(Address(path), *file)) {
-        nextAds[size] = {*app, *file};
+    // The configuration may be replaced while this waits.
+    const App chosen = *app;
+    if (!IsOnDisk(*file) && !co_await Download(Address(path), *file)) {
+        co_return;
     }
+    // Decoded now, off the frame, so that showing it later costs no frame more than a few milliseconds.
+    auto read = std::make_shared<PromotionPicture>();
+    co_await engine::Http::OffFrame([read, file = *file, shape = CrossPromoMedia::ImageSizePixels(size)] {
+        *read = PromotionPicture::Read(file, shape);
+    });
+    nextAds[size] = {chosen, *file, std::move(*read)};
 }
 
 const CrossPromoManager::App* CrossPromoManager::ChooseAppForAd(Size size) {
@@ -239,13 +247,14 @@ bool CrossPromoManager::Show(Ref<CrossPromoItem> original, Size size, AdDirectio
     if (!item) {
         item = engine::Instantiate(original, GetNode());
     }
-    const auto ad = config && !IsTooEarly() ? TakeNextAd(size) : std::nullopt;
+    // Not const, so that its picture of millions of pixels is moved to the item rather than copied.
+    auto ad = config && !IsTooEarly() ? TakeNextAd(size) : std::nullopt;
     if (!ad) {
         item->HideItem();
         return false;
     }
     // A frame without its picture or its link is no promotion: shown whole or not at all.
-    const auto flaw = item->SetData(ad->app, ad->file, CrossPromoMedia::ImageSizePixels(size));
+    const auto flaw = item->SetData(ad->app, std::move(ad->picture));
     if (!flaw) {
         StampTime(impressionTimeKey);
         Log::Info("[CrossPromo] showing ad of size {} for {}", CrossPromoMedia::ImageSizeName(size),

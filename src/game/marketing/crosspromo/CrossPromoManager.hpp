@@ -32,6 +32,7 @@ private:
     struct NextAd {
         App app;
         std::filesystem::path file;
+        PromotionPicture picture;
     };
 
     void Awake() override;
