@@ -83,7 +83,9 @@ engine::Json EachOf(const engine::Json& record, std::string_view key,
     return changed;
 }
 
+/// What a start would do that renews the favours, the store's stock or the badges against their rules.
 void RewriteAtStart() {
+    // A favour's status: 0 offered, 1 under way.
     constexpr int accepted = 1;
     if (Is("favours")) {
         Rewrite("Tasks:Tracked", [](const engine::Json& tracked) {
