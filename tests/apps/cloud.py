@@ -180,6 +180,32 @@ class Cloud(ServerTest):
             taken = "Activating new config with 50 cross apps" in self.logs[logged:]
             self.assertEqual(taken, config is usable)
 
+    def test_a_large_featured_picture_holds_no_frame(self):
+        # As many pixels as the featured game's slot takes, in two colours: decoded on the frame, 4.3 million of
+        # them held it for a tenth of a second.
+        rows = b"".join(b"\0" + bytes([107, 82, 163]) * 1200 + bytes([255, 255, 255]) * 1200 for _ in range(1800))
+        chunk = lambda kind, data: (struct.pack(">I", len(data)) + kind + data +
+                                    struct.pack(">I", zlib.crc32(kind + data)))
+        featured = (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", 2400, 1800, 8, 2, 0, 0, 0)) +
+                    chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b"")).decode(errors="surrogateescape")
+
+        def large(operation, answer):
+            if operation.endswith("/landscape.png"):
+                time.sleep(1)  # So that it arrives while the frames are measured.
+                return answer
+        self.play("first", "include steps/home.play")
+        # The second time the download fails, and the picture kept from the first is shown.
+        for source, answer in [("downloaded", (200, featured)), ("kept", (500, ""))]:
+            with self.subTest(source):
+                measured = self.play("first", LOADED, "include marketing/steps/extras.play", 'tap "More games"',
+                                     "until reachable Game3/Install", "tap ShowFeatured", "stats 5",
+                                     "expect visible Featured/Picture",
+                                     host=self.misbehaving_host(lambda path: large(path, answer)), live=True)
+                [update] = re.findall(r"^update ms .* worst +([\d.]+)$", measured, re.M)
+                print(f"A featured picture of 2400 by 1800, {source}, worst frame: {update} ms to update",
+                      file=sys.stderr)
+                self.assertLess(float(update), READING_MILLISECONDS)
+
     def test_a_huge_list_of_games_holds_no_frame(self):
         # Of 8000 by 8000 pixels, a few hundred kilobytes: for a slot of a hundred.
         rows = zlib.compress(b"".join(b"\0" + bytes(3 * 8000) for _ in range(8000)), 9)

@@ -49,16 +49,20 @@ Task<> DownloadedImage::Downloading(std::string address) {
     if (!response->Succeeded()) {
         co_return;
     }
-    // Decoded off the frame, as the request's answer is read.
-    auto bitmap = std::make_shared<std::optional<engine::Bitmap>>();
-    co_await engine::Http::OffFrame([response, bitmap, bound = PixelBound()] {
-        *bitmap = engine::Bitmap::Decode(response->body, bound);
-    });
-    if (*bitmap) {
-        Show(std::move(**bitmap));
+    auto bitmap = co_await Decoded(std::move(response->body), PixelBound());
+    if (bitmap) {
+        Show(std::move(*bitmap));
     } else {
         Log::Info("Picture refused, damaged or of more than {} pixels: {}", PixelBound(), address);
     }
+}
+
+Task<std::optional<engine::Bitmap>> DownloadedImage::Decoded(std::string bytes, int64_t pixelBound) {
+    auto text = std::make_shared<std::string>(std::move(bytes));
+    auto bitmap = std::make_shared<std::optional<engine::Bitmap>>();
+    co_await engine::Http::OffFrame(
+        [text, bitmap, pixelBound] { *bitmap = engine::Bitmap::Decode(*text, pixelBound); });
+    co_return std::move(*bitmap);
 }
 
 void DownloadedImage::Release() {

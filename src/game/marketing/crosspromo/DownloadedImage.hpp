@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/render/Bitmap.hpp"
 #include "game/Common.hpp"
 
 namespace engine {
-class Bitmap;
 class Picture;
 } // namespace engine
 
@@ -20,11 +20,16 @@ public:
     /// than the node's rectangle shows, changes nothing.
     void Download(const std::string& address);
 
+    /// The bytes' picture, decoded on another thread, since one of millions of pixels would hold a frame;
+    /// none when they are no PNG or JPEG of at most so many pixels.
+    static Task<std::optional<engine::Bitmap>> Decoded(std::string bytes, int64_t pixelBound);
+    /// The most pixels that a picture for its rectangle may have.
+    int64_t PixelBound() const;
+
 private:
     void OnDestroy() override { Release(); }
     void Release();
     Task<> Downloading(std::string address);
-    int64_t PixelBound() const;
 
     Ref<engine::Picture> picture;
     engine::Routine download;

@@ -73,15 +73,19 @@ Task<> ZeltCrossInterstatial::Showing() {
 
 Task<bool> ZeltCrossInterstatial::LoadPicture() {
     const ZeltGame chosen = *game;
-    const auto response =
-        co_await engine::Http::Send({.url = services::Hosts::Url("gameList", chosen.intersitial),
-                                     .timeoutSeconds = downloadTimeoutSeconds});
-    if (response.Succeeded() && background->Show(response.body)) {
-        // Kept among the preferences, which every start reads whole: a picture of megabytes is shown, not
-        // kept.
-        constexpr size_t mostKeptBytes = 1 << 20;
-        if (response.body.size() <= mostKeptBytes) {
-            Preferences::SetString(pictureKey, engine::ToBase64(response.body));
+    auto response = co_await engine::Http::Send({.url = services::Hosts::Url("gameList", chosen.intersitial),
+                                                 .timeoutSeconds = downloadTimeoutSeconds});
+    // Kept among the preferences, which every start reads whole: a picture of megabytes is shown, not kept.
+    constexpr size_t mostKeptBytes = 1 << 20;
+    const bool keepable = response.body.size() <= mostKeptBytes;
+    const std::string kept = keepable ? response.body : "";
+    auto downloaded = response.Succeeded() ? co_await DownloadedImage::Decoded(std::move(response.body),
+                                                                               background->PixelBound())
+                                           : std::nullopt;
+    if (downloaded) {
+        background->Show(std::move(*downloaded));
+        if (keepable) {
+            Preferences::SetString(pictureKey, engine::ToBase64(kept));
         } else {
             Preferences::DeleteKey(pictureKey);
         }
@@ -89,7 +93,12 @@ Task<bool> ZeltCrossInterstatial::LoadPicture() {
         co_return true;
     }
     Log::Info("No internet conection or couldn't download the image");
-    co_return background->Show(engine::FromBase64(Preferences::GetString(pictureKey)).value_or(""));
+    auto stored = co_await DownloadedImage::Decoded(
+        engine::FromBase64(Preferences::GetString(pictureKey)).value_or(""), background->PixelBound());
+    if (stored) {
+        background->Show(std::move(*stored));
+    }
+    co_return stored.has_value();
 }
 
 void ZeltCrossInterstatial::ClickPromo() {
