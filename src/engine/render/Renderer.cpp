@@ -12,6 +12,8 @@ namespace engine {
 namespace {
 
 constexpr uint32_t windowFramebuffer = 0;
+/// The density at which a picture is read ahead: one texel a pixel, which brings its smaller copies too.
+constexpr float fullSize = 1;
 
 Renderer* current = nullptr;
 
@@ -142,7 +144,16 @@ Renderer::Device& Renderer::GetDevice() {
         }
         device = std::make_unique<Device>();
     }
+    for (const Ref<Picture>& picture : std::exchange(readAhead, {})) {
+        if (picture) {
+            device->atlas.Foresee(*picture, fullSize);
+        }
+    }
     return *device;
+}
+
+void Renderer::ReadAhead(Ref<Picture> picture) {
+    readAhead.push_back(std::move(picture));
 }
 
 void Renderer::DrawFrame() {

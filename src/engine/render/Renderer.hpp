@@ -4,10 +4,14 @@
 #include <memory>
 
 #include "engine/render/Bitmap.hpp"
+#include "engine/scene/Ref.hpp"
+
+#include <vector>
 
 namespace engine {
 
 class Camera;
+class Picture;
 
 /// What the last frame took.
 struct RenderStats {
@@ -36,6 +40,10 @@ public:
     /// Waits until the device has really drawn it, for measuring.
     void Finish();
     const RenderStats& Stats() const { return stats; }
+    /// Has a picture read at its full size on other threads, and put where drawing finds it, while the next
+    /// frames are drawn: for a backdrop that takes longer to read than a frame lasts, so that the frame which
+    /// first shows it does not wait for it.
+    void ReadAhead(Ref<Picture> picture);
 
     /// Draws a frame and reads it back.
     Bitmap CaptureScreen();
@@ -48,6 +56,8 @@ private:
 
     std::function<void()> prepareContext;
     std::unique_ptr<Device> device;
+    /// Those to read ahead once drawing begins: a program may draw its first frame after it has asked.
+    std::vector<Ref<Picture>> readAhead;
     RenderStats stats;
 };
 

@@ -75,6 +75,19 @@ TEST_F(Drawing, PicturesReadFromTheirFilesShowInTheFirstFrameThatWantsThem) {
     EXPECT_TRUE(std::ranges::equal(first.Pixels(), Screen::Capture().Pixels()));
 }
 
+// A screen's backdrop takes longer to read than a frame lasts: read ahead, it is there before anything shows
+// it, and the frame that first does waits for nothing.
+TEST_F(Drawing, APictureReadAheadIsReadWhileOtherFramesAreDrawn) {
+    const auto backdrop = Picture::Load("ui/title_backdrop");
+    renderer.ReadAhead(backdrop);
+    for (int frame = 0; frame < 2; ++frame) {
+        EXPECT_FALSE(backdrop->IsOpaque());
+        support::RunFrames();
+        Screen::Capture();
+    }
+    EXPECT_TRUE(backdrop->IsOpaque());
+}
+
 // The map shows each compact at an eighth of its size, from a smaller copy that the art pipeline made ahead.
 TEST_F(Drawing, ASmallerCopyMadeAheadShowsTheSamePixelsAsTheFullSize) {
     const auto made = Picture::Load("town/compacts/varra_closed");

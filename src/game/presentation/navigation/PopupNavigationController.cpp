@@ -5,9 +5,12 @@
 #include "engine/device/Clock.hpp"
 #include "engine/device/Preferences.hpp"
 #include "engine/input/Input.hpp"
+#include "engine/render/Picture.hpp"
+#include "engine/render/Renderer.hpp"
 #include "engine/scene/Instantiate.hpp"
 #include "engine/scene/Runtime.hpp"
 #include "engine/scene/Scenes.hpp"
+#include "engine/ui/Image.hpp"
 #include "game/core/save/UnsavedProgress.hpp"
 #include "game/dialogue/menu/ZeltMenuDialog.hpp"
 #include "game/marketing/analytics/ZMAnalyticsAdapter.hpp"
@@ -20,6 +23,8 @@ namespace {
 constexpr std::string_view popupPath = "Popups/";
 constexpr std::string_view currentScreenKey = "Current_Visited_Screen";
 constexpr std::string_view lastScreenKey = "Last_Visited_Screen";
+/// A picture of this many pixels, such as the map's backdrop, takes longer to read than a frame lasts.
+constexpr int64_t largePicturePixels = 1 << 20;
 
 bool IsDialogueMenuShown() {
     return bool(engine::FindInScene<ZeltMenuDialog>());
@@ -28,6 +33,22 @@ bool IsDialogueMenuShown() {
 /// The curtain is down meanwhile, so the player would not see what the back key did.
 bool IsZoneLoading() {
     return MirelGameManager::Instance() && !*MirelGameManager::ReadyInitialized;
+}
+
+// Read where it first shows, a screen's backdrop would stall the frame that opens the screen, by more than a
+// frame's length on a slow device; read now, while the game loads, it is there when the screen opens.
+void ReadLargePicturesAhead(const Node& screen) {
+    engine::Renderer* renderer = engine::Renderer::Current();
+    if (!renderer) {
+        return;
+    }
+    for (const auto& image : screen.GetComponentsInChildren<engine::Image>(engine::Inactive::Include)) {
+        const Ref<engine::Picture> picture = image->GetPicture();
+        const Vec2i pixels = picture ? picture->PixelSize() : Vec2i(0);
+        if (int64_t{pixels.x} * pixels.y >= largePicturePixels) {
+            renderer->ReadAhead(picture);
+        }
+    }
 }
 
 /// A window's title stands on its ribbon.
@@ -60,7 +81,9 @@ void PopupNavigationController::Start() {
 Task<> PopupNavigationController::ReadAhead() {
     for (const std::string& path : templatesReadAhead) {
         co_await engine::NextFrame();
-        engine::Assets::Load<Node>(path);
+        if (const Ref<Node> screen = engine::Assets::Load<Node>(path)) {
+            ReadLargePicturesAhead(*screen);
+        }
     }
 }
 
