@@ -205,6 +205,14 @@ class Trust(ServerTest):
         self.assertLess(float(update), 50)
         self.assertIn("The cheat ñsetcoins is", self.logs)
 
+        # Nor is an answer of countless values taken, which would be held as a tree many times its size.
+        setting = json.loads(request(self.host + "/api/v2/cheats/game/redeem/%C3%B1setcoins?params=7", None)[1])
+        setting["padding"] = [0] * 200000
+        self.play("adult", LOADED, f"set var {COINS} 5", *CODES, "type ñSetCoins 7", "tap Redeem", "wait 3",
+                  f"expect var {COINS} = 5", host=self.misbehaving_host(
+                      lambda path: (200, json.dumps(setting)) if "/redeem/%C3%B1setcoins" in path else None))
+        self.assertIn("ZeltCheats server response invalid (holds too many values)", self.logs)
+
     def test_addresses_in_replies_are_followed_only_over_https_or_loopback(self):
         outward = outward_address()
         if not outward:

@@ -78,6 +78,18 @@ TEST(RewardResponseParser, TakesAReplyThatGrantsNothing) {
     EXPECT_FALSE(RewardResponseParser::ParseData("<html>"));
 }
 
+TEST(RewardResponseParser, RefusesAReplyOfCountlessValuesAsItIsRead) {
+    std::string zeros = R"({"success": 1, "bundles": [], "padding": [)";
+    for (int index = 0; index < 2'000'000; ++index) {
+        zeros += "0,";
+    }
+    zeros += "0]}";
+    EXPECT_FALSE(RewardResponseParser::ParseData(zeros));
+    // A reply with a large text is a few values, and is read.
+    const std::string wordy = R"({"success": 1, "reply": ")" + std::string(8 << 20, 'x') + R"("})";
+    EXPECT_TRUE(RewardResponseParser::ParseData(wordy));
+}
+
 TEST(FirebaseManager, WhatWaitedIsSentOnceWithItsOwnTime) {
     FirebaseManager::SendEvents("Early", {{"Count", 2}});
     FirebaseManager::SetUserProperty("Colour", "rose");

@@ -4,6 +4,15 @@
 #include "engine/base/Record.hpp"
 
 namespace trovelle {
+namespace {
+
+// A reward is a few bundles: a reply of far more values, from whoever answers in place of the rewards, would
+// be held as a tree many times its bytes, gigabytes for millions of zeros.
+constexpr size_t mostValues = 10'000;
+constexpr size_t mostMembers = 1'000;
+constexpr int deepest = 16;
+
+} // namespace
 
 DESCRIBE(RewardResponseData) {
     type.Field("reply", &RewardResponseData::reply);
@@ -26,7 +35,13 @@ std::optional<RewardResponse> RewardResponseParser::ParseData(std::string_view t
         Log::Error("Unreadable RewardResponse: the reply is empty");
         return std::nullopt;
     }
-    return engine::TryFromJson<RewardResponse>(text);
+    try {
+        return engine::ReadJson<RewardResponse>(
+            engine::Json::ParseBounded(text, mostValues, deepest, mostMembers));
+    } catch (const engine::JsonError& error) {
+        Log::Error("Unreadable RewardResponse: {}", error.what());
+        return std::nullopt;
+    }
 }
 
 } // namespace trovelle

@@ -24,6 +24,11 @@ using CheatsService::TextOf;
 using engine::Json;
 
 constexpr std::string_view registeredKey = "dUIToServer";
+// The testers' service answers with a cheat, a message or a list of some hundred snapshots and macros, whose
+// saves are texts: an answer of far more values would be held as a tree many times its bytes.
+constexpr size_t mostValues = 100'000;
+constexpr size_t mostMembers = 10'000;
+constexpr int deepest = 64;
 
 void Unreadable(const std::string& reason, const std::string& body, const Callback<>& onUnusable) {
     Log::Error("ZeltCheats server response invalid ({}): {}", reason, engine::Excerpt(body));
@@ -38,7 +43,7 @@ Task<> ReadAnswer(std::string body, CheatsService::Reader read, Callback<> onUnu
     auto failure = std::make_shared<std::string>();
     co_await engine::Http::OffFrame([text, answer, failure] {
         try {
-            *answer = Json::Parse(*text);
+            *answer = Json::ParseBounded(*text, mostValues, deepest, mostMembers);
         } catch (const engine::JsonError& error) {
             *failure = error.what();
         }
