@@ -28,6 +28,7 @@ public:
     void OnDrag(PointerEvent& event) override { onDrag.Raise(event); }
     void OnEndDrag(PointerEvent& event) override { onEndDrag.Raise(event); }
     void OnWheel(PointerEvent& event) override { onWheel.Raise(event); }
+    bool HearsFinger() const override { return onPointerEnter.IsHeard() || onPointerExit.IsHeard(); }
 
     AuthoredEvent<PointerEvent&> onPointerDown;
     AuthoredEvent<PointerEvent&> onPointerUp;

@@ -1,6 +1,7 @@
 #include "engine/input/Gesture.hpp"
 
 #include "engine/input/EventSystem.hpp"
+#include "engine/scene/Component.hpp"
 
 namespace engine {
 namespace {
@@ -37,7 +38,7 @@ void Gesture::Move(const Touch& touch) {
     event.position = touch.position;
     event.delta = touch.delta;
     if (touch.phase != TouchPhase::Stationary &&
-        (touch.phase != TouchPhase::Moved || !event.dragging || ShowsFingerLeaving())) {
+        (touch.phase != TouchPhase::Moved || !event.dragging || pressShowsFinger)) {
         Aim();
     }
     if (touch.delta == Vec2(0) || !event.pointerDrag) {
@@ -80,9 +81,18 @@ void Gesture::Aim() {
 
 // Looking for what lies under the finger took a third of an update among hundreds of pieces. During a drag
 // only a pressed node that shows whether the finger is still over it, such as a button, needs to know, and a
-// drag's end looks again before the release is told.
+// drag's end looks again before the release is told. A surface that hands on every event, such as the one
+// that pans the view, counts only while someone hears the finger come and go.
 bool Gesture::ShowsFingerLeaving() const {
-    return EventSystem::FindHandler(event.pointerPress, PointerMessage::Exit) != nullptr;
+    for (Ref<Node> node = event.pointerPress; node; node = node->Parent()) {
+        for (const Ref<Component> component : node->GetComponents<Component>()) {
+            const auto* handler = dynamic_cast<const IPointerExitHandler*>(component.Get());
+            if (handler && component->IsActiveAndEnabled() && handler->HearsFinger()) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 void Gesture::Hover(Ref<Node> node) {
@@ -111,6 +121,7 @@ void Gesture::BeginDrag() {
     if (takenFromPress) {
         EventSystem::Send(std::exchange(event.pointerPress, nullptr), PointerMessage::Up, event);
     }
+    pressShowsFinger = ShowsFingerLeaving();
 }
 
 } // namespace engine

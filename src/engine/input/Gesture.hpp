@@ -26,6 +26,8 @@ private:
     PointerEvent event;
     std::vector<Ref<Node>> hovered;
     bool running = false;
+    /// Whether what stays pressed during the drag under way shows whether the finger is over it.
+    bool pressShowsFinger = false;
 };
 
 } // namespace engine

@@ -73,6 +73,8 @@ class IPointerExitHandler {
 public:
     virtual ~IPointerExitHandler() = default;
     virtual void OnPointerExit(PointerEvent& event) = 0;
+    /// False for one that would pass the finger's coming and going on to no one.
+    virtual bool HearsFinger() const { return true; }
 };
 
 /// The drag begins once the finger has left the place of the press.

@@ -52,6 +52,7 @@ public:
         }
         Event<Args...>::Raise(args...);
     }
+    bool IsHeard() const { return !authored.empty() || Event<Args...>::IsHeard(); }
 
     std::vector<AuthoredCall> authored;
 };

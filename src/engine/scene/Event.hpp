@@ -41,6 +41,10 @@ public:
         std::erase_if(listeners, [owner](const auto& each) { return each.Owner().Key() == owner.Key(); });
     }
     void Clear() { listeners.clear(); }
+    /// Whether raising it would call anyone.
+    bool IsHeard() const {
+        return std::ranges::any_of(listeners, [](const auto& each) { return bool(each); });
+    }
 
     /// Calls those who were listening when it began, so listeners may come and go meanwhile.
     void Raise(Args... args) const {

@@ -135,17 +135,24 @@ TEST_F(Touches, ADragTakesThePressAwayAndCanBeHandedOn) {
 }
 
 TEST_F(Touches, ADragLooksUnderTheFingerInEachFrameOnlyForAPressedNodeThatShowsIt) {
-    Build(R"({"children": [
+    const auto root = Build(R"({"children": [
         {"name": "Sofa", "DragWitness": {}, "LookCounter": {}, "BoxCollider": {"size": 2}},
-        {"name": "Lamp", "position": [0, 3], "HoverWitness": {}, "BoxCollider": {}}]})");
-    Press(middle);
-    MoveTo(middle + Vec2(20, 0));
-    LookCounter::looks = 0;
-    MoveTo(middle + Vec2(80, 0), 10);
+        {"name": "Lamp", "position": [0, 3], "HoverWitness": {}, "BoxCollider": {}},
+        {"name": "Lawn", "position": [-4, 0], "EventTrigger": {}, "LookCounter": {}, "BoxCollider": {"size": 2}}]})");
     // Among hundreds of pieces each look costs much of a frame; only the release needs one.
-    EXPECT_EQ(LookCounter::looks, 0);
-    Release();
-    EXPECT_EQ(LookCounter::looks, 1);
+    const auto looksOfADrag = [](Vec2 from) {
+        Press(from);
+        MoveTo(from + Vec2(20, 0));
+        LookCounter::looks = 0;
+        MoveTo(from + Vec2(80, 0), 10);
+        Release();
+        return LookCounter::looks;
+    };
+    EXPECT_EQ(looksOfADrag(middle), 1);
+    EXPECT_EQ(looksOfADrag({240, 360}), 1) << "a surface that hands events on to no one who hears the finger";
+    const auto lawn = root->Find("Lawn")->GetComponent<EventTrigger>();
+    lawn->onPointerExit.Add(lawn, [](PointerEvent&) {});
+    EXPECT_EQ(looksOfADrag({240, 360}), 11);
 
     Heard();
     Press({640, 660});
