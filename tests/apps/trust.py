@@ -213,6 +213,20 @@ class Trust(ServerTest):
                       lambda path: (200, json.dumps(setting)) if "/redeem/%C3%B1setcoins" in path else None))
         self.assertIn("ZeltCheats server response invalid (holds too many values)", self.logs)
 
+        # A refusal of megabytes is quoted in part, and not written out again whole to be quoted.
+        refusal = json.dumps({"success": 0, "message": "no" * (20 << 20)})
+
+        def refusing(path):
+            if "/redeem/%C3%B1setcoins" in path:
+                time.sleep(1)
+                return 200, refusal
+        measured = self.play("adult", LOADED, *CODES, "type ñSetCoins 7", "tap Redeem", "stats 8",
+                             host=self.misbehaving_host(refusing), live=True)
+        [update] = re.findall(r"^update ms .* worst +([\d.]+)$", measured, re.M)
+        print(f"A refused cheat of 40 MB, worst frame: {update} ms to update", file=sys.stderr)
+        self.assertLess(float(update), 50)
+        self.assertIn('Error : {"success":0,"message":"nonono', self.logs)
+
     def test_addresses_in_replies_are_followed_only_over_https_or_loopback(self):
         outward = outward_address()
         if not outward:

@@ -24,6 +24,30 @@ bool IsCodeCharacter(char32_t character) {
            std::u32string_view(U"ñÑ-_@").find(character) != std::u32string_view::npos;
 }
 
+/// The answer as far as a log line quotes it: its first members and items, with their texts cut short, so
+/// that one of megabytes is not written out again whole on the frame for a line of 200 bytes.
+engine::Json Shortened(const engine::Json& value) {
+    constexpr size_t mostShown = 8;
+    constexpr size_t longestText = 200;
+    if (value.IsText()) {
+        return value.AsText().substr(0, longestText);
+    }
+    engine::Json shortened = value.IsArray() ? engine::Json::Array() : engine::Json::Object();
+    if (value.IsArray()) {
+        for (size_t index = 0; index < std::min(mostShown, value.Items().size()); ++index) {
+            shortened.Append(Shortened(value.Items()[index]));
+        }
+    } else if (value.IsObject()) {
+        for (size_t index = 0; index < std::min(mostShown, value.Members().size()); ++index) {
+            const auto& [key, member] = value.Members()[index];
+            shortened.Set(key, Shortened(member));
+        }
+    } else {
+        return value;
+    }
+    return shortened;
+}
+
 /// Dots are encoded too, since ".." would lead up the path.
 std::string AsPathSegment(const std::string& text) {
     return engine::Replace(engine::UrlEncode(text), ".", "%2E");
@@ -119,7 +143,7 @@ void HttpPasswordRequest::CallZeltCheat(const std::string& cheatName, const std:
         if (CheatsService::SuccessOf(answer) == 1) {
             return CheatsManager::RedeemJSONCheats(answer["bundle"]["json"].AsText(), cheatName);
         }
-        Log::Info("Error : {}", engine::Excerpt(answer.Dump()));
+        Log::Info("Error : {}", engine::Excerpt(Shortened(answer).Dump()));
         fail();
     };
     CheatsService::Redeem("/game/redeem/" + AsPathSegment(cheatName), query, read, fail);
