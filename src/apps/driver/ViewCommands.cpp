@@ -8,6 +8,7 @@
 #include "game/neighbours/avatar/UserCharactersManager.hpp"
 #include "game/neighbours/characters/NeighborInteractionController.hpp"
 #include "game/neighbours/roster/NeighborsManager.hpp"
+#include "game/neighbours/visitors/BaseMovableCharacter.hpp"
 #include "game/pickups/gift/MirelGiftActivity.hpp"
 #include "game/presentation/sprites/CenteredSpriteNumber.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
@@ -42,6 +43,12 @@ std::vector<Ref<Node>> Subjects() {
             if (neighbor && neighbor->IsAbout()) {
                 addWithBubble(neighbor->GetNode(), neighbor->GetNode().Find("Overhead/Canvas/Bubble"));
             }
+        }
+    }
+    // One on the way may pass behind a button, as anyone would; one who stops there is left under it.
+    for (const auto& visitor : engine::FindAllInScene<BaseMovableCharacter>()) {
+        if (visitor->GetNode().ActiveInHierarchy() && !visitor->IsMoving()) {
+            addWithBubble(visitor->GetNode(), visitor->GetNode().Find("Request/Offer"));
         }
     }
     for (const auto& gift : engine::FindAllInScene<MirelGiftActivity>()) {

@@ -3,6 +3,7 @@
 #include "engine/Describe.hpp"
 #include "engine/animation/Animator.hpp"
 #include "engine/base/Random.hpp"
+#include "engine/scene/Scenes.hpp"
 #include "game/dressing/DressingDatabaseManager.hpp"
 #include "game/dressing/data/DressDatabase.hpp"
 #include "game/dressing/doll/DressCharacter.hpp"
@@ -15,6 +16,7 @@
 #include "game/neighbours/roster/NeighborsManager.hpp"
 #include "game/neighbours/spots/ActivityBasePlacer.hpp"
 #include "game/neighbours/spots/NeighborActivitiesManager.hpp"
+#include "game/neighbours/visitors/BaseMovableCharacter.hpp"
 #include "game/presentation/audio/ToolAudioManager.hpp"
 #include "game/presentation/camera/PlayerView.hpp"
 #include "game/rooms/DecorationManager.hpp"
@@ -126,6 +128,12 @@ std::vector<Vec2> NeighborInteractionController::OthersFeet() const {
     }
     if (const auto avatar = MirelGameManager::UserCharactersManager()->PlayerAvatar()) {
         others.push_back(StandingRoom::FeetOf(*avatar));
+    }
+    // A visitor who waits with an offer has a bubble as wide as two.
+    for (const auto& visitor : engine::FindAllInScene<BaseMovableCharacter>()) {
+        if (visitor->GetNode().ActiveInHierarchy()) {
+            others.emplace_back(visitor->GetNode().Position());
+        }
     }
     // Away from home the avatar comes to wait there, perhaps after this neighbour.
     const auto scenery = Scenery::Current();

@@ -82,6 +82,13 @@ Vec2 NearestInViewNow(Vec2 feet, const std::vector<Vec2>& others) {
     });
 }
 
+Vec2 NearestInViewNow(Vec2 feet, const std::vector<Vec2>& others, const engine::Bounds& aroundFeet) {
+    return NearestWhere(feet, others, farthestStepsIntoView, [&](Vec2 candidate) {
+        return PlayerView::ShowsNow({candidate + aroundFeet.min, candidate + aroundFeet.max}) &&
+               IsInTheOpen(candidate);
+    });
+}
+
 engine::Bounds FigureAt(Vec2 feet) {
     const Vec2 anchor = feet - CharacterDragingController::toFeet;
     return {anchor + figure.min, anchor + figure.max};

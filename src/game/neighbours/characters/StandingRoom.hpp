@@ -19,6 +19,8 @@ bool IsClear(Vec2 feet, const std::vector<Vec2>& others);
 Vec2 NearestFreeBeside(Vec2 feet, const std::vector<Vec2>& others);
 /// The same in the view as it is now rather than where the player meets the place.
 Vec2 NearestInViewNow(Vec2 feet, const std::vector<Vec2>& others);
+/// The same for a figure that covers so much about its feet.
+Vec2 NearestInViewNow(Vec2 feet, const std::vector<Vec2>& others, const engine::Bounds& aroundFeet);
 /// What a figure with its feet there covers, with room above the head for a bubble.
 engine::Bounds FigureAt(Vec2 feet);
 

@@ -39,6 +39,8 @@ public:
     /// Switches its node off after the callback.
     void MoveExit(Vec3 target, Callback<> onArrival);
     void StopMove() { move.Stop(); }
+    /// Whether it is on its way somewhere.
+    bool IsMoving() const { return move.IsRunning(); }
 
     void ChangeState(CharacterState state);
     void ResetPose();

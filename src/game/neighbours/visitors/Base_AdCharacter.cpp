@@ -6,12 +6,20 @@
 #include "engine/base/Random.hpp"
 #include "engine/base/Search.hpp"
 #include "engine/flowchart/dialog/SayDialog.hpp"
+#include "engine/scene/Scenes.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/text/Text.hpp"
+#include "game/neighbours/avatar/PlayerAvatarDragController.hpp"
+#include "game/neighbours/avatar/UserCharactersManager.hpp"
 #include "game/neighbours/characters/NeighborInteractionController.hpp"
+#include "game/neighbours/characters/StandingRoom.hpp"
+#include "game/neighbours/roster/NeighborsManager.hpp"
 #include "game/neighbours/visitors/BaseMovableCharacter.hpp"
 #include "game/neighbours/visitors/CharacterAdBaseData.hpp"
+#include "game/pickups/gift/MirelGiftActivity.hpp"
 #include "game/presentation/audio/ToolAudioManager.hpp"
+#include "game/presentation/camera/PlayerView.hpp"
+#include "game/presentation/hud/MainHudController.hpp"
 #include "game/presentation/particles/ParticlesManager.hpp"
 #include "game/rooms/DecorationManager.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
@@ -25,11 +33,53 @@ using CharacterState = BaseMovableCharacter::CharacterState;
 /// In world units.
 constexpr float arrivedWithin = 0.25f;
 constexpr double secondsAfterVanishing = 1;
+/// How often one who waits looks whether the view still shows them whole.
+constexpr float lookSeconds = 0.25f;
+/// What a visitor who stands at the point covers: the body, and the offer above the head with its advert
+/// sign.
+constexpr engine::Bounds visitor{{-0.95f, -0.2f}, {0.95f, 2.5f}};
+
+engine::Bounds VisitorAt(Vec2 point) {
+    return {point + visitor.min, point + visitor.max};
+}
+
+/// Where the neighbours about, the avatar and the gift's box stand, for a visitor to keep out of them and of
+/// their bubbles. The offer is twice as wide as a neighbour's bubble, and so is the box with its own: each is
+/// kept apart as two figures side by side.
+std::vector<Vec2> OthersFeet() {
+    constexpr Vec2 halfWidth{0.4f, 0};
+    std::vector<Vec2> others;
+    const auto add = [&](Vec2 feet) {
+        others.push_back(feet - halfWidth);
+        others.push_back(feet + halfWidth);
+    };
+    if (const auto roster = MirelGameManager::NeighborsManager()) {
+        for (const auto& neighbor : roster->Neighbors()) {
+            if (neighbor && neighbor->IsAbout() && neighbor->GetNode().ActiveInHierarchy()) {
+                add(StandingRoom::FeetOf(*neighbor));
+            }
+        }
+    }
+    if (const auto avatar = MirelGameManager::UserCharactersManager()->PlayerAvatar()) {
+        add(StandingRoom::FeetOf(*avatar));
+    }
+    for (const auto& gift : engine::FindAllInScene<MirelGiftActivity>()) {
+        add(gift->GetNode().Position());
+    }
+    return others;
+}
 
 /// A neighbour's conversation lasts until its last line is read; any other lasts while its window is up.
 bool ConversationRuns() {
     const auto say = engine::SayDialog::ActiveSayDialog();
     return *NeighborInteractionController::isInteraction || (say && say->GetNode().ActiveInHierarchy());
+}
+
+/// Whether the view is one that the game leaves to the player, with the HUD, rather than a talk's close-up or
+/// another that hides the HUD and is left again.
+bool IsViewLeft() {
+    const auto hud = MirelGameManager::MainHud();
+    return hud && hud->IsShown() && !ConversationRuns();
 }
 
 } // namespace
@@ -117,7 +167,7 @@ void Base_AdCharacter::CallVisitor() {
         MirelGameManager::ParticlesManager()->PlayParticleInPos(particleApper, EntrancePosition->Position());
         StartVisit();
     } else {
-        character->MoveTo(PointAt(0), {this, &Base_AdCharacter::StartVisit}, true);
+        character->MoveTo(StopAt(0), {this, &Base_AdCharacter::StartVisit}, true);
     }
 }
 
@@ -134,7 +184,7 @@ void Base_AdCharacter::StartVisit() {
 }
 
 Task<> Base_AdCharacter::MovingCycle() {
-    co_await engine::Seconds(timeWait);
+    co_await Lingering();
     const int lastPoint = DoMoveCycle ? static_cast<int>(movePoints.size()) - 1 : 0;
     do {
         for (int index = 1; index <= lastPoint; ++index) {
@@ -148,24 +198,80 @@ Task<> Base_AdCharacter::MovingCycle() {
     co_await LeavingUnrewarded();
 }
 
+// One who waits in a place that stands in for the path, because the view shows the path only in part, stays
+// there rather than cross the view to stand in for the next point. Nobody sets off during a close-up: the
+// stop is chosen for the view that the player gets back.
 Task<> Base_AdCharacter::PauseAtPoint(int index) {
+    co_await engine::Until(IsViewLeft);
+    const Vec2 here = character->GetNode().Position();
+    const bool standsIn = glm::distance(here, Vec2(PointAt(currentPoint))) > arrivedWithin;
+    if (standsIn && !PlayerView::HidesPartlyNow(VisitorAt(here)) &&
+        Vec2(StopAt(index)) != Vec2(PointAt(index))) {
+        currentPoint = index;
+        co_await Lingering();
+        co_return;
+    }
     co_await WalkToPoint(index);
     character->ChangeState(CharacterState::Exited);
-    co_await engine::Seconds(timeWait);
+    co_await Lingering();
+}
+
+// A view that the game moves while the visitor waits may leave only the offer, or half the visitor under a
+// button: they step into it, as a neighbour would. Not for a talk's close-up or another that hides the HUD,
+// which the view leaves again.
+Task<> Base_AdCharacter::Lingering() {
+    for (float waited = 0; waited < timeWait; waited += lookSeconds) {
+        if (IsViewLeft() && PlayerView::HidesPartlyNow(VisitorAt(character->GetNode().Position()))) {
+            const Vec3 stop = StopAt(currentPoint);
+            if (glm::distance(Vec2(character->GetNode().Position()), Vec2(stop)) > arrivedWithin) {
+                co_await WalkTo(stop);
+                character->ChangeState(CharacterState::Exited);
+            }
+        }
+        co_await engine::Seconds(lookSeconds);
+    }
 }
 
 Task<> Base_AdCharacter::WalkToPoint(int index) {
     currentPoint = index;
-    const Vec3 point = PointAt(index);
+    co_await WalkTo(StopAt(index));
+}
+
+Task<> Base_AdCharacter::WalkTo(Vec3 stop) {
     character->ChangeState(CharacterState::Walk);
-    character->MoveTo(point, {}, false);
-    while (glm::distance(Vec2(character->GetNode().Position()), Vec2(point)) > arrivedWithin) {
+    character->MoveTo(stop, {}, false);
+    while (glm::distance(Vec2(character->GetNode().Position()), Vec2(stop)) > arrivedWithin) {
         co_await engine::NextFrame();
     }
 }
 
 Vec3 Base_AdCharacter::PointAt(int index) const {
     return {Vec2(GetNode().Position()) + movePoints.at(index), 0};
+}
+
+// Nor where someone stands already, whose bubble the offer would cover. Where no place near the stop shows
+// the visitor whole, they wait a little further down the lane, out of the view until the player looks there,
+// rather than leave the offer at the edge with nobody under it.
+Vec3 Base_AdCharacter::StopAt(int index) const {
+    constexpr float stepDownUnits = 0.4f;
+    constexpr int farthestStepsDown = 12;
+    const Vec2 point = PointAt(index);
+    const std::vector<Vec2> others = OthersFeet();
+    const bool hidesPartly = PlayerView::HidesPartlyNow(VisitorAt(point));
+    if (!hidesPartly && StandingRoom::IsClear(point, others)) {
+        return {point, 0};
+    }
+    if (const Vec2 seen = StandingRoom::NearestInViewNow(point, others, visitor); seen != point) {
+        return {seen, 0};
+    }
+    if (!hidesPartly) {
+        return {point, 0};
+    }
+    Vec2 below = point;
+    for (int step = 0; step < farthestStepsDown && PlayerView::HidesPartlyNow(VisitorAt(below)); ++step) {
+        below.y -= stepDownUnits;
+    }
+    return {below, 0};
 }
 
 void Base_AdCharacter::OpenAd() {

@@ -44,7 +44,13 @@ private:
     Task<> MovingCycle();
     Task<> WalkToPoint(int index);
     Task<> PauseAtPoint(int index);
+    /// Waits at the stop, and steps into the view if the game moves it so that it shows the visitor in part.
+    Task<> Lingering();
     Vec3 PointAt(int index) const;
+    /// The point of the path, or the nearest place to it where the view that the game left shows the visitor
+    /// and the offer whole when it would show them there only in part.
+    Vec3 StopAt(int index) const;
+    Task<> WalkTo(Vec3 stop);
 
     void OnAdFinished(bool watched);
     void BeginLeaving();
