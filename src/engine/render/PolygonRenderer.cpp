@@ -31,7 +31,20 @@ void PolygonRenderer::Regenerate() {
 }
 
 void PolygonRenderer::BakeMesh() {
-    mesh = Mesh{points, ConvexPieces(points)};
+    Mesh baked{.outline = points, .pieces = ConvexPieces(points), .bounds = BoundsOf(points)};
+    for (const std::vector<Vec2>& piece : baked.pieces) {
+        baked.pieceBounds.push_back(BoundsOf(piece));
+    }
+    for (size_t index = 0; index < points.size(); ++index) {
+        const Vec2 from = points[index];
+        const Vec2 to = points[(index + 1) % points.size()];
+        if (from.x != to.x && from.y != to.y) {
+            const Vec2 across = glm::normalize(Vec2(to.y - from.y, from.x - to.x));
+            baked.slanted.push_back({from, to, across, {glm::min(from, to), glm::max(from, to)}});
+        }
+    }
+    baked.turning = std::copysign(1.0f, SignedArea(points));
+    mesh = std::move(baked);
 }
 
 const PolygonRenderer::Mesh& PolygonRenderer::CurrentMesh() {
@@ -67,10 +80,10 @@ void PolygonRenderer::Draw(Painter& painter) {
     }
     const Mesh& shape = CurrentMesh();
     const glm::mat2 toUv = ToUv();
-    for (const std::vector<Vec2>& piece : shape.pieces) {
-        Fill(painter, piece, piece.size(), toUv);
+    for (size_t index = 0; index < shape.pieces.size(); ++index) {
+        Fill(painter, shape.pieces[index], shape.pieceBounds[index], shape.pieces[index].size(), toUv);
     }
-    SmoothEdges(painter, shape.outline, toUv);
+    SmoothEdges(painter, shape, toUv);
 }
 
 glm::mat2 PolygonRenderer::ToUv() const {
@@ -79,23 +92,20 @@ glm::mat2 PolygonRenderer::ToUv() const {
 }
 
 // A fringe one pixel wide, fading outwards, hides the steps of a slanted edge.
-void PolygonRenderer::SmoothEdges(Painter& painter, std::span<const Vec2> outline,
-                                  const glm::mat2& toUv) const {
-    const float outwards = std::copysign(1 / painter.PixelsPerUnit(), SignedArea(outline));
-    for (size_t index = 0; index < outline.size(); ++index) {
-        const Vec2 from = outline[index];
-        const Vec2 to = outline[(index + 1) % outline.size()];
-        if (from.x != to.x && from.y != to.y) {
-            const Vec2 fringe = glm::normalize(Vec2(to.y - from.y, from.x - to.x)) * outwards;
-            Fill(painter, std::array{to, from, from + fringe, to + fringe}, 2, toUv);
-        }
+void PolygonRenderer::SmoothEdges(Painter& painter, const Mesh& shape, const glm::mat2& toUv) const {
+    const float outwards = shape.turning / painter.PixelsPerUnit();
+    for (const SlantedEdge& edge : shape.slanted) {
+        const Vec2 fringe = edge.across * outwards;
+        const Bounds bounds{glm::min(edge.bounds.min, edge.bounds.min + fringe),
+                            glm::max(edge.bounds.max, edge.bounds.max + fringe)};
+        Fill(painter, std::array{edge.to, edge.from, edge.from + fringe, edge.to + fringe}, bounds, 2, toUv);
     }
 }
 
 // A large ground has a hundred pieces and edges, and most of them lie out of view.
-void PolygonRenderer::Fill(Painter& painter, std::span<const Vec2> convex, size_t solidCorners,
-                           const glm::mat2& toUv) const {
-    if (!painter.Reaches(BoundsOf(convex))) {
+void PolygonRenderer::Fill(Painter& painter, std::span<const Vec2> convex, const Bounds& bounds,
+                           size_t solidCorners, const glm::mat2& toUv) const {
+    if (!painter.Reaches(bounds)) {
         return;
     }
     // Pieces have few corners, and so are spared finding room for them elsewhere.

@@ -32,16 +32,17 @@ public:
     bool Regenerates() const { return regenerates; }
     bool HasMesh() const { return mesh.has_value(); }
 
-    Bounds LocalBounds() const override { return BoundsOf(mesh ? mesh->outline : points); }
+    Bounds LocalBounds() const override { return mesh ? mesh->bounds : BoundsOf(points); }
     /// Its smoothed edges reach a pixel beyond, but nothing is drawn while the outline is out of sight.
     std::optional<Bounds> CullingBounds() const override { return WorldBounds(); }
     void Draw(Painter& painter) override;
     void OnFieldsChanged() override;
 
 private:
-    void SmoothEdges(Painter& painter, std::span<const Vec2> outline, const glm::mat2& toUv) const;
-    /// The corners after the solid ones are clear.
-    void Fill(Painter& painter, std::span<const Vec2> convex, size_t solidCorners,
+    struct Mesh;
+    void SmoothEdges(Painter& painter, const Mesh& shape, const glm::mat2& toUv) const;
+    /// The corners after the solid ones are clear; the bounds are theirs.
+    void Fill(Painter& painter, std::span<const Vec2> convex, const Bounds& bounds, size_t solidCorners,
               const glm::mat2& toUv) const;
     /// From local units to the picture's repeats.
     glm::mat2 ToUv() const;
@@ -52,10 +53,24 @@ private:
     float pixelsPerUnit = 0;
     Vec2 patternRight{1, 0};
     Vec2 patternUp{0, 1};
-    /// The outline and its convex pieces, as they were when the mesh was built.
+    /// An edge of the outline that is neither level nor upright, which a fringe smooths.
+    struct SlantedEdge {
+        Vec2 from{0};
+        Vec2 to{0};
+        /// Of length 1, to the right of the way from `from` to `to`.
+        Vec2 across{0};
+        Bounds bounds;
+    };
+    /// The outline and its convex pieces, as they were when the mesh was built, with what drawing asks of
+    /// them in every frame: a large ground has a hundred pieces and edges, most of them out of view.
     struct Mesh {
         std::vector<Vec2> outline;
         std::vector<std::vector<Vec2>> pieces;
+        Bounds bounds;
+        std::vector<Bounds> pieceBounds;
+        std::vector<SlantedEdge> slanted;
+        /// 1 where the outline turns anticlockwise, -1 where it turns clockwise.
+        float turning = 1;
     };
     const Mesh& CurrentMesh();
     void Regenerate();
