@@ -49,6 +49,11 @@ class BrokenGame(unittest.TestCase):
         self.fails("forget", ["kills", "4", "--driver", DRIVER],
                    "Inventory_Currency:Inventory_Currency_soft_currency01 went from", "to '0'")
 
+    def test_kills_fail_on_values_raised_at_a_start(self):
+        # A start that gives a level pays its reward; one that hands out coins of itself is as wrong as a loss.
+        self.fails("bonus", ["kills", "4", "--driver", DRIVER],
+                   "Inventory_Currency:Inventory_Currency_soft_currency01 went from", "at its start, ")
+
     def test_kills_fail_on_records_that_a_start_renews_against_their_rules(self):
         for sabotage, expected in [("favours", "Tasks:Tracked: a favour lost"),
                                    ("stock", "Store:FurnitureStores: the furniture unlocked lost"),

@@ -2,6 +2,7 @@
 
 #include "engine/base/Json.hpp"
 #include "engine/base/Log.hpp"
+#include "engine/base/Numbers.hpp"
 #include "engine/device/Preferences.hpp"
 #include "engine/render/Screen.hpp"
 #include "engine/scene/Runtime.hpp"
@@ -24,6 +25,7 @@ namespace {
 using Kind = engine::WindowEvent::Kind;
 
 constexpr int crashGesture = 30;
+constexpr int bonusCoins = 1000;
 
 std::string_view Named() {
     static const std::string name = [] {
@@ -211,9 +213,14 @@ void OnStarted() {
     while (Is("hang")) {
         std::this_thread::sleep_for(std::chrono::seconds(1));
     }
+    const char* const coins = "Inventory_Currency:Inventory_Currency_soft_currency01";
     if (Is("forget")) {
-        trovelle::SaveManager::SetPersistentVariable("Inventory_Currency:Inventory_Currency_soft_currency01",
-                                                     0);
+        trovelle::SaveManager::SetPersistentVariable(coins, 0);
+    }
+    if (Is("bonus")) {
+        const trovelle::VariableBase* variable = trovelle::SaveManager::GetPersistentVariableBase(coins);
+        const int had = variable ? engine::ParseInt(variable->Value()).value_or(0) : 0;
+        trovelle::SaveManager::SetPersistentVariable(coins, had + bonusCoins);
     }
     if (Is("careless") || Is("quiet")) {
         ForgetDamage();

@@ -16,6 +16,7 @@
 /// | `crash` | dies of a bad memory access at the 30th random gesture after a start |
 /// | `hang` | stops answering once it has started |
 /// | `forget` | puts the player's coins back to 0 at every start |
+/// | `bonus` | gives the player 1,000 coins at every start |
 /// | `favours` | drops every favour offered or under way at every start |
 /// | `stock` | takes back the last piece of furniture unlocked at every start |
 /// | `badges` | turns every badge of what the player has not yet looked at the other way at every start |
