@@ -80,12 +80,16 @@ void Image::Draw(Painter& painter) {
     }
 }
 
-// A fitted picture leaves margins, and the pieces of a sliced one may leave gaps.
+// A fitted picture leaves margins, and the pieces of a sliced one may leave gaps. This is asked of every
+// image from the front of the screen in each frame: what the image holds itself is asked first and the mode
+// last, since the picture lies elsewhere in memory and most pictures let something through.
 bool Image::IsOpaque() const {
+    if (IsBlank() || fillAmount < 1 || DrawnColor().a < 1 ||
+        !(picture ? *picture : *Picture::White()).IsOpaque()) {
+        return false;
+    }
     const ImageMode shown = ResolvedMode();
-    const bool fills = shown == ImageMode::Stretch || shown == ImageMode::Cover || shown == ImageMode::Tiled;
-    return fills && !IsBlank() && fillAmount >= 1 && DrawnColor().a >= 1 &&
-           (picture ? *picture : *Picture::White()).IsOpaque();
+    return shown == ImageMode::Stretch || shown == ImageMode::Cover || shown == ImageMode::Tiled;
 }
 
 Bounds Image::ContentBounds() const {
