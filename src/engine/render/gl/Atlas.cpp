@@ -263,9 +263,12 @@ Atlas::Read Atlas::ReadAll(const std::vector<Source>& sources) const {
     };
     std::vector<std::jthread> threads;
     const size_t count = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, mostReadingThreads);
-    for (size_t thread = 0; thread < std::min(count, sources.size()); ++thread) {
+    for (size_t thread = 1; thread < std::min(count, sources.size()); ++thread) {
         threads.emplace_back(readOn);
     }
+    // The thread that waits for them reads too: on a busy machine the others may wait tens of milliseconds
+    // for a processor, and the frame with them.
+    readOn();
     threads.clear();
     return read;
 }

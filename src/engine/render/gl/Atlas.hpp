@@ -29,7 +29,8 @@ public:
     void DeferReading(bool defer) { deferring = defer; }
     /// The pictures noted while reading was deferred, which ReadDeferred is still to read.
     size_t DeferredCount() const { return wanted.size(); }
-    /// Reads the noted pictures side by side on other threads, and adds them. False when none was noted.
+    /// Reads the noted pictures side by side, on this thread and others, and adds them. False when none was
+    /// noted.
     bool ReadDeferred();
     /// Notes a picture that is about to come into view, so that it is there before it is needed.
     void Foresee(const Picture& picture, float texelsPerPixel);
