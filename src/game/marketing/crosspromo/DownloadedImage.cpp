@@ -14,15 +14,6 @@ namespace trovelle {
 
 DESCRIBE(DownloadedImage, Component) {}
 
-bool DownloadedImage::Show(std::string_view bytes) {
-    auto bitmap = engine::Bitmap::Decode(bytes, PixelBound());
-    if (!bitmap) {
-        return false;
-    }
-    Show(std::move(*bitmap));
-    return true;
-}
-
 void DownloadedImage::Show(engine::Bitmap bitmap) {
     Release();
     picture = engine::Picture::Create(std::move(bitmap));

@@ -12,9 +12,6 @@ namespace trovelle {
 /// Shows a picture that came from outside in its node's image, and releases it afterwards.
 class DownloadedImage : public Component {
 public:
-    /// False, and nothing changes, when the bytes are no PNG or JPEG, or of far more pixels than the node's
-    /// rectangle shows.
-    bool Show(std::string_view bytes);
     void Show(engine::Bitmap bitmap);
     /// A later download replaces one that is under way. One that fails, or whose picture has far more pixels
     /// than the node's rectangle shows, changes nothing.
