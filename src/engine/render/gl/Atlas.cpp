@@ -142,7 +142,9 @@ void Atlas::ReadForeseen() {
         }
     }
     foreseen.clear();
-    if (next->sources.empty()) {
+    // With nothing new to read, the copies added last are still let go, off this thread: a backdrop's
+    // copies would otherwise stay held until something else came into view.
+    if (next->sources.empty() && added.empty()) {
         return;
     }
     AddForeseen();
