@@ -71,6 +71,9 @@ class BrokenGame(unittest.TestCase):
         # Only commits that follow fast on each other show it: what is held for a while reaches the disk.
         self.fails("lag", ["kills", "6", "--driver", DRIVER], "when it died, of what it had written, ")
 
+    def test_kills_fail_on_a_commit_that_reaches_the_disk_in_part(self):
+        self.fails("torn", ["kills", "2", "--driver", DRIVER], "the commit under way reached the disk in part: ")
+
     def test_kills_fail_on_a_hang(self):
         self.fails("hang", ["kills", "1", "--driver", DRIVER, "--timeout", str(HANG_SECONDS)],
                    f"did not end within {HANG_SECONDS} s")

@@ -17,6 +17,8 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <fstream>
+#include <memory>
 #include <thread>
 
 namespace driver::Sabotage {
@@ -46,6 +48,12 @@ struct State {
 State state;
 std::filesystem::path keptFolder;
 std::filesystem::path playedFolder;
+/// For `torn`, whether this life began on a save that was played before.
+bool playedBefore = false;
+/// For `torn`, the save in the kept folder, which each commit reaches in two halves.
+std::unique_ptr<engine::PreferenceStore> keptStore;
+/// While `torn` writes the kept save, whose commits are not the game's.
+bool mirroring = false;
 
 bool IsTouch(const engine::WindowEvent& event) {
     return event.kind == Kind::TouchDown || event.kind == Kind::TouchMove || event.kind == Kind::TouchUp ||
@@ -175,6 +183,39 @@ void ChangeWhatCan(const std::string& cheat) {
     }
 }
 
+/// Dies the first time that a life that began on a played save gets here.
+void DieOnceInTheMiddle() {
+    const std::filesystem::path died = keptFolder / "torn-died";
+    if (playedBefore && !std::filesystem::exists(died)) {
+        std::ofstream{died};
+        std::raise(SIGKILL);
+    }
+}
+
+/// Writes the commit to the kept save as two commits, so that a death in between leaves it half written. Lest
+/// the kills have to be lucky to land there, the first life on a played save dies there once, as a phone
+/// might kill it.
+void WriteInHalves(const engine::PreferenceStore::Values& values, const std::set<std::string>& keys) {
+    mirroring = true;
+    if (!keptStore) {
+        keptStore = std::make_unique<engine::PreferenceStore>(keptFolder / "preferences.db");
+    }
+    std::size_t index = 0;
+    for (const std::string& key : keys) {
+        if (const auto found = values.find(key); found != values.end()) {
+            keptStore->Set(key, found->second);
+        } else {
+            keptStore->Erase(key);
+        }
+        if (++index == keys.size() / 2) {
+            keptStore->Commit();
+            DieOnceInTheMiddle();
+        }
+    }
+    keptStore->Commit();
+    mirroring = false;
+}
+
 } // namespace
 
 bool Is(std::string_view name) {
@@ -182,11 +223,12 @@ bool Is(std::string_view name) {
 }
 
 std::filesystem::path PlayedFolder(const std::filesystem::path& data) {
-    if (!Is("unsaved") && !Is("background") && !Is("lag")) {
+    if (!Is("unsaved") && !Is("background") && !Is("lag") && !Is("torn")) {
         return data;
     }
     // Inside the data folder, so that whoever throws the data away throws the copy away with it.
     keptFolder = data;
+    playedBefore = std::filesystem::exists(data / "preferences.db");
     playedFolder = data / "unsaved";
     std::filesystem::remove_all(playedFolder);
     std::filesystem::create_directories(playedFolder);
@@ -229,7 +271,8 @@ void OnStarted() {
 }
 
 void OnQuit() {
-    if (!playedFolder.empty()) {
+    // The torn save is written at each commit, and is open.
+    if (!playedFolder.empty() && !Is("torn")) {
         std::filesystem::copy_file(playedFolder / "preferences.db", keptFolder / "preferences.db",
                                    std::filesystem::copy_options::overwrite_existing);
     }
@@ -242,10 +285,18 @@ void OnPaused() {
     }
 }
 
-void OnCommit(engine::PreferenceStore::CommitStage stage) {
+bool IsGamesCommit() {
+    return !mirroring;
+}
+
+void OnCommit(engine::PreferenceStore::CommitStage stage, const engine::PreferenceStore::Values& values,
+              const std::set<std::string>& keys) {
     // Before this commit, the copy holds the last one whole.
     if (Is("lag") && stage == engine::PreferenceStore::CommitStage::Writing) {
         OnQuit();
+    }
+    if (Is("torn") && stage == engine::PreferenceStore::CommitStage::Writing) {
+        WriteInHalves(values, keys);
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 
 /// Faults that the tests of the long runs in tools/ put into the game on purpose, so as to show that each run
@@ -24,6 +25,8 @@
 /// | `background` | writes nothing to the disk while it plays, only when it goes to the background or quits |
 /// | `lag` | says it has written each commit, which reaches the disk only as the next starts, or at a
 /// pause |
+/// | `torn` | writes each commit in two halves, so that a death in between leaves half of it on the disk; the
+/// first life on a played save dies there once |
 /// | `numb` | once a spell of random play ends, takes no touch until it starts again |
 /// | `numbworld` | once a spell of random play ends, takes a touch only in the top strip of the screen |
 /// | `numb:NAME` | once random play ends, does nothing at a tap on the HUD's button of that name, such as
@@ -48,7 +51,8 @@ using Reader = std::function<bool(const std::string& text)>;
 /// The named fault, when that is the one on.
 bool Is(std::string_view name);
 /// The folder that the game keeps its data in: the given one, or for `unsaved` a copy of it that only a clean
-/// quit brings back, for `background` also a pause, and for `lag` also the next commit.
+/// quit brings back, for `background` also a pause, for `lag` also the next commit, and for `torn` each
+/// commit in two halves.
 std::filesystem::path PlayedFolder(const std::filesystem::path& data);
 /// At each start of the game, before it runs its first frame.
 void OnStart();
@@ -58,8 +62,11 @@ void OnStarted();
 void OnQuit();
 /// Once the game has gone to the background.
 void OnPaused();
-/// At each stage of each commit of the save.
-void OnCommit(engine::PreferenceStore::CommitStage stage);
+/// Whether the commit being told of is the game's own, not one that a fault makes.
+bool IsGamesCommit();
+/// At each stage of each of the game's commits of the save, with what it writes, once it is noted.
+void OnCommit(engine::PreferenceStore::CommitStage stage, const engine::PreferenceStore::Values& values,
+              const std::set<std::string>& keys);
 /// Before each gesture of random play.
 void OnRandomGesture();
 /// When a spell of random play that goes nowhere in particular has ended.

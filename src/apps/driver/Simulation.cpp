@@ -52,10 +52,14 @@ Simulation::Simulation(Options given)
         journal = std::make_unique<CommitJournal>(options.commits);
     }
     PreferenceStore::SetCommitWitness([this](auto stage, const auto& values, const auto& keys) {
-        Sabotage::OnCommit(stage);
+        if (!Sabotage::IsGamesCommit()) {
+            return;
+        }
+        // Noted first, so that the journal knows what a fault then does with the commit.
         if (journal) {
             journal->Note(stage, values, keys);
         }
+        Sabotage::OnCommit(stage, values, keys);
     });
     OpenDataFolder();
     for (const std::filesystem::path& folder : options.extraContent) {
