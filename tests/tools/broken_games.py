@@ -117,6 +117,10 @@ class BrokenGame(unittest.TestCase):
         self.fails("quiet", ["damage-saves", "--short", "--driver", DRIVER, "tests/play/house/decorating.play"],
                    "after the start, unmarked")
 
+    def test_damaged_saves_fail_on_a_damaged_list_that_takes_other_records_with_it(self):
+        self.fails("wipe", ["damage-saves", "--short", "--driver", DRIVER, "tests/play/house/decorating.play"],
+                   "the list cut short: FAILED", "RateManager_DontShow went from 1 to None")
+
     def test_damaged_saves_fail_on_a_hang(self):
         self.fails("hang", ["damage-saves", "--short", "--driver", DRIVER, "--timeout", str(HANG_SECONDS),
                             "tests/play/house/decorating.play"], f"did not end within {HANG_SECONDS} s")

@@ -156,6 +156,18 @@ void ForgetDamage() {
     }
 }
 
+/// Starts over in part where the save list is damaged: drops the player's settings, choices and gifts, which
+/// are kept outside the list.
+void WipeAfterDamagedList() {
+    if (!engine::Preferences::HasKey("Unreadable_CollectionN")) {
+        return;
+    }
+    for (const char* key :
+         {"MUSIC", "SFX", "VibrationRegistered", "RateManager_DontShow", "ClaimedMirelGifts"}) {
+        engine::Preferences::DeleteKey(key);
+    }
+}
+
 /// Takes into play what can be read of a save list, as a start does, while the list as written stays.
 void PlayWith(const std::string& list) {
     constexpr std::string_view listKey = "CollectionN";
@@ -266,6 +278,9 @@ void OnStarted() {
     }
     if (Is("careless") || Is("quiet")) {
         ForgetDamage();
+    }
+    if (Is("wipe")) {
+        WipeAfterDamagedList();
     }
     RewriteAtStart();
 }

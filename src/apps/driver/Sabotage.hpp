@@ -35,11 +35,12 @@
 /// | `stuck` | once a spell of random play ends, lets no touch reach the HUD or the world, and leaves at
 /// the back key |
 /// | `careless` | keeps no copy of a damaged record that it sets aside at a start |
-/// | `quiet` | drops a damaged record at a start without a word or a copy |
-/// | `hollow` | takes every outside text that the unit tests of tools/fuzz read, and applies nothing |
-/// | `mute` | refuses what it refuses of those texts without a line in the log |
-/// | `partial` | plays with the values that it can read of a save list that it refuses, and makes what
-/// changes it can of a cheat that it refuses | | `endless` | plays on a macro when it is stopped |
+/// | `wipe` | drops the player's settings and gifts, kept outside the save list, at a start that sets a
+/// damaged save list aside | | `quiet` | drops a damaged record at a start without a word or a copy | |
+/// `hollow` | takes every outside text that the unit tests of tools/fuzz read, and applies nothing | | `mute`
+/// | refuses what it refuses of those texts without a line in the log | | `partial` | plays with the values
+/// that it can read of a save list that it refuses, and makes what changes it can of a cheat that it refuses
+/// | | `endless` | plays on a macro when it is stopped |
 ///
 /// `hang` also stops a reader of outside text for good.
 namespace driver::Sabotage {
