@@ -313,16 +313,30 @@ TEST(OutsideText, ADamagedMacroPlaysWhatItCanAndEnds) {
     int ended = 0;
     const auto counter = engine::Node::Create("Counter");
     ReadReplayInputs::OnReading->Add(counter.Get(), [&](bool reading) { ++(reading ? started : ended); });
+    // Whether the macro was taken: one that is refused gets a message, and none of it plays.
+    const auto start = [&reader](const std::string& macro) {
+        reader->StartReadingFile(macro);
+        return reader->IsReading();
+    };
+    LoggedErrors errors;
     // The sound macro plays to its end within its drags and waits, some five seconds.
     constexpr double sampleSeconds = 10;
-    reader->StartReadingFile(sample);
-    ASSERT_TRUE(reader->IsReading());
+    ASSERT_TRUE(driver::Sabotage::Read(start, sample) && reader->IsReading())
+        << "the sound macro does not play";
     support::RunSeconds(sampleSeconds);
     ASSERT_FALSE(reader->IsReading());
     for (int round = 0; round < support::FuzzRounds(); ++round) {
         const std::string text = mutations.Of(sample);
         SCOPED_TRACE(text);
-        ASSERT_NO_THROW(reader->StartReadingFile(text));
+        errors.Take();
+        bool taken = false;
+        ASSERT_NO_THROW(taken = driver::Sabotage::Read(start, text));
+        if (taken) {
+            ASSERT_TRUE(reader->IsReading()) << "a macro was taken, but does not play";
+        } else {
+            ASSERT_THAT(errors.Take(), testing::Not(testing::IsEmpty()))
+                << "a macro was refused without a word";
+        }
         support::RunSeconds(0.5);
         // One that waits for long, or repeats a block many times, still ends when it is stopped.
         driver::Sabotage::StopMacro([&reader] { reader->StopReadingFile(); });

@@ -132,13 +132,13 @@ class BrokenGame(unittest.TestCase):
                    "a stored save list was read without a word, but not whole",
                    "a cloud payload was taken, but its CloudData was not read",
                    "a reward reply was taken, but not read", "a cheat was neither counted nor refused with a message",
-                   "a service's failing reply was taken")
+                   "a service's failing reply was taken", "the sound macro does not play")
 
     def test_fuzz_fails_on_readers_that_refuse_without_a_word(self):
         self.fails("mute", ["fuzz", "50"], "a save list was refused without a word",
                    "a stored save list was read without a word, but not whole",
                    "a reward reply was refused without a word",
-                   "a cheat was neither counted nor refused with a message")
+                   "a cheat was neither counted nor refused with a message", "a macro was refused without a word")
 
     def test_fuzz_fails_on_a_refused_text_applied_in_part(self):
         report = self.fails("partial", ["fuzz", "50"], "a refused save list was played with",
