@@ -8,10 +8,12 @@
 #include "game/neighbours/avatar/PlayerAvatarDragController.hpp"
 #include "game/neighbours/avatar/UserCharactersManager.hpp"
 #include "game/neighbours/characters/NeighborInteractionController.hpp"
+#include "game/neighbours/characters/StandingRoom.hpp"
 #include "game/neighbours/roster/NeighborsManager.hpp"
 #include "game/neighbours/spots/InWorldActivityPivot.hpp"
 #include "game/neighbours/spots/NeighborActivitiesManager.hpp"
 #include "game/presentation/camera/CameraController.hpp"
+#include "game/presentation/camera/PlayerView.hpp"
 #include "game/presentation/hud/MainHudController.hpp"
 #include "game/rooms/items/ActivityItemPivot.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
@@ -40,6 +42,26 @@ void Frame(Vec2 centre, float zoom, bool interactable) {
     camera->SetInteractable(interactable);
     camera->Focus(centre, atOnce);
     camera->SmoothZoomTo(zoom, atOnce);
+}
+
+/// Back home, the view finds the neighbour where the HUD is up again: as near as it can while the avatar and
+/// the gift's box show whole or not at all, since neither can step aside as the neighbour can. Where the
+/// close view cannot, as where the neighbour's place lies just below the avatar's, it keeps only her feet in
+/// sight, and she steps to where she shows whole as anyone does in a view the game chose; failing that too,
+/// she is in the middle of it.
+void FrameBack(const NeighborInteractionController& neighbor, float zoom) {
+    const auto camera = MirelGameManager::CameraController();
+    camera->SetInteractable(true);
+    camera->SmoothZoomTo(zoom, atOnce);
+    const Vec2 target(neighbor.GetNode().Position());
+    const Vec2 feet = StandingRoom::FeetOf(neighbor);
+    for (const engine::Bounds& shown : {StandingRoom::FigureAt(feet), engine::Bounds{feet, feet}}) {
+        if (const std::optional<Vec2> settled = PlayerView::SettledAt(target, shown, zoom)) {
+            camera->Focus(*settled, atOnce);
+            return;
+        }
+    }
+    camera->Focus(target, atOnce);
 }
 
 void Wear(const CharacterDragingController& character, const std::vector<Ref<DressData>>& dresses) {
@@ -111,7 +133,7 @@ Task<bool> HobbyActivitySpot::PlayHobbySpot(HobbyOuting outing) {
     avatar->PlaceWhenReady();
     neighbor->ReloadNeighbor();
     co_await engine::Seconds(settleSeconds);
-    Frame(neighbor->GetNode().Position(), 3, true);
+    FrameBack(*neighbor, 3);
     SetStage(hobby, false);
     hud->DoTransition(true, false);
     co_return true;

@@ -156,15 +156,21 @@ bool HidesPartlyNow(const engine::Bounds& world) {
 }
 
 Vec2 Settled(Vec2 target, const engine::Bounds& world) {
+    const auto camera = MirelGameManager::CameraController();
+    if (!camera) {
+        return target;
+    }
+    return SettledAt(target, world, camera->Aim().zoom).value_or(target);
+}
+
+std::optional<Vec2> SettledAt(Vec2 target, const engine::Bounds& world, float zoom) {
     // Steps of half a unit, as far as most of a view's width and height either way.
     constexpr float stepUnits = 0.5f;
     constexpr Vec2i farthestSteps{12, 8};
-    const auto camera = MirelGameManager::CameraController();
     const Vec2 screen(engine::Screen::Size());
-    if (!camera || screen.y <= 0) {
+    if (screen.y <= 0) {
         return target;
     }
-    const float zoom = camera->Aim().zoom;
     const Vec2 half(zoom * screen.x / screen.y, zoom);
     std::vector<Vec2> steps;
     for (int across = -farthestSteps.x; across <= farthestSteps.x; ++across) {
@@ -183,7 +189,7 @@ Vec2 Settled(Vec2 target, const engine::Bounds& world) {
             return centre;
         }
     }
-    return target;
+    return std::nullopt;
 }
 
 bool OnScreenNow(const engine::Bounds& world) {

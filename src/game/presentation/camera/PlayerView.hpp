@@ -25,6 +25,8 @@ bool ShowsNow(const engine::Bounds& world);
 /// area whole and clear of the HUD, and the avatar and the gift's box each whole and clear or out of sight;
 /// the target itself when no such view lies near.
 Vec2 Settled(Vec2 target, const engine::Bounds& world);
+/// Where Settled would take the view at that zoom; none when no such view lies near.
+std::optional<Vec2> SettledAt(Vec2 target, const engine::Bounds& world, float zoom);
 /// Whether any of the area is on the screen this very frame, wherever the game is taking the view.
 bool OnScreenNow(const engine::Bounds& world);
 /// Whether something to be picked up that lies at the point is seen whole, as Shows says, with no prop of the

@@ -85,11 +85,14 @@ const HudLayout& HudAreas(const MainHudController& hud) {
 }
 
 /// The shortest way that takes the box wholly off the screen, in pixels; none when it is off already or shows
-/// whole.
-Vec2 OutOfScreen(const engine::Bounds& box, const engine::Bounds& screen) {
+/// whole, clear of the areas.
+Vec2 OutOfScreen(const engine::Bounds& box, const engine::Bounds& screen,
+                 const std::vector<engine::Bounds>& areas = {}) {
     const bool whole = glm::all(glm::greaterThanEqual(box.min, screen.min)) &&
                        glm::all(glm::lessThanEqual(box.max, screen.max));
-    if (!box.Overlaps(screen) || whole) {
+    const bool clear =
+        std::ranges::none_of(areas, [&](const engine::Bounds& area) { return area.Overlaps(box); });
+    if (!box.Overlaps(screen) || (whole && clear)) {
         return Vec2(0);
     }
     const Vec2 ways[] = {{screen.min.x - box.max.x, 0},
@@ -97,6 +100,16 @@ Vec2 OutOfScreen(const engine::Bounds& box, const engine::Bounds& screen) {
                          {0, screen.min.y - box.max.y},
                          {0, screen.max.y - box.min.y}};
     return *std::ranges::min_element(ways, {}, [](Vec2 way) { return glm::length(way); });
+}
+
+/// Whether the box, moved so far, lies whole on the screen and clear of the areas.
+bool ClearAt(const engine::Bounds& box, Vec2 way, const std::vector<engine::Bounds>& areas,
+             const engine::Bounds& screen) {
+    const engine::Bounds moved{box.min + way, box.max + way};
+    const bool whole = glm::all(glm::greaterThanEqual(moved.min, screen.min)) &&
+                       glm::all(glm::lessThanEqual(moved.max, screen.max));
+    return whole &&
+           std::ranges::none_of(areas, [&](const engine::Bounds& area) { return area.Overlaps(moved); });
 }
 
 /// The bubbles that are on, for those that keep off them.
@@ -160,7 +173,12 @@ void BubbleInView::LateUpdate() {
         judged->hudVersion != layout.version || judged->others != others) {
         std::vector<engine::Bounds> obstacles = layout.areas;
         obstacles.insert(obstacles.end(), others.begin(), others.end());
-        const Vec2 way = WayOut(box, obstacles, *reach, under);
+        Vec2 way = WayOut(box, obstacles, *reach, under);
+        // Where no way within its reach is clear, half a bubble under a button would read as nothing: it goes
+        // out of the view instead, as it does when too little of its owner shows.
+        if (!ClearAt(box, way, obstacles, screen)) {
+            way = OutOfScreen(box, screen, obstacles);
+        }
         judged = Judged{box, *reach, under, layout.version, std::move(others), way};
     }
     MoveBy(judged->way * unitsPerPixel);
