@@ -151,6 +151,10 @@ void CloudManager::SetDownloadedDataToLocal(Check& check) {
         CloudDictionary::FromJson(check.payload, std::array<IDataCloud*, 2>{&check.data, &check.avatar});
     } catch (const engine::JsonError& error) {
         check.failure = error.what();
+    } catch (const std::exception& error) {
+        // Whatever else stops the reading (memory, above all) leaves the parts half read: never compare
+        // those.
+        check.failure = std::string("the copy could not be read whole: ") + error.what();
     }
 }
 
