@@ -12,6 +12,7 @@
 #include "game/house/compacts/elements/CompactUnlockablesManager.hpp"
 #include "game/presentation/audio/ToolAudioManager.hpp"
 #include "game/presentation/camera/CameraController.hpp"
+#include "game/presentation/camera/PlayerView.hpp"
 #include "game/presentation/hud/MainHudController.hpp"
 #include "game/presentation/sprites/CenteredSpriteNumber.hpp"
 #include "game/rooms/DecorationManager.hpp"
@@ -164,10 +165,22 @@ Task<> UnlockableElementGrid::UnlockTask() {
     onUnlock.Raise(popup);
 }
 
+// The close-up was centred on the piece before the HUD came back, and may leave the avatar under a button of
+// it: the view eases back out as far aside as it must to show the avatar and the gift's box whole or not at
+// all, with the piece still in sight.
+void UnlockableElementGrid::ReturnFromCloseUp() const {
+    const auto camera = MirelGameManager::CameraController();
+    camera->SmoothZoomTo(usualZoom, cameraSeconds);
+    const Vec2 aim = camera->Aim().position;
+    const Vec2 piece(GetNode().Position());
+    const engine::Bounds shown{piece, piece};
+    camera->Focus(PlayerView::SettledAt(aim, shown, usualZoom).value_or(aim), cameraSeconds);
+}
+
 Task<> UnlockableElementGrid::LoadPlaceable() {
     // The compact's rewards may open a screen, and the stack is still busy with the last one.
     co_await engine::EndOfFrame();
-    MirelGameManager::CameraController()->SmoothZoomTo(usualZoom, cameraSeconds);
+    ReturnFromCloseUp();
     MirelGameManager::MainHud()->ToggleHud(true);
     MirelGameManager::MainHud()->EnableInteraction();
 

@@ -37,6 +37,8 @@ private:
     void ShowNearness(int level);
     Task<> UnlockTask();
     Task<> LoadPlaceable();
+    /// Zooms back out of the close-up to a view that the HUD leaves clear.
+    void ReturnFromCloseUp() const;
 
     Ref<engine::Picture> discoverIcon;
     std::vector<Ref<engine::SortingGroup>> sortings;
