@@ -287,6 +287,51 @@ class Cloud(ServerTest):
         self.play("second", LOADED, OPEN, CONFLICT, "tap Conflict/Cloud/Keep", "wait 1", LOADED,
                   f"expect var {COINS} = 4321")
 
+    def test_keeping_a_huge_cloud_copy_holds_no_frame(self):
+        self.upload_a_house()
+        [(uid, raw)] = self.stored("SELECT uid, raw FROM users")
+
+        def padded(megabytes, version="0.12.0"):
+            payload = json.loads(raw)
+            [entry] = [each for each in payload["keyValueList"] if each["Key"] == "CloudData"]
+            part = json.loads(entry["Value"])
+            entries = [each | {"value": version} if each["value"] == "0.12.0" else each
+                       for each in json.loads(part["saveManagerData"])]
+            # A variable that this version does not declare is kept as it is, so the copy is restored whole.
+            padding = {"value": "x" * (megabytes << 20), "IdVariable": "0123456789abcdef0123456789abcdef"}
+            part["saveManagerData"] = json.dumps(entries + [padding])
+            entry["Value"] = json.dumps(part)
+            text = json.dumps({"data": {"me": {"uid": uid, "raw": json.dumps(payload)}}})
+            return self.misbehaving_host(lambda operation: (200, text) if operation == "CurrentUser" else None)
+
+        def worst(measured):
+            [update] = re.findall(r"^\w+: own .* worst [\d.]+ \(update ([\d.]+)", measured, re.M)
+            return float(update)
+
+        # The copy is judged while the frames go on, and the curtain keeps the game from being played meanwhile;
+        # the restart that follows is a start of a game of so many megabytes, measured apart.
+        for megabytes in [40, 60]:
+            with self.subTest(megabytes=megabytes):
+                install = f"keeps{megabytes}"
+                measured = self.play(install, "include steps/home.play", f"set var {COINS} 5", OPEN, SIGN_IN,
+                                     CONFLICT, "meter on", "tap Conflict/Cloud/Keep", 'until visible "Plumping*"',
+                                     "meter off judging", "meter on", LOADED, "meter off restarting",
+                                     f"expect var {COINS} = 4321", "expect not placed peach_sofa = nowhere",
+                                     host=padded(megabytes), live=True)
+                judging, restarting = worst(measured.split("restarting:")[0]), worst(measured.split("judging:")[1])
+                print(f"Keeping a {megabytes} MB copy, worst frame: {judging} ms to update while it is judged, "
+                      f"{restarting} ms with the restart", file=sys.stderr)
+                self.assertLess(judging, READING_MILLISECONDS)
+        # A copy that is refused is refused as smoothly, and leaves the game as it was.
+        measured = self.play("refuses", "include steps/home.play", f"set var {COINS} 5", OPEN, SIGN_IN, CONFLICT,
+                             "meter on",
+                             "tap Conflict/Cloud/Keep", 'until visible "The cloud save is from a version*"',
+                             "meter off refusing", 'until hidden "Plumping*"', "tap Conflict/Local/Keep",
+                             UPLOADED, f"expect var {COINS} = 5",
+                             host=padded(60, "0.11.9"), live=True)
+        print(f"Refusing a 60 MB copy, worst frame: {worst(measured)} ms to update", file=sys.stderr)
+        self.assertLess(worst(measured), READING_MILLISECONDS)
+
     def test_signing_out_revokes_this_device_alone(self):
         self.upload_a_house()
         session = json.loads((self.folder / "first/private/session.json").read_text())["session"]

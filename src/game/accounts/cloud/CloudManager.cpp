@@ -200,9 +200,16 @@ void CloudManager::KeepLocalData() {
     UploadLocalSave();
 }
 
-RestoreResult CloudManager::KeepCloudData() {
+// Moved, not copied, since a copy of megabytes would cost a frame; a refused one comes back, so that the
+// player who asks again is told the same, unless a newer download has taken its place meanwhile.
+Task<RestoreResult> CloudManager::KeepCloudData() {
     Log::Info(" - KeepCloudData");
-    return RestoreAndRestart(cloudData.saveManagerData);
+    auto copy = std::make_shared<std::string>(std::move(cloudData.saveManagerData));
+    const RestoreResult result = co_await RestoreOffFrameAndRestart(copy);
+    if (result != RestoreResult::Restarting && cloudData.saveManagerData.empty()) {
+        cloudData.saveManagerData = std::move(*copy);
+    }
+    co_return result;
 }
 
 void CloudManager::DeleteUser() {

@@ -47,7 +47,9 @@ public:
     void KeepLocalData();
     /// Ends a conflict by restarting the game with the cloud's copy. Anything but a restart leaves the save
     /// on the device as it was: a copy that is damaged, or that the start would wipe as too old.
-    RestoreResult KeepCloudData();
+    /// Judges the cloud's copy off the frame, then restores it and restarts; the copy stays when it is
+    /// refused.
+    Task<RestoreResult> KeepCloudData();
     /// Deletes the cloud's copy and looks at the cloud again; the login stays. Without a provider it does
     /// nothing.
     void DeleteUser();

@@ -203,6 +203,12 @@ void SaveManager::RestoreReadBackup(const std::string& backup) {
     OnSaveRestoreBackUp().Raise();
 }
 
+void SaveManager::StoreBackupForRestart(std::string backup) {
+    Log::Info("The save is replaced by a backup for the next start");
+    Preferences::SetString(listKey, std::move(backup));
+    Preferences::Flush();
+}
+
 Event<>& SaveManager::OnDeserializeSave() {
     return *saveDeserialized;
 }
