@@ -106,6 +106,20 @@ Stance StanceOf(const Node& figure) {
     return {figure.Position(), figure.LocalScale(), DrawnArea(figure).has_value()};
 }
 
+/// A visitor's offer is the visitor's question to the player: one that shows in part, cut by the screen's
+/// edge or under the HUD, even as the visitor walks, reads as a bubble with nobody under it.
+void OffersWholeOrAway() {
+    for (const auto& visitor : engine::FindAllInScene<BaseMovableCharacter>()) {
+        const Ref<Node> offer = visitor->GetNode().Find("Request/Offer");
+        if (!offer || !offer->ActiveInHierarchy() || !DrawnArea(*offer)) {
+            continue;
+        }
+        if (const auto cover = Sight::Cover(*offer)) {
+            throw Failure(fmt::format("a visitor's offer shows in part while the view rests: {}", *cover));
+        }
+    }
+}
+
 // Once the view rests, the player is looking at it: whoever shows should already stand where they will,
 // rather than step aside or pop up under the player's eyes a moment later.
 const Command watch("watch SECONDS", [](Simulation& game, Arguments& words) {
@@ -134,6 +148,7 @@ const Command watch("watch SECONDS", [](Simulation& game, Arguments& words) {
             }
             stance = now;
         }
+        OffersWholeOrAway();
     }
 });
 

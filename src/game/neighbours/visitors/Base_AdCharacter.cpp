@@ -18,6 +18,7 @@
 #include "game/neighbours/visitors/CharacterAdBaseData.hpp"
 #include "game/pickups/gift/MirelGiftActivity.hpp"
 #include "game/presentation/audio/ToolAudioManager.hpp"
+#include "game/presentation/camera/CameraController.hpp"
 #include "game/presentation/camera/PlayerView.hpp"
 #include "game/presentation/hud/MainHudController.hpp"
 #include "game/presentation/particles/ParticlesManager.hpp"
@@ -135,7 +136,14 @@ void Base_AdCharacter::switchEditMode(bool /*editing*/) {
 }
 
 bool Base_AdCharacter::BubbleWanted() const {
-    return !DecorationManager::Instance()->IsEditingModeOn() && !ConversationRuns();
+    // Where the view the game takes shows the visitor only in part, as on the way out of a place that it cuts
+    // or in from down the lane, the offer would show at the edge with nobody under it: it closes as the view
+    // sets off, stays closed out of sight, and opens once the visitor shows whole. A view the player chose is
+    // theirs to bring the visitor into.
+    const auto camera = MirelGameManager::CameraController();
+    const bool seen = !camera || camera->IsPlayersView() ||
+                      PlayerView::ShowsNow(VisitorAt(character->GetNode().Position()));
+    return !DecorationManager::Instance()->IsEditingModeOn() && !ConversationRuns() && seen;
 }
 
 void Base_AdCharacter::ShowBubble(bool show) {
