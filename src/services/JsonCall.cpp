@@ -5,6 +5,7 @@
 #include "services/Hosts.hpp"
 
 #include <memory>
+#include <thread>
 
 namespace services {
 namespace {
@@ -26,7 +27,7 @@ std::string FirstError(const Json& errors) {
     return explained ? errors.Items()[0]["message"].AsText() : "The service reports an error";
 }
 
-std::optional<Json> Read(const std::string& body, std::string& refusal) {
+std::optional<Json> Read(std::string_view body, std::string& refusal) {
     try {
         return Json::ParseBounded(body, mostValues, deepest, mostMembers);
     } catch (const JsonError& error) {
@@ -35,13 +36,18 @@ std::optional<Json> Read(const std::string& body, std::string& refusal) {
     }
 }
 
-/// Also gives why an answer that came was not read, for the log.
-JsonReply Interpret(const HttpResponse& response, std::string& refusal) {
-    JsonReply reply{.status = response.status, .error = response.error};
+/// Also gives why an answer that came was not read, for the log. The answer's text is given up here, off the
+/// frame: tens of megabytes handed back to the system would hold the frame that let them go.
+JsonReply Interpret(HttpResponse& response, std::string& refusal) {
+    JsonReply reply;
+    reply.status = response.status;
+    reply.error = response.error;
+    reply.answerBytes = response.body.size();
     std::string unread;
-    const std::optional<Json> json = Read(response.body, unread);
+    std::optional<Json> json = Read(response.body, unread);
+    std::string().swap(response.body);
     if (json && json->IsObject()) {
-        reply.body = *json;
+        reply.body = std::move(*json);
     } else if (reply.Succeeded()) {
         reply.error = "The reply cannot be read";
         refusal = json ? "it is not an object" : unread;
@@ -53,6 +59,28 @@ JsonReply Interpret(const HttpResponse& response, std::string& refusal) {
 }
 
 } // namespace
+
+JsonReply::JsonReply(JsonReply&& other) noexcept
+    : status(other.status),
+      body(std::move(other.body)),
+      error(std::move(other.error)),
+      answerBytes(std::exchange(other.answerBytes, 0)) {}
+
+JsonReply& JsonReply::operator=(JsonReply&& other) noexcept {
+    status = other.status;
+    body = std::move(other.body);
+    error = std::move(other.error);
+    answerBytes = std::exchange(other.answerBytes, 0);
+    return *this;
+}
+
+JsonReply::~JsonReply() {
+    // Below this a tree is freed within a millisecond or so.
+    constexpr size_t largeAnswerBytes = 1 << 20;
+    if (answerBytes >= largeAnswerBytes && !body.IsNull()) {
+        std::thread([tree = std::move(body)]() mutable { tree = Json(); }).detach();
+    }
+}
 
 Task<JsonReply> JsonCall(std::string service, std::string path, Json body, std::string bearerToken) {
     const std::string address = Hosts::Url(service, path);

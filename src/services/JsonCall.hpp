@@ -7,6 +7,16 @@ namespace services {
 
 /// A service's answer. Anything but a JSON object without "errors" is a failure.
 struct JsonReply {
+    JsonReply() = default;
+    /// What was moved from is no longer large.
+    JsonReply(JsonReply&& other) noexcept;
+    JsonReply(const JsonReply&) = default;
+    JsonReply& operator=(JsonReply&& other) noexcept;
+    JsonReply& operator=(const JsonReply&) = default;
+    /// A body read from a large answer is let go on another thread: freeing a tree of tens of thousands of
+    /// values and tens of megabytes takes longer than a frame lasts.
+    ~JsonReply();
+
     bool Succeeded() const { return error.empty(); }
     /// The service did not accept the token.
     bool IsUnauthorized() const { return status == 401; }
@@ -17,6 +27,8 @@ struct JsonReply {
     /// Always an object.
     engine::Json body = engine::Json::Object();
     std::string error;
+    /// The length of the answer that the body was read from.
+    size_t answerBytes = 0;
 };
 
 /// Posts JSON to a path of one of the `Hosts`.

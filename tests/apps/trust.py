@@ -227,6 +227,20 @@ class Trust(ServerTest):
         self.assertLess(float(update), 50)
         self.assertIn('Error : {"success":0,"message":"nonono', self.logs)
 
+    def test_an_answer_of_countless_texts_is_let_go_off_the_frame(self):
+        # News that the game asks for every 15 seconds, unasked, with 60 MB of texts beside its fields: within what
+        # an answer may hold, but a tree that took 25 to 45 ms of one frame to free.
+        padded = json.dumps({"node": None, "messages": [], "taken": False,
+                             "pad": [{"k": "y" * 1200} for _ in range(49_000)]})
+        heard = []
+        host = self.misbehaving_host(lambda path: (200, padded) if path == "/devices/news" else None, heard)
+        self.play("adult", HOME)
+        measured = self.play("adult", LOADED, "stats 32", host=host, live=True)
+        [update] = re.findall(r"^update ms .* worst +([\d.]+)$", measured, re.M)
+        print(f"60 MB of texts in the news, worst frame: {update} ms to update", file=sys.stderr)
+        self.assertGreater(len([path for path, _ in heard if path == "/devices/news"]), 1)
+        self.assertLess(float(update), 20)
+
     def test_addresses_in_replies_are_followed_only_over_https_or_loopback(self):
         outward = outward_address()
         if not outward:

@@ -35,7 +35,8 @@ std::pair<services::JsonReply, std::vector<std::string>> Answered(std::string te
             warnings.emplace_back(line);
         }
     });
-    services::JsonReply reply{.status = -1};
+    services::JsonReply reply;
+    reply.status = -1;
     const auto owner = engine::Node::Create("Caller");
     owner->Spawn(Call(&reply));
     for (int frame = 0; frame < 20'000 && reply.status == -1; ++frame) {
