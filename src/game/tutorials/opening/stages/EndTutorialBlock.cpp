@@ -68,6 +68,9 @@ class EndTutorialBlock : public MirelTutorialBlock {
         Avatar()->SetCurrentRoom(FirstRoom());
         Avatar()->PlaceWhenReady();
         co_await engine::Seconds(1.5);
+        // Her favour's mark waits until she has said goodbye: over the farewell it would read as something
+        // more that she wants.
+        Mirel()->OverrideInteraction({this, &EndTutorialBlock::WhileSayingGoodbye}, false);
         co_await Talk("Init");
         co_await engine::Seconds(0.75);
         const auto farewell = Hud().CallModalPopupWithName("EndTutorialPopUp", true).As<EndTutorialPopup>();
@@ -86,10 +89,14 @@ class EndTutorialBlock : public MirelTutorialBlock {
         GiveGifts();
         SaveFirstRoom();
         // Back to the favour that she took up in the wardrobe step, which the farewell's marks took her from.
+        Mirel()->ResetInteractionOf(this);
         Mirel()->ReloadNeighbor();
         Mirel()->ResetInteractionEvent();
         QoNotificationManager::RequestNotificationPermission();
     }
+
+    /// Nothing: no tap reaches her before the tutorial ends.
+    void WhileSayingGoodbye() {}
 
     void GiveGifts() const {
         const auto currencies = MirelGameManager::CurrencyController();
