@@ -110,7 +110,10 @@ Task<> SplashScreenController::LoadPopups() {
     co_await AgeGate();
     ShowProgress(0.33f, 0.7f);
     if (!CCPA::isMinor()) {
+        // The adverts question is a popup as wide as the others, so the bar steps away under it too.
+        progressMeter->SetActive(false);
         co_await ConsentForm::Gather();
+        progressMeter->SetActive(true);
     }
     co_await ATT();
     ShowProgress(0.5f, 0.95f);

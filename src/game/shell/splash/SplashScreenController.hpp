@@ -44,8 +44,8 @@ private:
     Ref<Node> gameSplashBackground;
     Ref<Node> ZMLogo;
     Ref<engine::Image> progressBar;
-    /// The bar with its frame, put away while a consent screen or a promotion is up so that no part of it
-    /// shows under one.
+    /// The bar with its frame, put away while a consent screen, the adverts question or a promotion is up so
+    /// that no part of it shows under one.
     Ref<Node> progressMeter;
     /// Holds the consent screens and a cross-promotion.
     Ref<Node> fullscreenpopup;
