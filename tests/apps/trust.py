@@ -173,6 +173,18 @@ class Trust(ServerTest):
         self.assertIn("Cheats server response invalid: <<<", self.logs)
         self.assertLess(len(self.logs), len(junk) // 8)
 
+    def test_a_reply_of_megabytes_to_a_code_is_shown_as_a_line(self):
+        answer = json.dumps({"success": 1, "game": "Trovelle", "reply": "W" * (3 << 20),
+                             "bundles": [{"reward_type": "COINS", "quantity": 5}]})
+        host = self.misbehaving_host(lambda path: (200, answer) if path == "/api/claimV2/" else None)
+        self.play("adult", HOME)
+        measured = self.play("adult", LOADED, f"set var {COINS} 5", *CODES, "type tea", "tap Redeem",
+                             f"until var {COINS} = 10", 'until visible "*W…"', "stats 3", host=host, live=True)
+        update, drawing = re.findall(r"^(?:update|all drawing) ms .* worst +([\d.]+)$", measured, re.M)
+        print(f"A reply of 3 MB to a code, worst frame: {update} ms to update, {drawing} to draw", file=sys.stderr)
+        # Drawing the whole text took seconds a frame; a loaded machine's frames stay far below that.
+        self.assertLess(float(drawing), 200)
+
     def test_a_huge_answer_to_a_code_holds_no_frame(self):
         answer = json.dumps({"success": 1, "reply": "x" * (40 << 20), "bundles": []})
 

@@ -117,7 +117,7 @@ bool IsBlank(std::string_view text) {
     return text.find_first_not_of(whiteSpace) == std::string_view::npos;
 }
 
-std::string Excerpt(std::string_view text, std::size_t bytes) {
+std::string Shortened(std::string_view text, std::size_t bytes) {
     if (text.size() <= bytes) {
         return std::string(text);
     }
@@ -127,7 +127,14 @@ std::string Excerpt(std::string_view text, std::size_t bytes) {
     while (cut > 0 && (static_cast<unsigned char>(text[cut]) & continuationMask) == continuation) {
         --cut;
     }
-    return fmt::format("{}… ({} bytes)", text.substr(0, cut), text.size());
+    return fmt::format("{}…", text.substr(0, cut));
+}
+
+std::string Excerpt(std::string_view text, std::size_t bytes) {
+    if (text.size() <= bytes) {
+        return std::string(text);
+    }
+    return fmt::format("{} ({} bytes)", Shortened(text, bytes), text.size());
 }
 
 std::string ToLower(std::string_view text) {

@@ -29,6 +29,8 @@ std::string PadRight(std::string_view text, std::size_t width, char filler = ' '
 bool Contains(std::string_view text, std::string_view part);
 /// Empty, or nothing but white space.
 bool IsBlank(std::string_view text);
+/// At most so many bytes of the text, cut between characters and then marked with an ellipsis.
+std::string Shortened(std::string_view text, std::size_t bytes);
 /// The text for a log line: a longer one is cut after so many bytes, between characters, and says how long it
 /// was, since whoever answers a request may send megabytes.
 std::string Excerpt(std::string_view text, std::size_t bytes = 200);

@@ -90,6 +90,16 @@ TEST(RewardResponseParser, RefusesAReplyOfCountlessValuesAsItIsRead) {
     EXPECT_TRUE(RewardResponseParser::ParseData(wordy));
 }
 
+TEST(RewardResponseParser, ShowsAReplyOfMegabytesAsALine) {
+    EXPECT_EQ(RewardResponseParser::ShownReply("Enjoy your tea!"), "Enjoy your tea!");
+    const std::string shown = RewardResponseParser::ShownReply(std::string(3 << 20, 'W'));
+    EXPECT_LE(shown.size(), 503U);
+    EXPECT_TRUE(shown.ends_with("W…"));
+    // Cut between characters: an ñ straddling the limit is left out whole, never halved.
+    const std::string accents = RewardResponseParser::ShownReply(std::string(499, 'a') + "ñññ");
+    EXPECT_EQ(accents, std::string(499, 'a') + "…");
+}
+
 TEST(FirebaseManager, WhatWaitedIsSentOnceWithItsOwnTime) {
     FirebaseManager::SendEvents("Early", {{"Count", 2}});
     FirebaseManager::SetUserProperty("Colour", "rose");

@@ -2,6 +2,7 @@
 
 #include "engine/Describe.hpp"
 #include "engine/base/Record.hpp"
+#include "engine/base/Text.hpp"
 
 namespace trovelle {
 namespace {
@@ -11,6 +12,8 @@ namespace {
 constexpr size_t mostValues = 10'000;
 constexpr size_t mostMembers = 1'000;
 constexpr int deepest = 16;
+// Far more than the field holds in view, which is a few words.
+constexpr size_t mostShownBytes = 500;
 
 } // namespace
 
@@ -42,6 +45,13 @@ std::optional<RewardResponse> RewardResponseParser::ParseData(std::string_view t
         Log::Error("Unreadable RewardResponse: {}", error.what());
         return std::nullopt;
     }
+}
+
+std::string RewardResponseParser::ShownReply(std::string_view reply) {
+    if (reply.size() > mostShownBytes) {
+        Log::Warning("A reward's reply of {} bytes is shown cut", reply.size());
+    }
+    return engine::Shortened(reply, mostShownBytes);
 }
 
 } // namespace trovelle

@@ -35,5 +35,9 @@ namespace RewardResponseParser {
 /// None, with a line in the log, for a text that is no such reply.
 std::optional<RewardResponse> ParseData(std::string_view text);
 
+/// The reply as the code's field shows it: a line, whatever length whoever answers sends, since a text of
+/// megabytes would take every frame to draw.
+std::string ShownReply(std::string_view reply);
+
 } // namespace RewardResponseParser
 } // namespace trovelle

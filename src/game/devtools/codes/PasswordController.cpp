@@ -110,7 +110,7 @@ void PasswordController::OnRewardSuccess(const RewardResponse& reward, const std
     if (reward.game != RaveRuvuvuraz::KeysFile::ProjectName.Value() || !MarkAsUsed(code)) {
         return inputField->SetText("u.u");
     }
-    inputField->SetText(reward.reply);
+    inputField->SetText(RewardResponseParser::ShownReply(reward.reply));
     CheckExistingRewardBundlesAndDo(reward);
     processingSince.reset();
 }

@@ -6,6 +6,7 @@
 #include "engine/ui/widgets/TextField.hpp"
 #include "game/accounts/http/HttpRequestCore.hpp"
 #include "game/accounts/http/NetState.hpp"
+#include "game/accounts/http/RewardResponse.hpp"
 #include "game/marketing/analytics/ZMAnalyticsAdapter.hpp"
 #include "game/marketing/servicekeys/KeysFile.hpp"
 
@@ -78,7 +79,8 @@ DESCRIBE(ZeltNetInputField, Component) {
 void ZeltNetInputField::Awake() {
     NetState::SuccesfullPromoEvent().Add(this, [this](const Reward& reward) {
         Log::Info("Reward: {}", reward.game);
-        inputField->SetText(reward.game == expectedGame ? reward.reply : "Wrong game!");
+        inputField->SetText(reward.game == expectedGame ? RewardResponseParser::ShownReply(reward.reply)
+                                                        : "Wrong game!");
     });
     NetState::FailedPromoEvent().Add(this, [this](const std::string&) { inputField->SetText("u.u"); });
 }
