@@ -12,6 +12,7 @@
 #include "game/phone/PhoneScreenButton.hpp"
 #include "game/presentation/camera/CameraController.hpp"
 #include "game/presentation/navigation/PopupNavigationController.hpp"
+#include "game/shell/localization/Localization.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
 #include "game/shell/time/NTimeManager.hpp"
 #include "game/tasks/NeighborTaskManager.hpp"
@@ -44,10 +45,13 @@ void PhonePopup::Awake() {
     onLeftStack.Add(this, &PhonePopup::ExitPhone);
 }
 
+// A clock of twelve hours says which half of the day it is, or half past two in the afternoon would read as
+// the middle of the night.
 void PhonePopup::Update() {
     const auto now = NTimeManager::CurrentTime();
     const int hour = now.Hour() % 12;
-    clockText->SetText(fmt::format("{:02}:{:02} ", hour == 0 ? 12 : hour, now.Minute()));
+    const std::string half = Localization::Get(now.Hour() < 12 ? "Phone_Clock_AM" : "Phone_Clock_PM");
+    clockText->SetText(fmt::format("{:02}:{:02} {}", hour == 0 ? 12 : hour, now.Minute(), half));
 }
 
 bool PhonePopup::OpenApp(const std::string& name, Ref<Node> original) {
