@@ -255,6 +255,22 @@ class Trust(ServerTest):
         # beside the other tests a busy machine makes any frame of the start take 25 ms or more.
         self.assertLess(float(update), 50)
 
+    def test_a_reward_of_countless_bundles_holds_no_frame(self):
+        answer = json.dumps({"success": 1, "game": "Trovelle", "reply": "Pennies!",
+                             "bundles": [{"reward_type": "COINS", "quantity": 1}] * 3300})
+
+        def pennies(path):
+            if path == "/api/claimV2/":
+                time.sleep(1)  # So that it arrives while the frames are measured.
+                return 200, answer
+        self.play("adult", HOME)
+        measured = self.play("adult", LOADED, f"set var {COINS} 5", *CODES, "type pennies", "tap Redeem", "stats 6",
+                             f"expect var {COINS} = 3305", host=self.misbehaving_host(pennies), live=True)
+        [update] = re.findall(r"^update ms .* worst +([\d.]+)$", measured, re.M)
+        print(f"A reward of 3,300 bundles, worst frame: {update} ms to update", file=sys.stderr)
+        # Adding them up one by one, each with its flight of coins, took 290 ms of one frame.
+        self.assertLess(float(update), 50)
+
     def test_addresses_in_replies_are_followed_only_over_https_or_loopback(self):
         outward = outward_address()
         if not outward:

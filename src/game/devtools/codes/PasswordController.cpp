@@ -36,16 +36,34 @@ bool MarkAsUsed(const std::string& code) {
 }
 
 /// A reply from outside may not lift the age gate of a player: only a tester sets an age this way, and no
-/// reply makes a child older, whoever registered the device.
-void SetAge(int age) {
-    const int current = engine::Preferences::GetInt(CCPA::playerAgeKey, oldestAge);
+/// reply makes a child older, whoever registered the device. The lines of a reward are taken in turn, each as
+/// if alone, and the age that they leave is stored once.
+void SetAge(const std::vector<int>& ages) {
     if (!CheatsManager::CheckRegisteredTester()) {
         return Log::Warning("A reward would set the age; only a tester's code does");
     }
-    if (current < CCPA::adultAge && age > current) {
-        return Log::Warning("A reward would make a child of {} {}; the age stays", current, age);
+    const int current = engine::Preferences::GetInt(CCPA::playerAgeKey, oldestAge);
+    int age = current;
+    for (const int each : ages) {
+        if (age < CCPA::adultAge && each > age) {
+            Log::Warning("A reward would make a child of {} {}; the age stays", age, each);
+        } else {
+            age = each;
+        }
     }
     engine::Preferences::SetInt(CCPA::playerAgeKey, age);
+}
+
+/// A kind's lines as one, of as much as a count holds.
+RewardResponseData Total(const std::string& kind, int64_t quantity) {
+    constexpr int64_t most = std::numeric_limits<int>::max();
+    if (quantity > most) {
+        Log::Warning("A reward's {} come to {}, of which {} are given", kind, quantity, most);
+    }
+    RewardResponseData total;
+    total.reward_type = kind;
+    total.quantity = static_cast<int>(std::min(quantity, most));
+    return total;
 }
 
 } // namespace
@@ -120,16 +138,31 @@ void PasswordController::OnRewardFail() {
     processingSince.reset();
 }
 
+// Each kind is granted once, its lines added up, so that a reply of thousands of lines costs the frame one
+// flight of coins rather than thousands of them; the lines, at most some thousands of ints, cannot wrap the
+// sum.
 void PasswordController::CheckExistingRewardBundlesAndDo(const RewardResponse& reward) {
+    int64_t gems = 0;
+    int64_t coins = 0;
+    std::vector<int> ages;
     for (const RewardResponseData& bundle : reward.bundles) {
         const std::string kind = engine::ToUpper(bundle.reward_type);
         if (kind == "AGEGATE") {
-            SetAge(std::clamp(bundle.quantity, youngestAge, oldestAge));
+            ages.push_back(std::clamp(bundle.quantity, youngestAge, oldestAge));
         } else if (kind == "GEMS" && bundle.quantity > 0) {
-            GiveGems(bundle);
+            gems += bundle.quantity;
         } else if (kind == "COINS" && bundle.quantity > 0) {
-            GiveCoins(bundle);
+            coins += bundle.quantity;
         }
+    }
+    if (!ages.empty()) {
+        SetAge(ages);
+    }
+    if (gems > 0) {
+        GiveGems(Total("GEMS", gems));
+    }
+    if (coins > 0) {
+        GiveCoins(Total("COINS", coins));
     }
 }
 
