@@ -74,8 +74,10 @@ void PolygonRenderer::SetPatternAxes(Vec2 right, Vec2 up) {
     patternUp = up;
 }
 
+// A ground, wall or floor just beyond the screen's edge reads its pattern ahead, as a sprite does, rather
+// than in the frame that a pan brings it into view.
 void PolygonRenderer::Draw(Painter& painter) {
-    if (color.a <= 0 || !painter.Sees(LocalBounds())) {
+    if (color.a <= 0 || !painter.Reaches(LocalBounds())) {
         return;
     }
     const Mesh& shape = CurrentMesh();

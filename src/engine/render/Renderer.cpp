@@ -96,6 +96,7 @@ struct Renderer::Device {
 
     void Record(const View& view, const std::vector<DrawItem>& items, std::optional<ViewRecorder>& recorder) {
         atlas.DeferReading(true);
+        atlas.StandIn(view.live);
         recorder.emplace(view, atlas, batch).Record(items);
         atlas.DeferReading(false);
         // What was still to be read is there now, and the view is recorded again with it from the first item
@@ -103,6 +104,7 @@ struct Renderer::Device {
         if (atlas.ReadDeferred()) {
             recorder->RecordRest(items);
         }
+        atlas.StandIn(false);
     }
 
     /// Handing pixels to the graphics driver is the driver's work, and counts as little as drawing does.
@@ -157,7 +159,9 @@ void Renderer::ReadAhead(Ref<Picture> picture) {
 }
 
 void Renderer::DrawFrame() {
-    stats = GetDevice().Draw(ScreenView(), windowFramebuffer);
+    View view = ScreenView();
+    view.live = true;
+    stats = GetDevice().Draw(view, windowFramebuffer);
 }
 
 void Renderer::Finish() {

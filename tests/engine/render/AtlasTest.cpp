@@ -73,6 +73,43 @@ TEST_F(Foresight, WhatIsInViewIsPaintedAndNotOnlyForeseen) {
     EXPECT_NE(atlas.Place(*picture, 1).texture, 0u);
 }
 
+// A pinch that crosses to the next size would otherwise wait in one frame for the larger copies of all that
+// shows. A capture waits for the size it wants.
+TEST(Atlas, APictureWantedLargerShowsItsSmallerCopyInAWindowsFrameUntilTheLargerIsReadAhead) {
+    const Window window{"Test", {100, 100}, Window::Mode::Offscreen};
+    const struct {
+        const char* name;
+        float wanted;
+        bool live;
+        bool standsIn;
+    } cases[] = {
+        {"furniture/daisy_chair", 1.5f, true, true},
+        {"furniture/book_pile", 1.5f, false, false},
+        // The smaller copy would be blurred to four pixels a texel.
+        {"furniture/ball_chair", 0.5f, true, false},
+    };
+    for (const auto& each : cases) {
+        Atlas atlas;
+        const Ref<Picture> picture = Picture::Load(each.name);
+        // Read at half size and smaller.
+        const Vec2 smallerSize = atlas.Place(*picture, 3).uvSize;
+        atlas.DeferReading(true);
+        atlas.StandIn(each.live);
+        const Picture::Placement shown = atlas.Place(*picture, each.wanted);
+        atlas.StandIn(false);
+        atlas.DeferReading(false);
+        EXPECT_EQ(atlas.DeferredCount(), each.standsIn ? 0u : 1u) << each.name;
+        EXPECT_EQ(shown.texture != 0 && shown.uvSize == smallerSize, each.standsIn) << each.name;
+        atlas.ReadDeferred();
+        atlas.ReadForeseen();
+        atlas.AddForeseen();
+        atlas.DeferReading(true);
+        EXPECT_EQ(atlas.Place(*picture, each.wanted).uvSize, smallerSize * 2.0f) << each.name;
+        EXPECT_EQ(atlas.DeferredCount(), 0u) << each.name;
+        atlas.DeferReading(false);
+    }
+}
+
 /// Large pictures of a page's size each, one to a page.
 class AtlasPages : public testing::Test {
 protected:

@@ -6,6 +6,7 @@
 
 #include "engine/device/Window.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/render/PolygonRenderer.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/render/gl/Atlas.hpp"
 #include "support/Frames.hpp"
@@ -26,6 +27,13 @@ protected:
         sprite->SetPicture(picture);
         const Bounds bounds = sprite->LocalBounds();
         sprite->GetNode().SetPosition(Vec2(x, 0) - Vec2(bounds.min.x, bounds.Center().y));
+    }
+
+    /// A square of ground, one unit wide, that repeats the picture: its left edge on that x.
+    static void PatternFrom(const Ref<Picture>& picture, float x) {
+        const auto ground = Node::Create("Ground")->AddComponent<PolygonRenderer>();
+        ground->SetPicture(picture);
+        ground->SetPoints({{x, -0.5f}, {x + 1, -0.5f}, {x + 1, 0.5f}, {x, 0.5f}});
     }
 
     void Record() {
@@ -56,13 +64,14 @@ TEST_F(Recording, WhatIsPassedByIsOnlyWhatLiesBeyondTheReadAhead) {
         const char* name;
         float x;
         bool foreseen;
+        bool pattern = false;
     } cases[] = {
-        {"furniture/daisy_chair", 5.5f, true},
-        {"furniture/ball_chair", 7.5f, false},
-        {"furniture/birdhouse", 20, false},
+        {"furniture/daisy_chair", 5.5f, true},       {"furniture/ball_chair", 7.5f, false},
+        {"furniture/birdhouse", 20, false},          {"town/ground/gravel", 5.2f, true, true},
+        {"materials/daisy_wall", 7.5f, false, true},
     };
     for (const auto& each : cases) {
-        ShowFrom(Picture::Load(each.name), each.x);
+        (each.pattern ? PatternFrom : ShowFrom)(Picture::Load(each.name), each.x);
     }
     Record();
     EXPECT_TRUE(batch.Indices().empty());

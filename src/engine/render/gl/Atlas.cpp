@@ -28,6 +28,9 @@ constexpr int preferredPageSide = 2048;
 constexpr uint16_t offThePages = std::numeric_limits<uint16_t>::max();
 /// Bilinear filtering starts to skip texels at 2.
 constexpr float densestSmooth = 1.8f;
+/// A smaller copy stands in while a texel of it covers at most two pixels: for a frame, that blur does not
+/// show. Where a pinch crosses to the next size, the smaller copy's density is just under 1.
+constexpr float sparsestStandIn = 0.5f;
 constexpr size_t mostReadingThreads = 8;
 constexpr size_t readingWindow = 32;
 /// Enough to hold every picture that a frame foresees more than once.
@@ -117,12 +120,30 @@ const Picture::Placement& Atlas::Place(const Picture& picture, float texelsPerPi
     if (overfull) {
         return picture.placements[level];
     }
+    if (const Picture::Placement* other = StandInFor(picture, level, texelsPerPixel)) {
+        // The pieces of a ground come one after another, each with its own stand-in.
+        if (foreseen.empty() || foreseen.back().picture != &picture || !foreseen.back().shown) {
+            foreseen.push_back({&picture, level, true});
+        }
+        return *other;
+    }
     if (deferring && !picture.bitmap) {
         wanted.push_back({&picture, level});
     } else {
         Load(picture, level);
     }
     return picture.placements[level];
+}
+
+// Only a smaller copy: reading a picture brings all its smaller copies, so a larger one is seldom there
+// without the size below it.
+const Picture::Placement* Atlas::StandInFor(const Picture& picture, size_t level, float texelsPerPixel) {
+    if (!standingIn || picture.bitmap || level + 1 >= picture.placements.size()) {
+        return nullptr;
+    }
+    const float smallerDensity = texelsPerPixel / static_cast<float>(size_t{2} << level);
+    const Picture::Placement& smaller = picture.placements[level + 1];
+    return smallerDensity >= sparsestStandIn && IsThere(smaller) ? &smaller : nullptr;
 }
 
 void Atlas::Foresee(const Picture& picture, float texelsPerPixel) {
@@ -134,11 +155,14 @@ void Atlas::Foresee(const Picture& picture, float texelsPerPixel) {
 
 void Atlas::ReadForeseen() {
     KeepEachPictureOnce(foreseen);
+    // What shows blurred from a smaller copy is read before what is yet to come into view.
+    std::ranges::stable_partition(foreseen, &Wanted::shown);
     auto next = std::make_unique<Reading>();
     for (const Wanted& each : foreseen) {
         // Those beyond the window are foreseen again in a later frame.
         if (!IsThere(each.picture->placements[each.level]) && next->sources.size() < foreseenWindow) {
             next->sources.push_back(SourceOf(*each.picture, each.level));
+            next->sources.back().shown = each.shown;
         }
     }
     foreseen.clear();
@@ -166,6 +190,9 @@ void Atlas::AddForeseen() {
         const auto* picture = static_cast<const Picture*>(done->sources[index].picture.GetObject());
         if (picture && done->read[index]) {
             Store(*picture, *done->read[index]);
+        } else if (picture && done->sources[index].shown) {
+            // Another copy stood in for it, so it would never be wanted in view and logged there.
+            Load(*picture, done->sources[index].wantedLevel);
         }
     }
     added = std::move(done->read);
@@ -211,6 +238,7 @@ void Atlas::KeepEachPictureOnce(std::vector<Wanted>& pictures) {
             pictures[count++] = each;
         } else {
             pictures[found->second].level = std::min(pictures[found->second].level, each.level);
+            pictures[found->second].shown = pictures[found->second].shown || each.shown;
         }
     }
     pictures.resize(count);

@@ -27,6 +27,10 @@ public:
     /// be read from its file is only noted, and shows nothing.
     const Picture::Placement& Place(const Picture& picture, float texelsPerPixel);
     void DeferReading(bool defer) { deferring = defer; }
+    /// While a frame for the window is recorded, a picture wanted at a size that is not yet read shows from
+    /// its next smaller copy, if that is there, and the wanted size is read on other threads for the
+    /// next frame. A pinch's first frame would otherwise wait for the larger copies of all that shows.
+    void StandIn(bool allowed) { standingIn = allowed; }
     /// The pictures noted while reading was deferred, which ReadDeferred is still to read.
     size_t DeferredCount() const { return wanted.size(); }
     /// Reads the noted pictures side by side, on this thread and others, and adds them. False when none was
@@ -61,6 +65,8 @@ private:
     struct Wanted {
         const Picture* picture = nullptr;
         size_t level = 0;
+        /// Whether another copy stands in for it on the screen.
+        bool shown = false;
     };
     /// What making a picture's copies needs, taken from it so that another thread may work on them while the
     /// picture itself changes or goes.
@@ -73,6 +79,7 @@ private:
         /// The level that its file holds.
         size_t firstLevel = 0;
         bool fromFile = true;
+        bool shown = false;
         std::array<bool, std::tuple_size_v<decltype(Picture::placements)>> placed{};
     };
     struct Reading;
@@ -82,6 +89,8 @@ private:
     size_t LevelFor(const Picture& picture, float texelsPerPixel) const;
     /// Whether the placement still shows the picture, and if so notes that this frame draws from its page.
     bool IsThere(const Picture::Placement& placement);
+    /// The next smaller copy, if it is there and close enough to the density to pass for a frame or two.
+    const Picture::Placement* StandInFor(const Picture& picture, size_t level, float texelsPerPixel);
     static void KeepEachPictureOnce(std::vector<Wanted>& pictures);
     Source SourceOf(const Picture& picture, size_t wantedLevel);
     void Load(const Picture& picture, size_t wantedLevel);
@@ -113,6 +122,7 @@ private:
     static constexpr uint64_t framesBetweenFreshStarts = 60;
     bool overfull = false;
     bool deferring = false;
+    bool standingIn = false;
     std::vector<Wanted> wanted;
     std::vector<Wanted> foreseen;
     double uploadSeconds = 0;

@@ -22,6 +22,9 @@ struct View {
     /// The width of the world that the screen showed in the frame before. While it shrinks, the larger
     /// copies of pictures that the next frames will need are foreseen.
     float earlierWidth = 0;
+    /// A frame for the window rather than a capture, which may show a picture from a copy of another size
+    /// for a frame while the size that it wants is read.
+    bool live = false;
 };
 
 /// Turns the sorted drawables into one view's batch, with their light, masks and materials.
