@@ -1,8 +1,6 @@
 #include "game/devtools/cheats/RaveruvuvurazCheats.hpp"
 
 #include "engine/Describe.hpp"
-#include "engine/device/Preferences.hpp"
-#include "engine/scene/Runtime.hpp"
 #include "engine/ui/dialogs/Dialogs.hpp"
 #include "game/devtools/cheats/CheatsManager.hpp"
 #include "game/devtools/codes/PasswordController.hpp"
@@ -29,23 +27,14 @@ bool CheckKey(std::string_view cheat, const std::string& key) {
     return isSound;
 }
 
-/// Opting out closes the game, since services that have started cannot be stopped. The choice takes effect at
-/// the next start, so the game calls it saved and closes only once it is on the disk; on a full disk it stays
-/// open, and says so.
 void AskAboutTracking(const std::string& title, const std::string& message, void (*storeOptOut)(bool)) {
     const auto onAnswer = Callback<int>::Unowned([storeOptOut](int button) {
         const bool optsOut = button == 0;
         storeOptOut(optsOut);
-        if (!optsOut) {
-            return;
+        if (optsOut) {
+            CCPA::CloseOnceSaved({Localization::Get("Closing_App"), Localization::Get("Closing_App_Unsaved"),
+                                  Localization::Get("GenericOk")});
         }
-        if (!engine::Preferences::Flush()) {
-            engine::Dialogs::Show("", Localization::Get("Closing_App_Unsaved"),
-                                  {Localization::Get("GenericOk")});
-            return;
-        }
-        engine::Dialogs::Show("", Localization::Get("Closing_App"), {Localization::Get("GenericOk")},
-                              Callback<int>::Unowned([](int) { engine::Runtime::RequestQuit(); }));
     });
     engine::Dialogs::Show(title, message,
                           {Localization::Get("GDPR_OptOut"), Localization::Get("GDPR_Return")}, onAnswer);

@@ -1,6 +1,8 @@
 #include "game/marketing/consent/CCPA.hpp"
 
 #include "engine/device/Preferences.hpp"
+#include "engine/scene/Runtime.hpp"
+#include "engine/ui/dialogs/Dialogs.hpp"
 #include "services/analytics/AnalyticsLog.hpp"
 
 namespace trovelle::CCPA {
@@ -45,6 +47,16 @@ void CCPAOptOut(bool optedOut) {
 
 void SetEngineAnalytics() {
     services::AnalyticsLog::SetEngineAnalyticsEnabled(!isGDPRorCCPAOut());
+}
+
+void CloseOnceSaved(const ClosingTexts& texts) {
+    if (!Preferences::Flush()) {
+        engine::Dialogs::Show("", texts.unsaved, {texts.ok});
+        return;
+    }
+    engine::Dialogs::Show("", texts.closing, {texts.ok},
+                          engine::Callback<int>::Unowned([](int) { engine::Runtime::RequestQuit(); }),
+                          engine::Dialogs::Answer::Required);
 }
 
 } // namespace trovelle::CCPA

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 /// What the player has said about age and the use of their data. It is read from the preferences every time.
@@ -19,5 +20,17 @@ void GDPROptOut(bool optedOut);
 void CCPAOptOut(bool optedOut);
 /// Brings the engine's own analytics in line with the opt-outs.
 void SetEngineAnalytics();
+
+/// What the game says as it applies an opt-out: the choice is on the disk and the game closes, or the disk
+/// refused it; and the button that answers either.
+struct ClosingTexts {
+    std::string closing;
+    std::string unsaved;
+    std::string ok;
+};
+/// Services that have started cannot be stopped, so an opt-out takes hold at the next start. The game says so
+/// and closes only once the choice is on the disk: a choice that the disk refused would be lost with the
+/// quit, so on a full disk the game stays open and says that the choice is not saved yet.
+void CloseOnceSaved(const ClosingTexts& texts);
 
 } // namespace trovelle::CCPA

@@ -2,7 +2,6 @@
 
 #include "engine/Describe.hpp"
 #include "engine/device/Preferences.hpp"
-#include "engine/scene/Runtime.hpp"
 #include "engine/ui/dialogs/Dialogs.hpp"
 #include "game/marketing/consent/CCPA.hpp"
 #include "game/marketing/consent/ConsentForm.hpp"
@@ -41,21 +40,10 @@ void ShowCCPAOrUMP::OpenDoNotSellMyDataSettings() {
 
 void ShowCCPAOrUMP::SetCCPATracking(bool tracking) {
     CCPA::CCPAOptOut(!tracking);
-    if (tracking) {
-        return;
+    if (!tracking) {
+        CCPA::CloseOnceSaved({Localization::Get("Privacy_Ccpa_Reset"),
+                              Localization::Get("Privacy_Ccpa_Unsaved"), Localization::Get("Privacy_Ok")});
     }
-    // A choice that the disk refused would be lost with the quit, however the game promised to apply it.
-    if (!engine::Preferences::Flush()) {
-        engine::Dialogs::Show("", Localization::Get("Privacy_Ccpa_Unsaved"),
-                              {Localization::Get("Privacy_Ok")});
-        return;
-    }
-    engine::Dialogs::Show("", Localization::Get("Privacy_Ccpa_Reset"), {Localization::Get("Privacy_Ok")},
-                          {this, [this](int) { QuitApp(); }}, engine::Dialogs::Answer::Required);
-}
-
-void ShowCCPAOrUMP::QuitApp() {
-    engine::Runtime::RequestQuit();
 }
 
 } // namespace trovelle

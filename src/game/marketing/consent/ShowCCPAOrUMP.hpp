@@ -12,7 +12,6 @@ public:
     void OpenDoNotSellMyDataSettings();
     /// An opt-out only takes hold at the next launch, so the game then quits, once the choice is on the disk.
     void SetCCPATracking(bool tracking);
-    void QuitApp();
 
 private:
     void OnEnable() override;
