@@ -60,9 +60,10 @@ class Intruders(ServerTest):
         return letter.read_text().split()[-1]
 
     def register(self, device, proof):
-        """The key that the letter brings."""
-        self.assertEqual(self.cheats("/devices", registration(device), proof)["success"], 1)
-        return self.mailed_key(device)
+        """The key that the letter brings, and the proof that the install shows from then on."""
+        answer = self.cheats("/devices", registration(device), proof)
+        self.assertEqual(answer["success"], 1)
+        return self.mailed_key(device), answer["proof"]
 
     def become_tester(self, install, start):
         """By touch, with the codes that the game offers; the device's id."""
@@ -78,9 +79,9 @@ class Intruders(ServerTest):
         return self.cheats("/verifyDevice", {"deviceUniqueIdentifier": device, "bundleName": "x", "key": key}, proof)
 
     def verified_tester(self, device):
-        """A verified tester's device, and its install's proof."""
-        proof = proof_of(device + " key")
-        self.assertEqual(self.verify(device, self.register(device, proof), proof)["success"], 1)
+        """A verified tester's device, and the proof that its install shows."""
+        key, proof = self.register(device, proof_of(device + " key"))
+        self.assertEqual(self.verify(device, key, proof)["success"], 1)
         return device, proof
 
     def news(self, device, key):
@@ -102,20 +103,73 @@ class Intruders(ServerTest):
         self.become_tester("tester", LOADED)
         self.assertEqual(self.stored("SELECT verified FROM testers"), [(1,)])
 
+    def test_a_testers_proof_lapses_and_one_seen_on_the_way_lets_nobody_in_for_good(self):
+        device = self.become_tester("tester", HOME)
+
+        def kept():
+            return json.loads((self.folder / "tester/private/tester-proof.json").read_text())["proof"]
+
+        def upload(proof):
+            fields = {"json": "[]", "name": "n", "description": "d", "deviceUniqueIdentifier": device, "version": "1",
+                      "bundleName": "x", "creationTime": "2026-03-02 10:00:00"}
+            return self.cheats("/snapshots", fields, proof)
+
+        def lapse(after_seconds=0):
+            with contextlib.closing(sqlite3.connect(self.folder / "server/server.db")) as database, database:
+                database.execute("UPDATE tester_proofs SET expires = ?", (int(time.time()) + after_seconds,))
+
+        # The install's own proof went with its registration alone; the tools take the one that the answer gave.
+        own = proof_of(json.loads((self.folder / "tester/private/device.json").read_text())["key"])
+        proof = kept()
+        self.assertEqual(upload(own)["success"], 0)
+        self.assertEqual(upload(proof)["success"], 1)
+        # Its life is renewed by its use.
+        lapse(after_seconds=60)
+        self.assertEqual(upload(proof)["success"], 1)
+        [(expires,)] = self.stored("SELECT max(expires) FROM tester_proofs")
+        self.assertGreater(expires - time.time(), 29 * 24 * 3600)
+
+        # Whoever saw the install's own proof on the way registers the device again, for an address of theirs: the
+        # key goes to the tester, and the proof that they are given opens no snapshot.
+        mallory = self.cheats("/devices", registration(device, "mallory@example.com"), own)
+        self.assertEqual(mallory["success"], 1)
+        self.assertNotIn("mallory", mallory["message"] + "".join(self.letters().values()))
+        self.assertEqual(upload(mallory["proof"])["message"],
+                         "Only a verified tester's install shares snapshots and macros")
+        self.assertEqual(upload(proof)["success"], 1)
+        # The proof that the tester registers again with counts no more; the fresh one opens the snapshots once
+        # the mailed key verifies it, and then no other proof of the device does.
+        fresh = self.cheats("/devices", registration(device), proof)["proof"]
+        self.assertEqual(upload(proof)["success"], 0)
+        self.assertEqual(self.verify(device, self.mailed_key(device), fresh)["message"], "Verified")
+        self.assertEqual(upload(fresh)["success"], 1)
+        self.assertEqual(upload(mallory["proof"])["message"], "This install's proof has lapsed; register again")
+        lapse()
+        self.assertEqual(upload(fresh), {"success": 0, "message": "This install's proof has lapsed; register again",
+                                         "lapsed": True})
+        # The game's own, lapsed too, leads it to register again with its own proof, and its tools work once the
+        # new key is given.
+        self.become_tester("tester", LOADED)
+        self.assertNotIn(kept(), [proof, fresh])
+        self.assertEqual(upload(kept())["success"], 1)
+        self.assertEqual(self.stored("SELECT count(*) FROM tester_proofs WHERE verified = 1 AND expires > unixepoch()"),
+                         [(1,)])
+
     def test_a_mailed_key_works_once_briefly_and_for_a_few_tries(self):
-        proof = proof_of("mine")
-        key = self.register("d", proof)
+        mine = proof_of("mine")
+        key, proof = self.register("d", mine)
         wrong = [f"{(int(key) + step) % 1_000_000:06}" for step in range(1, 1001)]
         self.assertEqual({self.verify("d", each, proof)["success"] for each in wrong}, {0})
         self.assertEqual(self.verify("d", key, proof)["message"], "There is no key to check; register again for a new one")
 
-        key = self.register("d", proof)
+        key, proof = self.register("d", proof)
         self.assertEqual(self.verify("d", key, proof_of("other"))["message"], REFUSED)
+        self.assertEqual(self.verify("d", key, mine)["message"], REFUSED)
         for wrong_key in wrong[:3]:
             self.assertEqual(self.verify("d", wrong_key, proof)["message"], "Wrong key")
         self.assertEqual([self.verify("d", key, proof)["success"] for _ in range(2)], [1, 0])
 
-        key = self.register("e", proof)
+        key, proof = self.register("e", mine)
         [(expires,)] = self.stored("SELECT keyExpires FROM testers WHERE id = 'e'")
         self.assertLess(expires - time.time(), 16 * 60)
         with contextlib.closing(sqlite3.connect(self.folder / "server/server.db")) as database, database:
@@ -125,16 +179,14 @@ class Intruders(ServerTest):
 
     def test_wrong_keys_of_all_devices_together_make_new_keys_long(self):
         tester = self.verified_tester("tester")
-        wren = proof_of("wren")
-        early = self.register("wren", wren)
+        early, wren = self.register("wren", proof_of("wren"))
 
         def guess(kind):
             # Anyone registers ids of their own again and again, each from an install made up for it, five tries
             # each time: the million short keys would fall to 200,000 registrations, which loopback takes within
             # the hour.
             for number in range(20):
-                guesser = proof_of(f"guesser{kind}{number}")
-                key = self.register(f"{kind}{number}", guesser)
+                key, guesser = self.register(f"{kind}{number}", proof_of(f"guesser{kind}{number}"))
                 tries = {self.verify(f"{kind}{number}", f"{(int(key) + step) % 10 ** len(key):0{len(key)}}",
                                      guesser)["message"] for step in range(1, 6)}
                 self.assertEqual(tries, {"Wrong key"})
@@ -143,7 +195,7 @@ class Intruders(ServerTest):
         self.assertEqual(guess("short"), 6)
         self.assertEqual(self.verify("wren", early, wren)["message"],
                          "Too many wrong keys were given; register again for a longer key")
-        key = self.register("wren", wren)
+        key, wren = self.register("wren", wren)
         # Long keys are still checked, so that the guessing stops nobody who has the letter.
         self.assertEqual(guess("long"), 12)
         self.assertEqual(self.verify("wren", key, wren)["message"], "Verified")
@@ -153,12 +205,11 @@ class Intruders(ServerTest):
                          [("tester",), ("wren",)])
         with contextlib.closing(sqlite3.connect(self.folder / "server/server.db")) as database, database:
             database.execute("UPDATE tester_wrong_keys SET at = at - 3600")
-        self.assertEqual(len(self.register("robin", proof_of("robin"))), 6)
+        self.assertEqual(len(self.register("robin", proof_of("robin"))[0]), 6)
 
     def test_snapshots_and_macros_go_only_among_verified_testers(self):
         wren, robin = self.verified_tester("wren"), self.verified_tester("robin")
-        unverified = ("stranger", proof_of("stranger"))
-        self.register(*unverified)
+        unverified = ("stranger", self.register("stranger", proof_of("stranger"))[1])
 
         def upload(kind, text, sender, device=None):
             fields = {"json" if kind == "snapshots" else "macro": text, "name": "n", "description": "d",

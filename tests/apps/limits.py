@@ -131,8 +131,7 @@ class Limits(ServerTest):
 
     def test_one_install_and_the_whole_server_store_only_so_much(self):
         # A tester's own device, then ids made up by the thousand: only a few stay its install's.
-        tester = proof_of("tester")
-        answers = [self.cheats("/devices", registration(f"device{number}"), tester) for number in range(10)]
+        answers = [self.cheats("/devices", registration(f"device{number}"), proof_of("tester")) for number in range(10)]
         self.assertEqual([status for status, _ in answers], [200] * 10)
         self.assertEqual([answer["success"] for _, answer in answers], [1] * 4 + [0] * 6)
         self.assertEqual(len(self.letters()), 4)
@@ -142,7 +141,7 @@ class Limits(ServerTest):
         self.assertEqual(self.stored("SELECT count(*) FROM deviceClaims"), [(4,)])
 
         # What a tester's device stores.
-        device = "device0"
+        device, tester = "device0", answers[0][1]["proof"]
         letter = self.folder / f"server/outbox/tester-{hashlib.sha256(device.encode()).hexdigest()[:12]}.txt"
         verifying = {"deviceUniqueIdentifier": device, "bundleName": "x", "key": letter.read_text().split()[-1]}
         self.assertEqual(self.cheats("/verifyDevice", verifying, tester)[1]["success"], 1)
@@ -184,8 +183,9 @@ class Limits(ServerTest):
         self.assertEqual(request(self.host + "/auth/send-reset", {"email": "wren@example.com"}), (200, '{"sent":true}'))
         [mail] = (self.folder / "server/outbox").glob("*.eml")
         self.assertIn("/auth/reset?code=", mail.read_text())
-        robin = proof_of("robin")
-        self.assertEqual(self.cheats("/devices", registration("robin"), robin)[1]["success"], 1)
+        _, registered = self.cheats("/devices", registration("robin"), proof_of("robin"))
+        self.assertEqual(registered["success"], 1)
+        robin = registered["proof"]
         letter = self.folder / f"server/outbox/tester-{hashlib.sha256(b'robin').hexdigest()[:12]}.txt"
         verifying = {"deviceUniqueIdentifier": "robin", "bundleName": "x", "key": letter.read_text().split()[-1]}
         self.assertEqual(self.cheats("/verifyDevice", verifying, robin)[1]["message"], "Verified")

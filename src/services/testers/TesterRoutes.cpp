@@ -6,6 +6,7 @@
 #include "services/devices/DeviceRoutes.hpp"
 #include "services/server/Outbox.hpp"
 #include "services/server/Tokens.hpp"
+#include "services/testers/TesterProofs.hpp"
 
 namespace services {
 namespace {
@@ -77,13 +78,38 @@ bool HasHadTooManyWrongKeys(ServerRequest& request) {
     return count["wrong"].AsInt() >= wrongKeysAnHour;
 }
 
-/// Whether the request comes from the install that registered the device. Only a registration registers it.
-bool IsFromItsInstall(ServerRequest& request, const std::string& deviceId, bool registering = false) {
-    const auto check = registering ? ClaimDevice : IsDeviceOf;
-    return !request.bearerToken.empty() && check(request.database, deviceId, request.bearerToken);
+/// What the request's bearer shows of the device.
+struct Sender {
+    /// The request comes from the install that registered the device.
+    bool isItsInstall = false;
+    /// With a proof that a mailed key verified.
+    bool verified = false;
+    /// With a proof that the server gave for the device, which has lapsed or made way: the install registers
+    /// again.
+    bool lapsed = false;
+};
+
+/// A proof that the server gave, live and for that device, is renewed by its use. Only a registration takes
+/// the install's own proof (`InstallProof`), and only it registers the device, so that the install's own
+/// proof travels once a registration, and one that was captured opens no snapshot.
+Sender SenderOf(ServerRequest& request, const std::string& deviceId, bool registering = false) {
+    const TesterProofs::Standing standing = TesterProofs::Use(request, request.bearerToken);
+    if (standing.issued) {
+        const bool isItsInstall = standing.live && standing.device == deviceId;
+        return {.isItsInstall = isItsInstall,
+                .verified = isItsInstall && standing.verified,
+                .lapsed = !isItsInstall};
+    }
+    return {.isItsInstall = registering && !request.bearerToken.empty() &&
+                            ClaimDevice(request.database, deviceId, request.bearerToken)};
 }
 
-Json Refused() {
+Json Refused(const Sender& sender) {
+    if (sender.lapsed) {
+        Json answer = Answer(false, "This install's proof has lapsed; register again");
+        answer.Set("lapsed", true);
+        return answer;
+    }
     return Answer(false, "This device is not registered by this install");
 }
 
@@ -103,42 +129,56 @@ const Route registerDevice(
         }
         const Outbox outbox(request.dataFolder);
         outbox.CheckRoom();
-        if (!IsFromItsInstall(request, id, true)) {
+        const Sender sender = SenderOf(request, id, true);
+        if (!sender.isItsInstall) {
             // An install learns that the id is another's, so that it takes a fresh one of its own.
-            Json answer = Refused();
-            answer.Set("taken", !request.bearerToken.empty());
+            Json answer = Refused(sender);
+            answer.Set("taken", !sender.lapsed && !request.bearerToken.empty());
             return answer;
         }
         const std::string key = NewKey(HasHadTooManyWrongKeys(request) ? longKeyDigits : shortKeyDigits);
-        // A verified tester stays verified: registering again only mails a new key.
+        // A verified tester stays verified: registering again only mails a new key, to the address that was
+        // verified, so that whoever registers with a proof of the install's captured on the way has the key
+        // mailed to the tester.
         request.database.Run(
             "INSERT INTO testers VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 0) ON CONFLICT (id) DO UPDATE SET email "
             "= "
-            "excluded.email, description = excluded.description, OS = excluded.OS, resH = excluded.resH, "
-            "resW = "
-            "excluded.resW, keyDigest = excluded.keyDigest, keyExpires = excluded.keyExpires, triesLeft = "
-            "excluded.triesLeft",
+            "CASE WHEN verified = 1 THEN email ELSE excluded.email END, description = "
+            "excluded.description, OS = excluded.OS, resH = excluded.resH, resW = excluded.resW, keyDigest = "
+            "excluded.keyDigest, keyExpires = excluded.keyExpires, triesLeft = excluded.triesLeft",
             {id, email, request.Field("deviceDescription"), request.Field("OS"), request.Field("resH"),
              request.Field("resW"), DigestOf(id, key), request.unixSeconds + keyLifeSeconds, keyTries});
+        const std::string mailedTo =
+            request.database.First("SELECT email FROM testers WHERE id = ?", {id})["email"].AsText();
         // A registration whose letter has made way for newer ones is forgotten with it, so that made-up
         // devices registered by the thousand fill no records either.
         request.database.Run(
             "DELETE FROM testers WHERE verified = 0 AND id NOT IN (SELECT id FROM testers WHERE "
             "verified = 0 ORDER BY keyExpires DESC, rowid DESC LIMIT ?)",
             {static_cast<int64_t>(Outbox::mostLetters)});
+        TesterProofs::ForgetUnregistered(request);
+        // The proof that the request carried, which whoever saw it knows, makes way for a fresh one, which
+        // travels only in the answer and opens the snapshots once the mailed key has verified it.
+        TesterProofs::Revoke(request, request.bearerToken);
+        const std::string fresh = TesterProofs::Issue(request, id);
         // This server sends no mail, so the letter waits in a folder.
         const std::string letter = "tester-" + Tokens::Digest(id).substr(0, 12) + ".txt";
-        if (!outbox.Post(letter, engine::Format("To: {0}\n\nYour key: {1}\n", email, key))) {
+        if (!outbox.Post(letter, engine::Format("To: {0}\n\nYour key: {1}\n", mailedTo, key))) {
             throw Refusal(500, "The key cannot be sent");
         }
-        return Answer(true, "Registered; the key is on its way to " + email);
+        Json answer =
+            Answer(true, mailedTo == email
+                             ? "Registered; the key is on its way to " + email
+                             : std::string("Registered; the key is on its way to the tester's address"));
+        answer.Set("proof", fresh);
+        return answer;
     });
 
 /// A key works once, for a few minutes and a few tries; then the tester registers again for a new one.
 const Route verifyDevice("POST", "/api/v2/cheats/game/verifyDevice", [](ServerRequest& request) {
     const std::string& id = request.Field("deviceUniqueIdentifier");
-    if (!IsFromItsInstall(request, id)) {
-        return Refused();
+    if (const Sender sender = SenderOf(request, id); !sender.isItsInstall) {
+        return Refused(sender);
     }
     const Json tester = request.database.First(
         "SELECT keyDigest FROM testers WHERE id = ? AND keyExpires > ? AND triesLeft > 0",
@@ -158,20 +198,29 @@ const Route verifyDevice("POST", "/api/v2/cheats/game/verifyDevice", [](ServerRe
         return Answer(false, "Wrong key");
     }
     request.database.Run("UPDATE testers SET verified = 1, keyDigest = NULL WHERE id = ?", {id});
+    TesterProofs::Verify(request, request.bearerToken, id);
     return Answer(true, "Verified");
 });
 
-/// The device of a verified tester whose install makes the request, or none.
-std::optional<std::string> VerifiedTester(ServerRequest& request, const std::string& idField) {
-    const std::string& id = request.Field(idField);
-    const bool verified =
-        IsFromItsInstall(request, id) &&
-        !request.database.First("SELECT 1 FROM testers WHERE id = ? AND verified = 1", {id}).IsNull();
-    return verified ? std::optional(id) : std::nullopt;
-}
+/// The device of a verified tester whose install makes the request, or none and the answer to give.
+struct Tester {
+    std::optional<std::string> device;
+    Json refusal;
+};
 
-Json Unverified() {
-    return Answer(false, "Only a verified tester's install shares snapshots and macros");
+Tester VerifiedTester(ServerRequest& request, const std::string& idField) {
+    const std::string& id = request.Field(idField);
+    const Sender sender = SenderOf(request, id);
+    if (sender.lapsed) {
+        return {std::nullopt, Refused(sender)};
+    }
+    const bool verified =
+        sender.verified &&
+        !request.database.First("SELECT 1 FROM testers WHERE id = ? AND verified = 1", {id}).IsNull();
+    if (!verified) {
+        return {std::nullopt, Answer(false, "Only a verified tester's install shares snapshots and macros")};
+    }
+    return {id, Json()};
 }
 
 /// Drawn at random, so that nobody finds the others' by counting.
@@ -187,17 +236,18 @@ int64_t NewId(Database& database) {
 
 /// The author is the install that sends it, whatever the form says.
 Json Store(ServerRequest& request, const char* kind, const std::string& textField) {
-    const std::optional<std::string> author = VerifiedTester(request, "deviceUniqueIdentifier");
-    if (!author) {
-        return Unverified();
+    const Tester tester = VerifiedTester(request, "deviceUniqueIdentifier");
+    if (!tester.device) {
+        return tester.refusal;
     }
+    const std::string& author = *tester.device;
     if (!AreLabels(request, {"name", "description", "version", "creationTime"})) {
         return Answer(false, "A name, a description or a version is too long");
     }
     const Json stored = request.database.First(
         "SELECT count(*) AS count, coalesce(sum(length(CAST(text AS BLOB))), 0) AS bytes FROM tester_uploads "
         "WHERE device = ?",
-        {*author});
+        {author});
     const auto bytes = static_cast<int64_t>(request.Field(textField).size());
     if (stored["count"].AsInt64() >= uploadsADevice ||
         stored["bytes"].AsInt64() + bytes > uploadBytesADevice) {
@@ -205,7 +255,7 @@ Json Store(ServerRequest& request, const char* kind, const std::string& textFiel
     }
     const int64_t id = NewId(request.database);
     request.database.Run("INSERT INTO tester_uploads VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
-                         {id, kind, request.Field("name"), request.Field("description"), *author,
+                         {id, kind, request.Field("name"), request.Field("description"), author,
                           request.Field("version"), request.Field("creationTime"), request.Field(textField)});
     Json answer = Answer(true, "Stored");
     answer.Set("insertId", id);
@@ -261,11 +311,11 @@ const Route uploadSnapshot("POST", "/api/v2/cheats/game/snapshots", Route::Body:
                            [](ServerRequest& request) { return Store(request, "snapshot", "json"); });
 
 const Route downloadSnapshot("GET", "/api/v2/cheats/game/snapshots/*", [](ServerRequest& request) {
-    const std::optional<std::string> reader = VerifiedTester(request, "dui");
-    if (!reader) {
-        return Unverified();
+    const Tester reader = VerifiedTester(request, "dui");
+    if (!reader.device) {
+        return reader.refusal;
     }
-    const std::optional<Json> snapshot = Fetch(request, *reader, "snapshot", "idSnapshot", "json");
+    const std::optional<Json> snapshot = Fetch(request, *reader.device, "snapshot", "idSnapshot", "json");
     if (!snapshot) {
         return TooMany();
     }
@@ -277,11 +327,11 @@ const Route uploadMacro("POST", "/api/v2/cheats/game/macros", Route::Body::Large
                         [](ServerRequest& request) { return Store(request, "macro", "macro"); });
 
 const Route downloadMacro("GET", "/api/v2/cheats/game/macros/*", [](ServerRequest& request) {
-    const std::optional<std::string> reader = VerifiedTester(request, "deviceUniqueIdentifier");
-    if (!reader) {
-        return Unverified();
+    const Tester reader = VerifiedTester(request, "deviceUniqueIdentifier");
+    if (!reader.device) {
+        return reader.refusal;
     }
-    const std::optional<Json> macro = Fetch(request, *reader, "macro", "idMacro", "macro");
+    const std::optional<Json> macro = Fetch(request, *reader.device, "macro", "idMacro", "macro");
     if (!macro) {
         return TooMany();
     }

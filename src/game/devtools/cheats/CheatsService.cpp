@@ -13,6 +13,7 @@
 #include "game/marketing/consent/CCPA.hpp"
 #include "services/Hosts.hpp"
 #include "services/devices/DeviceService.hpp"
+#include "services/testers/KeptTesterProof.hpp"
 
 #include <memory>
 
@@ -36,8 +37,9 @@ void Unreadable(const std::string& reason, const std::string& body, const Callba
     onUnusable();
 }
 
-// Read off the frame: whoever answers in place of the server may send megabytes.
-Task<> ReadAnswer(std::string body, CheatsService::Reader read, Callback<> onUnusable) {
+// Read off the frame: whoever answers in place of the server may send megabytes. The answers to requests
+// that carry a proof may give a fresh one, or say that the one sent has lapsed.
+Task<> ReadAnswer(std::string body, CheatsService::Reader read, Callback<> onUnusable, bool carriesProof) {
     auto text = std::make_shared<std::string>(std::move(body));
     auto answer = std::make_shared<Json>();
     auto failure = std::make_shared<std::string>();
@@ -52,6 +54,9 @@ Task<> ReadAnswer(std::string body, CheatsService::Reader read, Callback<> onUnu
         *failure = "it is not an object";
     }
     try {
+        if (failure->empty() && carriesProof) {
+            services::KeptTesterProof::TakeFrom(*answer);
+        }
         if (failure->empty()) {
             read(*answer);
         }
@@ -63,23 +68,26 @@ Task<> ReadAnswer(std::string body, CheatsService::Reader read, Callback<> onUnu
     }
 }
 
-HttpRequestCore::Done Reading(CheatsService::Reader read, Callback<> onUnusable) {
-    return HttpRequestCore::Done::Unowned([read, onUnusable](engine::HttpResponse& response) {
+HttpRequestCore::Done Reading(CheatsService::Reader read, Callback<> onUnusable, bool carriesProof = true) {
+    return HttpRequestCore::Done::Unowned([read, onUnusable, carriesProof](engine::HttpResponse& response) {
         if (response.result == engine::HttpResult::ConnectionError) {
             Log::Error("Error: {}", response.error);
             CheatsManager::Complain("The server cannot be reached");
             return onUnusable();
         }
         if (const auto http = HttpRequestCore::Instance()) {
-            http->Spawn(ReadAnswer(std::move(response.body), read, onUnusable));
+            http->Spawn(ReadAnswer(std::move(response.body), read, onUnusable, carriesProof));
         }
     });
 }
 
 /// The service takes a device's registration, and its testers' uploads, only from the install that registered
-/// it: the device's id is no secret.
-engine::HttpFields Sender() {
-    return {{"Authorization", "Bearer " + services::DeviceService::InstallProof()}};
+/// it: the device's id is no secret. Without a proof the request goes without one, and is refused.
+engine::HttpFields Sender(const std::string& proof) {
+    if (proof.empty()) {
+        return {};
+    }
+    return {{"Authorization", "Bearer " + proof}};
 }
 
 /// The backend services are withheld from a child, and these requests name the device and its install.
@@ -113,8 +121,17 @@ void AskAboutMissingToken(const std::string& userName) {
                           {"Continue", "Cancel"}, onAnswer);
 }
 
-void OnSusbcribedSuccess(const Json& answer, const std::string& userName, bool skipTokenCheck) {
+void OnSusbcribedSuccess(const Json& answer, const std::string& userName, bool skipTokenCheck,
+                         bool carriedAProof) {
     const std::string message = TextOf(answer["message"]);
+    // A kept proof that the service no longer knows, lapsed or made way, is forgotten, and the registration
+    // goes again with the install's own: only that one's refusal says that the id is another install's.
+    const bool refused =
+        SuccessOf(answer) == 0 && (answer["lapsed"] == Json(true) || answer["taken"] == Json(true));
+    if (refused && carriedAProof) {
+        services::KeptTesterProof::Forget();
+        return CheatsManager::RegisterTester(userName, skipTokenCheck);
+    }
     if (SuccessOf(answer) == 0 && answer["taken"] == Json(true) && services::DeviceService::TakeFreshId()) {
         return CheatsManager::RegisterTester(userName, skipTokenCheck);
     }
@@ -135,7 +152,7 @@ void CheatsService::Get(const std::string& path, const engine::HttpFields& query
     }
     if (const auto http = HttpRequestCore::Instance()) {
         http->HTTPGET(CheatsManager::Domain() + path, query, Reading(std::move(read), std::move(onUnusable)),
-                      Sender());
+                      Sender(services::KeptTesterProof::ForRequests()));
     }
 }
 
@@ -146,7 +163,17 @@ void CheatsService::Post(const std::string& path, const engine::HttpFields& form
     }
     if (const auto http = HttpRequestCore::Instance()) {
         http->HTTPPOST(CheatsManager::Domain() + path, form, Reading(std::move(read), std::move(onUnusable)),
-                       Sender());
+                       Sender(services::KeptTesterProof::ForRequests()));
+    }
+}
+
+void CheatsService::Register(const engine::HttpFields& form, Reader read) {
+    if (RefusedToAChild({})) {
+        return;
+    }
+    if (const auto http = HttpRequestCore::Instance()) {
+        http->HTTPPOST(CheatsManager::Domain() + "/game/devices", form, Reading(std::move(read), {}),
+                       Sender(services::KeptTesterProof::ForRegistering()));
     }
 }
 
@@ -156,8 +183,8 @@ void CheatsService::Redeem(const std::string& path, const engine::HttpFields& qu
         return;
     }
     if (const auto http = HttpRequestCore::Instance()) {
-        http->HTTPGET(CheatsManager::Domain() + path, query, Reading(std::move(read), std::move(onUnusable)),
-                      Sender());
+        http->HTTPGET(CheatsManager::Domain() + path, query,
+                      Reading(std::move(read), std::move(onUnusable), false));
     }
 }
 
@@ -195,19 +222,19 @@ void CheatsManager::RegisterTester(const std::string& userName, bool skipTokenCh
     const std::string description = fmt::format("{} ({})", device.model, device.name);
     Log::Info("DUI: {}", device.uniqueId);
     Log::Info("Device Description: {}", description);
-    CheatsService::Post("/game/devices",
-                        {{"deviceUniqueIdentifier", device.uniqueId},
-                         {"deviceDescription", description},
-                         {"OS", "Android"},
-                         {"mailAddress", userName},
-                         {"tokenCM", token},
-                         {"bundleName", AppInfo::PackageId()},
-                         {"resH", std::to_string(engine::Screen::Height())},
-                         {"resW", std::to_string(engine::Screen::Width())},
-                         {"framerate", std::to_string(engine::Runtime::TargetFrameRate())}},
-                        [userName, skipTokenCheck](const Json& answer) {
-                            OnSusbcribedSuccess(answer, userName, skipTokenCheck);
-                        });
+    const bool carriedAProof = !services::KeptTesterProof::ForRequests().empty();
+    CheatsService::Register({{"deviceUniqueIdentifier", device.uniqueId},
+                             {"deviceDescription", description},
+                             {"OS", "Android"},
+                             {"mailAddress", userName},
+                             {"tokenCM", token},
+                             {"bundleName", AppInfo::PackageId()},
+                             {"resH", std::to_string(engine::Screen::Height())},
+                             {"resW", std::to_string(engine::Screen::Width())},
+                             {"framerate", std::to_string(engine::Runtime::TargetFrameRate())}},
+                            [userName, skipTokenCheck, carriedAProof](const Json& answer) {
+                                OnSusbcribedSuccess(answer, userName, skipTokenCheck, carriedAProof);
+                            });
 }
 
 void CheatsManager::VerifyMe(const std::string& key, Callback<> onSuccess, Callback<> onError) {

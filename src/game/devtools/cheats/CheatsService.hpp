@@ -11,11 +11,13 @@ namespace trovelle::CheatsService {
 using Reader = std::function<void(const engine::Json& answer)>;
 
 // An answer that does not come, or cannot be read, gets a message and then `onUnusable`. These carry the
-// install's proof, and with it the device's id, and reach the testers' tools: a child's are refused, with the
-// same message and call.
+// install's proof for the testers' service (`KeptTesterProof`), and with it the device's id, and reach the
+// testers' tools: a child's are refused, with the same message and call.
 void Get(const std::string& path, const engine::HttpFields& query, Reader read, Callback<> onUnusable = {});
 void Post(const std::string& path, const engine::HttpFields& form, Reader read, Callback<> onUnusable = {});
-/// A cheat by its name, which needs no registered tester.
+/// Registers the device: the one request that may show the install's own proof, when no kept one is live.
+void Register(const engine::HttpFields& form, Reader read);
+/// A cheat by its name, which needs no registered tester, and so carries no proof.
 void Redeem(const std::string& path, const engine::HttpFields& query, Reader read,
             Callback<> onUnusable = {});
 
