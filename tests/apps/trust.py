@@ -271,6 +271,54 @@ class Trust(ServerTest):
         # Adding them up one by one, each with its flight of coins, took 290 ms of one frame.
         self.assertLess(float(update), 50)
 
+    def test_news_of_countless_messages_or_settings_holds_no_frame(self):
+        messages = json.dumps({"node": None, "taken": False,
+                               "messages": [{"title": f"Hi {n}", "body": "b"} for n in range(33_000)]})
+        settings = json.dumps({"node": {"Firebase": {f"k{n}": "v" * 100 for n in range(9_999)}}, "messages": [],
+                               "taken": False})
+        self.play("adult", HOME)
+        for name, news in ("33,000 messages", messages), ("a node of 10,000 settings", settings):
+            with self.subTest(name):
+                heard, self.logs = [], ""
+                host = self.misbehaving_host(lambda path, news=news: (200, news) if path == "/devices/news" else None,
+                                             heard)
+                measured = self.play("adult", LOADED, "stats 32", host=host, live=True)
+                [update] = re.findall(r"^update ms .* worst +([\d.]+)$", measured, re.M)
+                print(f"News of {name}, worst frame: {update} ms to update", file=sys.stderr)
+                self.assertGreater(len([path for path, _ in heard if path == "/devices/news"]), 1)
+                # Each had taken a line of the log, and the news together half a second of one frame.
+                self.assertLess(float(update), 50)
+                self.assertLess(self.logs.count("\n"), 2000)
+
+    def test_the_news_hands_on_messages_a_hundred_at_a_time(self):
+        device = {"deviceId": "d", "key": "k" * 64, "token": "t", "topics": ["Market"]}
+        self.assertEqual(request(self.host + "/devices/news", device)[0], 200)
+        for n in range(150):
+            subprocess.run([SERVER, self.folder / "server", "push", "Market", json.dumps({"title": f"{n}"})],
+                           check=True)
+        taken = [[each["title"] for each in json.loads(request(self.host + "/devices/news", device)[1])["messages"]]
+                 for _ in range(3)]
+        # The game takes no more of one answer, so those beyond wait for the next.
+        self.assertEqual(taken, [[f"{n}" for n in range(100)], [f"{n}" for n in range(100, 150)], []])
+
+    def test_a_node_setting_is_kept_only_at_a_settings_length(self):
+        node = {"Firebase": {"config_test_string": "x" * (60 << 20), "config_test_int": "7"}}
+        news = json.dumps({"node": node, "messages": [], "taken": False})
+        host = self.misbehaving_host(lambda path: (200, news) if path == "/devices/news" else None)
+        self.play("adult", HOME)
+        # One that an earlier version kept at any length is let go too.
+        shown = self.play("adult", f"set pref config_test_string {'y' * 300}", LOADED, "stats 20",
+                          "expect pref config_test_int = 7",
+                          "print pref config_test_string", host=host, live=True)
+        [update] = re.findall(r"^update ms .* worst +([\d.]+)$", shown, re.M)
+        print(f"A node setting of 60 MB, worst frame: {update} ms to update", file=sys.stderr)
+        self.assertLess(float(update), 50)
+        self.assertEqual(shown.splitlines()[-1], "")
+        self.assertIn('The device\'s node would set "config_test_string" to 62914560 bytes', self.logs)
+        self.assertIn("The remote setting config_test_string of 300 bytes is let go", self.logs)
+        # Every later start would read it again.
+        self.assertLess(sum(each.stat().st_size for each in (self.folder / "adult").glob("preferences*")), 1 << 20)
+
     def test_addresses_in_replies_are_followed_only_over_https_or_loopback(self):
         outward = outward_address()
         if not outward:

@@ -1,6 +1,7 @@
 #include "services/devices/DeviceRoutes.hpp"
 
 #include "engine/base/Log.hpp"
+#include "services/devices/DeviceService.hpp"
 #include "services/devices/InstallProof.hpp"
 #include "services/server/Tokens.hpp"
 
@@ -38,13 +39,17 @@ void Register(Database& database, const std::string& mailbox, const std::string&
     }
 }
 
+// The oldest first, and only as many as the game takes of one answer: the others wait for its next.
 Json TakeMessages(Database& database, const std::string& mailbox) {
     Json messages = Json::Array();
+    int64_t last = 0;
     for (const Json& row :
-         database.Run("SELECT message FROM pushMessages WHERE mailbox = ? ORDER BY rowid", {mailbox})) {
+         database.Run("SELECT rowid, message FROM pushMessages WHERE mailbox = ? ORDER BY rowid LIMIT ?",
+                      {mailbox, static_cast<int64_t>(DeviceService::mostMessages)})) {
         messages.Append(Json::Parse(row["message"].AsText()));
+        last = row["rowid"].AsInt64();
     }
-    database.Run("DELETE FROM pushMessages WHERE mailbox = ?", {mailbox});
+    database.Run("DELETE FROM pushMessages WHERE mailbox = ? AND rowid <= ?", {mailbox, last});
     return messages;
 }
 

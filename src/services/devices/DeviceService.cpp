@@ -1,5 +1,7 @@
 #include "services/devices/DeviceService.hpp"
 
+#include <ranges>
+
 #include "engine/base/Encoding.hpp"
 #include "engine/base/Global.hpp"
 #include "engine/base/Log.hpp"
@@ -20,6 +22,13 @@ constexpr const char* service = "devices";
 constexpr std::string_view topicsKey = "PushTopics";
 constexpr const char* keyFile = "device.json";
 constexpr size_t keyBytes = 32;
+// The node is a few groups of a few settings each; thousands of them would take the frame that compares and
+// applies them, each 15 seconds.
+constexpr size_t mostSettings = 100;
+// A data message carries a cheat and its name, and maybe a few words more.
+constexpr size_t mostDataEntries = 64;
+// Of a setting's name that is too long, in the log.
+constexpr size_t quotedBytes = 64;
 
 Global<std::string> deviceKey;
 // Once a start at most, so that an answer that always says the id is taken does not change it again and
@@ -58,6 +67,83 @@ PushMessage ReadMessage(const Json& json) {
         }
     }
     return message;
+}
+
+bool IsGroupOfTexts(const Json::Member& group) {
+    return group.value.IsObject() && std::ranges::all_of(group.value.Members(), [](const Json::Member& each) {
+               return each.value.IsText();
+           });
+}
+
+size_t SettingsIn(const Json& node) {
+    size_t settings = 0;
+    for (const Json::Member& group : node.Members()) {
+        settings += group.value.Members().size();
+    }
+    return settings;
+}
+
+bool IsShort(const Json::Member& setting) {
+    if (setting.key.size() <= DeviceService::longestSetting &&
+        setting.value.AsText().size() <= DeviceService::longestSetting) {
+        return true;
+    }
+    Log::Warning("The device's node would set {} to {} bytes; a setting holds at most {}",
+                 Json(Shortened(setting.key, quotedBytes)).Dump(), setting.value.AsText().size(),
+                 DeviceService::longestSetting);
+    return false;
+}
+
+/// The node without the settings that are too long to keep; none, with a line in the log, when it is not
+/// groups of text settings, or more of them than any use needs.
+Json ReadNode(const Json& node) {
+    if (node.IsNull()) {
+        return node;
+    }
+    if (!node.IsObject() || !std::ranges::all_of(node.Members(), IsGroupOfTexts)) {
+        Log::Warning("The device's node is not groups of text settings, and is not applied");
+        return Json();
+    }
+    if (SettingsIn(node) > mostSettings) {
+        Log::Warning("The device's node of {} settings is not applied; it may hold {}", SettingsIn(node),
+                     mostSettings);
+        return Json();
+    }
+    Json read = Json::Object();
+    for (const auto& [name, settings] : node.Members()) {
+        Json& group = read.Set(name, Json::Object());
+        for (const Json::Member& setting : settings.Members()) {
+            if (IsShort(setting)) {
+                group.Set(setting.key, setting.value);
+            }
+        }
+    }
+    return read;
+}
+
+bool HasFewData(const Json& message) {
+    const Json& data = message["data"];
+    const size_t entries = data.IsObject() ? data.Members().size() : 0;
+    if (entries <= mostDataEntries) {
+        return true;
+    }
+    Log::Warning("A message of {} data entries is left out; a message holds at most {}", entries,
+                 mostDataEntries);
+    return false;
+}
+
+std::vector<PushMessage> ReadMessages(const Json& messages) {
+    const std::vector<Json>& all = messages.Items();
+    if (all.size() > DeviceService::mostMessages) {
+        Log::Warning("News of {} messages: the first {} are taken", all.size(), DeviceService::mostMessages);
+    }
+    std::vector<PushMessage> read;
+    for (const Json& message : all | std::views::take(DeviceService::mostMessages)) {
+        if (HasFewData(message)) {
+            read.push_back(ReadMessage(message));
+        }
+    }
+    return read;
 }
 
 } // namespace
@@ -113,9 +199,7 @@ Task<std::optional<DeviceService::News>> DeviceService::FetchNews() {
     if (reply.body["taken"] == Json(true) && TakeFreshId()) {
         co_return co_await FetchNews();
     }
-    News news{.node = reply.body["node"]};
-    std::ranges::transform(reply.body["messages"].Items(), std::back_inserter(news.messages), ReadMessage);
-    co_return news;
+    co_return News{.node = ReadNode(reply.body["node"]), .messages = ReadMessages(reply.body["messages"])};
 }
 
 } // namespace services

@@ -20,9 +20,17 @@ struct PushMessage {
 /// Push messages and the device's node. A desktop is not reached from outside, so it asks for its news.
 namespace DeviceService {
 
+/// The messages of one answer: each takes lines of the log, and some a cheat, so the server hands them on
+/// that many at a time, and the game takes no more.
+constexpr size_t mostMessages = 100;
+/// The bytes of a setting's name or value in the node. Its settings are a few short texts, kept among the
+/// preferences, which every start reads whole.
+constexpr size_t longestSetting = 256;
+
 /// What has come for this device since it last asked: its node and the push messages.
 struct News {
-    /// Null when it has no value.
+    /// Null when it has no value. Groups of settings, no more than some dozens, each a text of at most
+    /// `longestSetting`.
     engine::Json node;
     std::vector<PushMessage> messages;
 };

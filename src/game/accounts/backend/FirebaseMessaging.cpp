@@ -28,6 +28,18 @@ void LogUnlessEmpty(std::string_view label, const std::string& text) {
     }
 }
 
+/// A remote setting that an earlier version kept at any length is let go: every start reads the preferences
+/// whole, and one of 60 MB cost each of them a tenth of a second.
+void ForgetOverlongSettings() {
+    for (const std::string_view key : FirebaseManager::remoteSettings) {
+        const size_t bytes = Preferences::GetString(key).size();
+        if (bytes > DeviceService::longestSetting) {
+            Log::Warning("The remote setting {} of {} bytes is let go", key, bytes);
+            Preferences::DeleteKey(key);
+        }
+    }
+}
+
 } // namespace
 
 const std::string& FirebaseManager::TokenCM() {
@@ -60,6 +72,9 @@ void FirebaseManager::UnsubscribeNotification(const std::string& topic) {
 }
 
 Task<> FirebaseManager::WatchDevice() {
+    if (usesDatabase) {
+        ForgetOverlongSettings();
+    }
     Json knownNode;
     // The player may opt out at any time.
     while (IsEnabled()) {
@@ -67,8 +82,10 @@ Task<> FirebaseManager::WatchDevice() {
             if (usesDatabase && std::exchange(knownNode, news->node) != news->node) {
                 HandleValueChanged(news->node);
             }
+            // One a frame, since each may carry a cheat, which is applied on the frame.
             for (const services::PushMessage& message : news->messages) {
                 engine::Guarded("A push message", [&] { OnMessageReceived(message); });
+                co_await engine::NextFrame();
             }
         }
         co_await engine::RealSeconds(secondsBetweenNews);
