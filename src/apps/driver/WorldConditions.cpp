@@ -1,4 +1,5 @@
 #include "apps/driver/Command.hpp"
+#include "apps/driver/Target.hpp"
 #include "engine/render/Camera.hpp"
 #include "game/presentation/camera/CameraController.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
@@ -52,6 +53,18 @@ const Condition camera("camera AXIS = VALUE", [](Arguments& words) {
         return fmt::format("{:.2f}", axis == "x"   ? position.x
                                      : axis == "y" ? position.y
                                                    : main->OrthographicSize());
+    });
+});
+
+// A bubble that pops or bounces to draw the eye does so by its own scale.
+const Condition scale("scale TARGET = VALUE", [](Arguments& words) {
+    const Target target(words);
+    return Condition::ReadComparison(words, [target]() -> std::optional<std::string> {
+        const auto nodes = target.Matches();
+        if (nodes.empty()) {
+            return std::nullopt;
+        }
+        return fmt::format("{:.2f}", nodes.front()->LocalScale().x);
     });
 });
 

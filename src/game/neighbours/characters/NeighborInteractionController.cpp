@@ -4,6 +4,7 @@
 #include "engine/animation/Animator.hpp"
 #include "engine/base/Random.hpp"
 #include "engine/scene/Scenes.hpp"
+#include "engine/ui/Image.hpp"
 #include "game/dressing/DressingDatabaseManager.hpp"
 #include "game/dressing/data/DressDatabase.hpp"
 #include "game/dressing/doll/DressCharacter.hpp"
@@ -24,6 +25,7 @@
 #include "game/rooms/items/PlaceableDecorationItemPivotData.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
 #include "game/shell/town/Scenery.hpp"
+#include "game/tasks/NeighborTaskManager.hpp"
 #include "game/tutorials/opening/MirelTutorialController.hpp"
 
 namespace trovelle {
@@ -32,6 +34,8 @@ DESCRIBE(NeighborInteractionController, CharacterDragingController) {
     type.Field("neighborData", &NeighborInteractionController::neighborData).Required();
     type.Field("information", &NeighborInteractionController::information).Required();
     type.Field("informationAnim", &NeighborInteractionController::informationAnim).Required();
+    type.Field("askMark", &NeighborInteractionController::askMark).Required();
+    type.Field("favourMark", &NeighborInteractionController::favourMark).Required();
 }
 
 const std::string& NeighborInteractionController::ID() const {
@@ -48,6 +52,7 @@ void NeighborInteractionController::Awake() {
 void NeighborInteractionController::Start() {
     MirelGameManager::NeighborsManager()->AddNeighbor(ID(), this);
     DecorationManager::Instance()->SwitchEditMode.Add(this, &NeighborInteractionController::SwitchEditMode);
+    NeighborTaskManager::onUpdateTask->Add(this, &NeighborInteractionController::OnUpdateTask);
     // The day's tasks are shared out among those who have a save.
     neighborData->NeighborSave();
 }

@@ -5,9 +5,12 @@
 
 namespace engine {
 class Animator;
+class Image;
 } // namespace engine
 
 namespace trovelle {
+
+struct NeighborTrackeableTask;
 
 /// A neighbour in the world: takes up a behaviour, goes to its spot, and talks when tapped.
 class NeighborInteractionController : public CharacterDragingController {
@@ -86,6 +89,8 @@ public:
     bool HasStoryToTell() const;
     /// Zooms in on the neighbour, as a conversation does.
     void FocusCamera() const;
+    /// Draws the eye to the neighbour, as a tap on the notice of their favour does: the bubble pops up anew.
+    void Beckon();
 
     Event<> onLoveUp;
     Event<const std::string&> onInteraction;
@@ -122,12 +127,19 @@ private:
     void CoopInteraction();
     bool WantsAttention() const;
     void ShowBubble(bool show);
+    void ShowMark();
+    Ref<engine::Picture> FavourUnderWay() const;
+    void OnUpdateTask(std::shared_ptr<NeighborTrackeableTask> task);
     void onEndConversation();
 
     Ref<trovelle::NeighborData> neighborData;
     /// The bubble.
     Ref<Node> information;
     Ref<engine::Animator> informationAnim;
+    /// What the bubble shows: the "!" that asks for the player, or the picture of the favour that they have
+    /// taken on and not yet done.
+    Ref<Node> askMark;
+    Ref<engine::Image> favourMark;
 
     const ActivitiesBehaviour* currentBehaviour = nullptr;
     const TaskBehaviour* currentTask = nullptr;

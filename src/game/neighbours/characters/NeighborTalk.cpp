@@ -1,5 +1,6 @@
 #include "engine/animation/Animator.hpp"
 #include "engine/scene/Scenes.hpp"
+#include "engine/ui/Image.hpp"
 #include "game/dialogue/ZeltFlowchart.hpp"
 #include "game/dialogue/commands/EndConversation.hpp"
 #include "game/marketing/analytics/QoAnalytics.hpp"
@@ -11,6 +12,7 @@
 #include "game/presentation/hud/MainHudController.hpp"
 #include "game/rooms/DecorationManager.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
+#include "game/tasks/NeighborTaskBase.hpp"
 #include "game/tasks/NeighborTaskManager.hpp"
 #include "game/tutorials/opening/MirelTutorialController.hpp"
 
@@ -113,6 +115,13 @@ void NeighborInteractionController::FocusCamera() const {
     camera->Focus(GetNode().Position(), talkCameraSeconds);
     if (*talkView) {
         (*talkView)->closeUpMoves = camera->Moves();
+    }
+}
+
+// Where the view need not move to show the neighbour, the bubble alone answers the tap.
+void NeighborInteractionController::Beckon() {
+    if (information->ActiveInHierarchy()) {
+        informationAnim->PlayFrom("Open", 0);
     }
 }
 
@@ -221,9 +230,42 @@ void NeighborInteractionController::ShowBubble(bool show) {
         // Its move menu would keep every tap from starting the conversation.
         optionsController->CloseMoveMenu();
     }
+    ShowMark();
     information->SetActive(show && isAbout && !isTalking &&
                            !DecorationManager::Instance()->IsEditingModeOn());
     informationAnim->PlayFrom("Open", 0);
+}
+
+// A "!" over someone whose favour the player has already taken on would read as a new request. Until the
+// favour is done the bubble shows its picture, the notice's, so that the player sees whom the notice means;
+// once it is done the "!" is back, since a tap then brings the thanks.
+void NeighborInteractionController::ShowMark() {
+    const Ref<engine::Picture> underWay = FavourUnderWay();
+    favourMark->SetPicture(underWay);
+    favourMark->GetNode().SetActive(bool(underWay));
+    askMark->SetActive(!underWay);
+}
+
+// Only the neighbour's own bubble: one that another neighbour's favour installed asks for that favour.
+Ref<engine::Picture> NeighborInteractionController::FavourUnderWay() const {
+    if (!interactionList.empty() || !currentTask ||
+        (currentBehaviour && currentBehaviour->behaviourType == BehaviourType::Story)) {
+        return nullptr;
+    }
+    const auto tasks = MirelGameManager::NeighborTaskManager();
+    const TaskRecord task = tasks->GetTrackerTask(currentTask->taskID, ID());
+    const auto type = task ? tasks->GetTaskData(task->ID) : nullptr;
+    if (!type || task->status != StatusTask::Accepted || type->CanComplete(*task)) {
+        return nullptr;
+    }
+    return type->TaskIcon;
+}
+
+// The count moves while the neighbour stands in view, and the bubble turns back to "!" as the favour is done.
+void NeighborInteractionController::OnUpdateTask(std::shared_ptr<NeighborTrackeableTask> task) {
+    if (task && task->NeighborID == ID()) {
+        ShowMark();
+    }
 }
 
 } // namespace trovelle

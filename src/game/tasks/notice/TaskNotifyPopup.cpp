@@ -202,12 +202,14 @@ void TaskNotifyPopup::GenerateTask() {
 }
 
 // The view goes to the giver, and a little aside where the avatar or the gift's box would show only in part:
-// half a box behind a button is worse than a giver a little off the middle.
+// half a box behind a button is worse than a giver a little off the middle. The giver's bubble pops up as
+// well, since a view that already shows them does not move, and the tap would seem to do nothing.
 void TaskNotifyPopup::OnTapNotify() {
     if (const auto giver = MirelGameManager::NeighborsManager()->GetNeighborController(neighborID)) {
         const engine::Bounds figure = StandingRoom::FigureAt(StandingRoom::FeetOf(*giver));
         MirelGameManager::CameraController()->Focus(PlayerView::Settled(giver->GetNode().Position(), figure),
                                                     focusSeconds);
+        giver->Beckon();
     }
 }
 
