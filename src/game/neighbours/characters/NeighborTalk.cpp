@@ -148,12 +148,14 @@ bool NeighborInteractionController::ExecuteTaskFlowchart() {
     if (currentBehaviour->behaviourType == BehaviourType::Story && !neighborData->friendCanInteract()) {
         return false;
     }
-    const StatusTask status =
-        MirelGameManager::NeighborTaskManager()->GetStatusTask(currentTask->taskID, ID());
-    if (status != StatusTask::Received && status != StatusTask::Accepted) {
+    const TaskRecord task =
+        MirelGameManager::NeighborTaskManager()->GetTrackerTask(currentTask->taskID, ID());
+    if (!task || !task->IsOpen()) {
         return false;
     }
-    RunTaskBlock(status == StatusTask::Received ? "Init" : "ResumeTask");
+    // A favour put off keeps, as the neighbour said on refusing it: it is asked again, as it is after a
+    // journey or a start, and the notice goes on naming it meanwhile.
+    RunTaskBlock(task->IsAccepted() ? "ResumeTask" : "Init");
     return true;
 }
 

@@ -44,6 +44,11 @@ bool Renew(NeighborTrackeableTask& task) {
     return bool(giver);
 }
 
+/// A favour put off with "Maybe later" keeps, as its giver says, and is asked again at the next tap on them.
+bool IsOffered(const NeighborTrackeableTask& task) {
+    return task.status == StatusTask::Received || task.status == StatusTask::Rejected;
+}
+
 /// Whether the kind's notice shows the record's progress as a count.
 bool Counts(const NeighborTaskBase& type) {
     return type.TaskNotifyKey().find("{0}") != std::string::npos;
@@ -95,7 +100,7 @@ TaskRecord TaskNotifyPopup::CurrentTrackable() const {
 
 void TaskNotifyPopup::ShowTaskStatus(TaskRecord task, bool animate) {
     const auto type = MirelGameManager::NeighborTaskManager()->GetTaskData(task->ID);
-    if (!type || task->status == StatusTask::Rejected) {
+    if (!type) {
         if (task->NeighborID == neighborID) {
             Hide();
         }
@@ -107,7 +112,7 @@ void TaskNotifyPopup::ShowTaskStatus(TaskRecord task, bool animate) {
     if (coolsDown) {
         TimersManager::SetLoopableTimer(tickSeconds, {this, &TaskNotifyPopup::UpdateTimer});
         UpdateTimer();
-    } else if (task->status == StatusTask::Received && Counts(*type)) {
+    } else if (IsOffered(*task) && Counts(*type)) {
         ShowOffer(*task, *type);
     } else if (task->HasReachedGoal()) {
         ShowNotify(Localization::Get("Task_Notify_Complated"), type->TaskIcon, true);
