@@ -1,4 +1,5 @@
 #include "engine/animation/Animator.hpp"
+#include "engine/animation/Tween.hpp"
 #include "engine/scene/Scenes.hpp"
 #include "engine/ui/Image.hpp"
 #include "game/dialogue/ZeltFlowchart.hpp"
@@ -20,6 +21,7 @@ namespace trovelle {
 namespace {
 
 constexpr float talkZoom = 3;
+constexpr float beckonScale = 0.8f;
 constexpr float talkCameraSeconds = 0.5f;
 
 /// The view that a conversation found, and how many moves the camera had begun once its close-up began.
@@ -118,10 +120,15 @@ void NeighborInteractionController::FocusCamera() const {
     }
 }
 
-// Where the view need not move to show the neighbour, the bubble alone answers the tap.
+// Where the view need not move to show the neighbour, this alone answers the tap: the bubble pops up anew,
+// or, where none shows, as while a refused favour waits, the neighbour gives a little bounce.
 void NeighborInteractionController::Beckon() {
     if (information->ActiveInHierarchy()) {
         informationAnim->PlayFrom("Open", 0);
+    } else if (isAbout && !IsGrabbed() && GetNode().ActiveInHierarchy()) {
+        engine::Tween::CancelAll(GetNode());
+        GetNode().SetLocalScale(Vec3(beckonScale));
+        engine::Tween::Scale(GetNode(), Vec3(1), popSeconds).Eased(engine::Ease::OutBack);
     }
 }
 
