@@ -255,40 +255,56 @@ class Trust(ServerTest):
         # beside the other tests a busy machine makes any frame of the start take 25 ms or more.
         self.assertLess(float(update), 50)
 
-    def test_a_reward_of_countless_bundles_holds_no_frame(self):
-        answer = json.dumps({"success": 1, "game": "Trovelle", "reply": "Pennies!",
-                             "bundles": [{"reward_type": "COINS", "quantity": 1}] * 3300})
-
-        def pennies(path):
-            if path == "/api/claimV2/":
-                time.sleep(1)  # So that it arrives while the frames are measured.
-                return 200, answer
+    def test_a_reward_of_countless_or_huge_bundles_holds_no_frame(self):
+        def reward(*bundles):
+            return json.dumps({"success": 1, "game": "Trovelle", "reply": "Pennies!", "bundles": list(bundles)})
         self.play("adult", HOME)
-        measured = self.play("adult", LOADED, f"set var {COINS} 5", *CODES, "type pennies", "tap Redeem", "stats 6",
-                             f"expect var {COINS} = 3305", host=self.misbehaving_host(pennies), live=True)
-        [update] = re.findall(r"^update ms .* worst +([\d.]+)$", measured, re.M)
-        print(f"A reward of 3,300 bundles, worst frame: {update} ms to update", file=sys.stderr)
-        # Adding them up one by one, each with its flight of coins, took 290 ms of one frame.
-        self.assertLess(float(update), 50)
+        # Added up one by one, each with its flight of coins, 3,300 took 270 ms of one frame; a type of 60 MB,
+        # upper-cased to be told from the kinds, 1.4 s.
+        for code, answer, coins in [("pennies", reward(*[{"reward_type": "COINS", "quantity": 1}] * 3300), 3305),
+                                    ("huge", reward({"reward_type": "c" * (60 << 20), "quantity": 1}), 5)]:
+            def claimed(path, answer=answer):
+                if path == "/api/claimV2/":
+                    time.sleep(1)  # So that it arrives while the frames are measured.
+                    return 200, answer
+            measured = self.play("adult", LOADED, f"set var {COINS} 5", *CODES, f"type {code}", "tap Redeem",
+                                 "stats 6", f"expect var {COINS} = {coins}", 'expect visible "Pennies!"',
+                                 host=self.misbehaving_host(claimed), live=True)
+            [update] = re.findall(r"^update ms .* worst +([\d.]+)$", measured, re.M)
+            print(f"A reward {code}, worst frame: {update} ms to update", file=sys.stderr)
+            self.assertLess(float(update), 50)
 
-    def test_news_of_countless_messages_or_settings_holds_no_frame(self):
-        messages = json.dumps({"node": None, "taken": False,
-                               "messages": [{"title": f"Hi {n}", "body": "b"} for n in range(33_000)]})
-        settings = json.dumps({"node": {"Firebase": {f"k{n}": "v" * 100 for n in range(9_999)}}, "messages": [],
-                               "taken": False})
+    def holds_no_frame(self, answers):
+        """Plays an install whose news are each of the answers in turn, and checks its frames and its log."""
         self.play("adult", HOME)
-        for name, news in ("33,000 messages", messages), ("a node of 10,000 settings", settings):
+        for name, news in answers:
             with self.subTest(name):
                 heard, self.logs = [], ""
                 host = self.misbehaving_host(lambda path, news=news: (200, news) if path == "/devices/news" else None,
                                              heard)
-                measured = self.play("adult", LOADED, "stats 32", host=host, live=True)
+                measured = self.play("adult", LOADED, "stats 20", host=host, live=True)
                 [update] = re.findall(r"^update ms .* worst +([\d.]+)$", measured, re.M)
                 print(f"News of {name}, worst frame: {update} ms to update", file=sys.stderr)
                 self.assertGreater(len([path for path, _ in heard if path == "/devices/news"]), 1)
-                # Each had taken a line of the log, and the news together half a second of one frame.
+                # Each message or setting had taken a line of the log, and the news up to a second of one frame.
                 self.assertLess(float(update), 50)
-                self.assertLess(self.logs.count("\n"), 2000)
+                self.assertLess(len(self.logs), 1 << 20)
+
+    def test_news_of_countless_or_huge_messages_holds_no_frame(self):
+        def messages(*each):
+            return json.dumps({"node": None, "messages": list(each), "taken": False})
+        self.holds_no_frame([
+            ("33,000 messages", messages(*[{"title": f"Hi {n}", "body": "b"} for n in range(33_000)])),
+            ("a message of 60 MB", messages({"title": "t" * (60 << 20)})),
+            ("a message of 64 entries of 900 KB", messages({"data": {f"d{n}": "v" * (900 << 10) for n in range(64)}}))])
+
+    def test_a_node_of_countless_settings_holds_no_frame(self):
+        def node(value):
+            return json.dumps({"node": value, "messages": [], "taken": False})
+        self.holds_no_frame([
+            ("10,000 settings", node({"Firebase": {f"k{n}": "v" * 100 for n in range(9_999)}})),
+            ("10,000 groups", node({f"g{n}": {} for n in range(9_999)})),
+            ("a group named in 60 MB", node({"g" * (60 << 20): {}}))])
 
     def test_the_news_hands_on_messages_a_hundred_at_a_time(self):
         device = {"deviceId": "d", "key": "k" * 64, "token": "t", "topics": ["Market"]}

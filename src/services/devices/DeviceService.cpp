@@ -7,6 +7,7 @@
 #include "engine/base/Log.hpp"
 #include "engine/base/Text.hpp"
 #include "engine/device/Device.hpp"
+#include "engine/device/Http.hpp"
 #include "engine/device/Preferences.hpp"
 #include "services/Hosts.hpp"
 #include "services/JsonCall.hpp"
@@ -25,8 +26,9 @@ constexpr size_t keyBytes = 32;
 // The node is a few groups of a few settings each; thousands of them would take the frame that compares and
 // applies them, each 15 seconds.
 constexpr size_t mostSettings = 100;
-// A data message carries a cheat and its name, and maybe a few words more.
+// A data message carries a cheat of at most 64 KB and its name, and a few lines of words.
 constexpr size_t mostDataEntries = 64;
+constexpr size_t mostMessageBytes = (64 + 8) << 10;
 // Of a setting's name that is too long, in the log.
 constexpr size_t quotedBytes = 64;
 
@@ -75,12 +77,17 @@ bool IsGroupOfTexts(const Json::Member& group) {
            });
 }
 
+/// A group counts as a setting too: thousands of empty ones would cost as much.
 size_t SettingsIn(const Json& node) {
-    size_t settings = 0;
+    size_t settings = node.Members().size();
     for (const Json::Member& group : node.Members()) {
         settings += group.value.Members().size();
     }
     return settings;
+}
+
+bool HasShortName(const Json::Member& group) {
+    return group.key.size() <= DeviceService::longestSetting;
 }
 
 bool IsShort(const Json::Member& setting) {
@@ -104,9 +111,11 @@ Json ReadNode(const Json& node) {
         Log::Warning("The device's node is not groups of text settings, and is not applied");
         return Json();
     }
-    if (SettingsIn(node) > mostSettings) {
-        Log::Warning("The device's node of {} settings is not applied; it may hold {}", SettingsIn(node),
-                     mostSettings);
+    if (SettingsIn(node) > mostSettings || !std::ranges::all_of(node.Members(), HasShortName)) {
+        Log::Warning(
+            "The device's node of {} groups and settings is not applied; it may hold {}, each named "
+            "in at most {} bytes",
+            SettingsIn(node), mostSettings, DeviceService::longestSetting);
         return Json();
     }
     Json read = Json::Object();
@@ -121,15 +130,31 @@ Json ReadNode(const Json& node) {
     return read;
 }
 
-bool HasFewData(const Json& message) {
-    const Json& data = message["data"];
-    const size_t entries = data.IsObject() ? data.Members().size() : 0;
-    if (entries <= mostDataEntries) {
-        return true;
+size_t BytesOf(const PushMessage& message) {
+    size_t bytes = message.title.size() + message.body.size() + message.from.size() + message.link.size();
+    for (const auto& [key, value] : message.data) {
+        bytes += key.size() + value.size();
     }
-    Log::Warning("A message of {} data entries is left out; a message holds at most {}", entries,
-                 mostDataEntries);
-    return false;
+    return bytes;
+}
+
+/// Each of the messages is logged, and some run a cheat, on a frame of their own; one of megabytes, or of
+/// countless entries, held that frame for up to a second.
+std::optional<PushMessage> ReadSmallMessage(const Json& json) {
+    const Json& data = json["data"];
+    const size_t entries = data.IsObject() ? data.Members().size() : 0;
+    if (entries > mostDataEntries) {
+        Log::Warning("A message of {} data entries is left out; a message holds at most {}", entries,
+                     mostDataEntries);
+        return std::nullopt;
+    }
+    PushMessage message = ReadMessage(json);
+    if (BytesOf(message) > mostMessageBytes) {
+        Log::Warning("A message of {} bytes is left out; a message holds at most {}", BytesOf(message),
+                     mostMessageBytes);
+        return std::nullopt;
+    }
+    return message;
 }
 
 std::vector<PushMessage> ReadMessages(const Json& messages) {
@@ -138,9 +163,9 @@ std::vector<PushMessage> ReadMessages(const Json& messages) {
         Log::Warning("News of {} messages: the first {} are taken", all.size(), DeviceService::mostMessages);
     }
     std::vector<PushMessage> read;
-    for (const Json& message : all | std::views::take(DeviceService::mostMessages)) {
-        if (HasFewData(message)) {
-            read.push_back(ReadMessage(message));
+    for (const Json& json : all | std::views::take(DeviceService::mostMessages)) {
+        if (auto message = ReadSmallMessage(json)) {
+            read.push_back(std::move(*message));
         }
     }
     return read;
@@ -191,7 +216,7 @@ Task<std::optional<DeviceService::News>> DeviceService::FetchNews() {
                                       {"key", DeviceKey()},
                                       {"token", PushToken()},
                                       {"topics", topics}});
-    const JsonReply reply = co_await JsonCall(service, "/devices/news", device);
+    JsonReply reply = co_await JsonCall(service, "/devices/news", device);
     if (!reply.Succeeded() || !reply.body["messages"].IsArray()) {
         Log::Error("No news for this device: {}", reply.error);
         co_return std::nullopt;
@@ -199,7 +224,15 @@ Task<std::optional<DeviceService::News>> DeviceService::FetchNews() {
     if (reply.body["taken"] == Json(true) && TakeFreshId()) {
         co_return co_await FetchNews();
     }
-    co_return News{.node = ReadNode(reply.body["node"]), .messages = ReadMessages(reply.body["messages"])};
+    // Read off the frame, since whoever answers may send megabytes; the answer is let go as it is, off the
+    // frame too.
+    auto answer = std::make_shared<const JsonReply>(std::move(reply));
+    auto news = std::make_shared<News>();
+    co_await Http::OffFrame([answer, news] {
+        news->node = ReadNode(answer->body["node"]);
+        news->messages = ReadMessages(answer->body["messages"]);
+    });
+    co_return std::move(*news);
 }
 
 } // namespace services

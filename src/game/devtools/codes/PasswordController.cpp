@@ -24,6 +24,8 @@ constexpr double timeoutSeconds = 2;
 constexpr int youngestAge = 1;
 constexpr int oldestAge = 65;
 constexpr std::string_view usedCodesKey = "CodesUsed";
+// Of the kinds of reward that the field knows, "AGEGATE" is the longest.
+constexpr size_t longestKind = 7;
 
 /// False when it was marked before.
 bool MarkAsUsed(const std::string& code) {
@@ -52,6 +54,11 @@ void SetAge(const std::vector<int>& ages) {
         }
     }
     engine::Preferences::SetInt(CCPA::playerAgeKey, age);
+}
+
+/// A longer type is none of the kinds, and upper-casing one of megabytes took a second of the frame.
+std::string KindOf(const RewardResponseData& bundle) {
+    return bundle.reward_type.size() > longestKind ? "" : engine::ToUpper(bundle.reward_type);
 }
 
 /// A kind's lines as one, of as much as a count holds.
@@ -146,7 +153,7 @@ void PasswordController::CheckExistingRewardBundlesAndDo(const RewardResponse& r
     int64_t coins = 0;
     std::vector<int> ages;
     for (const RewardResponseData& bundle : reward.bundles) {
-        const std::string kind = engine::ToUpper(bundle.reward_type);
+        const std::string kind = KindOf(bundle);
         if (kind == "AGEGATE") {
             ages.push_back(std::clamp(bundle.quantity, youngestAge, oldestAge));
         } else if (kind == "GEMS" && bundle.quantity > 0) {
