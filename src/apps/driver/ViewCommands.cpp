@@ -22,63 +22,126 @@ namespace {
 
 using namespace trovelle;
 
+/// A bubble or an offer, and the figure or box it belongs to.
+struct Sign {
+    Ref<Node> node;
+    Ref<Node> owner;
+};
+
+/// What the survey judges: all that should show whole wherever some of it shows, the signs among it, and the
+/// figures and boxes that no sign but their own may be drawn over.
+struct Judged {
+    std::vector<Ref<Node>> subjects;
+    std::vector<Sign> signs;
+    std::vector<Ref<Node>> bodies;
+
+    void Add(const Ref<Node>& body, const Ref<Node>& sign) {
+        subjects.push_back(body);
+        bodies.push_back(body);
+        if (sign && sign->ActiveInHierarchy()) {
+            subjects.push_back(sign);
+            signs.push_back({sign, body});
+        }
+    }
+};
+
 /// What the player should see whole wherever some of it shows: the player's own avatar, everyone about and
 /// the bubbles they show, the gift's box and bubble, and the badges that tell the level a locked thing waits
 /// for.
-std::vector<Ref<Node>> Subjects() {
-    std::vector<Ref<Node>> subjects;
-    const auto addWithBubble = [&](Node& figure, const Ref<Node>& bubble) {
-        subjects.emplace_back(&figure);
-        if (bubble && bubble->ActiveInHierarchy()) {
-            subjects.push_back(bubble);
-        }
-    };
+Judged Subjects() {
+    Judged judged;
     if (const auto characters = MirelGameManager::UserCharactersManager()) {
         if (const auto avatar = characters->PlayerAvatar(); avatar && avatar->GetNode().ActiveInHierarchy()) {
-            subjects.emplace_back(&avatar->GetNode());
+            judged.subjects.emplace_back(&avatar->GetNode());
         }
     }
     if (const auto roster = MirelGameManager::NeighborsManager()) {
         for (const auto& neighbor : roster->Neighbors()) {
             if (neighbor && neighbor->IsAbout()) {
-                addWithBubble(neighbor->GetNode(), neighbor->GetNode().Find("Overhead/Canvas/Bubble"));
+                judged.Add(Ref<Node>(&neighbor->GetNode()),
+                           neighbor->GetNode().Find("Overhead/Canvas/Bubble"));
             }
         }
     }
     // One on the way may pass behind a button, as anyone would; one who stops there is left under it.
     for (const auto& visitor : engine::FindAllInScene<BaseMovableCharacter>()) {
         if (visitor->GetNode().ActiveInHierarchy() && !visitor->IsMoving()) {
-            addWithBubble(visitor->GetNode(), visitor->GetNode().Find("Request/Offer"));
+            judged.Add(Ref<Node>(&visitor->GetNode()), visitor->GetNode().Find("Request/Offer"));
         }
     }
     for (const auto& gift : engine::FindAllInScene<MirelGiftActivity>()) {
         // The box itself, without the soft glow about it, which may fade into an edge.
         if (const Ref<Node> box = gift->Box(); box && box->ActiveInHierarchy()) {
             const Ref<Node> body = box->Find("Body");
-            subjects.push_back(body ? body : box);
-        }
-        if (const Ref<Node> bubble = gift->GetNode().Find("Bubble"); bubble && bubble->ActiveInHierarchy()) {
-            subjects.push_back(bubble);
+            judged.Add(body ? body : box, gift->GetNode().Find("Bubble"));
         }
     }
     for (const auto& number : engine::FindAllInScene<CenteredSpriteNumber>()) {
         if (const Ref<Node> badge = number->GetNode().Parent()) {
-            subjects.push_back(badge);
+            judged.subjects.push_back(badge);
         }
     }
-    return subjects;
+    return judged;
+}
+
+/// How much of two areas overlaps, in pixels each way; nothing where they do not.
+Vec2 Overlap(const engine::Bounds& a, const engine::Bounds& b) {
+    return glm::max(glm::min(a.max, b.max) - glm::max(a.min, b.min), Vec2(0));
+}
+
+bool Overlaps(const engine::Bounds& a, const engine::Bounds& b) {
+    constexpr float sliverPixels = 2;
+    return glm::all(glm::greaterThan(Overlap(a, b), Vec2(sliverPixels)));
+}
+
+/// The figures and boxes other than its own that the sign is drawn over. A figure is judged by where it is
+/// touched, which its picture's clear margins do not widen.
+std::vector<std::string> FiguresUnder(const Sign& sign, const engine::Bounds& area,
+                                      const std::vector<Ref<Node>>& bodies) {
+    std::vector<std::string> under;
+    for (const Ref<Node>& body : bodies) {
+        const std::optional<engine::Bounds> figure = body != sign.owner ? AimedArea(*body) : std::nullopt;
+        if (figure && Overlaps(area, *figure)) {
+            const Vec2 by = Overlap(area, *figure);
+            under.push_back(fmt::format("{} is drawn over {}, by {:.0f} x {:.0f} pixels", sign.node->Path(),
+                                        body->Path(), by.x, by.y));
+        }
+    }
+    return under;
+}
+
+/// The signs drawn over a figure or a box other than their own, or over one another: the player reads one
+/// neighbour's "!" on another's face or on the gift's ribbon as that one's, and two bubbles as one.
+std::vector<std::string> Overlaid(const Judged& judged) {
+    std::vector<std::string> overlaid;
+    for (size_t index = 0; index < judged.signs.size(); ++index) {
+        const Sign& sign = judged.signs[index];
+        const std::optional<engine::Bounds> area = DrawnArea(*sign.node);
+        if (!area) {
+            continue;
+        }
+        std::ranges::move(FiguresUnder(sign, *area, judged.bodies), std::back_inserter(overlaid));
+        for (size_t other = index + 1; other < judged.signs.size(); ++other) {
+            const auto otherArea = DrawnArea(*judged.signs[other].node);
+            if (otherArea && Overlaps(*area, *otherArea)) {
+                overlaid.push_back(fmt::format("{} and {} are drawn over one another", sign.node->Path(),
+                                               judged.signs[other].node->Path()));
+            }
+        }
+    }
+    return overlaid;
 }
 
 // Something wholly out of the view is for a pan to bring; what shows at all must show whole and clear of the
 // HUD, or the player sees a neighbour's bubble with nobody under it, or half a badge behind a button.
 const Command surveyView("survey view", [](Simulation&, Arguments&) {
-    const std::vector<Ref<Node>> subjects = Subjects();
-    if (subjects.empty()) {
+    const Judged judged = Subjects();
+    if (judged.subjects.empty()) {
         throw Failure("nobody and nothing to judge is about, so there is nothing to survey");
     }
     std::vector<std::string> hidden;
     int shown = 0;
-    for (const Ref<Node>& subject : subjects) {
+    for (const Ref<Node>& subject : judged.subjects) {
         if (!DrawnArea(*subject)) {
             continue;
         }
@@ -87,9 +150,11 @@ const Command surveyView("survey view", [](Simulation&, Arguments&) {
             hidden.push_back(*cover);
         }
     }
+    std::ranges::move(Overlaid(judged), std::back_inserter(hidden));
     if (!hidden.empty()) {
-        throw Failure(fmt::format("{} of the {} things that show are not seen whole:\n  {}", hidden.size(),
-                                  shown, fmt::join(hidden, "\n  ")));
+        throw Failure(
+            fmt::format("{} faults among the {} things that show, hidden or drawn over another:\n  {}",
+                        hidden.size(), shown, fmt::join(hidden, "\n  ")));
     }
     fmt::print("{} things in view are seen whole\n", shown);
 });

@@ -18,6 +18,7 @@
 #include "game/neighbours/spots/ActivityBasePlacer.hpp"
 #include "game/neighbours/spots/NeighborActivitiesManager.hpp"
 #include "game/neighbours/visitors/BaseMovableCharacter.hpp"
+#include "game/pickups/gift/MirelGiftActivity.hpp"
 #include "game/presentation/audio/ToolAudioManager.hpp"
 #include "game/presentation/camera/PlayerView.hpp"
 #include "game/rooms/DecorationManager.hpp"
@@ -138,6 +139,13 @@ std::vector<Vec2> NeighborInteractionController::OthersFeet() const {
     for (const auto& visitor : engine::FindAllInScene<BaseMovableCharacter>()) {
         if (visitor->GetNode().ActiveInHierarchy()) {
             others.emplace_back(visitor->GetNode().Position());
+        }
+    }
+    // The gift's box is as wide as anyone and has its bubble over it, so one who stood at its side would have
+    // theirs on its ribbon, or the box's bubble on their face.
+    for (const auto& gift : engine::FindAllInScene<MirelGiftActivity>()) {
+        if (const Ref<Node> box = gift->Box(); box && box->ActiveInHierarchy()) {
+            others.emplace_back(gift->GetNode().Position());
         }
     }
     // Away from home the avatar comes to wait there, perhaps after this neighbour.

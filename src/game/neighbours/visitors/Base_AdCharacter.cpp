@@ -64,8 +64,12 @@ std::vector<Vec2> OthersFeet() {
     if (const auto avatar = MirelGameManager::UserCharactersManager()->PlayerAvatar()) {
         add(StandingRoom::FeetOf(*avatar));
     }
+    // The box reaches below its row, and the offer stands higher over the visitor's head than a bubble: one
+    // standing a row before the box would have the offer on its foot, so the box stands for two rows.
+    constexpr Vec2 rowBefore{0, 0.7f};
     for (const auto& gift : engine::FindAllInScene<MirelGiftActivity>()) {
         add(gift->GetNode().Position());
+        add(Vec2(gift->GetNode().Position()) - rowBefore);
     }
     return others;
 }

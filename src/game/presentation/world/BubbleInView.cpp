@@ -8,6 +8,8 @@
 #include "engine/scene/Time.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/Rect.hpp"
+#include "game/neighbours/avatar/PlayerAvatarDragController.hpp"
+#include "game/neighbours/avatar/UserCharactersManager.hpp"
 #include "game/presentation/hud/MainHudController.hpp"
 #include "game/presentation/world/StaysInView.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
@@ -168,18 +170,19 @@ void BubbleInView::LateUpdate() {
     }
     const HudLayout& layout = HudAreas(*hud);
     std::vector<engine::Bounds> others = OtherBubbles(*camera);
+    std::vector<engine::Bounds> figures = OtherOwners(*camera);
     // The way out is the same while nothing it is judged by moves, as in most frames.
     if (!judged || judged->box != box || judged->reach != *reach || judged->under != under ||
-        judged->hudVersion != layout.version || judged->others != others) {
+        judged->hudVersion != layout.version || judged->others != others || judged->figures != figures) {
         std::vector<engine::Bounds> obstacles = layout.areas;
         obstacles.insert(obstacles.end(), others.begin(), others.end());
-        Vec2 way = WayOut(box, obstacles, *reach, under);
+        Vec2 way = WayOut(box, obstacles, *reach, under, figures);
         // Where no way within its reach is clear, half a bubble under a button would read as nothing: it goes
         // out of the view instead, as it does when too little of its owner shows.
         if (!ClearAt(box, way, obstacles, screen)) {
             way = OutOfScreen(box, screen, obstacles);
         }
-        judged = Judged{box, *reach, under, layout.version, std::move(others), way};
+        judged = Judged{box, *reach, under, layout.version, std::move(others), std::move(figures), way};
     }
     MoveBy(judged->way * unitsPerPixel);
 }
@@ -239,6 +242,28 @@ std::vector<engine::Bounds> BubbleInView::OtherBubbles(const engine::Camera& cam
     return areas;
 }
 
+std::vector<engine::Bounds> BubbleInView::OtherOwners(const engine::Camera& camera) const {
+    std::vector<engine::Bounds> areas;
+    const auto add = [&](const engine::Collider& figure) {
+        const engine::Bounds world = figure.WorldBounds();
+        areas.push_back(Spanning(camera.WorldToScreen(world.min), camera.WorldToScreen(world.max)));
+    };
+    for (const Ref<BubbleInView>& other : *bubblesOn) {
+        if (other && other != this && other->owner && other->owner != owner) {
+            add(*other->owner);
+        }
+    }
+    // A "!" beside the player's own avatar would read as the avatar's.
+    const auto characters = MirelGameManager::UserCharactersManager();
+    const auto avatar = characters ? characters->PlayerAvatar() : nullptr;
+    if (avatar && avatar->GetNode().ActiveInHierarchy()) {
+        if (const auto figure = avatar->GetComponent<engine::Collider>(); figure && figure != owner) {
+            add(*figure);
+        }
+    }
+    return areas;
+}
+
 std::optional<engine::Bounds> BubbleInView::OnScreen(const engine::Camera& camera) {
     const std::optional<engine::Bounds> atHome = AtHome();
     if (!atHome) {
@@ -248,27 +273,45 @@ std::optional<engine::Bounds> BubbleInView::OnScreen(const engine::Camera& camer
 }
 
 Vec2 BubbleInView::WayOut(const engine::Bounds& box, const std::vector<engine::Bounds>& hud,
-                          const engine::Bounds& screen, const std::optional<engine::Bounds>& owned) {
+                          const engine::Bounds& screen, const std::optional<engine::Bounds>& owned,
+                          const std::vector<engine::Bounds>& figures) {
     const Vec2 way = StaysInView::WayOut(box, hud, screen);
-    if (way == Vec2(0) || !owned) {
+    if (way == Vec2(0)) {
         return way;
     }
-    // What it belongs to counts only where the bubble stands clear of it unmoved, as a neighbour's does.
-    const engine::Bounds& under = *owned;
+    // What it belongs to, and whom the others belong to, count only where the bubble stands clear of them
+    // unmoved, as a neighbour's does of its own head.
     const auto apart = [](const engine::Bounds& a, const engine::Bounds& b) {
         return a.max.x <= b.min.x || b.max.x <= a.min.x || a.max.y <= b.min.y || b.max.y <= a.min.y;
     };
-    if (!apart(box, under)) {
-        return way;
+    const auto clearOf = [&](const std::vector<engine::Bounds>& avoided) -> std::optional<Vec2> {
+        std::vector<engine::Bounds> areas = hud;
+        areas.insert(areas.end(), avoided.begin(), avoided.end());
+        const Vec2 aside = StaysInView::WayOut(box, areas, screen);
+        const engine::Bounds moved{box.min + aside, box.max + aside};
+        const bool clear =
+            std::ranges::all_of(areas, [&](const engine::Bounds& area) { return apart(moved, area); });
+        return clear ? std::optional(aside) : std::nullopt;
+    };
+    std::vector<engine::Bounds> own;
+    if (owned && apart(box, *owned)) {
+        own.push_back(*owned);
     }
-    std::vector<engine::Bounds> areas = hud;
-    areas.push_back(under);
-    const Vec2 aside = StaysInView::WayOut(box, areas, screen);
-    const engine::Bounds moved{box.min + aside, box.max + aside};
-    // Where no way keeps it off both, the HUD wins.
-    const bool clear =
-        std::ranges::all_of(areas, [&](const engine::Bounds& area) { return apart(moved, area); });
-    return clear ? aside : way;
+    std::vector<engine::Bounds> everyone = own;
+    std::ranges::copy_if(figures, std::back_inserter(everyone),
+                         [&](const engine::Bounds& figure) { return apart(box, figure); });
+    // Where no way keeps it off all of them, its own comes first, and the HUD before all.
+    if (everyone.size() > own.size()) {
+        if (const auto aside = clearOf(everyone)) {
+            return *aside;
+        }
+    }
+    if (!own.empty()) {
+        if (const auto aside = clearOf(own)) {
+            return *aside;
+        }
+    }
+    return way;
 }
 
 // Where it would be unmoved, so that its place is the same however the view came there.

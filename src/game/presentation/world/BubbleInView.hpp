@@ -15,8 +15,9 @@ namespace trovelle {
 /// made with, since what it draws bobs. It moves the shortest way out, and only when that way changes; where
 /// it can, that way also keeps it off what it belongs to, such as a neighbour's face. One that keeps off
 /// bubbles, such as the one over a piece, also steps out from under the other bubbles in sight, which ask for
-/// the player's tap first. One over something large, such as a terrace, may come in from beyond the edges
-/// while enough of that shows.
+/// the player's tap first. Where it can, a bubble that moves also keeps off what the other bubbles in sight
+/// belong to, so that one neighbour's "!" is not read on another's face or on the gift's ribbon. One over
+/// something large, such as a terrace, may come in from beyond the edges while enough of that shows.
 class BubbleInView : public Component {
 private:
     void Awake() override;
@@ -29,6 +30,8 @@ private:
     std::optional<engine::Bounds> OnScreen(const engine::Camera& camera);
     /// The other bubbles in sight, if it keeps off them.
     std::vector<engine::Bounds> OtherBubbles(const engine::Camera& camera);
+    /// Where what the other bubbles on belong to lies on the screen, such as the neighbours who show them.
+    std::vector<engine::Bounds> OtherOwners(const engine::Camera& camera) const;
     /// What it and the nodes below it draw, in its own space; none while it is scaled to nothing.
     std::optional<engine::Bounds> Outline();
     bool OwnerShows(const engine::Bounds& box, const engine::Bounds& screen,
@@ -41,7 +44,8 @@ private:
     /// Where what it belongs to lies on the screen; none without an owner.
     std::optional<engine::Bounds> OwnerOnScreen(const engine::Camera& camera) const;
     static Vec2 WayOut(const engine::Bounds& box, const std::vector<engine::Bounds>& hud,
-                       const engine::Bounds& screen, const std::optional<engine::Bounds>& owned);
+                       const engine::Bounds& screen, const std::optional<engine::Bounds>& owned,
+                       const std::vector<engine::Bounds>& figures);
     void MoveBy(Vec2 worldShift);
 
     bool keepsOffBubbles = false;
@@ -66,6 +70,7 @@ private:
         std::optional<engine::Bounds> under;
         uint64_t hudVersion = 0;
         std::vector<engine::Bounds> others;
+        std::vector<engine::Bounds> figures;
         Vec2 way{0};
     };
     std::optional<Judged> judged;
