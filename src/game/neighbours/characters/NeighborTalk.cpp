@@ -24,14 +24,25 @@ constexpr float talkZoom = 3;
 constexpr float beckonScale = 0.8f;
 constexpr float talkCameraSeconds = 0.5f;
 
-/// The view that a conversation found, and how many moves the camera had begun once its close-up began.
+/// The view that a conversation found, how many moves the camera had begun once its close-up began, and
+/// where that close-up looks.
 struct TalkView {
     CameraView before;
     std::optional<uint64_t> closeUpMoves;
+    Vec2 closeUp{0};
 };
 
 /// One conversation at a time in the whole zone.
 Global<std::optional<TalkView>> talkView;
+
+/// Whether the camera still looks at the conversation's close-up: nothing has chosen a view since it began,
+/// or what did, such as a line that turns to the one who speaks after a screen of theirs, chose the same.
+bool ShowsCloseUp(const CameraController& camera, const TalkView& view) {
+    constexpr float sameUnits = 0.01f;
+    const CameraView aim = camera.Aim();
+    return camera.Moves() == *view.closeUpMoves || (glm::distance(aim.position, view.closeUp) < sameUnits &&
+                                                    std::abs(aim.zoom - talkZoom) < sameUnits);
+}
 
 // The close-up is the conversation's, not the player's: once nothing else has chosen a view since it began,
 // the player gets back the view they had, with the avatar, the gift and everyone where they were. A view that
@@ -39,8 +50,7 @@ Global<std::optional<TalkView>> talkView;
 void GiveBackView() {
     const std::optional<TalkView> view = std::exchange(*talkView, std::nullopt);
     const auto camera = MirelGameManager::CameraController();
-    if (view && view->closeUpMoves && camera && camera->Moves() == *view->closeUpMoves &&
-        !camera->IsPlayersView()) {
+    if (view && view->closeUpMoves && camera && ShowsCloseUp(*camera, *view) && !camera->IsPlayersView()) {
         camera->ReturnTo(view->before, talkCameraSeconds);
     }
 }
@@ -117,6 +127,7 @@ void NeighborInteractionController::FocusCamera() const {
     camera->Focus(GetNode().Position(), talkCameraSeconds);
     if (*talkView) {
         (*talkView)->closeUpMoves = camera->Moves();
+        (*talkView)->closeUp = Vec2(GetNode().Position());
     }
 }
 
