@@ -10,6 +10,7 @@
 #include "game/neighbours/roster/NeighborsManager.hpp"
 #include "game/neighbours/visitors/BaseMovableCharacter.hpp"
 #include "game/pickups/gift/MirelGiftActivity.hpp"
+#include "game/presentation/hud/MainHudController.hpp"
 #include "game/presentation/sprites/CenteredSpriteNumber.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
 
@@ -34,6 +35,7 @@ struct Judged {
     std::vector<Ref<Node>> subjects;
     std::vector<Sign> signs;
     std::vector<Ref<Node>> bodies;
+    std::vector<Ref<Node>> badges;
 
     void Add(const Ref<Node>& body, const Ref<Node>& sign) {
         subjects.push_back(body);
@@ -79,6 +81,7 @@ Judged Subjects() {
     for (const auto& number : engine::FindAllInScene<CenteredSpriteNumber>()) {
         if (const Ref<Node> badge = number->GetNode().Parent()) {
             judged.subjects.push_back(badge);
+            judged.badges.push_back(badge);
         }
     }
     return judged;
@@ -92,6 +95,34 @@ Vec2 Overlap(const engine::Bounds& a, const engine::Bounds& b) {
 bool Overlaps(const engine::Bounds& a, const engine::Bounds& b) {
     constexpr float sliverPixels = 2;
     return glm::all(glm::greaterThan(Overlap(a, b), Vec2(sliverPixels)));
+}
+
+/// The badges that show nearer to a button or counter of the HUD than a margin: a badge just beside the
+/// camera's button reads as a part of it.
+std::vector<std::string> BadgesAgainstHud(const Judged& judged) {
+    constexpr float marginPixels = 24;
+    std::vector<std::string> crowded;
+    const auto hud = MirelGameManager::MainHud();
+    if (!hud || !hud->IsShown()) {
+        return crowded;
+    }
+    const std::vector<engine::Bounds> buttons = hud->CoveredAreas();
+    for (const Ref<Node>& badge : judged.badges) {
+        const std::optional<engine::Bounds> area = DrawnArea(*badge);
+        if (!area) {
+            continue;
+        }
+        const engine::Bounds around{area->min - marginPixels, area->max + marginPixels};
+        const auto near = std::ranges::find_if(buttons, [&](const engine::Bounds& button) {
+            return glm::all(glm::greaterThan(Overlap(around, button), Vec2(0)));
+        });
+        if (near != buttons.end()) {
+            const Vec2 gap = glm::max(glm::max(near->min - area->max, area->min - near->max), Vec2(0));
+            crowded.push_back(fmt::format("{} shows within {:.0f} pixels of the HUD, at {:.0f},{:.0f}",
+                                          badge->Path(), std::max(gap.x, gap.y), near->min.x, near->min.y));
+        }
+    }
+    return crowded;
 }
 
 /// The figures and boxes other than its own that the sign is drawn over. A figure is judged by where it is
@@ -151,6 +182,7 @@ const Command surveyView("survey view", [](Simulation&, Arguments&) {
         }
     }
     std::ranges::move(Overlaid(judged), std::back_inserter(hidden));
+    std::ranges::move(BadgesAgainstHud(judged), std::back_inserter(hidden));
     if (!hidden.empty()) {
         throw Failure(
             fmt::format("{} faults among the {} things that show, hidden or drawn over another:\n  {}",

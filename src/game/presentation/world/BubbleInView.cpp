@@ -122,6 +122,7 @@ Global<std::vector<Ref<BubbleInView>>> bubblesOn;
 DESCRIBE(BubbleInView, Component) {
     type.Field("keepsOffBubbles", &BubbleInView::keepsOffBubbles);
     type.Field("whileOwnerShows", &BubbleInView::whileOwnerShows);
+    type.Field("hudMarginPixels", &BubbleInView::hudMarginPixels);
 }
 
 void BubbleInView::Awake() {
@@ -174,7 +175,10 @@ void BubbleInView::LateUpdate() {
     // The way out is the same while nothing it is judged by moves, as in most frames.
     if (!judged || judged->box != box || judged->reach != *reach || judged->under != under ||
         judged->hudVersion != layout.version || judged->others != others || judged->figures != figures) {
-        std::vector<engine::Bounds> obstacles = layout.areas;
+        std::vector<engine::Bounds> obstacles;
+        for (const engine::Bounds& area : layout.areas) {
+            obstacles.push_back({area.min - hudMarginPixels, area.max + hudMarginPixels});
+        }
         obstacles.insert(obstacles.end(), others.begin(), others.end());
         Vec2 way = WayOut(box, obstacles, *reach, under, figures);
         // Where no way within its reach is clear, half a bubble under a button would read as nothing: it goes

@@ -49,6 +49,9 @@ private:
     void MoveBy(Vec2 worldShift);
 
     bool keepsOffBubbles = false;
+    /// So far it keeps from the HUD's buttons and counters, in pixels, beyond the rim about it: a lock's
+    /// badge just beside the camera's button would read as a part of it.
+    float hudMarginPixels = 0;
     /// Also comes in from beyond the screen's edges while a bubble's breadth of what it belongs to shows
     /// there.
     bool whileOwnerShows = false;
