@@ -17,6 +17,26 @@ constexpr const char* sessionFile = "session.json";
 // proven the account. The service gives a new one each time that the install proves it again, so that a
 // proof seen on the way, in the request that proved the account, no longer counts as the owner's.
 constexpr const char* proofsFile = "sign-in-proofs.json";
+// A token, a proof or a field of an account is a line: the service's tokens are some dozens of characters,
+// and an address at most 254, each of up to four bytes. Whoever answers in its place could send megabytes,
+// which the session would keep and every start read again.
+constexpr size_t longestLine = 1024;
+// Those of an e-mail address and of a game-services player, and some to spare.
+constexpr size_t mostProviders = 8;
+
+bool IsLine(const Json& json) {
+    return json.IsText() && json.AsText().size() <= longestLine;
+}
+
+/// A text of the reply, which may be absent; none, with a line in the log, for a longer one.
+std::optional<std::string> LineOf(const Json& reply, std::string_view key) {
+    const Json& value = reply[key];
+    if (value.IsText() && !IsLine(value)) {
+        Log::Error("The sign-in service's {} of {} bytes is refused", key, value.AsText().size());
+        return std::nullopt;
+    }
+    return value.IsText() ? value.AsText() : "";
+}
 
 /// What this install shows the service when it gives the password of an address, or asks for its reset.
 /// Until the service has given one, the digest of the install's key, which is what an older version sent.
@@ -27,7 +47,8 @@ std::string ProofFor(const std::string& email) {
 
 /// Keeps the proof that the reply to a request about the address that it was sent gives, if any.
 void KeepProof(const Json& sent, const Json& reply) {
-    if (!reply["install"].IsText() || reply["install"].AsText().empty()) {
+    const std::optional<std::string> proof = LineOf(reply, "install");
+    if (!proof || proof->empty()) {
         return;
     }
     const std::string email = sent["email"].IsText() ? sent["email"].AsText() : "";
@@ -35,30 +56,57 @@ void KeepProof(const Json& sent, const Json& reply) {
     if (!proofs.IsObject()) {
         proofs = Json::Object();
     }
-    proofs.Set(ToLower(email), reply["install"]);
+    proofs.Set(ToLower(email), *proof);
     PrivateFile::Write(proofsFile, proofs);
 }
 
+/// None, with a line in the log unless there is none at all, for what is not an account, or one longer than
+/// any that the service makes.
 std::optional<Account> ReadAccount(const Json& json) {
-    try {
-        Account account{json["uid"].AsText(), json["email"].AsText(), json["displayName"].AsText()};
-        for (const Json& providerId : json["providerIds"].Items()) {
-            account.providerIds.push_back(providerId.AsText());
+    const Json& providers = json["providerIds"];
+    if (!IsLine(json["uid"]) || !IsLine(json["email"]) || !IsLine(json["displayName"]) ||
+        !(providers.IsNull() || providers.IsArray()) || providers.Items().size() > mostProviders ||
+        !std::ranges::all_of(providers.Items(), IsLine)) {
+        if (!json.IsNull()) {
+            Log::Error("The sign-in service's account is unreadable, or longer than an account may be");
         }
-        return account;
-    } catch (const JsonError&) {
         return std::nullopt;
     }
+    Account account{json["uid"].AsText(), json["email"].AsText(), json["displayName"].AsText()};
+    for (const Json& providerId : providers.Items()) {
+        account.providerIds.push_back(providerId.AsText());
+    }
+    return account;
+}
+
+/// As the session keeps it: what was read of the account alone, whatever else its reply held.
+Json Kept(const Account& account, const std::string& token) {
+    Json providers = Json::Array();
+    for (const std::string& providerId : account.providerIds) {
+        providers.Append(providerId);
+    }
+    const Json fields = Json::Object({{"uid", account.uid},
+                                      {"email", account.email},
+                                      {"displayName", account.displayName},
+                                      {"providerIds", providers}});
+    return Json::Object({{"account", fields}, {"session", token}});
 }
 
 /// Who is signed in on this device.
 struct Session {
-    Session() { Take(PrivateFile::Read(sessionFile)); }
+    Session() {
+        const Json kept = PrivateFile::Read(sessionFile);
+        // Such as one of megabytes that an earlier version kept, which every start would read again.
+        if (!kept.IsNull() && !Take(kept)) {
+            Log::Warning("The kept session cannot be taken, and is let go");
+            PrivateFile::Remove(sessionFile);
+        }
+    }
 
     /// False, with nothing changed, for what is not a session.
     bool Take(const Json& json) {
         const std::optional<Account> account = ReadAccount(json["account"]);
-        if (!account || !json["session"].IsText()) {
+        if (!account || !IsLine(json["session"])) {
             return false;
         }
         user = std::make_shared<Account>(*account);
@@ -109,11 +157,11 @@ Outcome BeginSession(std::string path, Json body) {
         co_return ErrorOf(reply);
     }
     if (!session->Take(reply.body)) {
+        Log::Error("The sign-in service's answer holds no session that can be kept");
         co_return AuthError::Failure;
     }
     KeepProof(body, reply.body);
-    PrivateFile::Write(sessionFile,
-                       Json::Object({{"account", reply.body["account"]}, {"session", session->token}}));
+    PrivateFile::Write(sessionFile, Kept(*session->user, session->token));
     stateChanged->Raise();
     co_return AuthError::None;
 }
@@ -135,14 +183,14 @@ Outcome AsCurrentUser(std::string path, Json body = Json::Object()) {
         co_return ErrorOf(reply);
     }
     const std::optional<Account> account = ReadAccount(reply.body["account"]);
-    if (!account) {
+    const std::optional<std::string> idToken = LineOf(reply.body, "idToken");
+    if (!account || !idToken) {
         co_return AuthError::Failure;
     }
     *user = *account;
     KeepProof(body, reply.body);
-    session->idToken = reply.Text("idToken");
-    PrivateFile::Write(sessionFile,
-                       Json::Object({{"account", reply.body["account"]}, {"session", session->token}}));
+    session->idToken = *idToken;
+    PrivateFile::Write(sessionFile, Kept(*user, session->token));
     co_return AuthError::None;
 }
 
