@@ -72,6 +72,22 @@ TEST(SessionsManager, CountsStartsThatAreFarEnoughApartOnceTheTutorialIsOver) {
     EXPECT_EQ(startAfter(30), 2);
 }
 
+TEST(SessionsManager, TheTallyNeitherGoesBelowNothingNorWraps) {
+    support::FinishTutorial();
+    const int most = std::numeric_limits<int>::max();
+    for (const auto& [saved, counted] :
+         {std::pair(most, most), std::pair(-5, 1), std::pair(most - 1, most)}) {
+        SaveManager::SetPersistentVariable(
+            "User:Sessions", fmt::format(R"({{"lastSessionDate":"","userSessions":{}}})", saved));
+        engine::Clock::Shift(TimeSpan::FromMinutes(60));
+        const auto sessions =
+            Build(R"({"SessionsManager": {"minToSession": 30}})")->GetComponent<SessionsManager>();
+        EXPECT_EQ(sessions->CurrentSessions(), counted) << saved;
+        EXPECT_THAT(SaveManager::GetPersistentVariable<std::string>("User:Sessions"),
+                    testing::HasSubstr(fmt::format(R"("userSessions":{})", counted)));
+    }
+}
+
 TEST(DayNightCycleManager, KeepsNoonDuringTheTutorialAndThenLightsLampsAtNight) {
     engine::Clock::Shift(TimeSpan::FromHours(13));
     const auto cycle =
