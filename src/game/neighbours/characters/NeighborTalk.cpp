@@ -273,7 +273,7 @@ Ref<engine::Picture> NeighborInteractionController::FavourUnderWay() const {
         return nullptr;
     }
     const auto tasks = MirelGameManager::NeighborTaskManager();
-    const TaskRecord task = tasks->GetTrackerTask(currentTask->taskID, ID());
+    const TaskRecord task = tasks ? tasks->GetTrackerTask(currentTask->taskID, ID()) : nullptr;
     const auto type = task ? tasks->GetTaskData(task->ID) : nullptr;
     if (!type || task->status != StatusTask::Accepted || type->CanComplete(*task)) {
         return nullptr;
