@@ -336,29 +336,37 @@ class Trust(ServerTest):
         self.assertLess(sum(each.stat().st_size for each in (self.folder / "adult").glob("preferences*")), 1 << 20)
 
     def test_a_sign_in_of_megabytes_holds_no_frame_nor_is_kept(self):
-        def padded(pad):
+        def padded(operation, pad):
+            heard = []
+
             def answer(path):
-                if path == "/auth/guest":
+                if path == operation:
                     time.sleep(1)  # So that it arrives while the frames are measured.
-                    status, text = request(self.host + "/auth/guest", {})
+                    status, text = request(self.host + path, heard[-1][1].encode())
                     reply = json.loads(text)
                     pad(reply)
                     return status, json.dumps(reply)
-            return self.misbehaving_host(answer)
+            return self.misbehaving_host(answer, heard)
 
-        # A session of 60 MB had held its frame for 0.8 s, and been kept, to be read at every start.
-        for install, pad, kept in [("long", lambda reply: reply.update(session="s" * (60 << 20)), False),
-                                   ("padded", lambda reply: reply["account"].update(pad="p" * (60 << 20)), True)]:
+        # A session of 60 MB had held its frame for 0.8 s, and been kept, to be read at every start; a player's
+        # name of 60 MB held one for 0.6 s, to be logged.
+        for install, operation, button, pad, kept in [
+                ("long", "/auth/guest", "Guest", lambda reply: reply.update(session="s" * (60 << 20)), False),
+                ("padded", "/auth/guest", "Guest", lambda reply: reply["account"].update(pad="p" * (60 << 20)), True),
+                ("named", "/games/sign-in", "GameServices", lambda reply: reply.update(name="n" * (60 << 20)), False)]:
             self.play(install, HOME)
+            self.logs = ""
             measured = self.play(install, LOADED, "include accounts/steps/open.play", "tap Register/Switch",
-                                 "tap Login/Guest", "stats 8", host=padded(pad), live=True)
+                                 f"tap Login/{button}", "stats 8", host=padded(operation, pad), live=True)
             [update] = re.findall(r"^update ms .* worst +([\d.]+)$", measured, re.M)
-            print(f"A guest's sign-in {install} by 60 MB, worst frame: {update} ms to update", file=sys.stderr)
+            print(f"A sign-in {install} by 60 MB, worst frame: {update} ms to update", file=sys.stderr)
             self.assertLess(float(update), 50)
+            self.assertLess(len(self.logs), 1 << 20)
             session = self.folder / install / "private/session.json"
             self.assertEqual(session.exists(), kept)
             self.assertLess(session.stat().st_size if kept else 0, 1 << 10)
-        self.assertIn("The sign-in service's answer holds no session that can be kept", self.logs)
+            if install == "long":
+                self.assertIn("The sign-in service's answer holds no session that can be kept", self.logs)
         # One that an earlier version kept at any length is let go.
         session = self.folder / "long/private/session.json"
         session.write_text(json.dumps({"account": {"uid": "u" * 2000, "email": "", "displayName": ""}, "session": "s"}))

@@ -17,13 +17,10 @@ constexpr const char* sessionFile = "session.json";
 // proven the account. The service gives a new one each time that the install proves it again, so that a
 // proof seen on the way, in the request that proved the account, no longer counts as the owner's.
 constexpr const char* proofsFile = "sign-in-proofs.json";
-// A token, a proof or a field of an account is a line: the service's tokens are some dozens of characters,
-// and an address at most 254, each of up to four bytes. Whoever answers in its place could send megabytes,
-// which the session would keep and every start read again.
-constexpr size_t longestLine = 1024;
 // Those of an e-mail address and of a game-services player, and some to spare.
 constexpr size_t mostProviders = 8;
 
+/// The session keeps what it is given, and every start reads it again.
 bool IsLine(const Json& json) {
     return json.IsText() && json.AsText().size() <= longestLine;
 }

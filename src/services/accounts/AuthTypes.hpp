@@ -14,6 +14,11 @@ NAMED_ENUM(AuthError, None = 0, Failure = 1, AccountExistsWithDifferentCredentia
            UserNotFound = 14, ProviderAlreadyLinked = 15, NetworkRequestFailed = 19, InvalidToken = 20,
            WeakPassword = 23, MissingEmail = 37, MissingPassword = 38, Cancelled = 58);
 
+/// The most bytes of a token, a proof, a code, or a field of an account or a player, in a service's answer:
+/// the services' tokens are some dozens of characters, and an address at most 254, each of up to four bytes.
+/// Whoever answers in their place could send megabytes, to be kept, logged and shown.
+inline constexpr size_t longestLine = 1024;
+
 /// The ways to sign in to an account.
 namespace ProviderId {
 inline constexpr const char* password = "password";

@@ -2,7 +2,9 @@
 
 #include "engine/base/Encoding.hpp"
 #include "engine/base/Global.hpp"
+#include "engine/base/Log.hpp"
 #include "services/JsonCall.hpp"
+#include "services/accounts/AuthTypes.hpp"
 #include "services/accounts/PrivateFile.hpp"
 
 namespace services {
@@ -23,6 +25,19 @@ std::string MadeUpName() {
     return fmt::format("Player{:06}", number % 1'000'000);
 }
 Global<std::string> accessToken;
+
+/// False, with a line in the log, when a text of the answer is longer than one of the service: the player's
+/// name is logged and shown, and the code sent on.
+bool HoldsLines(const JsonReply& reply, std::initializer_list<std::string_view> keys) {
+    for (const std::string_view key : keys) {
+        const Json& value = reply.body[key];
+        if (value.IsText() && value.AsText().size() > longestLine) {
+            Log::Error("The game services' {} of {} bytes is refused", key, value.AsText().size());
+            return false;
+        }
+    }
+    return true;
+}
 
 Task<JsonReply> AsPlayer(std::string path, Json body) {
     JsonReply reply = co_await JsonCall(service, path, body, *accessToken);
@@ -53,7 +68,7 @@ Task<bool> GameServices::Authenticate(bool interactive) {
         PrivateFile::Write(playerFile, profile);
     }
     const JsonReply reply = co_await JsonCall(service, "/games/sign-in", profile);
-    if (!reply.Succeeded() || reply.Text("id").empty()) {
+    if (!reply.Succeeded() || !HoldsLines(reply, {"id", "name", "token"}) || reply.Text("id").empty()) {
         co_return false;
     }
     *localPlayer = Player{reply.Text("id"), reply.Text("name")};
@@ -62,7 +77,8 @@ Task<bool> GameServices::Authenticate(bool interactive) {
 }
 
 Task<std::string> GameServices::RequestServerAuthCode() {
-    co_return (co_await AsPlayer("/games/auth-code", Json::Object())).Text("code");
+    const JsonReply reply = co_await AsPlayer("/games/auth-code", Json::Object());
+    co_return HoldsLines(reply, {"code"}) ? reply.Text("code") : "";
 }
 
 Task<std::optional<std::string>> GameServices::ReadSavedGame(std::string name) {
