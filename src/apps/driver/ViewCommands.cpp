@@ -55,6 +55,7 @@ Judged Subjects() {
     if (const auto characters = MirelGameManager::UserCharactersManager()) {
         if (const auto avatar = characters->PlayerAvatar(); avatar && avatar->GetNode().ActiveInHierarchy()) {
             judged.subjects.emplace_back(&avatar->GetNode());
+            judged.bodies.emplace_back(&avatar->GetNode());
         }
     }
     if (const auto roster = MirelGameManager::NeighborsManager()) {

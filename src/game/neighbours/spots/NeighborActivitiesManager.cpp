@@ -3,9 +3,13 @@
 #include "engine/Describe.hpp"
 #include "engine/base/Random.hpp"
 #include "engine/base/Search.hpp"
+#include "game/neighbours/avatar/PlayerAvatarDragController.hpp"
+#include "game/neighbours/avatar/UserCharactersManager.hpp"
+#include "game/neighbours/characters/StandingRoom.hpp"
 #include "game/presentation/camera/PlayerView.hpp"
 #include "game/rooms/items/ActivityItemPivot.hpp"
 #include "game/rooms/items/PlaceableDecorationItemPivotData.hpp"
+#include "game/shell/manager/MirelGameManager.hpp"
 #include "game/shell/town/Scenery.hpp"
 
 namespace trovelle {
@@ -79,7 +83,20 @@ Spots NeighborActivitiesManager::Offered() const {
 // newcomer half under a button until a pan.
 bool NeighborActivitiesManager::IsFree(Spot spot) const {
     return spot->CanTakePivot() && IsOffered(*spot) && !HasSomeoneBeside(*spot) &&
-           !PlayerView::HidesPartlyNow(FigureOn(*spot));
+           !StandsBeforeAvatar(*spot) && !PlayerView::HidesPartlyNow(FigureOn(*spot));
+}
+
+// Nor one just before the player's avatar, where the bubble of whoever stood there would be drawn over the
+// avatar's face and read as the avatar's.
+bool NeighborActivitiesManager::StandsBeforeAvatar(const ActivityItemPivot& spot) const {
+    constexpr Vec2 bubbleReach{0.8f, 2.2f};
+    const auto characters = MirelGameManager::UserCharactersManager();
+    const auto avatar = characters ? characters->PlayerAvatar() : nullptr;
+    if (!avatar || !avatar->GetNode().ActiveInHierarchy()) {
+        return false;
+    }
+    const Vec2 apart = StandingRoom::FeetOf(*avatar) - AnchorOf(spot);
+    return std::abs(apart.x) < bubbleReach.x && apart.y > 0 && apart.y < bubbleReach.y;
 }
 
 // Two who sit side by side sit as their bench was made; one who stands needs a figure's width of its own.
