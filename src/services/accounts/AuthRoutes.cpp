@@ -1,6 +1,7 @@
 // The server's side of `Auth`.
 #include <sodium.h>
 
+#include "engine/base/Log.hpp"
 #include "engine/base/Text.hpp"
 #include "services/accounts/AuthTypes.hpp"
 #include "services/server/Outbox.hpp"
@@ -226,6 +227,38 @@ Json AccountOf(ServerRequest& request, const std::string& uid) {
     return account;
 }
 
+/// Whether the account has a login, an address or a game-services player: a guest has none.
+bool HasLogin(Database& database, const std::string& uid) {
+    return !database.First("SELECT 1 FROM logins WHERE uid = ?", {uid}).IsNull();
+}
+
+// Anyone may make guests at will, and their records are the room that strangers fill. When an owner's write
+// finds none, the guests seen longest ago give way, their records and sessions with them, until the room kept
+// for the owners is free again. A guest is seen when it signs in or renews its token.
+const GivesWay guests([](Database& database, uintmax_t bytes) {
+    database.Run("CREATE TEMP TABLE IF NOT EXISTS givingWay (uid TEXT PRIMARY KEY)");
+    database.Run("DELETE FROM temp.givingWay");
+    database.Run(
+        "INSERT INTO temp.givingWay SELECT uid FROM (SELECT uid, sum(bytes) OVER (ORDER BY seen NULLS FIRST, "
+        "uid ROWS UNBOUNDED PRECEDING) - bytes AS before FROM (SELECT a.uid AS uid, 256 + "
+        "coalesce(length(CAST("
+        "u.raw AS BLOB)) + length(CAST(u.avatar AS BLOB)) + length(CAST(u.export AS BLOB)) + "
+        "length(CAST(u.name "
+        "AS BLOB)), 0) + length(CAST(a.displayName AS BLOB)) AS bytes, t.seen AS seen FROM accounts a LEFT "
+        "JOIN "
+        "users u ON u.uid = a.uid LEFT JOIN (SELECT subject, max(expires - CASE kind WHEN ? THEN ? ELSE ? "
+        "END) "
+        "AS seen FROM tokens GROUP BY subject) t ON t.subject = a.uid WHERE a.uid NOT IN (SELECT uid FROM "
+        "logins))) WHERE before < ?",
+        {Tokens::session.name, Tokens::session.lifeSeconds, Tokens::id.lifeSeconds,
+         static_cast<int64_t>(bytes)});
+    const Json given = database.First("SELECT count(*) AS count FROM temp.givingWay");
+    database.Run("DELETE FROM tokens WHERE subject IN (SELECT uid FROM temp.givingWay)");
+    database.Run("DELETE FROM accounts WHERE uid IN (SELECT uid FROM temp.givingWay)");
+    engine::Log::Warning("The records are full: {} guests seen longest ago gave way to an owner",
+                         given["count"].AsInt64());
+});
+
 Json NewSession(ServerRequest& request, const std::string& uid) {
     return Json::Object(
         {{"account", AccountOf(request, uid)}, {"session", Tokens::session.Issue(request, uid)}});
@@ -248,6 +281,8 @@ const Route signUp("POST", "/auth/register", Route::Pace::Slow, [](ServerRequest
 
 const Route signIn("POST", "/auth/sign-in", Route::Pace::Slow, [](ServerRequest& request) {
     Login login(request);
+    // A wrong password is remembered in the same room, or a guesser would go on unchecked once it was full.
+    request.forAnOwner = !login.stored.IsNull();
     if (login.UsesPassword() || !login.stored.IsNull()) {
         const std::string uid = login.ProvenUid();
         return login.Answer(NewSession(request, uid));
@@ -267,7 +302,9 @@ const Route signOut("POST", "/auth/sign-out", [](ServerRequest& request) {
 });
 
 const Route token("POST", "/auth/token", [](ServerRequest& request) {
-    return Refreshed(request, Tokens::session.BearerOf(request));
+    const std::string uid = Tokens::session.BearerOf(request);
+    request.forAnOwner = HasLogin(request.database, uid);
+    return Refreshed(request, uid);
 });
 
 const Route link("POST", "/auth/link", Route::Pace::Slow, [](ServerRequest& request) {
@@ -290,6 +327,7 @@ const Route unlink("POST", "/auth/unlink", [](ServerRequest& request) {
 const Route reauthenticate("POST", "/auth/reauthenticate", Route::Pace::Slow, [](ServerRequest& request) {
     const std::string uid = Tokens::session.BearerOf(request);
     Login login(request);
+    request.forAnOwner = !login.stored.IsNull();
     RefuseIf(login.ProvenUid() != uid, AuthError::Failure);
     return login.Answer(Refreshed(request, uid));
 });
@@ -318,6 +356,7 @@ const Route sendReset("POST", "/auth/send-reset", Route::Pace::Slow, [](ServerRe
         return answer;
     }
     const std::string& uid = login["uid"].AsText();
+    request.forAnOwner = true;
     const std::string code = Tokens::passwordReset.Issue(request, uid);
     request.database.Run("DELETE FROM resetInstalls WHERE token NOT IN (SELECT digest FROM tokens)");
     request.database.Run("INSERT INTO resetInstalls VALUES (?, ?)", {Tokens::Digest(code), InstallOf(body)});
@@ -341,6 +380,7 @@ const Route resetForm("GET", "/auth/reset", [](ServerRequest& request) {
 const Route reset("POST", "/auth/reset", Route::Pace::Slow, [](ServerRequest& request) {
     const std::string& code = request.Field("code");
     const std::string uid = Tokens::passwordReset.SubjectOf(request, code);
+    request.forAnOwner = true;
     const std::string proven = ProvenByReset(request, uid, code);
     request.database.Run("UPDATE logins SET passwordHash = ? WHERE uid = ? AND providerId = ?",
                          {HashPassword(request.Field("password")), uid, ProviderId::password});

@@ -17,6 +17,15 @@ std::vector<std::string>& Definitions() {
     return definitions;
 }
 
+std::vector<GivesWay::Freeing>& Givers() {
+    static std::vector<GivesWay::Freeing> givers;
+    return givers;
+}
+
+/// What is freed when the owners' room is whole and yet a write of theirs found none, as when the disk is
+/// what is full.
+constexpr uintmax_t moreFreedBytes = uintmax_t{1} << 20;
+
 int Bind(sqlite3_stmt* statement, int position, const Json& value) {
     if (value.IsNull()) {
         return sqlite3_bind_null(statement, position);
@@ -52,6 +61,10 @@ Json ReadRow(sqlite3_stmt* statement) {
 
 Table::Table(std::string definition) {
     Definitions().push_back("CREATE TABLE IF NOT EXISTS " + definition);
+}
+
+GivesWay::GivesWay(Freeing freeing) {
+    Givers().push_back(std::move(freeing));
 }
 
 Database::Database(const std::filesystem::path& path, DatabaseRoom room) : path(path), room(room) {
@@ -113,13 +126,49 @@ void Database::LimitGrowth() {
     const uintmax_t free = statvfs(path.parent_path().c_str(), &disk) == 0
                                ? static_cast<uintmax_t>(disk.f_bavail) * disk.f_frsize
                                : 0;
-    const uintmax_t pageBytes = static_cast<uintmax_t>(First("PRAGMA page_size")["page_size"].AsInt64());
+    pageBytes = static_cast<uintmax_t>(First("PRAGMA page_size")["page_size"].AsInt64());
     const uintmax_t pages = static_cast<uintmax_t>(First("PRAGMA page_count")["page_count"].AsInt64());
     const uintmax_t growth = free > room.keptFreeBytes ? (free - room.keptFreeBytes) / pageBytes : 0;
     // SQLite keeps no fewer pages than the file has, so that what it holds stays readable.
     const uintmax_t most = std::min(pages + growth, room.largestBytes / pageBytes);
     // A pragma takes no bound value; the number is made here, never from a request.
     Run(fmt::format("PRAGMA max_page_count = {}", most).c_str());
+    const uintmax_t ownersPages = room.keptForOwnersBytes / pageBytes;
+    strangersPages = most > ownersPages ? most - ownersPages : 0;
+    usedPagesBefore = UsedPages();
+}
+
+uintmax_t Database::UsedPages() {
+    const auto pages = First("PRAGMA page_count")["page_count"].AsInt64();
+    const auto free = First("PRAGMA freelist_count")["freelist_count"].AsInt64();
+    return static_cast<uintmax_t>(std::max<int64_t>(pages - free, 0));
+}
+
+void Database::CheckShare(bool forAnOwner) {
+    if (forAnOwner) {
+        return;
+    }
+    // Counted in pages in use rather than by the file's size, since the pages that records free stay in the
+    // file and are taken again first.
+    const uintmax_t used = UsedPages();
+    if (used > strangersPages && used > usedPagesBefore) {
+        throw DatabaseFull("What strangers may store is full");
+    }
+}
+
+void Database::MakeRoom() {
+    const uintmax_t used = UsedPages();
+    const uintmax_t beyond = used > strangersPages ? (used - strangersPages) * pageBytes : 0;
+    Run("BEGIN IMMEDIATE");
+    try {
+        for (const GivesWay::Freeing& freeing : Givers()) {
+            freeing(*this, beyond > 0 ? beyond : moreFreedBytes);
+        }
+        Run("COMMIT");
+    } catch (...) {
+        RollBack();
+        throw;
+    }
 }
 
 void Database::RollBack() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,19 @@ struct DatabaseRoom {
     uintmax_t largestBytes = uintmax_t{512} << 20;
     /// The disk is shared with the game's save, which must always find room to be written.
     uintmax_t keptFreeBytes = uintmax_t{256} << 20;
+    /// Of what the file may hold, the last part only an owner's write takes (see `Database::CheckShare`), so
+    /// that however much strangers store, an account can still sign in, renew its token and be reset.
+    uintmax_t keptForOwnersBytes = uintmax_t{32} << 20;
+};
+
+class Database;
+
+/// What makes way for an owner's write that finds no room: records that strangers make at will. Declare one
+/// at namespace scope beside the tables that it frees; it is told how many bytes to free, and frees about as
+/// many, or all that it may.
+struct GivesWay {
+    using Freeing = std::function<void(Database&, uintmax_t bytes)>;
+    explicit GivesWay(Freeing freeing);
 };
 
 /// The server's SQLite file. Failures throw.
@@ -45,13 +59,26 @@ public:
     /// Before a transaction: how much it may add is what the disk has free beyond what it keeps, within the
     /// file's own limit. A write past it throws `DatabaseFull`, and what was stored stays.
     void LimitGrowth();
+    /// Before the transaction ends: throws `DatabaseFull` when a write that is not an owner's has taken what
+    /// is stored into the room kept for the owners. A write that adds nothing, or frees, is always let
+    /// through.
+    void CheckShare(bool forAnOwner);
+    /// In a transaction of its own, has what gives way free the room kept for the owners, and a little more.
+    void MakeRoom();
     /// Undoes the open transaction, if a failure has not already undone it.
     void RollBack();
 
 private:
+    /// The pages that hold records, the file's free ones apart.
+    uintmax_t UsedPages();
+
     const std::filesystem::path path;
     const DatabaseRoom room;
     sqlite3* connection = nullptr;
+    // As `LimitGrowth` found them.
+    uintmax_t pageBytes = 4096;
+    uintmax_t usedPagesBefore = 0;
+    uintmax_t strangersPages = 0;
 };
 
 } // namespace services

@@ -569,24 +569,7 @@ private:
         }
         ServerRequest request{rest,   received.Fields(), received.body, BearerTokenOf(received),
                               origin, UnixSeconds(),     dataFolder,    *database};
-        database->LimitGrowth();
-        // Only a lock taken at the start is waited for, should a command be writing from outside.
-        database->Run("BEGIN IMMEDIATE");
-        try {
-            ServerReply reply = route->handler(request);
-            database->Run("COMMIT");
-            return reply;
-        } catch (const Refusal& refusal) {
-            if (refusal.keepsWrites) {
-                database->Run("COMMIT");
-            } else {
-                database->RollBack();
-            }
-            throw;
-        } catch (...) {
-            database->RollBack();
-            throw;
-        }
+        return route->Answer(request);
     }
 
     const std::filesystem::path dataFolder;

@@ -8,7 +8,55 @@ std::vector<const Route*>& Routes() {
     return routes;
 }
 
+/// Ends the transaction with what it wrote, or undoes it when that took room that the request may not take.
+void Commit(ServerRequest& request) {
+    try {
+        request.database.CheckShare(request.forAnOwner);
+        request.database.Run("COMMIT");
+    } catch (...) {
+        request.database.RollBack();
+        throw;
+    }
+}
+
+ServerReply Transacted(const Route& route, ServerRequest& request) {
+    Database& database = request.database;
+    database.LimitGrowth();
+    // Only a lock taken at the start is waited for, should a command be writing from outside.
+    database.Run("BEGIN IMMEDIATE");
+    try {
+        ServerReply reply = route.handler(request);
+        Commit(request);
+        return reply;
+    } catch (const Refusal& refusal) {
+        // A refusal that must itself be remembered, such as a wrong password, keeps its writes.
+        if (refusal.keepsWrites) {
+            Commit(request);
+        } else {
+            database.RollBack();
+        }
+        throw;
+    } catch (...) {
+        database.RollBack();
+        throw;
+    }
+}
+
 } // namespace
+
+ServerReply Route::Answer(const ServerRequest& asked) const {
+    ServerRequest request = asked;
+    try {
+        return Transacted(*this, request);
+    } catch (const DatabaseFull&) {
+        if (!request.forAnOwner) {
+            throw;
+        }
+    }
+    request.database.MakeRoom();
+    ServerRequest again = asked;
+    return Transacted(*this, again);
+}
 
 const std::string& ServerRequest::Field(const std::string& name) const {
     const auto found = fields.find(name);

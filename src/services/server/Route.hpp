@@ -31,6 +31,10 @@ struct ServerRequest {
     int64_t unixSeconds = 0;
     const std::filesystem::path& dataFolder;
     Database& database;
+    /// Set by a route once it writes for an account that has a login (its sign-in, a new token, a reset):
+    /// such a write may take the room kept for the owners, and has strangers' guests give way when even that
+    /// is full, since a stranger who fills the records must lock no owner out.
+    bool forAnOwner = false;
 };
 
 /// What a route answers. A JSON value will do.
@@ -82,6 +86,11 @@ struct Route {
     Route(std::string method, std::string path, Pace pace, Handler handler);
     Route(std::string method, std::string path, Body body, Handler handler);
     Route(const Route&) = delete;
+
+    /// The handler's answer, in a transaction: its writes stay only when it answers, or when its refusal
+    /// keeps them, and only within the room that the request may take. An owner's write that finds none is
+    /// tried once more after what gives way has made room.
+    ServerReply Answer(const ServerRequest& request) const;
 
     /// Null when there is none.
     static const Route* Find(std::string_view method, std::string_view path, std::string& rest);

@@ -15,6 +15,13 @@ const Table tokens("tokens (digest TEXT PRIMARY KEY, kind TEXT, subject TEXT, ex
 std::string TokenKind::Issue(ServerRequest& request, const std::string& subject) const {
     const std::string token = engine::ToHex(engine::SecureRandomBytes(tokenBytes));
     request.database.Run("DELETE FROM tokens WHERE expires <= ?", {request.unixSeconds});
+    if (mostLive > 0) {
+        request.database.Run(
+            "DELETE FROM tokens WHERE kind = ? AND subject = ? AND digest NOT IN (SELECT digest FROM tokens "
+            "WHERE "
+            "kind = ? AND subject = ? ORDER BY expires DESC LIMIT ?)",
+            {name, subject, name, subject, mostLive - 1});
+    }
     request.database.Run("INSERT INTO tokens VALUES (?, ?, ?, ?)",
                          {Tokens::Digest(token), name, subject, request.unixSeconds + lifeSeconds});
     return token;

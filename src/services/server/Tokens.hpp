@@ -18,6 +18,8 @@ struct TokenKind {
 
     const char* name;
     int64_t lifeSeconds;
+    /// How many may be live for one subject at once, the oldest lapsing for a new one; 0 is any number.
+    int64_t mostLive = 0;
 };
 
 namespace Tokens {
@@ -26,9 +28,13 @@ inline constexpr int64_t minute = 60;
 inline constexpr int64_t hour = 60 * minute;
 
 /// Keeps a device signed in to an account.
-inline constexpr TokenKind session{"session", 90 * 24 * hour};
+/// More devices than a player has signed in at once would be sessions that strangers make at will, in the
+/// room kept for the owners: the oldest is signed out.
+inline constexpr TokenKind session{"session", 90 * 24 * hour, 32};
 /// Shows the user service which account is asking.
-inline constexpr TokenKind id{"id", hour};
+/// An account's own devices renew a few a day; more of them would be records that whoever holds one session
+/// makes at will, in the room kept for the owners.
+inline constexpr TokenKind id{"id", hour, 16};
 inline constexpr TokenKind passwordReset{"passwordReset", hour};
 /// Opens a game-services player's saved games.
 inline constexpr TokenKind player{"player", hour};
