@@ -168,11 +168,11 @@ bool NeighborInteractionController::ExecuteTaskFlowchart() {
     }
     const TaskRecord task =
         MirelGameManager::NeighborTaskManager()->GetTrackerTask(currentTask->taskID, ID());
-    if (!task || !task->IsOpen()) {
+    // Only a favour on offer or taken on is the task's to talk about; one put off with "Maybe later" waits
+    // for the next start of the day, which offers it again, and until then the neighbour just chats.
+    if (!task || (task->status != StatusTask::Received && !task->IsAccepted())) {
         return false;
     }
-    // A favour put off keeps, as the neighbour said on refusing it: it is asked again, as it is after a
-    // journey or a start, and the notice goes on naming it meanwhile.
     RunTaskBlock(task->IsAccepted() ? "ResumeTask" : "Init");
     return true;
 }
