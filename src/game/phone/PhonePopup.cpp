@@ -12,7 +12,6 @@
 #include "game/phone/PhoneScreenButton.hpp"
 #include "game/presentation/camera/CameraController.hpp"
 #include "game/presentation/navigation/PopupNavigationController.hpp"
-#include "game/shell/localization/Localization.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
 #include "game/shell/time/NTimeManager.hpp"
 #include "game/tasks/NeighborTaskManager.hpp"
@@ -45,13 +44,13 @@ void PhonePopup::Awake() {
     onLeftStack.Add(this, &PhonePopup::ExitPhone);
 }
 
-// A clock of twelve hours says which half of the day it is, or half past two in the afternoon would read as
-// the middle of the night.
+// The lock screen's big clock keeps twelve hours without the half of the day, as a phone's lock screen does;
+// the blank after the minutes is the place the half would take, which keeps the digits where the layout has
+// them.
 void PhonePopup::Update() {
     const auto now = NTimeManager::CurrentTime();
     const int hour = now.Hour() % 12;
-    const std::string half = Localization::Get(now.Hour() < 12 ? "Phone_Clock_AM" : "Phone_Clock_PM");
-    clockText->SetText(fmt::format("{:02}:{:02} {}", hour == 0 ? 12 : hour, now.Minute(), half));
+    clockText->SetText(fmt::format("{:02}:{:02} ", hour == 0 ? 12 : hour, now.Minute()));
 }
 
 bool PhonePopup::OpenApp(const std::string& name, Ref<Node> original) {
