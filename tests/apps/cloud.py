@@ -40,6 +40,12 @@ SMOOTH_MILLISECONDS = 1000
 READING_MILLISECONDS = 50
 
 
+def worst_update(measured, title=r"\w+"):
+    """The milliseconds that the slowest frame took to update, of what the driver measured under that title."""
+    [update] = re.findall(rf"^{title}: own .* worst [\d.]+ \(update ([\d.]+)", measured, re.M)
+    return float(update)
+
+
 class Cloud(ServerTest):
     def upload_a_house(self):
         return self.play("first", "include steps/home.play", f"set var House:Cottage {HOUSE}", f"set var {COINS} 4321",
@@ -304,24 +310,25 @@ class Cloud(ServerTest):
             text = json.dumps({"data": {"me": {"uid": uid, "raw": json.dumps(payload)}}})
             return self.misbehaving_host(lambda operation: (200, text) if operation == "CurrentUser" else None)
 
-        def worst(measured):
-            [update] = re.findall(r"^\w+: own .* worst [\d.]+ \(update ([\d.]+)", measured, re.M)
-            return float(update)
-
-        # The copy is judged while the frames go on, and the curtain keeps the game from being played meanwhile;
-        # the restart that follows is a start of a game of so many megabytes, measured apart.
+        # The copy is judged and written while the frames go on, and the curtain keeps the game from being played
+        # meanwhile; the start that follows takes what the judging read. A start's own first frames are slow
+        # whatever the save, so the restart is measured against an ordinary one, of the small save before.
         for megabytes in [40, 60]:
             with self.subTest(megabytes=megabytes):
                 install = f"keeps{megabytes}"
-                measured = self.play(install, "include steps/home.play", f"set var {COINS} 5", OPEN, SIGN_IN,
+                measured = self.play(install, "include steps/home.play", "meter on", "restart", LOADED,
+                                     "meter off ordinary", f"set var {COINS} 5", OPEN, SIGN_IN,
                                      CONFLICT, "meter on", "tap Conflict/Cloud/Keep", 'until visible "Plumping*"',
                                      "meter off judging", "meter on", LOADED, "meter off restarting",
                                      f"expect var {COINS} = 4321", "expect not placed peach_sofa = nowhere",
                                      host=padded(megabytes), live=True)
-                judging, restarting = worst(measured.split("restarting:")[0]), worst(measured.split("judging:")[1])
+                ordinary, judging, restarting = (
+            worst_update(measured, title) for title in ["ordinary", "judging", "restarting"])
                 print(f"Keeping a {megabytes} MB copy, worst frame: {judging} ms to update while it is judged, "
-                      f"{restarting} ms with the restart", file=sys.stderr)
+                      f"{restarting} ms with the restart, where an ordinary restart takes {ordinary} ms",
+                      file=sys.stderr)
                 self.assertLess(judging, READING_MILLISECONDS)
+                self.assertLess(restarting, ordinary + READING_MILLISECONDS)
         # A copy that is refused is refused as smoothly, and leaves the game as it was.
         measured = self.play("refuses", "include steps/home.play", f"set var {COINS} 5", OPEN, SIGN_IN, CONFLICT,
                              "meter on",
@@ -329,8 +336,8 @@ class Cloud(ServerTest):
                              "meter off refusing", 'until hidden "Plumping*"', "tap Conflict/Local/Keep",
                              UPLOADED, f"expect var {COINS} = 5",
                              host=padded(60, "0.11.9"), live=True)
-        print(f"Refusing a 60 MB copy, worst frame: {worst(measured)} ms to update", file=sys.stderr)
-        self.assertLess(worst(measured), READING_MILLISECONDS)
+        print(f"Refusing a 60 MB copy, worst frame: {worst_update(measured)} ms to update", file=sys.stderr)
+        self.assertLess(worst_update(measured), READING_MILLISECONDS)
 
     def test_signing_out_revokes_this_device_alone(self):
         self.upload_a_house()
@@ -458,6 +465,42 @@ class Cloud(ServerTest):
                   host=self.misbehaving_host(lambda path: left.pop(0) if "/snapshots/" in path else None))
         self.assertEqual(left, [])
         self.assertEqual(list(self.folder.glob("tester/SnapShots/*")), [])
+
+    def test_a_huge_snapshot_is_taken_and_restored_without_holding_a_frame(self):
+        # A tester's save of tens of megabytes, as the testers' service would give it.
+        self.play("source", "include steps/home.play", f"set var {COINS} 4321", "restart", LOADED)
+        with contextlib.closing(sqlite3.connect(self.folder / "source/preferences.db")) as database:
+            [(save,)] = database.execute("SELECT value FROM preferences WHERE key = 'CollectionN'").fetchall()
+        padding = {"value": "x" * (40 << 20), "IdVariable": "0123456789abcdef0123456789abcdef"}
+        text = json.dumps(json.loads(save) + [padding])
+
+        def snapshot(path):
+            number = int(path.split("/snapshots/")[1].split("?")[0])
+            bundle = {"idSnapshot": number, "creationTime": "2026-03-02 10:00:00", "name": f"Huge{number}",
+                      "description": "", "json": text}
+            return 200, json.dumps({"success": 1, "bundle": bundle})
+
+        def download(number):
+            return ["tap QaButton", "include devtools/steps/snapshots.play", "tap ServerId", f"type {number}",
+                    "tap Download", f'until visible "Snapshot {number} downloaded successfully"']
+
+        host = self.misbehaving_host(lambda path: snapshot(path) if "/snapshots/" in path else None)
+        # Taken into the list, restored from it, and another downloaded and applied at once.
+        measured = self.play(
+            "tester", "include devtools/steps/qa_menu.play", "tap CheatsPopup/Close", "meter on", "restart", LOADED,
+            "meter off ordinary", f"set var {COINS} 5", *download(100001)[:-2], "meter on", *download(100001)[-2:],
+            "meter off downloading", 'tap "Ok"', "tap CheatsPopup/Close", "tap QaButton",
+            "include devtools/steps/snapshots.play", 'tap "Huge100001"', "meter on", "tap Restore", LOADED,
+            "meter off restoring", f"expect var {COINS} = 4321", f"set var {COINS} 6", *download(100002),
+            "meter on", 'tap "Apply snapshot"', LOADED, "meter off applying", f"expect var {COINS} = 4321",
+            host=host, live=True)
+        ordinary, downloading, restoring, applying = (
+            worst_update(measured, title) for title in ["ordinary", "downloading", "restoring", "applying"])
+        print(f"A 40 MB snapshot, worst frame: {downloading} ms to update while it is downloaded, {restoring} ms "
+              f"while it is restored from the list and {applying} ms while it is applied, with their restarts, "
+              f"where an ordinary restart takes {ordinary} ms", file=sys.stderr)
+        self.assertLess(downloading, READING_MILLISECONDS)
+        self.assertLess(max(restoring, applying), ordinary + READING_MILLISECONDS)
 
     def test_the_server_refuses_what_is_not_yours(self):
         def call(path, body, token=""):

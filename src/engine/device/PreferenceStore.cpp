@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <limits>
+#include <optional>
 
 namespace engine {
 namespace {
@@ -222,24 +223,68 @@ bool PreferenceStore::Commit() {
 }
 
 bool PreferenceStore::WriteChanges() {
-    Tell(CommitStage::Writing);
-    try {
-        file->Write(values, changedKeys);
-    } catch (const DatabaseError& error) {
-        if (!failing) {
-            Log::Error("The preferences could not be saved and will be tried again: {}", error.what());
-        }
-        failing = true;
-        Tell(CommitStage::Failed);
-        return false;
-    }
-    Tell(CommitStage::Written);
-    return true;
+    const std::optional<std::string> error = Write(values, changedKeys);
+    Failed(error);
+    return !error;
 }
 
-void PreferenceStore::Tell(CommitStage stage) const {
+std::optional<std::string> PreferenceStore::Write(const Values& written,
+                                                  const std::set<std::string>& keys) const {
     if (commitWitness) {
-        commitWitness(stage, values, changedKeys);
+        commitWitness(CommitStage::Writing, written, keys);
+    }
+    try {
+        file->Write(written, keys);
+    } catch (const DatabaseError& error) {
+        if (commitWitness) {
+            commitWitness(CommitStage::Failed, written, keys);
+        }
+        return error.what();
+    }
+    if (commitWitness) {
+        commitWitness(CommitStage::Written, written, keys);
+    }
+    return std::nullopt;
+}
+
+void PreferenceStore::Failed(const std::optional<std::string>& error) {
+    if (error && !failing) {
+        Log::Error("The preferences could not be saved and will be tried again: {}", *error);
+    }
+    failing = error.has_value();
+}
+
+size_t PreferenceStore::ChangedBytes() const {
+    size_t bytes = 0;
+    for (const std::string& key : changedKeys) {
+        const auto* text = std::get_if<std::string>(Find(key));
+        bytes += text ? text->size() : 0;
+    }
+    return bytes;
+}
+
+PreferenceStore::Taken PreferenceStore::TakeChanges() {
+    Taken taken;
+    for (const std::string& key : changedKeys) {
+        if (const auto found = values.find(key); found != values.end()) {
+            taken.values.emplace(key, found->second);
+        }
+    }
+    taken.keys = std::exchange(changedKeys, {});
+    return taken;
+}
+
+std::optional<std::string> PreferenceStore::WriteTaken(const Taken& taken) const {
+    return !file || taken.keys.empty() ? std::nullopt : Write(taken.values, taken.keys);
+}
+
+void PreferenceStore::EndTaken(const Taken& taken, const std::optional<std::string>& error) {
+    if (error) {
+        changedKeys.insert(taken.keys.begin(), taken.keys.end());
+    }
+    // A success says nothing of the changes made meanwhile, which no commit has tried yet.
+    if (error || changedKeys.empty()) {
+        Failed(error);
     }
 }
 

@@ -1,6 +1,9 @@
 #include "engine/device/Preferences.hpp"
 
 #include "engine/device/Device.hpp"
+#include "engine/device/Http.hpp"
+
+#include <future>
 
 namespace engine::Preferences {
 namespace {
@@ -10,6 +13,45 @@ constexpr float flushDelaySeconds = 0.75f;
 // Not a `Global`: preferences outlive a restart of the game.
 std::unique_ptr<PreferenceStore> store;
 float waitedSeconds = 0;
+// Writing a few megabytes takes a few milliseconds; changes of more, such as a large save's, would hold the
+// frame for as long as the disk takes, so the delayed commit writes them on another thread.
+constexpr size_t mostBytesOnTheFrame = 4 << 20;
+
+/// A commit that is written on another thread. No other starts until it has ended, or it could write a newer
+/// value before its older one.
+struct WritingOffFrame {
+    std::shared_future<void> done;
+    std::shared_ptr<PreferenceStore::Taken> taken;
+    std::shared_ptr<std::optional<std::string>> error;
+};
+
+std::optional<WritingOffFrame> writing;
+
+PreferenceStore& Store();
+
+void StartWritingOffFrame() {
+    auto taken = std::make_shared<PreferenceStore::Taken>(Store().TakeChanges());
+    auto error = std::make_shared<std::optional<std::string>>();
+    const PreferenceStore* writer = &Store();
+    auto done =
+        std::async(std::launch::async, [writer, taken, error] { *error = writer->WriteTaken(*taken); });
+    writing = WritingOffFrame{done.share(), taken, error};
+}
+
+/// Whether no commit is being written any longer: one that is done is ended, and with `wait` one that is
+/// still being written is waited for.
+bool EndWritingOffFrame(bool wait) {
+    if (!writing) {
+        return true;
+    }
+    if (!wait && writing->done.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        return false;
+    }
+    writing->done.wait();
+    Store().EndTaken(*writing->taken, *writing->error);
+    writing.reset();
+    return true;
+}
 
 PreferenceStore& Store() {
     if (!store) {
@@ -63,8 +105,20 @@ void DeleteAll() {
 }
 
 bool Flush() {
+    EndWritingOffFrame(true);
     waitedSeconds = 0;
     return Store().Commit();
+}
+
+Task<bool> FlushOffFrame() {
+    EndWritingOffFrame(true);
+    waitedSeconds = 0;
+    StartWritingOffFrame();
+    const std::shared_future<void> done = writing->done;
+    const auto error = writing->error;
+    co_await Http::OffFrame([done] { done.wait(); });
+    EndWritingOffFrame(true);
+    co_return !error->has_value();
 }
 
 bool Failing() {
@@ -81,17 +135,24 @@ void Open(Durability durability) {
 }
 
 void Close() {
+    EndWritingOffFrame(true);
     store.reset();
     waitedSeconds = 0;
 }
 
 void Update(float elapsedSeconds) {
-    if (!Store().HasChanges()) {
+    if (!EndWritingOffFrame(false) || !Store().HasChanges()) {
         return;
     }
     waitedSeconds += elapsedSeconds;
-    if (waitedSeconds >= flushDelaySeconds) {
-        Flush();
+    if (waitedSeconds < flushDelaySeconds) {
+        return;
+    }
+    waitedSeconds = 0;
+    if (Store().ChangedBytes() > mostBytesOnTheFrame) {
+        StartWritingOffFrame();
+    } else {
+        Store().Commit();
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/device/PreferenceStore.hpp"
+#include "engine/scene/Task.hpp"
 
 /// The device's key-value store. Writes are cheap; they reach the disk together within a second, and at once
 /// on `Flush`. A key that is missing or holds another type reads as the fallback.
@@ -17,6 +18,9 @@ void DeleteKey(std::string_view key);
 void DeleteAll();
 /// False when the disk refused; the write is then tried again until it succeeds.
 bool Flush();
+/// The same, for changes of megabytes: they are written on another thread while the frames go on. Changes
+/// made meanwhile wait for the next commit, and a `Flush` meanwhile waits for this one.
+Task<bool> FlushOffFrame();
 /// True while the disk refuses the changes, which then live in memory only; false again once they are
 /// written.
 bool Failing();

@@ -10,6 +10,8 @@
 #include <sys/wait.h>
 
 #include <csignal>
+#include <mutex>
+#include <thread>
 
 namespace engine {
 
@@ -119,6 +121,30 @@ TEST(Preferences, ReachTheDiskWithinASecondOfTheFirstChange) {
     Preferences::Open();
     EXPECT_GT(Preferences::GetInt("frame"), 1);
     EXPECT_EQ(Preferences::GetString("frame", "other type"), "other type");
+}
+
+TEST(Preferences, AChangeOfMegabytesIsWrittenOffTheFrameAndWhatChangesMeanwhileWaits) {
+    Preferences::Open();
+    std::mutex guard;
+    std::vector<std::thread::id> writers;
+    PreferenceStore::SetCommitWitness([&](auto stage, const auto&, const auto& keys) {
+        if (stage == PreferenceStore::CommitStage::Written && keys.contains("large")) {
+            const std::scoped_lock held(guard);
+            writers.push_back(std::this_thread::get_id());
+        }
+    });
+    const std::string large(8 << 20, 'x');
+    Preferences::SetString("large", large);
+    for (int frame = 1; frame <= 60; ++frame) {
+        Preferences::Update(1.f / 60);
+        Preferences::SetInt("frame", frame);
+    }
+    Preferences::Flush();
+    PreferenceStore::SetCommitWitness({});
+    EXPECT_THAT(writers, testing::ElementsAre(testing::Ne(std::this_thread::get_id())));
+    Preferences::Open();
+    EXPECT_EQ(Preferences::GetString("large"), large);
+    EXPECT_EQ(Preferences::GetInt("frame"), 60);
 }
 
 TEST(Preferences, AFullDiskIsLoggedOnceAndRetriedUntilTheWritePasses) {

@@ -7,6 +7,7 @@
 #include "game/accounts/http/HttpRequestCore.hpp"
 #include "game/core/save/PersistentVariable.hpp"
 #include "game/core/save/SaveController.hpp"
+#include "game/core/save/SaveManager.hpp"
 #include "game/devtools/cheats/CheatsManager.hpp"
 #include "game/devtools/snapshots/SnapComparison.hpp"
 #include "game/devtools/snapshots/SnapShotDB.hpp"
@@ -30,6 +31,8 @@ const services::Route junk("GET", "/junk/*", [](services::ServerRequest& request
 class Snapshots : public testing::Test {
 protected:
     void SetUp() override {
+        // The tools' routines run with it, as their answers are read.
+        Node::Create("Http")->AddComponent<HttpRequestCore>();
         SnapShotDB::Open();
         // As every start writes it: without it, a restored save would be wiped at the next start.
         version.SetValue(AppInfo::Version());
@@ -47,8 +50,13 @@ protected:
 
     static void Restore(SnapShotPtr snapshot) {
         CheatsManager::RestoreSnapshot(snapshot);
-        // In place of the restart.
-        SaveController::SetSealed(false);
+        // The snapshot is read, judged and written on other threads.
+        support::RunFrames(10);
+        // In place of the restart, which reads the save that a restore sealed the old one for.
+        if (SaveController::IsSealed()) {
+            SaveManager::RestartCollection();
+            SaveController::SetSealed(false);
+        }
     }
 
     static SnapShotPtr Present() {
@@ -68,7 +76,8 @@ TEST_F(Snapshots, RestoringBranchesAndThePresentComesBack) {
 
     Restore(a);
     EXPECT_EQ(days.Value(), 1);
-    EXPECT_EQ(NTimeManager::CurrentTime(), a->Timestamp());
+    // Give or take the frames of the restore since the clock travelled.
+    EXPECT_LT(std::abs((NTimeManager::CurrentTime() - a->Timestamp()).TotalSeconds()), 1);
     const auto branched = TakeAt(9);
     EXPECT_EQ(branched->branch, 1);
     EXPECT_EQ(branched->prevFile, a->file);
@@ -76,7 +85,7 @@ TEST_F(Snapshots, RestoringBranchesAndThePresentComesBack) {
 
     Restore(Present());
     EXPECT_EQ(days.Value(), 3);
-    EXPECT_EQ(NTimeManager::CurrentTime(), engine::Clock::Now());
+    EXPECT_LT(std::abs((NTimeManager::CurrentTime() - engine::Clock::Now()).TotalSeconds()), 1);
     EXPECT_EQ(SnapShotDB::currentBranchId(), 0);
     SnapShotDB::Open();
     EXPECT_EQ(CheatsManager::GetSnapshotsCount(), 3);
@@ -114,8 +123,22 @@ TEST_F(Snapshots, ADamagedOrMissingFileChangesNothing) {
     EXPECT_EQ(messages, std::vector<std::string>(2, "The file of Snapshot-0-0 is missing or damaged"));
 }
 
+TEST_F(Snapshots, OneThatTheNextStartWouldWipeChangesNothing) {
+    version.SetValue("0.1.0");
+    const auto old = TakeAt(1);
+    version.SetValue(AppInfo::Version());
+    days.SetValue(2);
+    engine::Preferences::Flush();
+    const auto preferences = engine::Preferences::All();
+    Restore(old);
+    EXPECT_EQ(days.Value(), 2);
+    // Neither is the present kept nor does the clock travel to the snapshot's date.
+    EXPECT_TRUE(engine::Preferences::All() == preferences);
+    EXPECT_EQ(NTimeManager::CurrentTime(), engine::Clock::Now());
+}
+
 TEST_F(Snapshots, AJunkDownloadFails) {
-    const auto http = Node::Create("Http")->AddComponent<HttpRequestCore>();
+    const auto http = HttpRequestCore::Instance();
     engine::Preferences::SetString("ServerHost", services::Hosts::Url("cheats", "/junk"));
     int failures = 0;
     CheatsManager::OnDownloadSetFail->Add(http, [&] { ++failures; });

@@ -17,7 +17,28 @@ Global<Ref<SaveController>> scritableSaveController;
 Global<Event<>> saveDeserialized;
 Global<Event<>> backupRestored;
 
+/// Not a `Global`, which a restart forgets: it is for the start that follows a restore.
+std::optional<SaveManager::ReadAhead>& ReadAheadOfRestore() {
+    static std::optional<SaveManager::ReadAhead> kept;
+    return kept;
+}
+
+/// The entries that a restore read, while the stored list is still their text.
+std::optional<std::vector<UserVariableBase>> TakeReadAhead() {
+    std::optional<SaveManager::ReadAhead> ahead = std::exchange(ReadAheadOfRestore(), std::nullopt);
+    const auto stored = Preferences::All().find(listKey);
+    const auto* text =
+        stored == Preferences::All().end() ? nullptr : std::get_if<std::string>(&stored->second);
+    if (!ahead || !text || *text != ahead->text) {
+        return std::nullopt;
+    }
+    return std::move(ahead->entries);
+}
+
 std::vector<UserVariableBase> ReadStoredList() {
+    if (std::optional<std::vector<UserVariableBase>> ahead = TakeReadAhead()) {
+        return std::move(*ahead);
+    }
     const std::string text = Preferences::GetString(listKey);
     if (engine::IsBlank(text) && Preferences::HasKey(listKey)) {
         Log::Error("The saved {} is empty; every variable has its default", listKey);
@@ -203,10 +224,10 @@ void SaveManager::RestoreReadBackup(const std::string& backup) {
     OnSaveRestoreBackUp().Raise();
 }
 
-void SaveManager::StoreBackupForRestart(std::string backup) {
+void SaveManager::StoreBackupForRestart(std::string backup, ReadAhead read) {
     Log::Info("The save is replaced by a backup for the next start");
     Preferences::SetString(listKey, std::move(backup));
-    Preferences::Flush();
+    ReadAheadOfRestore() = std::move(read);
 }
 
 Event<>& SaveManager::OnDeserializeSave() {

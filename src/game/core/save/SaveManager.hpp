@@ -107,9 +107,16 @@ public:
     static std::optional<std::vector<UserVariableBase>> ReadBackup(const std::string& backup);
     /// Restores a backup that ReadBackup took.
     static void RestoreReadBackup(const std::string& backup);
-    /// Puts a backup that ReadBackup took in place of the stored list, on the disk, for the next start to
-    /// read. The values in memory stay the old ones, so only a sealed save and a restart may follow.
-    static void StoreBackupForRestart(std::string backup);
+    /// What ReadBackup gave of a backup.
+    struct ReadAhead {
+        std::string text;
+        std::vector<UserVariableBase> entries;
+    };
+    /// Puts a backup that ReadBackup took in place of the stored list, among the preferences, for the next
+    /// start, which takes the entries already read rather than read megabytes again on its frame, as long as
+    /// the stored list is still their text. The values in memory stay the old ones, so only a sealed save, a
+    /// flush and a restart may follow.
+    static void StoreBackupForRestart(std::string backup, ReadAhead read);
 
     // These throw for an id that is no GUID, and for arithmetic on what is no number or gives none.
     static bool JSONAssimilation(std::string_view json);

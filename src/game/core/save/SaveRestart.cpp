@@ -1,6 +1,7 @@
 #include "game/core/save/SaveRestart.hpp"
 
 #include "engine/device/Http.hpp"
+#include "engine/device/Preferences.hpp"
 #include "engine/scene/Runtime.hpp"
 #include "game/core/save/SaveController.hpp"
 #include "game/core/save/SaveManager.hpp"
@@ -10,16 +11,19 @@ namespace trovelle {
 namespace {
 
 /// Touches only the declarations, which stay as they are while the game runs, so it may run on another
-/// thread.
-RestoreResult Judge(const std::string& backup) {
+/// thread. The entries are those that restoring it would read.
+RestoreResult Judge(const std::string& backup, std::vector<UserVariableBase>* read = nullptr) {
     // The copy is read once, so that what is judged is exactly what would be restored.
-    const auto entries = SaveManager::ReadBackup(backup);
+    auto entries = SaveManager::ReadBackup(backup);
     if (!entries) {
         return RestoreResult::Unreadable;
     }
     if (ResetDataFromSafeVersion::WouldWipe(*entries)) {
         Log::Error("The next start would wipe the backup as too old; the save stays as it is");
         return RestoreResult::WouldBeWiped;
+    }
+    if (read) {
+        *read = std::move(*entries);
     }
     return RestoreResult::Restarting;
 }
@@ -38,19 +42,37 @@ RestoreResult RestoreAndRestart(const std::string& backup) {
     return RestoreResult::Restarting;
 }
 
-Task<RestoreResult> RestoreOffFrameAndRestart(std::shared_ptr<std::string> backup) {
+Task<RestoreResult> JudgeOffFrame(std::shared_ptr<std::string> backup,
+                                  std::shared_ptr<SaveManager::ReadAhead> read) {
     SaveManager::Initialize();
     auto result = std::make_shared<RestoreResult>();
-    co_await engine::Http::OffFrame([backup, result] { *result = Judge(*backup); });
-    if (*result != RestoreResult::Restarting) {
-        co_return *result;
-    }
+    co_await engine::Http::OffFrame([backup, read, result] {
+        *result = Judge(*backup, &read->entries);
+        // The start that follows checks against it that the entries are still those of the stored text.
+        if (*result == RestoreResult::Restarting) {
+            read->text = *backup;
+        }
+    });
+    co_return *result;
+}
+
+Task<> RestoreJudgedAndRestart(std::shared_ptr<std::string> backup,
+                               std::shared_ptr<SaveManager::ReadAhead> read) {
     SaveController::SetSealed(true);
-    // The start that follows reads it; reading it into the managers that are about to end, as well, would
-    // hold this frame for as long again.
-    SaveManager::StoreBackupForRestart(std::move(*backup));
+    // The start that follows takes the entries that the judging read; reading them into the managers that
+    // are about to end, as well, would hold this frame for as long again, and so would writing megabytes.
+    SaveManager::StoreBackupForRestart(std::move(*backup), std::move(*read));
+    co_await engine::Preferences::FlushOffFrame();
     engine::Runtime::RequestRestart();
-    co_return RestoreResult::Restarting;
+}
+
+Task<RestoreResult> RestoreOffFrameAndRestart(std::shared_ptr<std::string> backup) {
+    auto read = std::make_shared<SaveManager::ReadAhead>();
+    const RestoreResult result = co_await JudgeOffFrame(backup, read);
+    if (result == RestoreResult::Restarting) {
+        co_await RestoreJudgedAndRestart(backup, read);
+    }
+    co_return result;
 }
 
 } // namespace trovelle

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/Common.hpp"
+#include "game/core/save/SaveManager.hpp"
 
 namespace trovelle {
 
@@ -19,9 +20,15 @@ enum class RestoreResult {
 /// save. Any other result leaves everything as it was.
 RestoreResult RestoreAndRestart(const std::string& backup);
 
-/// The same, for a backup of megabytes: it is judged on another thread, so the frames go on meanwhile, and
-/// only the one that ends puts it in place. The backup is given back, untouched, unless it is restored. The
-/// game must let nothing change the save until this ends.
+/// Judges a backup of megabytes on another thread, so that the frames go on meanwhile: Restarting when it
+/// passes, and then `read` holds what restoring it takes. The backup stays as it is.
+Task<RestoreResult> JudgeOffFrame(std::shared_ptr<std::string> backup,
+                                  std::shared_ptr<SaveManager::ReadAhead> read);
+/// Puts a backup that passed in place, sealing the save, writes it on another thread and starts the game
+/// again, which takes what the judging read. The game must let nothing change the save until this ends.
+Task<> RestoreJudgedAndRestart(std::shared_ptr<std::string> backup,
+                               std::shared_ptr<SaveManager::ReadAhead> read);
+/// Both. The backup is given back, untouched, unless it is restored.
 Task<RestoreResult> RestoreOffFrameAndRestart(std::shared_ptr<std::string> backup);
 
 } // namespace trovelle

@@ -7,8 +7,9 @@
 /// Requests to the cheats service, by their path below its root. Without an HTTP core they do nothing.
 namespace trovelle::CheatsService {
 
-/// Reads an answer, and throws JsonError before it changes anything if that is not what it should be.
-using Reader = std::function<void(const engine::Json& answer)>;
+/// Reads an answer, and throws JsonError before it changes anything if that is not what it should be. It may
+/// move a large text out rather than copy it on the frame.
+using Reader = std::function<void(engine::Json& answer)>;
 
 // An answer that does not come, or cannot be read, gets a message and then `onUnusable`. These carry the
 // install's proof for the testers' service (`KeptTesterProof`), and with it the device's id, and reach the

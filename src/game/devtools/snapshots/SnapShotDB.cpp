@@ -134,15 +134,24 @@ SnapShotPtr SnapShotDB::AddSnapshot(const std::string& save, TypeSH kind, SnapSh
 }
 
 SnapShotPtr SnapShotDB::AddExternalSnapshot(const std::string& save, SnapShot record, SnapShotPtr keep) {
+    record = ForWriting(std::move(record));
+    if (!engine::WriteFile(record.Path(), save)) {
+        CheatsManager::Complain("The snapshot cannot be written");
+        return nullptr;
+    }
+    return AddWritten(std::move(record), std::move(keep));
+}
+
+SnapShot SnapShotDB::ForWriting(SnapShot record) const {
     record.branch = currentBranchId();
     // The game clock can be set back or stand still, so two snapshots may well have the same date.
     for (std::error_code ignored; Find(record.file) || std::filesystem::exists(record.Path(), ignored);) {
         record.file += '_';
     }
-    if (!engine::WriteFile(record.Path(), save)) {
-        CheatsManager::Complain("The snapshot cannot be written");
-        return nullptr;
-    }
+    return record;
+}
+
+SnapShotPtr SnapShotDB::AddWritten(SnapShot record, SnapShotPtr keep) {
     if (UnimportantCount() >= MaxSnapShots()) {
         RemoveOldSnapshot(keep);
     }

@@ -35,6 +35,10 @@ public:
     // Both make room first, though never by evicting `keep`, and give null when the file cannot be written.
     SnapShotPtr AddSnapshot(const std::string& save, TypeSH kind, SnapShotPtr keep = {});
     SnapShotPtr AddExternalSnapshot(const std::string& save, SnapShot record, SnapShotPtr keep = {});
+    /// The record, on the current branch and with a file of its own, for a save that is to be written to its
+    /// `Path` before `AddWritten` takes it in: a save of megabytes is written off the frame.
+    SnapShot ForWriting(SnapShot record) const;
+    SnapShotPtr AddWritten(SnapShot record, SnapShotPtr keep = {});
     /// Its neighbours close the gap.
     void RemoveSnapshot(SnapShotPtr removed);
     void Save() const;

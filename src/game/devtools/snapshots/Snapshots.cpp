@@ -3,10 +3,12 @@
 #include "engine/base/Files.hpp"
 #include "engine/device/Clock.hpp"
 #include "engine/device/Device.hpp"
+#include "engine/device/Http.hpp"
 #include "engine/device/Preferences.hpp"
 #include "engine/scene/Runtime.hpp"
 #include "engine/ui/dialogs/Dialogs.hpp"
 #include "game/AppInfo.hpp"
+#include "game/accounts/http/HttpRequestCore.hpp"
 #include "game/core/save/SaveManager.hpp"
 #include "game/core/save/SaveRestart.hpp"
 #include "game/devtools/cheats/CheatsManager.hpp"
@@ -71,9 +73,10 @@ void TravelTo(const SnapShot& snapshot) {
     SnapShotDB::BranchFrom(snapshot);
 }
 
+/// Throws JsonError for a bundle without a date; whether it holds a save is judged off the frame.
 SnapShot RecordOfDownload(const Json& bundle) {
     const auto date = engine::DateTime::Parse(bundle["creationTime"].AsText());
-    if (!date || !IsSaveText(bundle["json"].AsText())) {
+    if (!date || !bundle["json"].IsText()) {
         throw engine::JsonError("it holds no snapshot");
     }
     SnapShot record;
@@ -90,26 +93,115 @@ SnapShot RecordOfDownload(const Json& bundle) {
     return record;
 }
 
-void OnDownloadSuccess(const Json& answer) {
-    if (SuccessOf(answer) != 1) {
-        return CheatsManager::OnDownloadSetFail->Raise();
+// A restore that is under way, whose save a second one would restore over.
+Global<bool> restoring;
+
+/// With the core of the requests, as the answers of the testers' service are read: it lasts as long as the
+/// game.
+void RunWithTheTools(Task<> routine) {
+    if (const auto http = HttpRequestCore::Instance()) {
+        http->Spawn(std::move(routine));
     }
-    const SnapShot record = RecordOfDownload(answer["bundle"]);
-    const std::string save = answer["bundle"]["json"].AsText();
-    if (SnapShotDB* list = UnlockedList()) {
-        list->AddExternalSnapshot(save, record);
+}
+
+/// Whether the text holds a saved list, judged on another thread, since a tester's may be of megabytes; if
+/// so, it is written there too, to the path if one is given.
+Task<bool> WriteSaveOffFrame(std::shared_ptr<std::string> save, std::filesystem::path path) {
+    auto isSave = std::make_shared<bool>(false);
+    auto written = std::make_shared<bool>(false);
+    co_await engine::Http::OffFrame([save, path, isSave, written] {
+        *isSave = IsSaveText(*save);
+        *written = *isSave && !path.empty() && engine::WriteFile(path, *save);
+    });
+    if (*isSave && !path.empty() && !*written) {
+        CheatsManager::Complain("The snapshot cannot be written");
+    }
+    co_return *isSave;
+}
+
+/// The save of a snapshot's file, read and judged on another thread; null when the file is missing or holds
+/// no save.
+Task<std::shared_ptr<std::string>> ReadSaveOffFrame(std::filesystem::path path) {
+    auto save = std::make_shared<std::string>();
+    auto isSave = std::make_shared<bool>(false);
+    co_await engine::Http::OffFrame([path, save, isSave] {
+        std::optional<std::string> text = engine::ReadFile(path);
+        *isSave = text && IsSaveText(*text);
+        if (*isSave) {
+            *save = std::move(*text);
+        }
+    });
+    co_return *isSave ? save : nullptr;
+}
+
+/// A refusal is logged, and the snapshot stays in the list.
+Task<> Applying(std::shared_ptr<std::string> save) {
+    (void)co_await RestoreOffFrameAndRestart(save);
+    *restoring = false;
+}
+
+Task<> OfferDownloaded(std::shared_ptr<std::string> save, SnapShot record, std::string answer) {
+    std::filesystem::path path;
+    if (const SnapShotDB* list = UnlockedList()) {
+        record = list->ForWriting(std::move(record));
+        path = record.Path();
+    }
+    if (!co_await WriteSaveOffFrame(save, path)) {
+        Log::Error("ZeltCheats server response invalid (it holds no snapshot): {}", engine::Excerpt(answer));
+        CheatsManager::Complain("The server's answer cannot be read");
+        co_return CheatsManager::OnDownloadSetFail->Raise();
+    }
+    if (SnapShotDB* list = UnlockedList(); list && !path.empty() && std::filesystem::exists(path)) {
+        list->AddWritten(record);
         list->Save();
     }
     const auto onAnswer = Callback<int>::Unowned([save](int button) {
-        if (button == 1) {
-            // A refusal is logged, and the snapshot stays in the list.
-            (void)RestoreAndRestart(save);
+        if (button == 1 && !std::exchange(*restoring, true)) {
+            RunWithTheTools(Applying(save));
         }
     });
     engine::Dialogs::Show("Snapshot download",
                           fmt::format("Snapshot {} downloaded successfully", record.idServer),
                           {"Ok", "Apply snapshot"}, onAnswer);
     CheatsManager::OnDownloadSetSuccess->Raise();
+}
+
+void OnDownloadSuccess(Json& answer) {
+    if (SuccessOf(answer) != 1) {
+        return CheatsManager::OnDownloadSetFail->Raise();
+    }
+    SnapShot record = RecordOfDownload(answer["bundle"]);
+    // Moved out of the answer, since a copy of megabytes would cost the frame.
+    auto save = std::make_shared<std::string>(answer.Find("bundle")->Find("json")->TakeText());
+    RunWithTheTools(OfferDownloaded(save, std::move(record), engine::Excerpt(*save)));
+}
+
+/// Judged whole before anything changes: the present is kept, and the clock travels, only for a snapshot
+/// that is restored.
+Task<> Restoring(SnapShotPtr snapshot) {
+    const std::shared_ptr<std::string> save = co_await ReadSaveOffFrame(snapshot->Path());
+    auto read = std::make_shared<SaveManager::ReadAhead>();
+    const bool passes = save && co_await JudgeOffFrame(save, read) == RestoreResult::Restarting;
+    SnapShotDB* list = UnlockedList();
+    if (!save && list) {
+        CheatsManager::Complain(fmt::format("The file of {} is missing or damaged", snapshot->name));
+        if (std::error_code ignored; !std::filesystem::exists(snapshot->Path(), ignored)) {
+            list->RemoveSnapshot(snapshot);
+        }
+    }
+    const bool returnsToPresent = SnapShotDB::IsPresent(*snapshot);
+    if (!passes || !list || !KeepPresent(*list, snapshot)) {
+        *restoring = false;
+        co_return;
+    }
+    Log::Info("Restore to {}", snapshot->nextFile);
+    TravelTo(*snapshot);
+    if (returnsToPresent) {
+        list->RemoveSnapshot(snapshot);
+    }
+    co_await RestoreJudgedAndRestart(save, read);
+    // The restart comes at the end of this frame, before any touch.
+    *restoring = false;
 }
 
 void OnUploadSuccess(const Json& answer, SnapShot& snapshot) {
@@ -190,26 +282,8 @@ std::vector<SnapShotPtr> CheatsManager::GetAllSnapShots() {
 }
 
 void CheatsManager::RestoreSnapshot(SnapShotPtr snapshot) {
-    SnapShotDB* list = UnlockedList();
-    if (!list) {
-        return;
-    }
-    const auto save = snapshot->GetJSON();
-    if (!save) {
-        Complain(fmt::format("The file of {} is missing or damaged", snapshot->name));
-        if (std::error_code ignored; !std::filesystem::exists(snapshot->Path(), ignored)) {
-            list->RemoveSnapshot(snapshot);
-        }
-        return;
-    }
-    const bool returnsToPresent = SnapShotDB::IsPresent(*snapshot);
-    if (!KeepPresent(*list, snapshot)) {
-        return;
-    }
-    Log::Info("Restore to {}", snapshot->nextFile);
-    TravelTo(*snapshot);
-    if (RestoreAndRestart(*save) == RestoreResult::Restarting && returnsToPresent) {
-        list->RemoveSnapshot(snapshot);
+    if (UnlockedList() && !std::exchange(*restoring, true)) {
+        RunWithTheTools(Restoring(std::move(snapshot)));
     }
 }
 
