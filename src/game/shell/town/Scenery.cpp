@@ -15,6 +15,10 @@ namespace {
 using engine::Json;
 using engine::ReadJson;
 
+/// Those on, so that the many who ask for the zone's scenery, some every few frames, need not search a zone
+/// of hundreds of pieces for it.
+Global<std::vector<Ref<Scenery>>> sceneriesOn;
+
 Ref<engine::Picture> PictureOf(const Json& entry) {
     return engine::Assets::Require<engine::Picture>(entry["picture"].AsText());
 }
@@ -72,8 +76,21 @@ int Scenery::SortingOrderAt(float y) {
     return -3 * static_cast<int>(std::floor(y * rowsPerUnit)) - 30;
 }
 
+// While one zone loads over another, both are on for a moment, and the first in the scenes is the one.
 Ref<Scenery> Scenery::Current() {
-    return engine::FindInScene<Scenery>();
+    std::erase_if(*sceneriesOn, [](const Ref<Scenery>& scenery) { return !scenery; });
+    if (sceneriesOn->size() == 1) {
+        return sceneriesOn->front();
+    }
+    return sceneriesOn->empty() ? Ref<Scenery>() : engine::FindInScene<Scenery>();
+}
+
+void Scenery::OnEnable() {
+    sceneriesOn->push_back(Ref<Scenery>(this));
+}
+
+void Scenery::OnDisable() {
+    std::erase_if(*sceneriesOn, [this](const Ref<Scenery>& scenery) { return !scenery || scenery == this; });
 }
 
 const Json& Scenery::Layout() const {

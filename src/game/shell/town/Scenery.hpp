@@ -29,6 +29,8 @@ public:
 private:
     int WakeOrder() const override { return -200; }
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void Start() override;
     const engine::Json& Layout() const;
 
