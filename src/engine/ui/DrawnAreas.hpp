@@ -3,23 +3,50 @@
 #include "engine/scene/Ref.hpp"
 #include "engine/ui/Rect.hpp"
 
+#include <optional>
 #include <vector>
 
 namespace engine {
 
-/// Where on the screen the graphics at and below a node are drawn, asked for as often as every frame: the
-/// search for them is made again only when the tree below the node changes, and one search for the canvas
-/// serves them all.
+class Camera;
+class Canvas;
+
+/// Where on the screen the graphics at and below a node are drawn, asked for as often as every frame and by
+/// several for the same node: the search for them is made again only when the tree below the node changes,
+/// one search for the canvas serves them all, and each area is worked out again only when its rectangle or
+/// the camera that shows it has moved or changed size.
 class DrawnAreas {
 public:
     /// One for each graphic with a rectangle, in the tree's order, in pixels from the lower left.
     std::vector<Bounds> Of(const Node& node);
 
 private:
-    std::vector<Ref<Rect>> rects;
+    /// A rectangle's area on the screen, and what it was worked out from.
+    struct Kept {
+        Ref<Rect> rect;
+        uint64_t matrixStamp = 0;
+        Bounds local;
+        Bounds area;
+    };
+    /// How a camera mapped the world to the screen, or none for an overlay.
+    struct Lens {
+        Bounds visible;
+        Vec2i pixels{0};
+
+        bool operator==(const Lens&) const = default;
+    };
+
+    static std::optional<Lens> LensOf(const Ref<Camera>& camera);
+    void FindRects(const Node& node);
+
+    std::vector<Kept> rects;
     /// The node's tree stamp when its graphics were looked for; stamps start at 1 and never repeat, even
     /// across nodes.
     uint64_t foundAt = 0;
+    /// The structure in which the canvas above was found.
+    uint64_t structure = 0;
+    Ref<Canvas> root;
+    std::optional<Lens> lens;
 };
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.hpp"
 #include "engine/render/Screen.hpp"
+#include "engine/ui/Rect.hpp"
 #include "support/Frames.hpp"
 
 using namespace engine;
@@ -46,4 +47,15 @@ TEST_F(DrawnAreasTest, FollowTheCameraAndWhatIsSwitchedOnBelow) {
     sign->Find("Panel")->Destroy();
     RunFrames();
     ExpectAreas(areas.Of(*sign), {{{650, 450}, {750, 550}}});
+
+    // With the camera still, what moves or changes size below is seen all the same.
+    Rect::Of(*sign->Find("Badge")).SetSize({200, 100});
+    RunFrames();
+    ExpectAreas(areas.Of(*sign), {{{600, 450}, {800, 550}}});
+    sign->Find("Badge")->SetLocalPosition(Vec2(400, 100));
+    RunFrames();
+    ExpectAreas(areas.Of(*sign), {{{700, 550}, {900, 650}}});
+    sign->SetLocalScale(Vec3(0.02f));
+    RunFrames();
+    ExpectAreas(areas.Of(*sign), {{{1000, 600}, {1400, 800}}});
 }
