@@ -364,8 +364,10 @@ class Intruders(ServerTest):
         # The owner's own install is let in; a new phone waits with the stranger, until it asks for a reset.
         self.assertEqual(sign_in("marmalade", "phone"), (200, "signed in"))
         self.assertEqual(sign_in("marmalade", "new phone"), (429, "Failure"))
-        self.assertEqual(request(self.host + "/auth/send-reset", {"email": "wren@example.com",
-                                                                   "install": "new phone"})[0], 200)
+        status, text = request(self.host + "/auth/send-reset", {"email": "wren@example.com", "install": "new phone"})
+        self.assertEqual(status, 200)
+        # The proof that the request showed is replaced by the one that the link proves.
+        proofs["new phone"] = json.loads(text)["install"]
         [letter] = (self.folder / "server/outbox").glob("*.eml")
         link = letter.read_text().split()[-1]
         self.assertEqual(request(link, b"password=blackberry")[0], 200)
@@ -408,6 +410,36 @@ class Intruders(ServerTest):
         self.assertEqual((status, sign_in("marmalade", kept)[0]), (200, 429))
         self.assertEqual(sign_in("marmalade", fresh)[0], 200)
         self.assertNotIn("install", (self.folder / "owner/private/session.json").read_text())
+
+    def test_a_wrong_password_or_a_reset_request_seen_on_the_way_slows_no_owner(self):
+        def sign_in(password, proof):
+            credential = {"providerId": "password", "email": "wren@example.com", "secret": password,
+                          "install": proof}
+            return request(self.host + "/auth/sign-in", credential)[0]
+
+        heard = []
+        host = self.misbehaving_host(lambda _: None, heard)
+        email = ["tap Register/Switch", "tap Login/Email", "type wren@example.com"]
+        self.play("owner", HOME, OPEN, "include accounts/steps/register.play", NOTHING_SAVED, "tap CloudData/SignOut",
+                  *email, "tap Login/Password", "type porridge", "tap Login/LogIn",
+                  'until visible "We could not sign you in.*"', "tap Login/Forgot",
+                  'until visible "We have sent you a link*"', host=host)
+        seen = [json.loads(body)["install"] for path, body in heard if path in {"/auth/sign-in", "/auth/send-reset"}]
+        self.assertEqual(len(seen), 2)
+        # Whoever saw either request gives wrong passwords with the proof that it showed, which the answer
+        # replaced: they count as a stranger's, and the stranger waits, as if they had kept at it whatever the time
+        # that this test takes.
+        time.sleep(1)
+        started = int(time.time())
+        guesses = [sign_in(f"guess{number}", proof) for proof in seen for number in range(6)]
+        self.assertIn(429, guesses)
+        with contextlib.closing(sqlite3.connect(self.folder / "server/server.db")) as database, database:
+            for _ in range(10):
+                database.execute("INSERT INTO passwordGuesses SELECT name, source, at FROM passwordGuesses WHERE at >= ?",
+                                 (started,))
+        self.assertEqual(sign_in("marmalade", seen[-1]), 429)
+        # The owner's install, which kept the fresh proofs, signs in meanwhile.
+        self.play("owner", LOADED, OPEN, SIGN_IN, NOTHING_SAVED, host=host)
 
     def test_a_reset_proves_the_install_that_follows_its_link(self):
         def sign_in(password, install):

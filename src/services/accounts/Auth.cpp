@@ -150,6 +150,8 @@ Json Wire(const Credential& credential) {
 
 Outcome BeginSession(std::string path, Json body) {
     const JsonReply reply = co_await JsonCall("auth", path, body);
+    // A wrong password's answer gives a fresh proof too, since the request showed the one it replaces.
+    KeepProof(body, reply.body);
     if (!reply.Succeeded()) {
         co_return ErrorOf(reply);
     }
@@ -170,6 +172,7 @@ Outcome AsCurrentUser(std::string path, Json body = Json::Object()) {
         co_return AuthError::UserNotFound;
     }
     const JsonReply reply = co_await JsonCall("auth", path, body, session->token);
+    KeepProof(body, reply.body);
     if (user != session->user) {
         co_return AuthError::Cancelled;
     }
@@ -185,7 +188,6 @@ Outcome AsCurrentUser(std::string path, Json body = Json::Object()) {
         co_return AuthError::Failure;
     }
     *user = *account;
-    KeepProof(body, reply.body);
     session->idToken = *idToken;
     PrivateFile::Write(sessionFile, Kept(*user, session->token));
     co_return AuthError::None;
@@ -227,6 +229,8 @@ Task<> Auth::SignOut() {
 Outcome Auth::SendPasswordReset(std::string email) {
     const Json body = Json::Object({{"email", email}, {"install", ProofFor(email)}});
     const JsonReply reply = co_await JsonCall("auth", "/auth/send-reset", body);
+    // Asking proves nothing, and the proof that it showed is replaced by the one that the link proves.
+    KeepProof(body, reply.body);
     co_return reply.Succeeded() && reply.body["sent"] != Json(true) ? AuthError::Failure : ErrorOf(reply);
 }
 

@@ -107,6 +107,16 @@ std::string FreshProof(Database& database, const std::string& uid, const std::st
     return fresh;
 }
 
+/// The fresh proof of a proven install whose proof has travelled in a request that proves nothing; its wrong
+/// passwords go with it.
+std::string ExchangedProof(Database& database, const std::string& uid, const std::string& name,
+                           const std::string& install) {
+    const std::string fresh = FreshProof(database, uid, install);
+    database.Run("UPDATE passwordGuesses SET source = ? WHERE name = ? AND source = ?",
+                 {Tokens::Digest(fresh), name, install});
+    return fresh;
+}
+
 /// The login that a request's credential names, whether or not an account has it.
 struct Login {
     explicit Login(ServerRequest& request) : database(request.database), now(request.unixSeconds) {
@@ -148,17 +158,29 @@ struct Login {
         if (beyondFree >= 0) {
             const int64_t wait =
                 std::min(int64_t{1} << std::min<int64_t>(beyondFree, 20), longestWaitSeconds);
-            RefuseIf(now < wrong["last"].AsInt64() + wait, AuthError::Failure, 429);
+            if (now < wrong["last"].AsInt64() + wait) {
+                throw Refused(429, AuthError::Failure, source);
+            }
         }
         if (!IsPassword(secret, stored["passwordHash"].AsText())) {
             database.Run("INSERT INTO passwordGuesses VALUES (?, ?, ?)", {name, source, now});
-            Refusal refusal(400, engine::EnumName(AuthError::WrongPassword));
-            refusal.keepsWrites = true;
-            throw refusal;
+            throw Refused(400, AuthError::WrongPassword, source);
         }
         if (source != anyOtherInstall) {
             database.Run("DELETE FROM passwordGuesses WHERE name = ? AND source = ?", {name, source});
         }
+    }
+
+    /// A refusal that is remembered. A proven install's proof has travelled in a request that proves nothing,
+    /// so the answer exchanges it for a fresh one, which its wrong passwords follow: whoever saw the request
+    /// holds a proof that counts as a stranger's.
+    Refusal Refused(int status, AuthError error, const std::string& source) const {
+        Refusal refusal(status, engine::EnumName(error));
+        refusal.keepsWrites = true;
+        if (source != anyOtherInstall) {
+            refusal.besides.Set("install", ExchangedProof(database, stored["uid"].AsText(), name, install));
+        }
+        return refusal;
     }
 
     void AddTo(const std::string& uid) {
@@ -350,22 +372,41 @@ const Route sendReset("POST", "/auth/send-reset", Route::Pace::Slow, [](ServerRe
     outbox.CheckRoom();
     const Json login = request.database.First("SELECT uid FROM logins WHERE providerId = ? AND name = ?",
                                               {ProviderId::password, email});
-    ServerReply answer(Json::Object({{"sent", true}}));
+    // The install's proof has travelled here, and asking proves nothing, so the answer gives the install a
+    // fresh one, whatever the address: the link proves that one, and a proven install's stays proven under
+    // it.
+    const std::string install = InstallOf(body);
+    const std::string fresh = install.empty() ? "" : Tokens::NewId();
+    Json answered = Json::Object({{"sent", true}});
+    if (!fresh.empty()) {
+        answered.Set("install", fresh);
+    }
+    ServerReply answer(answered);
     answer.sentAfter = resetAnswerMilliseconds;
     if (login.IsNull()) {
         return answer;
     }
     const std::string& uid = login["uid"].AsText();
     request.forAnOwner = true;
+    if (!fresh.empty() &&
+        !request.database.First("SELECT 1 FROM provenInstalls WHERE uid = ? AND install = ?", {uid, install})
+             .IsNull()) {
+        request.database.Run("UPDATE provenInstalls SET install = ? WHERE uid = ? AND install = ?",
+                             {Tokens::Digest(fresh), uid, install});
+        request.database.Run("UPDATE passwordGuesses SET source = ? WHERE name = ? AND source = ?",
+                             {Tokens::Digest(fresh), email, install});
+    }
     const std::string code = Tokens::passwordReset.Issue(request, uid);
     request.database.Run("DELETE FROM resetInstalls WHERE token NOT IN (SELECT digest FROM tokens)");
-    request.database.Run("INSERT INTO resetInstalls VALUES (?, ?)", {Tokens::Digest(code), InstallOf(body)});
+    request.database.Run("INSERT INTO resetInstalls VALUES (?, ?)",
+                         {Tokens::Digest(code), fresh.empty() ? "" : Tokens::Digest(fresh)});
     const std::string mail = fmt::format("To: {}\nSubject: Choose a new password\n\n{}/auth/reset?code={}\n",
                                          email, request.origin, code);
     // A letter of its own for each link, so that a stranger who asks again for the address never replaces
     // the one that its owner is about to follow. The outbox bounds how many there are.
     const std::string letter = fmt::format("{}-{}.eml", uid, Tokens::Digest(code).substr(0, 16));
-    answer.body = Json::Object({{"sent", outbox.Post(letter, mail)}}).Dump();
+    answered.Set("sent", outbox.Post(letter, mail));
+    answer.body = answered.Dump();
     return answer;
 });
 

@@ -545,7 +545,15 @@ private:
         try {
             return Dispatch(request);
         } catch (const Refusal& refusal) {
-            return Refuse(refusal.status, refusal.what());
+            ServerReply refused = Refuse(refusal.status, refusal.what());
+            if (!refusal.besides.Members().empty()) {
+                Json answer = Json::Parse(refused.body);
+                for (const Json::Member& member : refusal.besides.Members()) {
+                    answer.Set(member.key, member.value);
+                }
+                refused.body = answer.Dump();
+            }
+            return refused;
         } catch (const DatabaseFull&) {
             return Refuse(507, "The server has no room for more; nothing was stored");
         } catch (const engine::JsonError&) {

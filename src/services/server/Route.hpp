@@ -58,6 +58,8 @@ struct Refusal : std::runtime_error {
     int status;
     /// Set for a refusal that must itself be remembered, such as a wrong password.
     bool keepsWrites = false;
+    /// Members that the answer carries beside its errors, such as a proof that replaces the one sent.
+    engine::Json besides = engine::Json::Object();
 };
 
 /// One endpoint of the server. Declare it at namespace scope, in any file:
