@@ -373,6 +373,28 @@ class Trust(ServerTest):
         self.play("long", LOADED)
         self.assertFalse(session.exists())
 
+    def test_a_testers_proof_of_megabytes_holds_no_frame_nor_is_kept(self):
+        def answer(path):
+            if path.startswith("/api/v2/cheats/game/devices"):
+                time.sleep(1)  # So that it arrives while the frames are measured.
+                return 200, json.dumps({"success": 1, "message": "Registered", "proof": "p" * (30 << 20)})
+
+        # A proof of 30 MB had held its frame for a third of a second, and been kept, to be read at every request.
+        self.play("tester", "include devtools/steps/qa_menu.play")
+        measured = self.play("tester", LOADED, *CODES, "type ñRegisterYou Wren", "tap Redeem", "stats 8",
+                             host=self.misbehaving_host(answer), live=True)
+        [update] = re.findall(r"^update ms .* worst +([\d.]+)$", measured, re.M)
+        print(f"A tester's proof of 30 MB, worst frame: {update} ms to update", file=sys.stderr)
+        self.assertLess(float(update), 50)
+        kept = self.folder / "tester/private/tester-proof.json"
+        self.assertFalse(kept.exists())
+        self.assertIn("its proof of 31457280 bytes is longer than a proof may be", self.logs)
+        # One that an earlier version kept at any length is let go.
+        kept.write_text(json.dumps({"proof": "p" * 2000, "device": DEVICE}))
+        self.play("tester", LOADED, *CODES, "type ñRegisterYou Wren", "tap Redeem", "until pref dUIToServer = 1")
+        self.assertIn("The kept proof for the testers' service is longer than a proof may be", self.logs)
+        self.assertLess(kept.stat().st_size, 1 << 10)
+
     def test_addresses_in_replies_are_followed_only_over_https_or_loopback(self):
         outward = outward_address()
         if not outward:

@@ -13,7 +13,8 @@ namespace services::KeptTesterProof {
 std::string ForRequests();
 /// The kept proof, else the install's own.
 std::string ForRegistering();
-/// Keeps the proof that an answer gives, and forgets the kept one when the answer says that it lapsed.
+/// Keeps the proof that an answer gives, and forgets the kept one when the answer says that it lapsed. Throws
+/// `engine::JsonError`, keeping nothing, for a proof longer than any that the service gives.
 void TakeFrom(const engine::Json& answer);
 void Forget();
 
