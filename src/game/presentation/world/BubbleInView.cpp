@@ -117,6 +117,43 @@ bool ClearAt(const engine::Bounds& box, Vec2 way, const std::vector<engine::Boun
 /// The bubbles that are on, for those that keep off them.
 Global<std::vector<Ref<BubbleInView>>> bubblesOn;
 
+/// Where a figure that a bubble keeps off lies on the screen.
+struct FigureArea {
+    const engine::Collider* figure = nullptr;
+    engine::Bounds area;
+};
+
+/// The figures of one frame, worked out once for all the bubbles in sight.
+struct Figures {
+    int64_t frame = -1;
+    std::vector<FigureArea> areas;
+};
+
+Global<Figures> figuresSeen;
+
+// What the bubbles on belong to, such as the neighbours who show them, and the player's avatar, beside which
+// a
+// "!" would read as the avatar's: worked out once a frame, for all the bubbles in sight.
+void SeeFigures(const engine::Camera& camera, const std::vector<const engine::Collider*>& owners) {
+    figuresSeen->frame = engine::Time::Frame();
+    figuresSeen->areas.clear();
+    const auto add = [&](const engine::Collider& figure) {
+        const engine::Bounds world = figure.WorldBounds();
+        figuresSeen->areas.push_back(
+            {&figure, Spanning(camera.WorldToScreen(world.min), camera.WorldToScreen(world.max))});
+    };
+    for (const engine::Collider* owner : owners) {
+        add(*owner);
+    }
+    const auto characters = MirelGameManager::UserCharactersManager();
+    const auto avatar = characters ? characters->PlayerAvatar() : nullptr;
+    if (avatar && avatar->GetNode().ActiveInHierarchy()) {
+        if (const auto figure = avatar->GetComponent<engine::Collider>()) {
+            add(*figure);
+        }
+    }
+}
+
 } // namespace
 
 DESCRIBE(BubbleInView, Component) {
@@ -247,22 +284,19 @@ std::vector<engine::Bounds> BubbleInView::OtherBubbles(const engine::Camera& cam
 }
 
 std::vector<engine::Bounds> BubbleInView::OtherOwners(const engine::Camera& camera) const {
-    std::vector<engine::Bounds> areas;
-    const auto add = [&](const engine::Collider& figure) {
-        const engine::Bounds world = figure.WorldBounds();
-        areas.push_back(Spanning(camera.WorldToScreen(world.min), camera.WorldToScreen(world.max)));
-    };
-    for (const Ref<BubbleInView>& other : *bubblesOn) {
-        if (other && other != this && other->owner && other->owner != owner) {
-            add(*other->owner);
+    if (figuresSeen->frame != engine::Time::Frame()) {
+        std::vector<const engine::Collider*> owners;
+        for (const Ref<BubbleInView>& other : *bubblesOn) {
+            if (other && other->owner && std::ranges::count(owners, other->owner.Get()) == 0) {
+                owners.push_back(other->owner.Get());
+            }
         }
+        SeeFigures(camera, owners);
     }
-    // A "!" beside the player's own avatar would read as the avatar's.
-    const auto characters = MirelGameManager::UserCharactersManager();
-    const auto avatar = characters ? characters->PlayerAvatar() : nullptr;
-    if (avatar && avatar->GetNode().ActiveInHierarchy()) {
-        if (const auto figure = avatar->GetComponent<engine::Collider>(); figure && figure != owner) {
-            add(*figure);
+    std::vector<engine::Bounds> areas;
+    for (const auto& [figure, area] : figuresSeen->areas) {
+        if (figure != owner.Get()) {
+            areas.push_back(area);
         }
     }
     return areas;

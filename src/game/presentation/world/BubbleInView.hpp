@@ -30,7 +30,8 @@ private:
     std::optional<engine::Bounds> OnScreen(const engine::Camera& camera);
     /// The other bubbles in sight, if it keeps off them.
     std::vector<engine::Bounds> OtherBubbles(const engine::Camera& camera);
-    /// Where what the other bubbles on belong to lies on the screen, such as the neighbours who show them.
+    /// Where what the other bubbles on belong to, such as the neighbours who show them, and the avatar lie on
+    /// the screen.
     std::vector<engine::Bounds> OtherOwners(const engine::Camera& camera) const;
     /// What it and the nodes below it draw, in its own space; none while it is scaled to nothing.
     std::optional<engine::Bounds> Outline();
