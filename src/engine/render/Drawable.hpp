@@ -28,7 +28,7 @@ public:
     bool SwitchesAsLook() const override { return true; }
     virtual Bounds LocalBounds() const { return {}; }
     /// True when it covers every pixel of its bounds fully, drawn without a material, so that whatever lies
-    /// behind that need not be drawn.
+    /// behind that need not be drawn. Only what lies on a canvas is asked.
     virtual bool IsOpaque() const { return false; }
     Bounds WorldBounds() const;
     /// World bounds such that, while they lie wholly outside what a painter paints and foresees, Draw paints

@@ -156,14 +156,15 @@ void ViewRecorder::NoteBefore(Place item) {
 }
 
 // The search goes from the front, over every drawable when nothing covers the view, and asks early for
-// those a few places on, as the recording does.
+// those a few places on, as the recording does. Only an interface's image is ever opaque, and the world's
+// hundreds of drawables are passed by without a look at any of them.
 std::vector<DrawItem>::const_iterator ViewRecorder::FindCover(const std::vector<DrawItem>& items) const {
     constexpr size_t ahead = 8;
     for (size_t index = items.size(); index > 0; --index) {
-        if (index > ahead) {
+        if (index > ahead && items[index - 1 - ahead].state.onCanvas) {
             __builtin_prefetch(items[index - 1 - ahead].drawable);
         }
-        if (HidesView(items[index - 1])) {
+        if (items[index - 1].state.onCanvas && HidesView(items[index - 1])) {
             return items.begin() + static_cast<std::ptrdiff_t>(index);
         }
     }
