@@ -125,8 +125,10 @@ std::vector<engine::Bounds> BadgeOffFurniture::Covers(const EditableRoom& room, 
         }
         for (const auto& sprite : piece->Sprites()) {
             const bool before = sprite->SortingOrder() >= order && sprite->SortingLayer() == layer;
+            // The bounds that culling keeps, worked out again only for a piece that has moved.
             if (before && sprite->IsActiveAndEnabled()) {
-                const engine::Bounds drawn = sprite->WorldBounds();
+                const std::optional<engine::Bounds> kept = sprite->CullingBounds();
+                const engine::Bounds drawn = kept ? *kept : sprite->WorldBounds();
                 if (!Apart(drawn, reach)) {
                     covers.push_back(drawn);
                 }
