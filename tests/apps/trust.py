@@ -395,6 +395,26 @@ class Trust(ServerTest):
         self.assertIn("The kept proof for the testers' service is longer than a proof may be", self.logs)
         self.assertLess(kept.stat().st_size, 1 << 10)
 
+    def test_a_user_record_of_megabytes_holds_no_frame(self):
+        self.play("adult", HOME, "include accounts/steps/open.play", "include accounts/steps/register.play",
+                  'until visible "Nothing is saved*"')
+        # Copied again and again, and logged, on the frame: 0.6 s for an id of 60 MB, 0.15 s for an avatar's look.
+        for field in ["uid", "avatar"]:
+            me = {"uid": "u1", "name": "Wren", "email": "wren@example.com", "raw": "", "avatar": "", field: "x" * (60 << 20)}
+
+            def record(path, answer=json.dumps({"data": {"me": me}})):
+                if path == "CurrentUser":
+                    time.sleep(1)  # So that it arrives while the frames are measured.
+                    return 200, answer
+            self.logs = ""
+            measured = self.play("adult", LOADED, "include accounts/steps/open.play", "stats 8",
+                                 host=self.misbehaving_host(record), live=True)
+            [update] = re.findall(r"^update ms .* worst +([\d.]+)$", measured, re.M)
+            print(f"A user's record whose {field} holds 60 MB, worst frame: {update} ms to update", file=sys.stderr)
+            self.assertLess(float(update), 50)
+            self.assertLess(len(self.logs), 1 << 20)
+            self.assertIn(f"The user's record is refused: its {field} holds 62914560 bytes", self.logs)
+
     def test_addresses_in_replies_are_followed_only_over_https_or_loopback(self):
         outward = outward_address()
         if not outward:

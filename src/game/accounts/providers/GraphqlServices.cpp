@@ -4,6 +4,7 @@
 #include "engine/assets/Assets.hpp"
 #include "engine/base/Encoding.hpp"
 #include "engine/base/Record.hpp"
+#include "engine/base/Text.hpp"
 #include "engine/device/Clock.hpp"
 #include "engine/device/Preferences.hpp"
 #include "game/accounts/backend/FirebaseManager.hpp"
@@ -31,11 +32,29 @@ Json Payload(const std::string& name, const std::string& email) {
         {{"name", NameOrGuest(name)}, {"email", email}, {"deviceId", GraphqlServices::GetCloudDeviceId()}});
 }
 
+// Beside its save, a record holds a few words and the avatar's look, some hundreds of bytes. One of
+// megabytes, from whoever answers in the service's place, was copied and logged on the frame for a tenth of a
+// second or more.
+constexpr size_t longestField = 64 << 10;
+// Of a field's name, in the log.
+constexpr size_t quotedBytes = 64;
+
+bool HoldsShortFields(const Json& me) {
+    for (const auto& [key, value] : me.Members()) {
+        if (key != "raw" && value.IsText() && value.AsText().size() > longestField) {
+            Log::Error("The user's record is refused: its {} holds {} bytes",
+                       engine::Shortened(key, quotedBytes), value.AsText().size());
+            return false;
+        }
+    }
+    return true;
+}
+
 /// None for anything but a user's record. The save is moved out of the reply: a copy of many megabytes
 /// would cost a frame.
 std::optional<User> ReadUser(Json& me) {
     // Without its "raw", a record would pass for an empty cloud.
-    if (!me["uid"].IsText() || !me["raw"].IsText()) {
+    if (!me["uid"].IsText() || !me["raw"].IsText() || !HoldsShortFields(me)) {
         return std::nullopt;
     }
     std::string raw = me.Find("raw")->TakeText();
