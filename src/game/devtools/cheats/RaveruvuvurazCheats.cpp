@@ -1,6 +1,7 @@
 #include "game/devtools/cheats/RaveruvuvurazCheats.hpp"
 
 #include "engine/Describe.hpp"
+#include "engine/scene/Runtime.hpp"
 #include "engine/ui/dialogs/Dialogs.hpp"
 #include "game/devtools/cheats/CheatsManager.hpp"
 #include "game/devtools/codes/PasswordController.hpp"
@@ -27,13 +28,19 @@ bool CheckKey(std::string_view cheat, const std::string& key) {
     return isSound;
 }
 
+// The answer to the message that the game will now close.
+void QuitApp() {
+    engine::Runtime::RequestQuit();
+}
+
 void AskAboutTracking(const std::string& title, const std::string& message, void (*storeOptOut)(bool)) {
     const auto onAnswer = Callback<int>::Unowned([storeOptOut](int button) {
         const bool optsOut = button == 0;
         storeOptOut(optsOut);
         if (optsOut) {
             CCPA::CloseOnceSaved({Localization::Get("Closing_App"), Localization::Get("Closing_App_Unsaved"),
-                                  Localization::Get("GenericOk")});
+                                  Localization::Get("GenericOk")},
+                                 QuitApp);
         }
     });
     engine::Dialogs::Show(title, message,

@@ -1,7 +1,6 @@
 #include "game/marketing/consent/CCPA.hpp"
 
 #include "engine/device/Preferences.hpp"
-#include "engine/scene/Runtime.hpp"
 #include "engine/ui/dialogs/Dialogs.hpp"
 #include "services/analytics/AnalyticsLog.hpp"
 
@@ -49,13 +48,13 @@ void SetEngineAnalytics() {
     services::AnalyticsLog::SetEngineAnalyticsEnabled(!isGDPRorCCPAOut());
 }
 
-void CloseOnceSaved(const ClosingTexts& texts) {
+void CloseOnceSaved(const ClosingTexts& texts, void (*quit)()) {
     if (!Preferences::Flush()) {
         engine::Dialogs::Show("", texts.unsaved, {texts.ok});
         return;
     }
     engine::Dialogs::Show("", texts.closing, {texts.ok},
-                          engine::Callback<int>::Unowned([](int) { engine::Runtime::RequestQuit(); }),
+                          engine::Callback<int>::Unowned([quit](int) { quit(); }),
                           engine::Dialogs::Answer::Required);
 }
 

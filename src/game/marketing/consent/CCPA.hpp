@@ -30,7 +30,8 @@ struct ClosingTexts {
 };
 /// Services that have started cannot be stopped, so an opt-out takes hold at the next start. The game says so
 /// and closes only once the choice is on the disk: a choice that the disk refused would be lost with the
-/// quit, so on a full disk the game stays open and says that the choice is not saved yet.
-void CloseOnceSaved(const ClosingTexts& texts);
+/// quit, so on a full disk the game stays open and says that the choice is not saved yet. `quit` closes the
+/// game once the message is answered.
+void CloseOnceSaved(const ClosingTexts& texts, void (*quit)());
 
 } // namespace trovelle::CCPA

@@ -2,6 +2,7 @@
 
 #include "engine/Describe.hpp"
 #include "engine/device/Preferences.hpp"
+#include "engine/scene/Runtime.hpp"
 #include "engine/ui/dialogs/Dialogs.hpp"
 #include "game/marketing/consent/CCPA.hpp"
 #include "game/marketing/consent/ConsentForm.hpp"
@@ -42,8 +43,14 @@ void ShowCCPAOrUMP::SetCCPATracking(bool tracking) {
     CCPA::CCPAOptOut(!tracking);
     if (!tracking) {
         CCPA::CloseOnceSaved({Localization::Get("Privacy_Ccpa_Reset"),
-                              Localization::Get("Privacy_Ccpa_Unsaved"), Localization::Get("Privacy_Ok")});
+                              Localization::Get("Privacy_Ccpa_Unsaved"), Localization::Get("Privacy_Ok")},
+                             &ShowCCPAOrUMP::QuitApp);
     }
+}
+
+// The settings may have closed by the time the message is answered, and the game closes all the same.
+void ShowCCPAOrUMP::QuitApp() {
+    engine::Runtime::RequestQuit();
 }
 
 } // namespace trovelle

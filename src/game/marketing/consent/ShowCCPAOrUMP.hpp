@@ -12,6 +12,8 @@ public:
     void OpenDoNotSellMyDataSettings();
     /// An opt-out only takes hold at the next launch, so the game then quits, once the choice is on the disk.
     void SetCCPATracking(bool tracking);
+    /// The answer to the message that the game will now reset.
+    static void QuitApp();
 
 private:
     void OnEnable() override;

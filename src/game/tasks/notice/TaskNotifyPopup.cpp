@@ -44,7 +44,8 @@ bool Renew(NeighborTrackeableTask& task) {
     return bool(giver);
 }
 
-/// A favour put off with "Maybe later" keeps, as its giver says, and is offered again at the next start of the day.
+/// A favour put off with "Maybe later" keeps, as its giver says, and is offered again at the next start of
+/// the day.
 bool IsOffered(const NeighborTrackeableTask& task) {
     return task.status == StatusTask::Received || task.status == StatusTask::Rejected;
 }
