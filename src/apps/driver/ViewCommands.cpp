@@ -160,6 +160,14 @@ std::vector<std::string> Overlaid(const Judged& judged) {
                                                judged.signs[other].node->Path()));
             }
         }
+        // A lock's badge on a neighbour's "!" reads as neither.
+        for (const Ref<Node>& badge : judged.badges) {
+            const auto badgeArea = DrawnArea(*badge);
+            if (badgeArea && Overlaps(*area, *badgeArea)) {
+                overlaid.push_back(
+                    fmt::format("{} and {} are drawn over one another", sign.node->Path(), badge->Path()));
+            }
+        }
     }
     return overlaid;
 }
