@@ -169,6 +169,38 @@ class Limits(ServerTest):
         self.assertEqual(written, [200] * 4 + [507] * 2)
 
 
+    def test_strangers_who_fill_the_records_lock_no_owner_out(self):
+        owner = {"providerId": "password", "email": "wren@example.com", "secret": "marmalade", "displayName": "",
+                 "install": "the owner's phone"}
+        self.assertEqual(request(self.host + "/auth/register", owner)[0], 200)
+
+        def guest_with_record(size):
+            status, text = request(self.host + "/auth/guest", {})
+            if status == 200:
+                status, text = request(self.host + "/auth/token", {}, json.loads(text)["session"])
+            if status != 200:
+                return False
+            token, payload = json.loads(text)["idToken"], {"name": "g", "avatar": "", "raw": "a" * size}
+            return all(request(self.host + "/users/graphql", {"operationName": operation,
+                                                              "variables": {"payload": payload}}, token)[0] == 200
+                       for operation in ("CreateUser", "UpdateUser"))
+
+        # Guests' records of ever fewer bytes, then bare guests, until the server takes no more of any.
+        for size in [15 * MEGABYTE, MEGABYTE, 64 << 10, 4 << 10]:
+            while guest_with_record(size):
+                pass
+        while request(self.host + "/auth/guest", {})[0] == 200:
+            pass
+        self.assertGreater((self.folder / "server/server.db").stat().st_size, 400 * MEGABYTE)
+
+        # The owner, on a new phone, signs in with the right password, renews a token and asks for a reset.
+        status, text = request(self.host + "/auth/sign-in", {**owner, "install": "a new phone"})
+        self.assertEqual(status, 200)
+        self.assertEqual(request(self.host + "/auth/token", {}, json.loads(text)["session"])[0], 200)
+        self.assertEqual(request(self.host + "/auth/send-reset", {"email": "wren@example.com"}), (200, '{"sent":true}'))
+        self.assertEqual(len(list((self.folder / "server/outbox").glob("*.eml"))), 1)
+        self.assertFalse(guest_with_record(64 << 10))
+
     def test_made_up_registrations_lock_nobody_out_of_a_letter(self):
         credential = {"providerId": "password", "email": "wren@example.com", "secret": "marmalade", "displayName": ""}
         self.assertEqual(request(self.host + "/auth/register", credential)[0], 200)

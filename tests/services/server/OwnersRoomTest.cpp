@@ -72,6 +72,13 @@ struct SmallServer {
         }
     }
 
+    int64_t Guests() {
+        return database
+            .First(
+                "SELECT count(*) AS count FROM accounts WHERE uid NOT IN (SELECT uid FROM logins)")["count"]
+            .AsInt64();
+    }
+
     const std::filesystem::path& Folder() const { return shared ? shared->Path() : folder.Path(); }
 
     engine::TemporaryFolder folder;
@@ -113,6 +120,7 @@ TEST(OwnersRoom, StrangersWhoFillTheRecordsLockNoOwnerOut) {
 TEST(OwnersRoom, GuestsSeenLongestAgoGiveWayWhenEvenTheOwnersRoomIsFull) {
     const engine::TemporaryFolder folder;
     std::string latest;
+    int64_t guests = 0;
     {
         // As an earlier version let strangers fill it: to the last page.
         SmallServer filling(folder, 0);
@@ -122,15 +130,19 @@ TEST(OwnersRoom, GuestsSeenLongestAgoGiveWayWhenEvenTheOwnersRoomIsFull) {
         latest = filling.Guest();
         filling.now -= 60;
         filling.FillAsAStranger();
+        guests = filling.Guests();
     }
     SmallServer server(folder, keptForOwners);
     Json newPhone = owner;
     newPhone.Set("install", "a new phone");
     EXPECT_EQ(server.Ask("/auth/sign-in", newPhone).first, 200);
-    // What gave way was the guests', the one seen last kept; the room freed is the owners' again.
+    // What gave way was some guests', about the room kept for the owners, the one seen last kept.
     EXPECT_FALSE(latest.empty());
     EXPECT_FALSE(server.IdToken(latest).empty());
-    EXPECT_FALSE(server.StoresAGuestsRecord(200'000));
+    EXPECT_GT(guests, 10);
+    EXPECT_LT(server.Guests(), guests);
+    EXPECT_GT(server.Guests(), 1);
+    EXPECT_FALSE(server.StoresAGuestsRecord(1 << 20));
     EXPECT_EQ(server.Ask("/auth/sign-in", newPhone).first, 200);
 }
 
