@@ -31,9 +31,9 @@ struct ServerRequest {
     int64_t unixSeconds = 0;
     const std::filesystem::path& dataFolder;
     Database& database;
-    /// Set by a route once it writes for an account that has a login (its sign-in, a new token, a reset):
-    /// such a write may take the room kept for the owners, and has strangers' guests give way when even that
-    /// is full, since a stranger who fills the records must lock no owner out.
+    /// Set by a route once it writes for an account that has a login (its sign-in, a wrong password of it, a
+    /// new token, a reset): such a write may take the room kept for the owners, and has strangers' guests
+    /// give way when even that is full, since a stranger who fills the records must lock no owner out.
     bool forAnOwner = false;
 };
 
