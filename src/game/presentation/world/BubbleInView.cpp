@@ -208,16 +208,21 @@ void BubbleInView::LateUpdate() {
     }
     const HudLayout& layout = HudAreas(*hud);
     std::vector<engine::Bounds> others = OtherBubbles(*camera);
-    std::vector<engine::Bounds> figures = OtherOwners(*camera);
-    // The way out is the same while nothing it is judged by moves, as in most frames.
-    if (!judged || judged->box != box || judged->reach != *reach || judged->under != under ||
-        judged->hudVersion != layout.version || judged->others != others || judged->figures != figures) {
+    // The way out is the same while nothing it is judged by moves, as in most frames. Only a bubble that has
+    // to move keeps off the others' figures, so only such a one looks where they stand.
+    const bool moved = !judged || judged->box != box || judged->reach != *reach || judged->under != under ||
+                       judged->hudVersion != layout.version || judged->others != others;
+    if (moved || (judged->way != Vec2(0) && judged->figures != OtherOwners(*camera))) {
         std::vector<engine::Bounds> obstacles;
         for (const engine::Bounds& area : layout.areas) {
             obstacles.push_back({area.min - hudMarginPixels, area.max + hudMarginPixels});
         }
         obstacles.insert(obstacles.end(), others.begin(), others.end());
-        Vec2 way = WayOut(box, obstacles, *reach, under, figures);
+        std::vector<engine::Bounds> figures;
+        Vec2 way = WayOut(box, obstacles, *reach, under, [&] {
+            figures = OtherOwners(*camera);
+            return figures;
+        });
         // Where no way within its reach is clear, half a bubble under a button would read as nothing: it goes
         // out of the view instead, as it does when too little of its owner shows.
         if (!ClearAt(box, way, obstacles, screen)) {
@@ -312,11 +317,12 @@ std::optional<engine::Bounds> BubbleInView::OnScreen(const engine::Camera& camer
 
 Vec2 BubbleInView::WayOut(const engine::Bounds& box, const std::vector<engine::Bounds>& hud,
                           const engine::Bounds& screen, const std::optional<engine::Bounds>& owned,
-                          const std::vector<engine::Bounds>& figures) {
+                          const std::function<std::vector<engine::Bounds>()>& figuresAbout) {
     const Vec2 way = StaysInView::WayOut(box, hud, screen);
     if (way == Vec2(0)) {
         return way;
     }
+    const std::vector<engine::Bounds> figures = figuresAbout();
     // What it belongs to, and whom the others belong to, count only where the bubble stands clear of them
     // unmoved, as a neighbour's does of its own head.
     const auto apart = [](const engine::Bounds& a, const engine::Bounds& b) {

@@ -2,6 +2,8 @@
 
 #include "game/Common.hpp"
 
+#include <functional>
+
 namespace engine {
 class Camera;
 class Collider;
@@ -46,7 +48,7 @@ private:
     std::optional<engine::Bounds> OwnerOnScreen(const engine::Camera& camera) const;
     static Vec2 WayOut(const engine::Bounds& box, const std::vector<engine::Bounds>& hud,
                        const engine::Bounds& screen, const std::optional<engine::Bounds>& owned,
-                       const std::vector<engine::Bounds>& figures);
+                       const std::function<std::vector<engine::Bounds>()>& figuresAbout);
     void MoveBy(Vec2 worldShift);
 
     bool keepsOffBubbles = false;
