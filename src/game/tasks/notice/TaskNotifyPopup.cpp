@@ -44,15 +44,10 @@ bool Renew(NeighborTrackeableTask& task) {
     return bool(giver);
 }
 
-/// A favour put off with "Maybe later" keeps, as its giver says, and is offered again at the next start of
-/// the day.
-bool IsOffered(const NeighborTrackeableTask& task) {
-    return task.status == StatusTask::Received || task.status == StatusTask::Rejected;
-}
-
-/// Whether the kind's notice shows the record's progress as a count.
-bool Counts(const NeighborTaskBase& type) {
-    return type.TaskNotifyKey().find("{0}") != std::string::npos;
+/// A tap finds no one to show while the neighbour rests or chooses what to ask next.
+bool Rests(const NeighborTrackeableTask& task) {
+    return task.status == StatusTask::Pending ||
+           (task.status == StatusTask::Completed && task.IsOnCooldown());
 }
 
 } // namespace
@@ -90,31 +85,29 @@ void TaskNotifyPopup::OnLocalize() {
 }
 
 void TaskNotifyPopup::OnEnable() {
-    if (!neighborID.empty()) {
+    if (currentTrackable) {
         anim->PlayFrom("Open", 0);
     }
 }
 
 TaskRecord TaskNotifyPopup::CurrentTrackable() const {
-    return MirelGameManager::NeighborTaskManager()->GetTrackerTaskFromNeighbor(neighborID);
+    return currentTrackable;
 }
 
 void TaskNotifyPopup::ShowTaskStatus(TaskRecord task, bool animate) {
     const auto type = MirelGameManager::NeighborTaskManager()->GetTaskData(task->ID);
     if (!type) {
-        if (task->NeighborID == neighborID) {
+        if (task == currentTrackable) {
             Hide();
         }
         return;
     }
-    neighborID = task->NeighborID;
+    currentTrackable = task;
     const bool coolsDown = task->status == StatusTask::Completed && task->IsOnCooldown();
     SetTappable(!coolsDown);
     if (coolsDown) {
         TimersManager::SetLoopableTimer(tickSeconds, {this, &TaskNotifyPopup::UpdateTimer});
         UpdateTimer();
-    } else if (IsOffered(*task) && Counts(*type)) {
-        ShowOffer(*task, *type);
     } else if (task->HasReachedGoal()) {
         ShowNotify(Localization::Get("Task_Notify_Complated"), type->TaskIcon, true);
     } else {
@@ -123,15 +116,6 @@ void TaskNotifyPopup::ShowTaskStatus(TaskRecord task, bool animate) {
     if (animate) {
         anim->PlayFrom("Open", 0);
     }
-}
-
-// A favour counts only once it is taken on, so until then its count could not move: the notice sends the
-// player to whoever asks it.
-void TaskNotifyPopup::ShowOffer(const NeighborTrackeableTask& task, const NeighborTaskBase& type) {
-    const auto giver = MirelGameManager::NeighborsManager()->GetNeighborData(task.NeighborID);
-    const std::string text = giver ? Localization::GetFormat("Task_Notify_Offer", giver->CharacterName())
-                                   : Localization::Get("Task_Notify_OfferAnyone");
-    ShowNotify(text, type.TaskIcon, false);
 }
 
 void TaskNotifyPopup::ShowNotify(const std::string& text, Ref<engine::Picture> icon, bool completed) {
@@ -184,7 +168,8 @@ void TaskNotifyPopup::UpdateTimer() {
 // A favour that is asked shows itself as it is created. A neighbour who has a story to tell first asks for
 // none yet, and without a word here the countdown would seem to have ended in nothing.
 void TaskNotifyPopup::ShowAfterRest() {
-    const auto giver = MirelGameManager::NeighborsManager()->GetNeighborController(neighborID);
+    const auto giver =
+        MirelGameManager::NeighborsManager()->GetNeighborController(currentTrackable->NeighborID);
     if (giver && giver->IsChoosing()) {
         return;
     }
@@ -195,7 +180,7 @@ void TaskNotifyPopup::ShowAfterRest() {
     const bool appears = !baseButton->GetNode().ActiveSelf();
     ShowNotify(Localization::GetFormat("Task_Notify_Story", giver->NeighborData()->CharacterName()),
                storyIcon, false);
-    SetTappable(true);
+    SetTappable(false);
     if (appears) {
         anim->PlayFrom("Open", 0);
     }
@@ -209,9 +194,14 @@ void TaskNotifyPopup::GenerateTask() {
 
 // The view goes to the giver, and a little aside where the avatar or the gift's box would show only in part:
 // half a box behind a button is worse than a giver a little off the middle. The giver's bubble pops up as
-// well, since a view that already shows them does not move, and the tap would seem to do nothing.
+// well, since a view that already shows them does not move, and the tap would seem to do nothing. While the
+// neighbour rests, or thinks of what to ask next, there is no favour to show them for.
 void TaskNotifyPopup::OnTapNotify() {
-    if (const auto giver = MirelGameManager::NeighborsManager()->GetNeighborController(neighborID)) {
+    if (!currentTrackable || Rests(*currentTrackable)) {
+        return;
+    }
+    const auto neighbors = MirelGameManager::NeighborsManager();
+    if (const auto giver = neighbors->GetNeighborController(currentTrackable->NeighborID)) {
         const engine::Bounds figure = StandingRoom::FigureAt(StandingRoom::FeetOf(*giver));
         MirelGameManager::CameraController()->Focus(PlayerView::Settled(giver->GetNode().Position(), figure),
                                                     focusSeconds);
@@ -219,22 +209,28 @@ void TaskNotifyPopup::OnTapNotify() {
     }
 }
 
+// Only the record shown: an event for any other, even an old copy of the same neighbour's, is not what shows.
 void TaskNotifyPopup::OnUpdateTask(TaskRecord task) {
-    if (task->NeighborID == neighborID) {
+    if (task == currentTrackable) {
         ShowTaskStatus(task, false);
     }
 }
 
 // An accepted task stays up, since it may be done anywhere.
-// A new day may have taken away the record shown, or put another in its place: what shows is read again.
+// The list is read anew: the record shown is now its new copy, or, where a new day took it away or put
+// another in its place, gone.
 void TaskNotifyPopup::OnReloadTasks() {
-    if (!baseButton->GetNode().ActiveSelf()) {
+    if (!currentTrackable || !baseButton->GetNode().ActiveSelf()) {
         return;
     }
-    const TaskRecord task = CurrentTrackable();
+    const auto tasks = MirelGameManager::NeighborTaskManager();
+    const TaskRecord task = tasks->GetTrackerTask(currentTrackable->ID, currentTrackable->NeighborID);
     if (!task) {
         Hide();
-    } else if (task->status == StatusTask::Pending) {
+        return;
+    }
+    currentTrackable = task;
+    if (task->status == StatusTask::Pending) {
         ShowAfterRest();
     } else {
         ShowTaskStatus(task, false);

@@ -39,7 +39,6 @@ private:
     void Hide();
     void SetTappable(bool tappable);
     void ShowAfterRest();
-    void ShowOffer(const NeighborTrackeableTask& task, const NeighborTaskBase& type);
 
     Ref<Node> progressContainer;
     Ref<Node> complateContainer;
@@ -52,8 +51,9 @@ private:
     /// Its node is all that shows.
     Ref<engine::Button> baseButton;
 
-    /// Whose task is shown; the records themselves are read anew in every zone.
-    std::string neighborID;
+    /// The record shown, and no other: the list is read anew in every zone, and then its copy takes its
+    /// place.
+    TaskRecord currentTrackable;
 
     DESCRIBED(TaskNotifyPopup);
 };
