@@ -1,5 +1,7 @@
 #include "engine/input/PointerEvent.hpp"
 #include "game/neighbours/characters/NeighborInteractionController.hpp"
+#include "game/shell/manager/MirelGameManager.hpp"
+#include "game/tasks/NeighborTaskManager.hpp"
 #include "support/Frames.hpp"
 #include "support/Tutorial.hpp"
 
@@ -16,9 +18,8 @@ public:
     std::string heard;
 };
 
-// Taps stack up: the last installed is in force, and each reset brings back the one installed before it, and
-// at last the neighbour's own.
-TEST(NeighbourTaps, EachResetGoesBackToTheTapInstalledBefore) {
+/// Varra at home, after the opening tutorial.
+Ref<NeighborInteractionController> Varra() {
     support::FinishTutorial();
     support::Build(R"({ "Scenery": { "zone": "home" } })");
     support::Build(R"({ "use": "scenes/game/world/Cameras" })");
@@ -28,9 +29,15 @@ TEST(NeighbourTaps, EachResetGoesBackToTheTapInstalledBefore) {
     }
     support::Build(R"({ "use": "scenes/game/interface/MainCanvas" })");
     support::Build(R"({ "MirelGameManager": {} })");
-    const auto varra = support::Build(R"({ "use": "characters/Neighbor",
+    return support::Build(R"({ "use": "characters/Neighbor",
         "NeighborInteractionController": { "neighborData": "neighbours/varra" } })")
-                           ->GetComponent<NeighborInteractionController>();
+        ->GetComponent<NeighborInteractionController>();
+}
+
+// Taps stack up: the last installed is in force, and each reset brings back the one installed before it, and
+// at last the neighbour's own.
+TEST(NeighbourTaps, EachResetGoesBackToTheTapInstalledBefore) {
+    const auto varra = Varra();
     const auto installer = Node::Create("Installer")->AddComponent<Installer>();
     support::RunFrames();
     const auto tap = [&] {
@@ -50,6 +57,22 @@ TEST(NeighbourTaps, EachResetGoesBackToTheTapInstalledBefore) {
     varra->ResetInteractionEvent();
     tap();
     EXPECT_EQ(installer->heard, "321");
+}
+
+// A task whose record is gone says nothing about the bubble, which stays as it was.
+TEST(NeighbourTaps, ATaskWithoutItsRecordLeavesTheBubbleAsItWas) {
+    const auto varra = Varra();
+    support::RunFrames();
+    varra->LoadBehaviourByID("Survey", false);
+    support::RunFrames();
+    ASSERT_TRUE(varra->CurrentTask());
+    ASSERT_TRUE(varra->UseBubble());
+    const auto tasks = MirelGameManager::NeighborTaskManager();
+    engine::Clock::Shift(engine::TimeSpan::FromDays(1));
+    tasks->Initilize();
+    ASSERT_FALSE(tasks->GetTrackerTask(varra->CurrentTask()->taskID, varra->ID()));
+    varra->SetUpBubbleInfomration();
+    EXPECT_TRUE(varra->UseBubble());
 }
 
 } // namespace

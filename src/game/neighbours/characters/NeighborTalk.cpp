@@ -227,16 +227,21 @@ void NeighborInteractionController::SetUpBubbleInfomration() {
     ShowBubble(interactionList.empty() ? WantsAttention() : useBubble);
 }
 
+// What is not known is not changed: a task whose record is missing, or no task and no behaviour, leave the
+// bubble as it was.
 bool NeighborInteractionController::WantsAttention() const {
-    if (currentBehaviour && currentBehaviour->behaviourType == BehaviourType::Story) {
-        return neighborData->friendCanInteract();
-    }
+    const bool story = currentBehaviour && currentBehaviour->behaviourType == BehaviourType::Story;
     if (!currentTask) {
-        return false;
+        return currentBehaviour ? story && neighborData->friendCanInteract() : useBubble;
     }
-    const StatusTask status =
-        MirelGameManager::NeighborTaskManager()->GetStatusTask(currentTask->taskID, ID());
-    return status == StatusTask::Received || status == StatusTask::Accepted;
+    bool wants = useBubble;
+    if (const auto task =
+            MirelGameManager::NeighborTaskManager()->GetTrackerTask(currentTask->taskID, ID())) {
+        const bool open = task->status == StatusTask::Received || task->status == StatusTask::Accepted;
+        const bool shy = task->behaviourType == BehaviourType::Story && !neighborData->friendCanInteract();
+        wants = open && !shy;
+    }
+    return story ? neighborData->friendCanInteract() : wants;
 }
 
 bool NeighborInteractionController::HasStoryToTell() const {
