@@ -28,21 +28,8 @@ bool CheckKey(std::string_view cheat, const std::string& key) {
     return isSound;
 }
 
-// The answer to the message that the game will now close.
-void QuitApp() {
-    engine::Runtime::RequestQuit();
-}
-
-void AskAboutTracking(const std::string& title, const std::string& message, void (*storeOptOut)(bool)) {
-    const auto onAnswer = Callback<int>::Unowned([storeOptOut](int button) {
-        const bool optsOut = button == 0;
-        storeOptOut(optsOut);
-        if (optsOut) {
-            CCPA::CloseOnceSaved({Localization::Get("Closing_App"), Localization::Get("Closing_App_Unsaved"),
-                                  Localization::Get("GenericOk")},
-                                 QuitApp);
-        }
-    });
+void AskAboutTracking(const std::string& title, const std::string& message, void (*setTracking)(bool)) {
+    const auto onAnswer = Callback<int>::Unowned([setTracking](int button) { setTracking(button != 0); });
     engine::Dialogs::Show(title, message,
                           {Localization::Get("GDPR_OptOut"), Localization::Get("GDPR_Return")}, onAnswer);
 }
@@ -130,11 +117,37 @@ void RaveruvuvurazCheats::ShowPointers(bool withCross) {
 
 void RaveruvuvurazCheats::OpenCCPAPopup() {
     AskAboutTracking(Localization::GetOnlyFallback("CCPA_Heading"),
-                     Localization::GetOnlyFallback("CCPA_Body"), CCPA::CCPAOptOut);
+                     Localization::GetOnlyFallback("CCPA_Body"), SetCCPATracking);
 }
 
 void RaveruvuvurazCheats::OpenGDPRPopup() {
-    AskAboutTracking(Localization::Get("GDPR_Heading"), Localization::Get("GDPR_Body"), CCPA::GDPROptOut);
+    AskAboutTracking(Localization::Get("GDPR_Heading"), Localization::Get("GDPR_Body"), SetGDPRTracking);
+}
+
+void RaveruvuvurazCheats::SetCCPATracking(bool allowed) {
+    CCPA::CCPAOptOut(!allowed);
+    if (!allowed) {
+        CloseForPrivacy();
+    }
+}
+
+void RaveruvuvurazCheats::SetGDPRTracking(bool allowed) {
+    CCPA::GDPROptOut(!allowed);
+    if (!allowed) {
+        CloseForPrivacy();
+    }
+}
+
+// The choice takes hold at the next start, so the game closes, but only once the choice is on the disk.
+void RaveruvuvurazCheats::CloseForPrivacy() {
+    CCPA::CloseOnceSaved({Localization::Get("Closing_App"), Localization::Get("Closing_App_Unsaved"),
+                          Localization::Get("GenericOk")},
+                         QuitApp);
+}
+
+// The answer to the message that the game will now close.
+void RaveruvuvurazCheats::QuitApp() {
+    engine::Runtime::RequestQuit();
 }
 
 void RaveruvuvurazCheats::OpenIronsourceTestSuite() {

@@ -23,6 +23,12 @@ public:
     std::vector<CheatMethod> Methods() const override;
 
 private:
+    /// Both store the opt-out as the opposite of the choice, and refusing closes the game.
+    static void SetCCPATracking(bool allowed);
+    static void SetGDPRTracking(bool allowed);
+    static void CloseForPrivacy();
+    static void QuitApp();
+
     DESCRIBED(RaveruvuvurazCheats);
 };
 
