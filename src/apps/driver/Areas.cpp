@@ -155,4 +155,17 @@ Ref<Node> DrawnOverAny(const Node& node, const std::function<bool(const Node& dr
     return nullptr;
 }
 
+// A row before another may reach the feet behind it, so a sliver of overlap is no fault.
+bool AreDrawnInOneAnother(const Node& one, const Node& other) {
+    constexpr float sliver = 0.15f;
+    const auto a = DrawnArea(one);
+    const auto b = DrawnArea(other);
+    if (!a || !b || !DrawnOver(one, other)) {
+        return false;
+    }
+    const Vec2 overlap = glm::max(glm::min(a->max, b->max) - glm::max(a->min, b->min), Vec2(0));
+    const float smaller = std::min(a->Size().x * a->Size().y, b->Size().x * b->Size().y);
+    return smaller > 0 && overlap.x * overlap.y > sliver * smaller;
+}
+
 } // namespace driver

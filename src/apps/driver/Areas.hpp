@@ -15,6 +15,8 @@ std::optional<engine::Bounds> DrawnArea(const engine::Node& node);
 std::optional<engine::Bounds> AimedArea(const engine::Node& node);
 /// Whether, where the two overlap on the screen, the first is drawn after the second; none when they do not.
 std::optional<bool> DrawnOver(const engine::Node& front, const engine::Node& back);
+/// Whether much of one figure is drawn over the other, as one who stands behind another shows only a face.
+bool AreDrawnInOneAnother(const engine::Node& one, const engine::Node& other);
 /// The sprites of the world that are drawn after the node, over the point of the screen, front first.
 std::vector<engine::Ref<engine::Node>> SpritesOver(const engine::Node& node, engine::Vec2 point);
 /// The first drawable that the test accepts and that is drawn after some of what the node draws, over it on

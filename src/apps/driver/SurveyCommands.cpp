@@ -155,19 +155,6 @@ engine::Bounds FigureOf(const CharacterDragingController& character) {
     return {at + figure.min, at + figure.max};
 }
 
-/// Whether much of one figure is drawn over the other: a row before another may reach the feet behind it.
-bool AreDrawnInOneAnother(const Node& one, const Node& other) {
-    constexpr float sliver = 0.15f;
-    const auto a = DrawnArea(one);
-    const auto b = DrawnArea(other);
-    if (!a || !b || !DrawnOver(one, other)) {
-        return false;
-    }
-    const Vec2 overlap = glm::max(glm::min(a->max, b->max) - glm::max(a->min, b->min), Vec2(0));
-    const float smaller = std::min(a->Size().x * a->Size().y, b->Size().x * b->Size().y);
-    return smaller > 0 && overlap.x * overlap.y > sliver * smaller;
-}
-
 /// What of the neighbour and of its bubble, if it shows one, the HUD or the screen's edge hides, and which of
 /// the other neighbours it is drawn in. The avatar stands where the player puts it, and is left out.
 std::vector<std::string> Crowded(NeighborInteractionController& neighbor,

@@ -172,6 +172,22 @@ std::vector<std::string> Overlaid(const Judged& judged) {
     return overlaid;
 }
 
+/// The figures and boxes drawn much in one another: a neighbour who stands behind the avatar or a visitor
+/// shows only a face, and the "!" above it reads as the one in front's.
+std::vector<std::string> Crowded(const Judged& judged) {
+    std::vector<std::string> crowded;
+    for (size_t index = 0; index < judged.bodies.size(); ++index) {
+        for (size_t other = index + 1; other < judged.bodies.size(); ++other) {
+            const Node& one = *judged.bodies[index];
+            const Node& two = *judged.bodies[other];
+            if (AreDrawnInOneAnother(one, two)) {
+                crowded.push_back(fmt::format("{} and {} are drawn in one another", one.Path(), two.Path()));
+            }
+        }
+    }
+    return crowded;
+}
+
 // Something wholly out of the view is for a pan to bring; what shows at all must show whole and clear of the
 // HUD, or the player sees a neighbour's bubble with nobody under it, or half a badge behind a button.
 const Command surveyView("survey view", [](Simulation&, Arguments&) {
@@ -191,6 +207,7 @@ const Command surveyView("survey view", [](Simulation&, Arguments&) {
         }
     }
     std::ranges::move(Overlaid(judged), std::back_inserter(hidden));
+    std::ranges::move(Crowded(judged), std::back_inserter(hidden));
     std::ranges::move(BadgesAgainstHud(judged), std::back_inserter(hidden));
     if (!hidden.empty()) {
         throw Failure(

@@ -82,21 +82,23 @@ Spots NeighborActivitiesManager::Offered() const {
 // Nor is a spot taken that the view as the game has left it shows only in part: the player would see the
 // newcomer half under a button until a pan.
 bool NeighborActivitiesManager::IsFree(Spot spot) const {
-    return spot->CanTakePivot() && IsOffered(*spot) && !HasSomeoneBeside(*spot) &&
-           !StandsBeforeAvatar(*spot) && !PlayerView::HidesPartlyNow(FigureOn(*spot));
+    return spot->CanTakePivot() && IsOffered(*spot) && !HasSomeoneBeside(*spot) && !StandsByAvatar(*spot) &&
+           !PlayerView::HidesPartlyNow(FigureOn(*spot));
 }
 
 // Nor one just before the player's avatar, where the bubble of whoever stood there would be drawn over the
-// avatar's face and read as the avatar's.
-bool NeighborActivitiesManager::StandsBeforeAvatar(const ActivityItemPivot& spot) const {
+// avatar's face and read as the avatar's; nor one just behind it, where the avatar would hide all of them but
+// the face and their "!" would float over the avatar's head.
+bool NeighborActivitiesManager::StandsByAvatar(const ActivityItemPivot& spot) const {
     constexpr Vec2 bubbleReach{0.8f, 2.2f};
+    constexpr float hiddenReach = 1.2f;
     const auto characters = MirelGameManager::UserCharactersManager();
     const auto avatar = characters ? characters->PlayerAvatar() : nullptr;
     if (!avatar || !avatar->GetNode().ActiveInHierarchy()) {
         return false;
     }
     const Vec2 apart = StandingRoom::FeetOf(*avatar) - AnchorOf(spot);
-    return std::abs(apart.x) < bubbleReach.x && apart.y > 0 && apart.y < bubbleReach.y;
+    return std::abs(apart.x) < bubbleReach.x && apart.y > -hiddenReach && apart.y < bubbleReach.y;
 }
 
 // Two who sit side by side sit as their bench was made; one who stands needs a figure's width of its own.

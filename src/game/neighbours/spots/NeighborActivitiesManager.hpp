@@ -46,7 +46,7 @@ private:
     bool IsFree(Spot spot) const;
     /// Whether someone is on a spot so near that whoever took this one would be drawn in them.
     bool HasSomeoneBeside(const ActivityItemPivot& spot) const;
-    bool StandsBeforeAvatar(const ActivityItemPivot& spot) const;
+    bool StandsByAvatar(const ActivityItemPivot& spot) const;
     Spots FreeWithTag(const Spots& spots, ActivityTag tag) const;
     Spots FreeWithAccess(ActivityTag tag, AceptableMask access) const;
 
