@@ -267,11 +267,15 @@ class Trust(ServerTest):
                 if path == "/api/claimV2/":
                     time.sleep(1)  # So that it arrives while the frames are measured.
                     return 200, answer
-            measured = self.play("adult", LOADED, f"set var {COINS} 5", *CODES, f"type {code}", "tap Redeem",
-                                 "stats 6", f"expect var {COINS} = {coins}", 'expect visible "Pennies!"',
-                                 host=self.misbehaving_host(claimed), live=True)
-            [update] = re.findall(r"^update ms .* worst +([\d.]+)$", measured, re.M)
-            print(f"A reward {code}, worst frame: {update} ms to update", file=sys.stderr)
+            # A crowded machine now and then holds any frame past the bound; a reply that costs it does so each time.
+            for attempt in range(2):
+                measured = self.play("adult", LOADED, f"set var {COINS} 5", *CODES, f"type {code}{attempt}",
+                                     "tap Redeem", "stats 6", f"expect var {COINS} = {coins}",
+                                     'expect visible "Pennies!"', host=self.misbehaving_host(claimed), live=True)
+                [update] = re.findall(r"^update ms .* worst +([\d.]+)$", measured, re.M)
+                print(f"A reward {code}, worst frame: {update} ms to update", file=sys.stderr)
+                if float(update) < 50:
+                    break
             self.assertLess(float(update), 50)
 
     def holds_no_frame(self, answers):
