@@ -3,7 +3,7 @@
 #include "game/shell/manager/MirelGameManager.hpp"
 #include "game/tasks/NeighborTaskManager.hpp"
 #include "support/Frames.hpp"
-#include "support/Tutorial.hpp"
+#include "support/Home.hpp"
 
 namespace trovelle {
 namespace {
@@ -18,26 +18,10 @@ public:
     std::string heard;
 };
 
-/// Varra at home, after the opening tutorial.
-Ref<NeighborInteractionController> Varra() {
-    support::FinishTutorial();
-    support::Build(R"({ "Scenery": { "zone": "home" } })");
-    support::Build(R"({ "use": "scenes/game/world/Cameras" })");
-    for (const char* manager :
-         {"Economy", "FurnitureDatabase", "Neighbourhood", "Tasks", "Decoration", "DailyRewards"}) {
-        support::Build(fmt::format(R"({{ "use": "scenes/game/managers/{}" }})", manager));
-    }
-    support::Build(R"({ "use": "scenes/game/interface/MainCanvas" })");
-    support::Build(R"({ "MirelGameManager": {} })");
-    return support::Build(R"({ "use": "characters/Neighbor",
-        "NeighborInteractionController": { "neighborData": "neighbours/varra" } })")
-        ->GetComponent<NeighborInteractionController>();
-}
-
 // Taps stack up: the last installed is in force, and each reset brings back the one installed before it, and
 // at last the neighbour's own.
 TEST(NeighbourTaps, EachResetGoesBackToTheTapInstalledBefore) {
-    const auto varra = Varra();
+    const auto varra = support::VarraAtHome();
     const auto installer = Node::Create("Installer")->AddComponent<Installer>();
     support::RunFrames();
     const auto tap = [&] {
@@ -61,7 +45,7 @@ TEST(NeighbourTaps, EachResetGoesBackToTheTapInstalledBefore) {
 
 // A task whose record is gone says nothing about the bubble, which stays as it was.
 TEST(NeighbourTaps, ATaskWithoutItsRecordLeavesTheBubbleAsItWas) {
-    const auto varra = Varra();
+    const auto varra = support::VarraAtHome();
     support::RunFrames();
     varra->LoadBehaviourByID("Survey", false);
     support::RunFrames();

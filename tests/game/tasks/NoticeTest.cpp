@@ -8,7 +8,7 @@
 #include "game/tasks/NeighborTaskManager.hpp"
 #include "game/tasks/notice/TaskNotifyPopup.hpp"
 #include "support/Frames.hpp"
-#include "support/Tutorial.hpp"
+#include "support/Home.hpp"
 
 namespace trovelle {
 namespace {
@@ -17,18 +17,7 @@ namespace {
 class Notice : public testing::Test {
 protected:
     void SetUp() override {
-        support::FinishTutorial();
-        support::Build(R"({ "Scenery": { "zone": "home" } })");
-        support::Build(R"({ "use": "scenes/game/world/Cameras" })");
-        for (const char* manager :
-             {"Economy", "FurnitureDatabase", "Neighbourhood", "Tasks", "Decoration", "DailyRewards"}) {
-            support::Build(fmt::format(R"({{ "use": "scenes/game/managers/{}" }})", manager));
-        }
-        support::Build(R"({ "use": "scenes/game/interface/MainCanvas" })");
-        support::Build(R"({ "MirelGameManager": {} })");
-        varra = support::Build(R"({ "use": "characters/Neighbor",
-            "NeighborInteractionController": { "neighborData": "neighbours/varra" } })")
-                    ->GetComponent<NeighborInteractionController>();
+        varra = support::VarraAtHome();
         support::RunFrames();
         notice = MirelGameManager::TaskNotifyPopup();
     }
