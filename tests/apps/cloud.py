@@ -127,7 +127,7 @@ class Cloud(ServerTest):
                 measured = self.play("first", LOADED, OPEN, "stats 2", *checks, host=host, live=True)
                 update, drawing = re.findall(r"^(?:update|all drawing) ms .* worst +([\d.]+)$", measured, re.M)
                 print(f"{name} server, worst frame: {update} ms to update, {drawing} ms to draw", file=sys.stderr)
-                self.assertLess(float(update), SMOOTH_MILLISECONDS)
+                self.assertFrameWithin(float(update), SMOOTH_MILLISECONDS, "first", LOADED, OPEN, "stats 2")
         self.assertNothingLogged(self.tokens)
 
     def test_a_huge_answer_holds_no_frame(self):
@@ -153,7 +153,7 @@ class Cloud(ServerTest):
                 update, drawing = re.findall(r"^(?:update|all drawing) ms .* worst +([\d.]+)$", measured, re.M)
                 print(f"{megabytes} MB answer, worst frame: {update} ms to update, {drawing} ms to draw",
                       file=sys.stderr)
-                self.assertLess(float(update), READING_MILLISECONDS)
+                self.assertFrameWithin(float(update), READING_MILLISECONDS, "first", LOADED, OPEN, "stats 6")
 
         # The promotions' configuration, which each start asks for once the one it keeps is old: one of 60 MB is
         # refused by its size before it is read and never kept, one of 50 games that fills its 256 KB is taken in.
@@ -182,7 +182,8 @@ class Cloud(ServerTest):
                                  "shot loaded", "stats 6", host=self.misbehaving_host(promotions), live=True)
             update, drawing = re.findall(r"^(?:update|all drawing) ms .* worst +([\d.]+)$", measured, re.M)
             print(f"{name}, worst frame: {update} ms to update, {drawing} ms to draw", file=sys.stderr)
-            self.assertLess(float(update), READING_MILLISECONDS)
+            self.assertFrameWithin(float(update), READING_MILLISECONDS, "first", LOADED,
+                                   'set pref CrossPromoManager.configTimeStamp ""', "restart", LOADED, "stats 6")
             taken = "Activating new config with 50 cross apps" in self.logs[logged:]
             self.assertEqual(taken, config is usable)
 
@@ -210,7 +211,9 @@ class Cloud(ServerTest):
                 [update] = re.findall(r"^update ms .* worst +([\d.]+)$", measured, re.M)
                 print(f"A featured picture of 2400 by 1800, {source}, worst frame: {update} ms to update",
                       file=sys.stderr)
-                self.assertLess(float(update), READING_MILLISECONDS)
+                self.assertFrameWithin(float(update), READING_MILLISECONDS, "first", LOADED,
+                                       "include marketing/steps/extras.play", 'tap "More games"',
+                                       "until reachable Game3/Install", "tap ShowFeatured", "stats 5")
 
     def test_a_huge_list_of_games_holds_no_frame(self):
         # Of 8000 by 8000 pixels, a few hundred kilobytes: for a slot of a hundred.
@@ -242,9 +245,10 @@ class Cloud(ServerTest):
                 [resident] = re.findall(r"^(\d+) MB resident$", measured, re.M)
                 print(f"{name}, worst frame: {update} ms to update, {drawing} ms to draw; {resident} MB resident",
                       file=sys.stderr)
-                self.assertLess(float(update), READING_MILLISECONDS)
+                ordinary = ["first", LOADED, "include marketing/steps/extras.play", 'tap "More games"', "stats 5"]
+                self.assertFrameWithin(float(update), READING_MILLISECONDS, *ordinary)
                 # A picture of 64 million pixels took a second and a half to draw.
-                self.assertLess(float(drawing), 10 * READING_MILLISECONDS)
+                self.assertFrameWithin(float(drawing), 10 * READING_MILLISECONDS, *ordinary, drawn=True)
 
     def test_a_cloud_copy_is_kept_whole_or_not_at_all(self):
         self.upload_a_house()

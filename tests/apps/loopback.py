@@ -4,6 +4,7 @@ import http.server
 import json
 import pathlib
 import re
+import shutil
 import sqlite3
 import subprocess
 import sys
@@ -27,6 +28,12 @@ def request(url, body, token="", kind=None):
             return reply.status, reply.read().decode(errors="surrogateescape")
     except urllib.error.HTTPError as refusal:
         return refusal.code, refusal.read().decode()
+
+
+def worst_frames(measured):
+    """The milliseconds that the slowest frame took to update and to draw, of what the driver's stats printed."""
+    update, drawing = re.findall(r"^(?:update|all drawing) ms .* worst +([\d.]+)$", measured, re.M)
+    return float(update), float(drawing)
 
 
 def secrets_in(text):
@@ -137,6 +144,32 @@ class ServerTest(unittest.TestCase):
         threading.Thread(target=proxy.serve_forever).start()
         self.addCleanup(proxy.shutdown)
         return f"http://127.0.0.1:{proxy.server_port}"
+
+    def assertFrameWithin(self, worst, bound, install, *ordinary, drawn=False):
+        """Checks that a worst frame of milliseconds, to update or to draw, stayed within a bound: on an idle machine
+        the bound itself, on a loaded one the bound beyond the worst frame of the ordinary steps, played now against
+        the game's own server. Beside other tests an ordinary start's frames alone can take 80 ms, while a frame that
+        waited for or read a hostile answer took hundreds of milliseconds or seconds. The ordinary steps are played
+        only when the bound itself is outlasted, on a copy of the install, and once a test for the same steps."""
+        if worst >= bound:
+            ordinary_worst = self.ordinary_frames(install, *ordinary)[drawn]
+            print(f"Beside {ordinary_worst} ms of the same steps with an ordinary answer", file=sys.stderr)
+            bound = max(bound, ordinary_worst + bound)
+        self.assertLess(worst, bound)
+
+    def ordinary_frames(self, install, *lines):
+        """The worst frames to update and to draw of these steps, on a copy of the install, that they leave as it
+        was, and against the game's own server."""
+        measured = getattr(self, "measured_ordinarily", {})
+        self.measured_ordinarily = measured
+        if (install, lines) not in measured:
+            copy = f"{install}.ordinary"
+            shutil.rmtree(self.folder / copy, ignore_errors=True)
+            shutil.copytree(self.folder / install, self.folder / copy, symlinks=True)
+            logs = self.logs
+            measured[install, lines] = worst_frames(self.play(copy, *lines, live=True))
+            self.logs = logs
+        return measured[install, lines]
 
     def assertNothingLogged(self, secrets):
         for secret in secrets - {""}:

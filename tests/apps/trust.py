@@ -183,7 +183,8 @@ class Trust(ServerTest):
         update, drawing = re.findall(r"^(?:update|all drawing) ms .* worst +([\d.]+)$", measured, re.M)
         print(f"A reply of 3 MB to a code, worst frame: {update} ms to update, {drawing} to draw", file=sys.stderr)
         # Drawing the whole text took seconds a frame; a loaded machine's frames stay far below that.
-        self.assertLess(float(drawing), 200)
+        self.assertFrameWithin(float(drawing), 200, "adult", f"set var {COINS} 5", *CODES, "type tea", "tap Redeem",
+                               "wait 2", "stats 3", drawn=True)
 
     def test_a_huge_answer_to_a_code_holds_no_frame(self):
         answer = json.dumps({"success": 1, "reply": "x" * (40 << 20), "bundles": []})
@@ -193,11 +194,12 @@ class Trust(ServerTest):
                 time.sleep(1)  # So that it arrives while the frames are measured.
                 return 200, answer
         self.play("adult", HOME)
+        ordinary = ["adult", LOADED, *CODES, "type ñSetCoins 7", "tap Redeem", "stats 8"]
         measured = self.play("adult", LOADED, *CODES, "type birthday", "tap Redeem", "stats 8",
                              host=self.misbehaving_host(huge), live=True)
         [update] = re.findall(r"^update ms .* worst +([\d.]+)$", measured, re.M)
         print(f"40 MB answer to a code, worst frame: {update} ms to update", file=sys.stderr)
-        self.assertLess(float(update), 50)
+        self.assertFrameWithin(float(update), 50, *ordinary)
 
         # A cheat is read and applied on the frame, so one of countless changes is refused by its size.
         setting = json.loads(request(self.host + "/api/v2/cheats/game/redeem/%C3%B1setcoins?params=7", None)[1])
@@ -214,7 +216,7 @@ class Trust(ServerTest):
         [update] = re.findall(r"^update ms .* worst +([\d.]+)$", measured, re.M)
         print(f"A cheat of {len(setting['bundle']['json']) >> 20} MB, worst frame: {update} ms to update",
               file=sys.stderr)
-        self.assertLess(float(update), 50)
+        self.assertFrameWithin(float(update), 50, *ordinary)
         self.assertIn("The cheat ñsetcoins is", self.logs)
 
         # Nor is an answer of countless values taken, which would be held as a tree many times its size.
@@ -236,7 +238,7 @@ class Trust(ServerTest):
                              host=self.misbehaving_host(refusing), live=True)
         [update] = re.findall(r"^update ms .* worst +([\d.]+)$", measured, re.M)
         print(f"A refused cheat of 40 MB, worst frame: {update} ms to update", file=sys.stderr)
-        self.assertLess(float(update), 50)
+        self.assertFrameWithin(float(update), 50, *ordinary)
         self.assertIn('Error : {"success":0,"message":"nonono', self.logs)
 
     def test_an_answer_of_countless_texts_is_let_go_off_the_frame(self):
@@ -253,7 +255,7 @@ class Trust(ServerTest):
         self.assertGreater(len([path for path, _ in heard if path == "/devices/news"]), 1)
         # Freed off the frame it costs 7 to 11 ms on a quiet machine; the bound is what a frame may take, since
         # beside the other tests a busy machine makes any frame of the start take 25 ms or more.
-        self.assertLess(float(update), 50)
+        self.assertFrameWithin(float(update), 50, "adult", LOADED, "stats 32")
 
     def test_a_reward_of_countless_or_huge_bundles_holds_no_frame(self):
         def reward(*bundles):
@@ -276,7 +278,8 @@ class Trust(ServerTest):
                 print(f"A reward {code}, worst frame: {update} ms to update", file=sys.stderr)
                 if float(update) < 50:
                     break
-            self.assertLess(float(update), 50)
+            self.assertFrameWithin(float(update), 50, "adult", LOADED, f"set var {COINS} 5", *CODES, "type tea",
+                                   "tap Redeem", "stats 6")
 
     def holds_no_frame(self, answers):
         """Plays an install whose news are each of the answers in turn, and checks its frames and its log."""
@@ -291,7 +294,7 @@ class Trust(ServerTest):
                 print(f"News of {name}, worst frame: {update} ms to update", file=sys.stderr)
                 self.assertGreater(len([path for path, _ in heard if path == "/devices/news"]), 1)
                 # Each message or setting had taken a line of the log, and the news up to a second of one frame.
-                self.assertLess(float(update), 50)
+                self.assertFrameWithin(float(update), 50, "adult", LOADED, "stats 20")
                 self.assertLess(len(self.logs), 1 << 20)
 
     def test_news_of_countless_or_huge_messages_holds_no_frame(self):
@@ -332,7 +335,7 @@ class Trust(ServerTest):
                           "print pref config_test_string", host=host, live=True)
         [update] = re.findall(r"^update ms .* worst +([\d.]+)$", shown, re.M)
         print(f"A node setting of 60 MB, worst frame: {update} ms to update", file=sys.stderr)
-        self.assertLess(float(update), 50)
+        self.assertFrameWithin(float(update), 50, "adult", LOADED, "stats 20")
         self.assertEqual(shown.splitlines()[-1], "")
         self.assertIn('The device\'s node would set "config_test_string" to 62914560 bytes', self.logs)
         self.assertIn("The remote setting config_test_string of 300 bytes is let go", self.logs)
@@ -364,7 +367,8 @@ class Trust(ServerTest):
                                  f"tap Login/{button}", "stats 8", host=padded(operation, pad), live=True)
             [update] = re.findall(r"^update ms .* worst +([\d.]+)$", measured, re.M)
             print(f"A sign-in {install} by 60 MB, worst frame: {update} ms to update", file=sys.stderr)
-            self.assertLess(float(update), 50)
+            self.assertFrameWithin(float(update), 50, install, LOADED, "include accounts/steps/open.play",
+                                   "tap Register/Switch", f"tap Login/{button}", "stats 8")
             self.assertLess(len(self.logs), 1 << 20)
             session = self.folder / install / "private/session.json"
             self.assertEqual(session.exists(), kept)
@@ -389,7 +393,8 @@ class Trust(ServerTest):
                              host=self.misbehaving_host(answer), live=True)
         [update] = re.findall(r"^update ms .* worst +([\d.]+)$", measured, re.M)
         print(f"A tester's proof of 30 MB, worst frame: {update} ms to update", file=sys.stderr)
-        self.assertLess(float(update), 50)
+        # A code that registers nobody, so that the server knows no more of the device than before.
+        self.assertFrameWithin(float(update), 50, "tester", LOADED, *CODES, "type tea", "tap Redeem", "stats 8")
         kept = self.folder / "tester/private/tester-proof.json"
         self.assertFalse(kept.exists())
         self.assertIn("its proof of 31457280 bytes is longer than a proof may be", self.logs)
@@ -415,7 +420,7 @@ class Trust(ServerTest):
                                  host=self.misbehaving_host(record), live=True)
             [update] = re.findall(r"^update ms .* worst +([\d.]+)$", measured, re.M)
             print(f"A user's record whose {field} holds 60 MB, worst frame: {update} ms to update", file=sys.stderr)
-            self.assertLess(float(update), 50)
+            self.assertFrameWithin(float(update), 50, "adult", LOADED, "include accounts/steps/open.play", "stats 8")
             self.assertLess(len(self.logs), 1 << 20)
             self.assertIn(f"The user's record is refused: its {field} holds 62914560 bytes", self.logs)
 
@@ -467,7 +472,8 @@ class Trust(ServerTest):
                              "restart", "stats 4", "expect visible Fullscreen/Picture", host=host, live=True)
         [update] = re.findall(r"^update ms .* worst +([\d.]+)$", measured, re.M)
         print(f"A full-screen promotion of 4096 by 3072, worst frame: {update} ms to update", file=sys.stderr)
-        self.assertLess(float(update), 50)
+        self.assertFrameWithin(float(update), 50, "large", 'set pref CrossPromoManager.lastImpressionTimeStamp "0"',
+                               "set pref MySessions 3", "restart", "stats 4")
 
     def test_a_launch_promotion_shows_whole_or_not_at_all(self):
         """A frame around a picture that shows no game, or that leads nowhere when tapped, is no promotion."""
