@@ -154,7 +154,7 @@ class ServerTest(unittest.TestCase):
         if worst >= bound:
             ordinary_worst = self.ordinary_frames(install, *ordinary)[drawn]
             print(f"Beside {ordinary_worst} ms of the same steps with an ordinary answer", file=sys.stderr)
-            bound = max(bound, ordinary_worst + bound)
+            bound += ordinary_worst
         self.assertLess(worst, bound)
 
     def ordinary_frames(self, install, *lines):
