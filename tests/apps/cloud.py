@@ -288,6 +288,12 @@ class Cloud(ServerTest):
              "The cloud save is damaged*"),
             ("coins owed", lambda each: each | {"value": "-500"} if each["value"] == "4321" else each,
              "The cloud save is damaged*"),
+            # Whatever the copy holds, the log quotes a few hundred bytes of it.
+            ("coins of a megabyte", lambda each: each | {"value": "x" * (1 << 20)} if each["value"] == "4321" else each,
+             "The cloud save is damaged*"),
+            # No room's text comes near it; kept, it would be read at every start.
+            ("a room of megabytes", lambda each: each | {"value": " " * (5 << 20) + each["value"]}
+             if '"placeables"' in (each["value"] or "") else each, "The cloud save is damaged*"),
         ]:
             with self.subTest(name):
                 self.play("second", *start, CONFLICT, "tap Conflict/Cloud/Keep", f'until visible "{refusal}"',
@@ -296,6 +302,7 @@ class Cloud(ServerTest):
                 start = [LOADED, OPEN]
         self.play("second", LOADED, OPEN, CONFLICT, "tap Conflict/Cloud/Keep", "wait 1", LOADED,
                   f"expect var {COINS} = 4321")
+        self.assertLess(max(map(len, self.logs.splitlines())), 1000)
 
     def test_keeping_a_huge_cloud_copy_holds_no_frame(self):
         self.upload_a_house()
@@ -307,9 +314,9 @@ class Cloud(ServerTest):
             part = json.loads(entry["Value"])
             entries = [each | {"value": version} if each["value"] == "0.12.0" else each
                        for each in json.loads(part["saveManagerData"])]
-            # A variable that this version does not declare is kept as it is, so the copy is restored whole.
-            padding = {"value": "x" * (megabytes << 20), "IdVariable": "0123456789abcdef0123456789abcdef"}
-            part["saveManagerData"] = json.dumps(entries + [padding])
+            # Variables that this version does not declare are kept as they are, so the copy is restored whole.
+            padding = [{"value": "x" * (1 << 20), "IdVariable": f"{number:032x}"} for number in range(megabytes)]
+            part["saveManagerData"] = json.dumps(entries + padding)
             entry["Value"] = json.dumps(part)
             text = json.dumps({"data": {"me": {"uid": uid, "raw": json.dumps(payload)}}})
             return self.misbehaving_host(lambda operation: (200, text) if operation == "CurrentUser" else None)

@@ -82,8 +82,10 @@ std::optional<std::string> PersistentTypeData::Convert(const std::string& text, 
                     to);
 }
 
+// The text may be a stranger's megabytes, and the message ends up in a log line.
 void ThrowUnreadable(std::string_view text, VariableType tag) {
-    throw std::invalid_argument(fmt::format("\"{}\" cannot be read as {}", text, engine::EnumName(tag)));
+    throw std::invalid_argument(
+        fmt::format("\"{}\" cannot be read as {}", engine::Excerpt(text), engine::EnumName(tag)));
 }
 
 } // namespace trovelle

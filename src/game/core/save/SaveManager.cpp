@@ -186,7 +186,8 @@ std::string SaveManager::MakeBackup() {
     return Preferences::GetString(listKey);
 }
 
-std::optional<std::vector<UserVariableBase>> SaveManager::ReadBackup(const std::string& backup) {
+std::optional<std::vector<UserVariableBase>> SaveManager::ReadBackup(const std::string& backup,
+                                                                     size_t mostValueBytes) {
     Initialize();
     try {
         // A stored list may be blank, but a blank backup is one that never arrived. An entry is three values,
@@ -198,6 +199,7 @@ std::optional<std::vector<UserVariableBase>> SaveManager::ReadBackup(const std::
             throw engine::JsonError("it is not a list");
         }
         std::vector<UserVariableBase> entries = ReadSaveList(backup);
+        RequireShortValues(entries, mostValueBytes);
         // A value set aside at the next start would be progress lost: a backup is taken whole or not at all.
         RequireReadableValues(SaveScritableFile(), entries);
         return entries;

@@ -103,8 +103,10 @@ public:
     /// False, with the save untouched, when the text is not a saved list or holds a value that cannot be
     /// read.
     [[nodiscard]] static bool RestoreBackup(const std::string& backup);
-    /// The entries of a backup as restoring it would read them, or none when RestoreBackup would refuse it.
-    static std::optional<std::vector<UserVariableBase>> ReadBackup(const std::string& backup);
+    /// The entries of a backup as restoring it would read them, or none when RestoreBackup would refuse it,
+    /// or when a value is longer than so many bytes.
+    static std::optional<std::vector<UserVariableBase>> ReadBackup(const std::string& backup,
+                                                                   size_t mostValueBytes = SIZE_MAX);
     /// Restores a backup that ReadBackup took.
     static void RestoreReadBackup(const std::string& backup);
     /// What ReadBackup gave of a backup.

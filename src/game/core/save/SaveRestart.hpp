@@ -23,12 +23,15 @@ RestoreResult RestoreAndRestart(const std::string& backup);
 /// Judges a backup of megabytes on another thread, so that the frames go on meanwhile: Restarting when it
 /// passes, and then `read` holds what restoring it takes. The backup stays as it is.
 Task<RestoreResult> JudgeOffFrame(std::shared_ptr<std::string> backup,
-                                  std::shared_ptr<SaveManager::ReadAhead> read);
+                                  std::shared_ptr<SaveManager::ReadAhead> read,
+                                  size_t mostValueBytes = SIZE_MAX);
 /// Puts a backup that passed in place, sealing the save, writes it on another thread and starts the game
 /// again, which takes what the judging read. The game must let nothing change the save until this ends.
 Task<> RestoreJudgedAndRestart(std::shared_ptr<std::string> backup,
                                std::shared_ptr<SaveManager::ReadAhead> read);
-/// Both. The backup is given back, untouched, unless it is restored.
-Task<RestoreResult> RestoreOffFrameAndRestart(std::shared_ptr<std::string> backup);
+/// Both. The backup is given back, untouched, unless it is restored. A value longer than so many bytes makes
+/// it Unreadable.
+Task<RestoreResult> RestoreOffFrameAndRestart(std::shared_ptr<std::string> backup,
+                                              size_t mostValueBytes = SIZE_MAX);
 
 } // namespace trovelle
