@@ -3,7 +3,9 @@
 #include "engine/device/Device.hpp"
 #include "engine/device/Http.hpp"
 
+#include <algorithm>
 #include <future>
+#include <limits>
 
 namespace engine::Preferences {
 namespace {
@@ -82,6 +84,11 @@ std::string GetString(std::string_view key, std::string_view fallback) {
 
 void SetInt(std::string_view key, int value) {
     Store().Set(key, value);
+}
+
+void CountUp(std::string_view key, int fallback) {
+    const int count = std::max(GetInt(key, fallback), 0);
+    SetInt(key, count == std::numeric_limits<int>::max() ? count : count + 1);
 }
 
 void SetFloat(std::string_view key, float value) {

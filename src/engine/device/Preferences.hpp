@@ -11,6 +11,9 @@ int GetInt(std::string_view key, int fallback = 0);
 float GetFloat(std::string_view key, float fallback = 0);
 std::string GetString(std::string_view key, std::string_view fallback = {});
 void SetInt(std::string_view key, int value);
+/// Counts a tally one further: one that was edited below nothing counts on from nothing, and one at the
+/// largest int stays there rather than wrap round to the most negative.
+void CountUp(std::string_view key, int fallback = 0);
 void SetFloat(std::string_view key, float value);
 void SetString(std::string_view key, std::string value);
 bool HasKey(std::string_view key);

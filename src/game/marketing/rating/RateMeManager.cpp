@@ -91,7 +91,7 @@ void RateMeManager::Awake() {
     const bool neverPrompted =
         !Preferences::HasKey(waitHoursKey) || Preferences::GetInt(neverPromptedKey) == 1;
     Preferences::SetInt(neverPromptedKey, neverPrompted ? 1 : 0);
-    Preferences::SetInt(launchesKey, Preferences::GetInt(launchesKey) + 1);
+    Preferences::CountUp(launchesKey);
     Preferences::Flush();
 }
 

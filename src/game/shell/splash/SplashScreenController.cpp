@@ -73,7 +73,7 @@ Task<> SplashScreenController::GameLoadRoutine() {
     }
 
     co_await EnterNextScene();
-    Preferences::SetInt(launchesKey, Preferences::GetInt(launchesKey, 1) + 1);
+    Preferences::CountUp(launchesKey, 1);
     if (!data->showPopupsInNextScene) {
         co_await SplashSteps::FadeOut(gameSplashImage);
         GetNode().Destroy();
