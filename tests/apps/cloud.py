@@ -304,6 +304,28 @@ class Cloud(ServerTest):
                   f"expect var {COINS} = 4321")
         self.assertLess(max(map(len, self.logs.splitlines())), 1000)
 
+    def test_a_summary_shows_no_more_than_a_count(self):
+        self.upload_a_house()
+        [(uid, raw)] = self.stored("SELECT uid, raw FROM users")
+
+        def summarised(coins):
+            payload = json.loads(raw)
+            [entry] = [each for each in payload["keyValueList"] if each["Key"] == "CloudData"]
+            part = json.loads(entry["Value"])
+            part["cloudDatas"][0]["value"] = coins
+            entry["Value"] = json.dumps(part)
+            text = json.dumps({"data": {"me": {"uid": uid, "raw": json.dumps(payload)}}})
+            return self.misbehaving_host(lambda operation: (200, text) if operation == "CurrentUser" else None)
+
+        start = ["include steps/home.play", OPEN, SIGN_IN, CONFLICT]
+        ordinary = self.play("second", *start, "meter memory", 'expect visible "x4321 Coins"', host=summarised("4321"))
+        # The row of the coins laid out three megabytes of text in some 270 MB; ten took more than a gigabyte.
+        spoilt = self.play("third", *start, "meter memory", 'expect visible "x999999999999999999999999… Coins"',
+                           host=summarised("9" * (3 << 20)))
+        [before], [after] = (re.findall(r"^(\d+) MB resident$", measured, re.M) for measured in [ordinary, spoilt])
+        print(f"The conflict screen: {before} MB resident, {after} MB with a summary of 3 MB", file=sys.stderr)
+        self.assertLess(int(after), int(before) + 50)
+
     def test_keeping_a_huge_cloud_copy_holds_no_frame(self):
         self.upload_a_house()
         [(uid, raw)] = self.stored("SELECT uid, raw FROM users")

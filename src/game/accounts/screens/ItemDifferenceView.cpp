@@ -2,6 +2,7 @@
 
 #include "engine/Describe.hpp"
 #include "engine/assets/Assets.hpp"
+#include "engine/base/Text.hpp"
 #include "engine/render/Picture.hpp"
 #include "engine/scene/Instantiate.hpp"
 #include "engine/ui/Image.hpp"
@@ -10,6 +11,13 @@
 #include "game/shell/localization/Localization.hpp"
 
 namespace trovelle {
+namespace {
+
+/// A summary's values are counts. A cloud copy's are whatever its server sent, and a label of megabytes would
+/// take gigabytes to lay out, so a row shows no more than a count could need.
+constexpr std::size_t shownValueBytes = 24;
+
+} // namespace
 
 DESCRIBE(ItemDifferenceView, Component) {
     type.Field("icon", &ItemDifferenceView::icon).Required();
@@ -22,7 +30,8 @@ void ItemDifferenceView::Fill(Ref<Node> parent, Ref<ItemDifferenceView> row,
     for (const CloudItemsData& item : items) {
         const auto view = engine::Instantiate(row, parent);
         view->icon->SetPicture(engine::Assets::Load<engine::Picture>(item.icon));
-        view->differenceValue->SetText(fmt::format("x{} {}", item.value, Localization::Get(item.verbalisID)));
+        view->differenceValue->SetText(fmt::format("x{} {}", engine::Shortened(item.value, shownValueBytes),
+                                                   Localization::Get(item.verbalisID)));
     }
 }
 
