@@ -10,6 +10,7 @@
 #include "game/neighbours/roster/NeighborsManager.hpp"
 #include "game/neighbours/visitors/BaseMovableCharacter.hpp"
 #include "game/pickups/gift/MirelGiftActivity.hpp"
+#include "game/pickups/litter/Litter.hpp"
 #include "game/presentation/hud/MainHudController.hpp"
 #include "game/presentation/sprites/CenteredSpriteNumber.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
@@ -215,6 +216,28 @@ const Command surveyView("survey view", [](Simulation&, Arguments&) {
                         hidden.size(), shown, fmt::join(hidden, "\n  ")));
     }
     fmt::print("{} things in view are seen whole\n", shown);
+});
+
+// Litter asked for just now lies where the player can tap it in the view they are left with, or out of it for
+// a pan to bring; a bag half under a button is one they either miss or tap the button for.
+const Command surveyLitter("survey litter in view", [](Simulation&, Arguments&) {
+    std::vector<std::string> hidden;
+    int shown = 0;
+    for (const auto& litter : engine::FindAllInScene<Litter>()) {
+        Node& piece = litter->GetNode();
+        if (!piece.ActiveInHierarchy() || !DrawnArea(piece)) {
+            continue;
+        }
+        ++shown;
+        if (const auto cover = Sight::Cover(piece)) {
+            hidden.push_back(*cover);
+        }
+    }
+    if (!hidden.empty()) {
+        throw Failure(fmt::format("{} of the {} pieces of litter that show are hidden in part:\n  {}",
+                                  hidden.size(), shown, fmt::join(hidden, "\n  ")));
+    }
+    fmt::print("{} pieces of litter in view are seen whole\n", shown);
 });
 
 /// Where a neighbour stands, how large it is drawn and whether it shows, to see it step or pop.

@@ -2,6 +2,7 @@
 
 #include "game/neighbours/behaviours/ActivitiesBehaviour.hpp"
 #include "game/neighbours/characters/CharacterDragingController.hpp"
+#include "game/presentation/camera/CameraView.hpp"
 
 namespace engine {
 class Animator;
@@ -21,6 +22,9 @@ public:
     static inline Global<bool> isInteraction;
     /// Raised with the neighbour's id at every tap that starts one.
     static inline Global<Event<const std::string&>> OnPlayerTalk;
+    /// The view that the running conversation will give back as it ends, where its close-up still shows;
+    /// none where there is no conversation, or the view it ends in is the one the player has now.
+    static std::optional<CameraView> ViewAfterTalk();
 
     Ref<trovelle::NeighborData> NeighborData() const { return neighborData; }
     const std::string& ID() const;

@@ -48,10 +48,10 @@ bool ShowsCloseUp(const CameraController& camera, const TalkView& view) {
 // the player gets back the view they had, with the avatar, the gift and everyone where they were. A view that
 // something else chose meanwhile, a journey's or that of a screen framing a room, stays.
 void GiveBackView() {
-    const std::optional<TalkView> view = std::exchange(*talkView, std::nullopt);
-    const auto camera = MirelGameManager::CameraController();
-    if (view && view->closeUpMoves && camera && ShowsCloseUp(*camera, *view) && !camera->IsPlayersView()) {
-        camera->ReturnTo(view->before, talkCameraSeconds);
+    const std::optional<CameraView> view = NeighborInteractionController::ViewAfterTalk();
+    *talkView = std::nullopt;
+    if (view) {
+        MirelGameManager::CameraController()->ReturnTo(*view, talkCameraSeconds);
     }
 }
 
@@ -65,6 +65,15 @@ void SendTalkEvent(const std::string& name, const NeighborData& neighbor) {
 }
 
 } // namespace
+
+std::optional<CameraView> NeighborInteractionController::ViewAfterTalk() {
+    const std::optional<TalkView>& view = *talkView;
+    const auto camera = MirelGameManager::CameraController();
+    if (!view || !view->closeUpMoves || !camera || !ShowsCloseUp(*camera, *view) || camera->IsPlayersView()) {
+        return std::nullopt;
+    }
+    return view->before;
+}
 
 void NeighborInteractionController::OnPointerUp(engine::PointerEvent& event) {
     const bool wasLifted = IsGrabbed();

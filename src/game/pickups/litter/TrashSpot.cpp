@@ -23,26 +23,47 @@ constexpr Vec2 besides[] = {{0.8f, 0},    {-0.8f, 0},    {0, 0.6f},     {0, -0.6
 /// Two pickups nearer than this would lie over each other.
 constexpr Vec2 apart{0.7f, 0.5f};
 
+bool InViewLeft(const TrashSpot& spot) {
+    return PlayerView::ShowsPickupWhenLeft(Vec2(spot.Postion));
+}
+
+// Litter that nobody could see or tap would hold the favour up for ever, and a bag half under a button or cut
+// by the screen's edge in the view the player is left with is one they miss or tap the button for: a spot is
+// in sight where the pickup shows whole in that view, or lies wholly out of it and shows whole once a pan
+// brings it.
 bool IsSeen(const TrashSpot& spot) {
-    return PlayerView::ShowsPickupAt(Vec2(spot.Postion));
+    const Vec2 point(spot.Postion);
+    return InViewLeft(spot) || (PlayerView::PickupAwayWhenLeft(point) && PlayerView::ShowsPickupAt(point));
+}
+
+using Spots = std::vector<std::shared_ptr<TrashSpot>>;
+
+template <class Test>
+Spots Those(const Spots& spots, const Test& test) {
+    Spots those;
+    std::ranges::copy_if(spots, std::back_inserter(those), [&](const auto& spot) { return test(*spot); });
+    return those;
 }
 
 } // namespace
 
 std::shared_ptr<TrashSpot> ZoneTrashSpots::GetTrashSpot() {
-    auto free = trashSpots;
-    std::erase_if(free, [](const auto& spot) { return spot->isUsed; });
-    // Litter that nobody could see or tap would hold the favour up for ever.
-    std::vector<std::shared_ptr<TrashSpot>> seen;
-    std::ranges::copy_if(free, std::back_inserter(seen), [](const auto& spot) { return IsSeen(*spot); });
+    const Spots free = Those(trashSpots, [](const TrashSpot& spot) { return !spot.isUsed; });
+    // Where the player can tap it at once first, then where a pan brings it.
+    Spots choices = Those(free, InViewLeft);
+    if (choices.empty()) {
+        choices = Those(free, IsSeen);
+    }
     // Where only spots out of sight are free, it lies beside one in sight instead; once every spot is taken,
     // pickups share the first.
-    if (seen.empty() && !free.empty()) {
+    if (choices.empty() && !free.empty()) {
         if (const auto beside = SpotBesideOneInSight()) {
-            seen.push_back(beside);
+            choices.push_back(beside);
         }
     }
-    const auto& choices = seen.empty() ? free : seen;
+    if (choices.empty()) {
+        choices = free;
+    }
     const auto spot = choices.empty() ? trashSpots.at(0) : engine::Random::Pick(choices);
     spot->isUsed = true;
     return spot;

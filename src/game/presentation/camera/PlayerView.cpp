@@ -6,6 +6,7 @@
 #include "engine/scene/Scenes.hpp"
 #include "game/neighbours/avatar/PlayerAvatarDragController.hpp"
 #include "game/neighbours/avatar/UserCharactersManager.hpp"
+#include "game/neighbours/characters/NeighborInteractionController.hpp"
 #include "game/neighbours/characters/StandingRoom.hpp"
 #include "game/pickups/gift/MirelGiftActivity.hpp"
 #include "game/presentation/camera/CameraController.hpp"
@@ -76,6 +77,33 @@ std::pair<Vec2, Vec2> ViewLeft() {
     const CameraView aim = camera->Aim();
     const Vec2 half(aim.zoom * screen.x / screen.y, aim.zoom);
     return {Confined(aim.position, half), half};
+}
+
+/// The view that the player gets once the game's moves end, as ViewLeft, but behind a conversation's
+/// close-up, which goes as the conversation ends.
+std::pair<Vec2, Vec2> ViewWhenLeft() {
+    const std::optional<CameraView> afterTalk = NeighborInteractionController::ViewAfterTalk();
+    const Vec2 screen(engine::Screen::Size());
+    if (!afterTalk || screen.y <= 0) {
+        return ViewLeft();
+    }
+    const Vec2 half(afterTalk->zoom * screen.x / screen.y, afterTalk->zoom);
+    return {Confined(afterTalk->position, half), half};
+}
+
+engine::Bounds PickupAt(Vec2 point) {
+    return {point + pickup.min, point + pickup.max};
+}
+
+/// Whether a prop of the scenery stands before a pickup at the point.
+bool PropBefore(Vec2 point) {
+    // Not only the middle: a tree's crown or a tuft that comes over a side of it hides it as well.
+    constexpr Vec2 around[] = {{0, 0}, {-0.3f, 0}, {0.3f, 0}, {0, 0.35f}, {0, -0.3f}};
+    const engine::Bounds area = PickupAt(point);
+    const auto scenery = Scenery::Current();
+    return scenery && std::ranges::any_of(around, [&](Vec2 step) {
+               return scenery->Hides(point, {area.min + step, area.max + step});
+           });
 }
 
 /// What stays where it is while the view moves, and which the player should see whole or not at all: the
@@ -205,13 +233,18 @@ bool OnScreenNow(const engine::Bounds& world) {
 }
 
 bool ShowsPickupAt(Vec2 point) {
-    // Not only the middle: a tree's crown or a tuft that comes over a side of it hides it as well.
-    constexpr Vec2 around[] = {{0, 0}, {-0.3f, 0}, {0.3f, 0}, {0, 0.35f}, {0, -0.3f}};
-    const engine::Bounds area{point + pickup.min, point + pickup.max};
-    const auto scenery = Scenery::Current();
-    return Shows(area) && !(scenery && std::ranges::any_of(around, [&](Vec2 step) {
-                                return scenery->Hides(point, {area.min + step, area.max + step});
-                            }));
+    return Shows(PickupAt(point)) && !PropBefore(point);
+}
+
+bool ShowsPickupWhenLeft(Vec2 point) {
+    const auto [centre, half] = ViewWhenLeft();
+    return half.y > 0 && ClearInPixels(InPixels(PickupAt(point), centre, half)) && !PropBefore(point);
+}
+
+bool PickupAwayWhenLeft(Vec2 point) {
+    const auto [centre, half] = ViewWhenLeft();
+    return half.y <= 0 ||
+           !InPixels(PickupAt(point), centre, half).Overlaps({Vec2(0), Vec2(engine::Screen::Size())});
 }
 
 } // namespace trovelle::PlayerView

@@ -33,6 +33,13 @@ bool OnScreenNow(const engine::Bounds& world);
 /// scenery standing before it.
 bool ShowsPickupAt(Vec2 point);
 
+/// Whether something to be picked up that lies at the point shows whole, clear of the screen's edges, of the
+/// HUD and of the props before it, in the view that the player is left with once what the game does now ends:
+/// the view as it is being taken to, or, in a conversation's close-up, the view that the conversation found.
+bool ShowsPickupWhenLeft(Vec2 point);
+/// Whether nothing of such a pickup shows in that view, for a pan to bring.
+bool PickupAwayWhenLeft(Vec2 point);
+
 /// Of the points, those where a pickup would be seen; all of them when it would be seen at none.
 template <class Point>
 std::vector<Point> InSightFirst(const std::vector<Point>& points) {
