@@ -294,6 +294,10 @@ class Cloud(ServerTest):
             # No room's text comes near it; kept, it would be read at every start.
             ("a room of megabytes", lambda each: each | {"value": " " * (5 << 20) + each["value"]}
              if '"placeables"' in (each["value"] or "") else each, "The cloud save is damaged*"),
+            # Nor does the whole town furnished, though each of these values is short enough.
+            ("megabytes of variables unknown", lambda each: [each] + [
+                {"value": "x" * (1 << 20), "IdVariable": f"{number:032x}"} for number in range(5)]
+             if each["value"] == "4321" else each, "The cloud save is damaged*"),
         ]:
             with self.subTest(name):
                 self.play("second", *start, CONFLICT, "tap Conflict/Cloud/Keep", f'until visible "{refusal}"',
@@ -330,12 +334,11 @@ class Cloud(ServerTest):
         self.upload_a_house()
         [(uid, raw)] = self.stored("SELECT uid, raw FROM users")
 
-        def padded(megabytes, version="0.12.0"):
+        def padded(megabytes):
             payload = json.loads(raw)
             [entry] = [each for each in payload["keyValueList"] if each["Key"] == "CloudData"]
             part = json.loads(entry["Value"])
-            entries = [each | {"value": version} if each["value"] == "0.12.0" else each
-                       for each in json.loads(part["saveManagerData"])]
+            entries = json.loads(part["saveManagerData"])
             # Variables that this version does not declare are kept as they are, so the copy is restored whole.
             padding = [{"value": "x" * (1 << 20), "IdVariable": f"{number:032x}"} for number in range(megabytes)]
             part["saveManagerData"] = json.dumps(entries + padding)
@@ -345,30 +348,26 @@ class Cloud(ServerTest):
 
         # The copy is judged and written while the frames go on, and the curtain keeps the game from being played
         # meanwhile; the start that follows takes what the judging read. A start's own first frames are slow
-        # whatever the save, so the restart is measured against an ordinary one, of the small save before.
-        for megabytes in [40, 60]:
-            with self.subTest(megabytes=megabytes):
-                install = f"keeps{megabytes}"
-                measured = self.play(install, "include steps/home.play", "meter on", "restart", LOADED,
-                                     "meter off ordinary", f"set var {COINS} 5", OPEN, SIGN_IN,
-                                     CONFLICT, "meter on", "tap Conflict/Cloud/Keep", 'until visible "Plumping*"',
-                                     "meter off judging", "meter on", LOADED, "meter off restarting",
-                                     f"expect var {COINS} = 4321", "expect not placed peach_sofa = nowhere",
-                                     host=padded(megabytes), live=True)
-                ordinary, judging, restarting = (
+        # whatever the save, so the restart is measured against an ordinary one, of the small save before. Three
+        # megabytes is near the most that is kept, ten times the whole town furnished.
+        measured = self.play("keeps", "include steps/home.play", "meter on", "restart", LOADED, "meter off ordinary",
+                             f"set var {COINS} 5", OPEN, SIGN_IN, CONFLICT, "meter on", "tap Conflict/Cloud/Keep",
+                             'until visible "Plumping*"', "meter off judging", "meter on", LOADED,
+                             "meter off restarting", f"expect var {COINS} = 4321",
+                             "expect not placed peach_sofa = nowhere", host=padded(3), live=True)
+        ordinary, judging, restarting = (
             worst_update(measured, title) for title in ["ordinary", "judging", "restarting"])
-                print(f"Keeping a {megabytes} MB copy, worst frame: {judging} ms to update while it is judged, "
-                      f"{restarting} ms with the restart, where an ordinary restart takes {ordinary} ms",
-                      file=sys.stderr)
-                self.assertLess(judging, READING_MILLISECONDS)
-                self.assertLess(restarting, ordinary + READING_MILLISECONDS)
-        # A copy that is refused is refused as smoothly, and leaves the game as it was.
+        print(f"Keeping a 3 MB copy, worst frame: {judging} ms to update while it is judged, {restarting} ms with "
+              f"the restart, where an ordinary restart takes {ordinary} ms", file=sys.stderr)
+        # Judged in less than a frame, it is in the start's frames already.
+        self.assertLess(max(judging, restarting), ordinary + READING_MILLISECONDS)
+        # A copy that is refused, as one of megabytes is, is refused as smoothly, and leaves the game as it was.
         measured = self.play("refuses", "include steps/home.play", f"set var {COINS} 5", OPEN, SIGN_IN, CONFLICT,
                              "meter on",
-                             "tap Conflict/Cloud/Keep", 'until visible "The cloud save is from a version*"',
+                             "tap Conflict/Cloud/Keep", 'until visible "The cloud save is damaged*"',
                              "meter off refusing", 'until hidden "Plumping*"', "tap Conflict/Local/Keep",
                              UPLOADED, f"expect var {COINS} = 5",
-                             host=padded(60, "0.11.9"), live=True)
+                             host=padded(60), live=True)
         print(f"Refusing a 60 MB copy, worst frame: {worst_update(measured)} ms to update", file=sys.stderr)
         self.assertLess(worst_update(measured), READING_MILLISECONDS)
 
@@ -500,40 +499,53 @@ class Cloud(ServerTest):
         self.assertEqual(list(self.folder.glob("tester/SnapShots/*")), [])
 
     def test_a_huge_snapshot_is_taken_and_restored_without_holding_a_frame(self):
-        # A tester's save of tens of megabytes, as the testers' service would give it.
+        # A tester's save of megabytes, as the testers' service would give it: the first two near the most that
+        # is restored, ten times the whole town furnished, and the third far beyond it.
         self.play("source", "include steps/home.play", f"set var {COINS} 4321", "restart", LOADED)
         with contextlib.closing(sqlite3.connect(self.folder / "source/preferences.db")) as database:
             [(save,)] = database.execute("SELECT value FROM preferences WHERE key = 'CollectionN'").fetchall()
-        padding = {"value": "x" * (40 << 20), "IdVariable": "0123456789abcdef0123456789abcdef"}
-        text = json.dumps(json.loads(save) + [padding])
+
+        def padded(megabytes):
+            padding = {"value": "x" * (megabytes << 20), "IdVariable": "0123456789abcdef0123456789abcdef"}
+            return json.dumps(json.loads(save) + [padding])
+        texts = {100001: padded(3), 100002: padded(3), 100003: padded(40)}
 
         def snapshot(path):
             number = int(path.split("/snapshots/")[1].split("?")[0])
             bundle = {"idSnapshot": number, "creationTime": "2026-03-02 10:00:00", "name": f"Huge{number}",
-                      "description": "", "json": text}
+                      "description": "", "json": texts[number]}
             return 200, json.dumps({"success": 1, "bundle": bundle})
 
         def download(number):
             return ["tap QaButton", "include devtools/steps/snapshots.play", "tap ServerId", f"type {number}",
                     "tap Download", f'until visible "Snapshot {number} downloaded successfully"']
 
+        def from_the_list(name):
+            return ['tap "Ok"', "tap CheatsPopup/Close", "tap QaButton", "include devtools/steps/snapshots.play",
+                    f'tap "{name}"']
+
         host = self.misbehaving_host(lambda path: snapshot(path) if "/snapshots/" in path else None)
-        # Taken into the list, restored from it, and another downloaded and applied at once.
+        # Applied at once, which leaves a save of megabytes on the device, whose present is then kept before
+        # another is restored from the list.
         measured = self.play(
             "tester", "include devtools/steps/qa_menu.play", "tap CheatsPopup/Close", "meter on", "restart", LOADED,
-            "meter off ordinary", f"set var {COINS} 5", *download(100001)[:-2], "meter on", *download(100001)[-2:],
-            "meter off downloading", 'tap "Ok"', "tap CheatsPopup/Close", "tap QaButton",
-            "include devtools/steps/snapshots.play", 'tap "Huge100001"', "meter on", "tap Restore", LOADED,
-            "meter off restoring", f"expect var {COINS} = 4321", f"set var {COINS} 6", *download(100002),
-            "meter on", 'tap "Apply snapshot"', LOADED, "meter off applying", f"expect var {COINS} = 4321",
-            host=host, live=True)
+            "meter off ordinary", f"set var {COINS} 5", *download(100001), "meter on", 'tap "Apply snapshot"',
+            LOADED, "meter off applying", f"expect var {COINS} = 4321", f"set var {COINS} 6", "wait 3",
+            *download(100002), *from_the_list("Huge100002"), "meter on", "tap Restore", LOADED,
+            "meter off restoring", f"expect var {COINS} = 4321", f"set var {COINS} 7",
+            *download(100003)[:-2], "meter on", *download(100003)[-2:], "meter off downloading",
+            # Kept, it would be read at every start.
+            'tap "Apply snapshot"', "wait 3", f"expect var {COINS} = 7", "tap Warning/Yes", 'tap "Huge100003"',
+            "tap Restore", "wait 3", f"expect var {COINS} = 7", host=host, live=True)
         ordinary, downloading, restoring, applying = (
             worst_update(measured, title) for title in ["ordinary", "downloading", "restoring", "applying"])
-        print(f"A 40 MB snapshot, worst frame: {downloading} ms to update while it is downloaded, {restoring} ms "
-              f"while it is restored from the list and {applying} ms while it is applied, with their restarts, "
-              f"where an ordinary restart takes {ordinary} ms", file=sys.stderr)
+        print(f"A 3 MB snapshot, worst frame: {applying} ms to update while it is applied and {restoring} ms "
+              f"while another is restored from the list, keeping the present of 3 MB, with their restarts, "
+              f"where an ordinary restart takes {ordinary} ms; downloading one of 40 MB {downloading} ms",
+              file=sys.stderr)
         self.assertLess(downloading, READING_MILLISECONDS)
         self.assertLess(max(restoring, applying), ordinary + READING_MILLISECONDS)
+        self.assertEqual(self.logs.count("bytes, more than any save"), 2)
 
     def test_the_server_refuses_what_is_not_yours(self):
         def call(path, body, token=""):

@@ -202,13 +202,11 @@ void CloudManager::KeepLocalData() {
 
 // Moved, not copied, since a copy of megabytes would cost a frame; a refused one comes back, so that the
 // player who asks again is told the same, unless a newer download has taken its place meanwhile.
-// The largest value a real save holds is a furnished room's text, some hundreds of kilobytes at the most; a
-// copy with a value of megabytes is a stranger's, and kept it would be read at every start.
+// A copy of megabytes is a stranger's, and kept it would be read at every start.
 Task<RestoreResult> CloudManager::KeepCloudData() {
     Log::Info(" - KeepCloudData");
-    constexpr size_t mostValueBytes = size_t{4} << 20;
     auto copy = std::make_shared<std::string>(std::move(cloudData.saveManagerData));
-    const RestoreResult result = co_await RestoreOffFrameAndRestart(copy, mostValueBytes);
+    const RestoreResult result = co_await RestoreOffFrameAndRestart(copy, SaveManager::longestBackup);
     if (result != RestoreResult::Restarting && cloudData.saveManagerData.empty()) {
         cloudData.saveManagerData = std::move(*copy);
     }

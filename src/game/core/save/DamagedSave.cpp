@@ -70,13 +70,4 @@ void RequireReadableValues(const SaveController& declarations, const std::vector
     }
 }
 
-void RequireShortValues(const std::vector<UserVariableBase>& entries, size_t mostBytes) {
-    for (const auto& [id, value] : entries) {
-        if (value && value->size() > mostBytes) {
-            throw engine::JsonError(
-                fmt::format("{} holds {} bytes, more than any save's value", id.ToString(), value->size()));
-        }
-    }
-}
-
 } // namespace trovelle

@@ -14,7 +14,5 @@ std::vector<UserVariableBase> SalvageSaveList(std::string_view text);
 void SetAsideUnreadableValues(const SaveController& declarations, std::vector<UserVariableBase>& entries);
 /// Throws JsonError, naming the variable, at the first value that is not of its variable's type.
 void RequireReadableValues(const SaveController& declarations, const std::vector<UserVariableBase>& entries);
-/// Throws JsonError at the first value longer than so many bytes.
-void RequireShortValues(const std::vector<UserVariableBase>& entries, size_t mostBytes);
 
 } // namespace trovelle

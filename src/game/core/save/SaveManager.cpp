@@ -187,9 +187,13 @@ std::string SaveManager::MakeBackup() {
 }
 
 std::optional<std::vector<UserVariableBase>> SaveManager::ReadBackup(const std::string& backup,
-                                                                     size_t mostValueBytes) {
+                                                                     size_t mostBytes) {
     Initialize();
     try {
+        // Judged before it is read, which would take longer the longer it is.
+        if (backup.size() > mostBytes) {
+            throw engine::JsonError(fmt::format("it holds {} bytes, more than any save", backup.size()));
+        }
         // A stored list may be blank, but a blank backup is one that never arrived. An entry is three values,
         // and a save of many more entries than the game declares variables is no save: read whole, a
         // stranger's megabytes of small values would take gigabytes.
@@ -199,7 +203,6 @@ std::optional<std::vector<UserVariableBase>> SaveManager::ReadBackup(const std::
             throw engine::JsonError("it is not a list");
         }
         std::vector<UserVariableBase> entries = ReadSaveList(backup);
-        RequireShortValues(entries, mostValueBytes);
         // A value set aside at the next start would be progress lost: a backup is taken whole or not at all.
         RequireReadableValues(SaveScritableFile(), entries);
         return entries;

@@ -103,10 +103,14 @@ public:
     /// False, with the save untouched, when the text is not a saved list or holds a value that cannot be
     /// read.
     [[nodiscard]] static bool RestoreBackup(const std::string& backup);
+    /// The longest backup that comes from elsewhere (a cloud copy, a tester's snapshot) that a restore takes.
+    /// The whole town furnished to its last cell saves some 300 KB; a copy of megabytes is a stranger's, and
+    /// kept it would be read at every start, some 14 ms a megabyte.
+    static constexpr size_t longestBackup = size_t{4} << 20;
     /// The entries of a backup as restoring it would read them, or none when RestoreBackup would refuse it,
-    /// or when a value is longer than so many bytes.
+    /// or when it is longer than so many bytes.
     static std::optional<std::vector<UserVariableBase>> ReadBackup(const std::string& backup,
-                                                                   size_t mostValueBytes = SIZE_MAX);
+                                                                   size_t mostBytes = SIZE_MAX);
     /// Restores a backup that ReadBackup took.
     static void RestoreReadBackup(const std::string& backup);
     /// What ReadBackup gave of a backup.

@@ -13,9 +13,9 @@ namespace {
 /// Touches only the declarations, which stay as they are while the game runs, so it may run on another
 /// thread. The entries are those that restoring it would read.
 RestoreResult Judge(const std::string& backup, std::vector<UserVariableBase>* read = nullptr,
-                    size_t mostValueBytes = SIZE_MAX) {
+                    size_t mostBytes = SIZE_MAX) {
     // The copy is read once, so that what is judged is exactly what would be restored.
-    auto entries = SaveManager::ReadBackup(backup, mostValueBytes);
+    auto entries = SaveManager::ReadBackup(backup, mostBytes);
     if (!entries) {
         return RestoreResult::Unreadable;
     }
@@ -44,11 +44,11 @@ RestoreResult RestoreAndRestart(const std::string& backup) {
 }
 
 Task<RestoreResult> JudgeOffFrame(std::shared_ptr<std::string> backup,
-                                  std::shared_ptr<SaveManager::ReadAhead> read, size_t mostValueBytes) {
+                                  std::shared_ptr<SaveManager::ReadAhead> read, size_t mostBytes) {
     SaveManager::Initialize();
     auto result = std::make_shared<RestoreResult>();
-    co_await engine::Http::OffFrame([backup, read, result, mostValueBytes] {
-        *result = Judge(*backup, &read->entries, mostValueBytes);
+    co_await engine::Http::OffFrame([backup, read, result, mostBytes] {
+        *result = Judge(*backup, &read->entries, mostBytes);
         // The start that follows checks against it that the entries are still those of the stored text.
         if (*result == RestoreResult::Restarting) {
             read->text = *backup;
@@ -67,9 +67,9 @@ Task<> RestoreJudgedAndRestart(std::shared_ptr<std::string> backup,
     engine::Runtime::RequestRestart();
 }
 
-Task<RestoreResult> RestoreOffFrameAndRestart(std::shared_ptr<std::string> backup, size_t mostValueBytes) {
+Task<RestoreResult> RestoreOffFrameAndRestart(std::shared_ptr<std::string> backup, size_t mostBytes) {
     auto read = std::make_shared<SaveManager::ReadAhead>();
-    const RestoreResult result = co_await JudgeOffFrame(backup, read, mostValueBytes);
+    const RestoreResult result = co_await JudgeOffFrame(backup, read, mostBytes);
     if (result == RestoreResult::Restarting) {
         co_await RestoreJudgedAndRestart(backup, read);
     }

@@ -136,7 +136,7 @@ Task<std::shared_ptr<std::string>> ReadSaveOffFrame(std::filesystem::path path) 
 
 /// A refusal is logged, and the snapshot stays in the list.
 Task<> Applying(std::shared_ptr<std::string> save) {
-    (void)co_await RestoreOffFrameAndRestart(save);
+    (void)co_await RestoreOffFrameAndRestart(save, SaveManager::longestBackup);
     *restoring = false;
 }
 
@@ -177,11 +177,13 @@ void OnDownloadSuccess(Json& answer) {
 }
 
 /// Judged whole before anything changes: the present is kept, and the clock travels, only for a snapshot
-/// that is restored.
+/// that is restored. The present is the tester's own progress, which goes back whatever its length; any
+/// other snapshot may be another's, as long as a stranger likes.
 Task<> Restoring(SnapShotPtr snapshot) {
     const std::shared_ptr<std::string> save = co_await ReadSaveOffFrame(snapshot->Path());
     auto read = std::make_shared<SaveManager::ReadAhead>();
-    const bool passes = save && co_await JudgeOffFrame(save, read) == RestoreResult::Restarting;
+    const size_t mostBytes = SnapShotDB::IsPresent(*snapshot) ? SIZE_MAX : SaveManager::longestBackup;
+    const bool passes = save && co_await JudgeOffFrame(save, read, mostBytes) == RestoreResult::Restarting;
     SnapShotDB* list = UnlockedList();
     if (!save && list) {
         CheatsManager::Complain(fmt::format("The file of {} is missing or damaged", snapshot->name));
