@@ -296,6 +296,10 @@ class Trust(ServerTest):
                 # Each message or setting had taken a line of the log, and the news up to a second of one frame.
                 self.assertFrameWithin(float(update), 50, "adult", LOADED, "stats 20")
                 self.assertLess(len(self.logs), 1 << 20)
+                # Asked every 15 seconds, the same refusal had taken the same line each time.
+                refusals = re.findall(r"^.*(?:is left out|is not applied|are taken).*$", self.logs, re.M)
+                self.assertTrue(refusals)
+                self.assertEqual(len(refusals), len(set(refusals)), refusals)
 
     def test_news_of_countless_or_huge_messages_holds_no_frame(self):
         def messages(*each):

@@ -1,6 +1,8 @@
 #include "services/devices/DeviceService.hpp"
 
+#include <mutex>
 #include <ranges>
+#include <set>
 
 #include "engine/base/Encoding.hpp"
 #include "engine/base/Global.hpp"
@@ -32,6 +34,9 @@ constexpr size_t mostMessageBytes = (64 + 8) << 10;
 // Of a setting's name that is too long, in the log.
 constexpr size_t quotedBytes = 64;
 
+// Refusals already logged, of as many kinds as a host may think up, a line each.
+constexpr size_t mostRefusalsNoted = 256;
+
 Global<std::string> deviceKey;
 // Once a start at most, so that an answer that always says the id is taken does not change it again and
 // again.
@@ -50,6 +55,26 @@ const std::string& DeviceKey() {
         PrivateFile::Write(keyFile, Json::Object({{"key", *deviceKey}}));
     }
     return *deviceKey;
+}
+
+/// The news are asked for every 15 seconds, and a host that answers the same refused node or message each
+/// time would fill the log with the same line: a refusal is logged the first time it is met. The news are
+/// read on another thread.
+template <class... Args>
+void WarnOnce(fmt::format_string<Args...> format, Args&&... args) {
+    static std::mutex guard;
+    static std::set<std::string> noted;
+    std::string line = fmt::vformat(format, fmt::make_format_args(args...));
+    {
+        const std::scoped_lock lock(guard);
+        if (noted.contains(line)) {
+            return;
+        }
+        if (noted.size() < mostRefusalsNoted) {
+            noted.insert(line);
+        }
+    }
+    Log::Warning("{}", line);
 }
 
 std::vector<std::string> Topics() {
@@ -95,9 +120,9 @@ bool IsShort(const Json::Member& setting) {
         setting.value.AsText().size() <= DeviceService::longestSetting) {
         return true;
     }
-    Log::Warning("The device's node would set {} to {} bytes; a setting holds at most {}",
-                 Json(Shortened(setting.key, quotedBytes)).Dump(), setting.value.AsText().size(),
-                 DeviceService::longestSetting);
+    WarnOnce("The device's node would set {} to {} bytes; a setting holds at most {}",
+             Json(Shortened(setting.key, quotedBytes)).Dump(), setting.value.AsText().size(),
+             DeviceService::longestSetting);
     return false;
 }
 
@@ -108,11 +133,11 @@ Json ReadNode(const Json& node) {
         return node;
     }
     if (!node.IsObject() || !std::ranges::all_of(node.Members(), IsGroupOfTexts)) {
-        Log::Warning("The device's node is not groups of text settings, and is not applied");
+        WarnOnce("The device's node is not groups of text settings, and is not applied");
         return Json();
     }
     if (SettingsIn(node) > mostSettings || !std::ranges::all_of(node.Members(), HasShortName)) {
-        Log::Warning(
+        WarnOnce(
             "The device's node of {} groups and settings is not applied; it may hold {}, each named "
             "in at most {} bytes",
             SettingsIn(node), mostSettings, DeviceService::longestSetting);
@@ -144,14 +169,14 @@ std::optional<PushMessage> ReadSmallMessage(const Json& json) {
     const Json& data = json["data"];
     const size_t entries = data.IsObject() ? data.Members().size() : 0;
     if (entries > mostDataEntries) {
-        Log::Warning("A message of {} data entries is left out; a message holds at most {}", entries,
-                     mostDataEntries);
+        WarnOnce("A message of {} data entries is left out; a message holds at most {}", entries,
+                 mostDataEntries);
         return std::nullopt;
     }
     PushMessage message = ReadMessage(json);
     if (BytesOf(message) > mostMessageBytes) {
-        Log::Warning("A message of {} bytes is left out; a message holds at most {}", BytesOf(message),
-                     mostMessageBytes);
+        WarnOnce("A message of {} bytes is left out; a message holds at most {}", BytesOf(message),
+                 mostMessageBytes);
         return std::nullopt;
     }
     return message;
@@ -160,7 +185,7 @@ std::optional<PushMessage> ReadSmallMessage(const Json& json) {
 std::vector<PushMessage> ReadMessages(const Json& messages) {
     const std::vector<Json>& all = messages.Items();
     if (all.size() > DeviceService::mostMessages) {
-        Log::Warning("News of {} messages: the first {} are taken", all.size(), DeviceService::mostMessages);
+        WarnOnce("News of {} messages: the first {} are taken", all.size(), DeviceService::mostMessages);
     }
     std::vector<PushMessage> read;
     for (const Json& json : all | std::views::take(DeviceService::mostMessages)) {
