@@ -1,6 +1,7 @@
 #include "apps/driver/Command.hpp"
 #include "apps/driver/Target.hpp"
 #include "engine/render/Camera.hpp"
+#include "game/neighbours/visitors/BaseMovableCharacter.hpp"
 #include "game/presentation/camera/CameraController.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
 #include "game/shell/town/DayNightCycleManager.hpp"
@@ -34,6 +35,19 @@ const Condition settled("settled", [](Arguments&) -> Condition::Check {
         const auto camera = trovelle::MirelGameManager::CameraController();
         if (camera && camera->IsMoving()) {
             return "the view is on its way";
+        }
+        return std::nullopt;
+    };
+});
+
+// A visitor is judged where they stop: on the way they may pass before anyone, as anybody in a street does.
+const Condition still("still TARGET", [](Arguments& words) -> Condition::Check {
+    return [target = Target(words)]() -> std::optional<std::string> {
+        for (const auto& node : target.Matches()) {
+            const auto walker = node->GetComponentInParent<trovelle::BaseMovableCharacter>();
+            if (walker && walker->IsMoving()) {
+                return node->Path() + " is on the way";
+            }
         }
         return std::nullopt;
     };

@@ -3,9 +3,11 @@
 #include "engine/Describe.hpp"
 #include "engine/base/Random.hpp"
 #include "engine/base/Search.hpp"
+#include "engine/scene/Scenes.hpp"
 #include "game/neighbours/avatar/PlayerAvatarDragController.hpp"
 #include "game/neighbours/avatar/UserCharactersManager.hpp"
 #include "game/neighbours/characters/StandingRoom.hpp"
+#include "game/neighbours/visitors/Base_AdCharacter.hpp"
 #include "game/presentation/camera/PlayerView.hpp"
 #include "game/rooms/items/ActivityItemPivot.hpp"
 #include "game/rooms/items/PlaceableDecorationItemPivotData.hpp"
@@ -47,6 +49,18 @@ bool IsSeat(const ActivityItemPivot& spot) {
     return HasTag(spot.pivotData, ActivityTag::ActivitySit);
 }
 
+/// What the visitors cover with their offers where they wait, or walk to wait; looked for once a search, as a
+/// zone has only a spot or two for them among its hundreds of nodes.
+std::vector<engine::Bounds> VisitorsWaiting() {
+    std::vector<engine::Bounds> waiting;
+    for (const auto& visits : engine::FindAllInScene<Base_AdCharacter>()) {
+        if (const auto area = visits->Waits()) {
+            waiting.push_back(*area);
+        }
+    }
+    return waiting;
+}
+
 } // namespace
 
 DESCRIBE(NeighborActivitiesManager, Component) {
@@ -80,10 +94,13 @@ Spots NeighborActivitiesManager::Offered() const {
 }
 
 // Nor is a spot taken that the view as the game has left it shows only in part: the player would see the
-// newcomer half under a button until a pan.
-bool NeighborActivitiesManager::IsFree(Spot spot) const {
+// newcomer half under a button until a pan. Nor one where the newcomer would stand in a visitor who waits at
+// the door, their bubble and the visitor's offer drawn over one another.
+bool NeighborActivitiesManager::IsFree(Spot spot, const std::vector<engine::Bounds>& visitors) const {
+    const engine::Bounds figureOnSpot = FigureOn(*spot);
+    const auto byVisitor = [&](const engine::Bounds& visitor) { return visitor.Overlaps(figureOnSpot); };
     return spot->CanTakePivot() && IsOffered(*spot) && !HasSomeoneBeside(*spot) && !StandsByAvatar(*spot) &&
-           !PlayerView::HidesPartlyNow(FigureOn(*spot));
+           !PlayerView::HidesPartlyNow(figureOnSpot) && std::ranges::none_of(visitors, byVisitor);
 }
 
 // Nor one just before the player's avatar, where the bubble of whoever stood there would be drawn over the
@@ -114,7 +131,8 @@ bool NeighborActivitiesManager::HasSomeoneBeside(const ActivityItemPivot& spot) 
 }
 
 Spots NeighborActivitiesManager::FreeWithTag(const Spots& from, ActivityTag tag) const {
-    return Where(from, [this, tag](Spot spot) { return IsFree(spot) && HasTag(spot->pivotData, tag); });
+    const std::vector<engine::Bounds> visitors = VisitorsWaiting();
+    return Where(from, [&](Spot spot) { return IsFree(spot, visitors) && HasTag(spot->pivotData, tag); });
 }
 
 void NeighborActivitiesManager::AddActivities(const Spots& added) {
@@ -147,8 +165,10 @@ bool NeighborActivitiesManager::Serves(const ActivityItemPivot& spot, ActivityTa
 }
 
 Spots NeighborActivitiesManager::FreeWithAccess(ActivityTag tag, AceptableMask access) const {
+    const std::vector<engine::Bounds> visitors = VisitorsWaiting();
     return Where(spots, [&](Spot spot) {
-        return IsFree(spot) && engine::HasAnyFlag(spot->aceptableMask, access) && Serves(*spot, tag);
+        return IsFree(spot, visitors) && engine::HasAnyFlag(spot->aceptableMask, access) &&
+               Serves(*spot, tag);
     });
 }
 

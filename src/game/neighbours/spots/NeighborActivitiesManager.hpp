@@ -43,7 +43,7 @@ public:
 private:
     bool Serves(const ActivityItemPivot& spot, ActivityTag tag) const;
     bool IsOffered(const ActivityItemPivot& spot) const;
-    bool IsFree(Spot spot) const;
+    bool IsFree(Spot spot, const std::vector<engine::Bounds>& visitors) const;
     /// Whether someone is on a spot so near that whoever took this one would be drawn in them.
     bool HasSomeoneBeside(const ActivityItemPivot& spot) const;
     bool StandsByAvatar(const ActivityItemPivot& spot) const;

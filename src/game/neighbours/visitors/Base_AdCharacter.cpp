@@ -176,10 +176,13 @@ void Base_AdCharacter::CallVisitor() {
     character->SetActive(true);
     character->SetVisualData(currentAdData->GetRandomVisualData());
     if (OnlyAppear) {
+        stop = EntrancePosition->Position();
         MirelGameManager::ParticlesManager()->PlayParticleInPos(particleApper, EntrancePosition->Position());
         StartVisit();
     } else {
-        character->MoveTo(StopAt(0), {this, &Base_AdCharacter::StartVisit}, true);
+        const Vec3 first = StopAt(0);
+        stop = first;
+        character->MoveTo(first, {this, &Base_AdCharacter::StartVisit}, true);
     }
 }
 
@@ -217,8 +220,7 @@ Task<> Base_AdCharacter::PauseAtPoint(int index) {
     co_await engine::Until(IsViewLeft);
     const Vec2 here = character->GetNode().Position();
     const bool standsIn = glm::distance(here, Vec2(PointAt(currentPoint))) > arrivedWithin;
-    if (standsIn && !PlayerView::HidesPartlyNow(VisitorAt(here)) &&
-        Vec2(StopAt(index)) != Vec2(PointAt(index))) {
+    if (standsIn && !PlayerView::CutNow(VisitorAt(here)) && Vec2(StopAt(index)) != Vec2(PointAt(index))) {
         currentPoint = index;
         co_await Lingering();
         co_return;
@@ -230,13 +232,19 @@ Task<> Base_AdCharacter::PauseAtPoint(int index) {
 
 // A view that the game moves while the visitor waits may leave only the offer, or half the visitor under a
 // button: they step into it, as a neighbour would. Not for a talk's close-up or another that hides the HUD,
-// which the view leaves again.
+// which the view leaves again. The view that comes back after one, or that the visitor finds on arriving, is
+// judged even where the player chose it, since the stop was chosen for another; while it stays, it is
+// theirs to pan, and nobody follows a pan about.
 Task<> Base_AdCharacter::Lingering() {
+    bool wasLeft = false;
     for (float waited = 0; waited < timeWait; waited += lookSeconds) {
-        if (IsViewLeft() && PlayerView::HidesPartlyNow(VisitorAt(character->GetNode().Position()))) {
-            const Vec3 stop = StopAt(currentPoint);
-            if (glm::distance(Vec2(character->GetNode().Position()), Vec2(stop)) > arrivedWithin) {
-                co_await WalkTo(stop);
+        const bool left = IsViewLeft();
+        const bool comesBack = left && !std::exchange(wasLeft, left);
+        const engine::Bounds here = VisitorAt(character->GetNode().Position());
+        if (left && (PlayerView::HidesPartlyNow(here) || (comesBack && PlayerView::CutNow(here)))) {
+            const Vec3 inView = StopAt(currentPoint);
+            if (glm::distance(Vec2(character->GetNode().Position()), Vec2(inView)) > arrivedWithin) {
+                co_await WalkTo(inView);
                 character->ChangeState(CharacterState::Exited);
             }
         }
@@ -249,10 +257,11 @@ Task<> Base_AdCharacter::WalkToPoint(int index) {
     co_await WalkTo(StopAt(index));
 }
 
-Task<> Base_AdCharacter::WalkTo(Vec3 stop) {
+Task<> Base_AdCharacter::WalkTo(Vec3 next) {
+    stop = next;
     character->ChangeState(CharacterState::Walk);
-    character->MoveTo(stop, {}, false);
-    while (glm::distance(Vec2(character->GetNode().Position()), Vec2(stop)) > arrivedWithin) {
+    character->MoveTo(next, {}, false);
+    while (glm::distance(Vec2(character->GetNode().Position()), Vec2(next)) > arrivedWithin) {
         co_await engine::NextFrame();
     }
 }
@@ -262,28 +271,41 @@ Vec3 Base_AdCharacter::PointAt(int index) const {
 }
 
 // Nor where someone stands already, whose bubble the offer would cover. Where no place near the stop shows
-// the visitor whole, they wait a little further down the lane, out of the view until the player looks there,
-// rather than leave the offer at the edge with nobody under it.
+// the visitor whole, they wait further back on the way they came, out of the view until the player looks
+// there, rather than leave the offer at the edge with nobody under it or over someone else.
 Vec3 Base_AdCharacter::StopAt(int index) const {
-    constexpr float stepDownUnits = 0.4f;
-    constexpr int farthestStepsDown = 12;
     const Vec2 point = PointAt(index);
     const std::vector<Vec2> others = OthersFeet();
-    const bool hidesPartly = PlayerView::HidesPartlyNow(VisitorAt(point));
-    if (!hidesPartly && StandingRoom::IsClear(point, others)) {
+    if (!PlayerView::CutNow(VisitorAt(point)) && StandingRoom::IsClear(point, others)) {
         return {point, 0};
     }
     if (const Vec2 seen = StandingRoom::NearestInViewNow(point, others, visitor); seen != point) {
         return {seen, 0};
     }
-    if (!hidesPartly) {
-        return {point, 0};
+    return {BackDownTheLane(point, others), 0};
+}
+
+// The lane is the way from the entrance to the first point, which the visitor walks anyway; a place on it
+// that the view shows in part would leave the offer at the edge.
+Vec2 Base_AdCharacter::BackDownTheLane(Vec2 point, const std::vector<Vec2>& others) const {
+    constexpr float stepUnits = 0.4f;
+    const Vec2 entrance(EntrancePosition->Position());
+    const Vec2 lane = entrance - Vec2(PointAt(0));
+    const int steps = static_cast<int>(glm::length(lane) / stepUnits);
+    for (int step = 0; step <= steps; ++step) {
+        const Vec2 place = point + (steps > 0 ? lane * (static_cast<float>(step) / steps) : Vec2(0));
+        if (StandingRoom::IsClear(place, others) && !PlayerView::CutNow(VisitorAt(place))) {
+            return place;
+        }
     }
-    Vec2 below = point;
-    for (int step = 0; step < farthestStepsDown && PlayerView::HidesPartlyNow(VisitorAt(below)); ++step) {
-        below.y -= stepDownUnits;
+    return point;
+}
+
+std::optional<engine::Bounds> Base_AdCharacter::Waits() const {
+    if (stage != Stage::Arriving && stage != Stage::Visiting) {
+        return std::nullopt;
     }
-    return {below, 0};
+    return VisitorAt(stop);
 }
 
 void Base_AdCharacter::OpenAd() {

@@ -24,6 +24,9 @@ public:
 
     /// A tap on the bubble.
     void OpenAd();
+    /// What the visitor and the offer over their head cover where they wait, or are on their way to wait;
+    /// none while nobody visits or the visitor leaves.
+    std::optional<engine::Bounds> Waits() const;
     void Validate(engine::Problems& problems) const override;
 
 private:
@@ -47,9 +50,12 @@ private:
     /// Waits at the stop, and steps into the view if the game moves it so that it shows the visitor in part.
     Task<> Lingering();
     Vec3 PointAt(int index) const;
-    /// The point of the path, or the nearest place to it where the view that the game left shows the visitor
-    /// and the offer whole when it would show them there only in part.
+    /// The point of the path, or the nearest place to it, clear of everyone else, where the view as it is
+    /// left shows the visitor and the offer whole, when it would show them there only in part.
     Vec3 StopAt(int index) const;
+    /// On the way in from the entrance, the nearest place to the point where the visitor stands clear of the
+    /// others and the view shows them whole or not at all; the point itself when there is none.
+    Vec2 BackDownTheLane(Vec2 point, const std::vector<Vec2>& others) const;
     Task<> WalkTo(Vec3 stop);
 
     void OnAdFinished(bool watched);
@@ -85,6 +91,8 @@ private:
     bool bubbleShown = false;
     Ref<CharacterAdBaseData> currentAdData;
     int currentPoint = 0;
+    /// Where the visitor waits, or walks to wait.
+    Vec2 stop{0};
     engine::Routine routine;
 
     DESCRIBED(Base_AdCharacter);

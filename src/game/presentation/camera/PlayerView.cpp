@@ -173,8 +173,12 @@ bool ShowsNow(const engine::Bounds& world) {
 
 bool HidesPartlyNow(const engine::Bounds& world) {
     const auto camera = MirelGameManager::CameraController();
+    return camera && !camera->IsPlayersView() && CutNow(world);
+}
+
+bool CutNow(const engine::Bounds& world) {
     const auto [centre, half] = ViewLeft();
-    if (!camera || camera->IsPlayersView() || half.y <= 0) {
+    if (half.y <= 0) {
         return false;
     }
     // Without the room kept about what is placed: a view a little off the one in which a spot was found clear

@@ -18,6 +18,8 @@ bool Shows(const engine::Bounds& world);
 /// clear of the screen's edges and of the HUD: a bubble over a button with nobody under it. Never in a view
 /// that the player has panned or pinched, which is theirs to fill.
 bool HidesPartlyNow(const engine::Bounds& world);
+/// The same in any view, the player's own too: for a place that someone is about to walk to.
+bool CutNow(const engine::Bounds& world);
 /// Whether the area shows whole in the view as the game has left it or is taking it to, clear of the screen's
 /// edges and of the HUD.
 bool ShowsNow(const engine::Bounds& world);
