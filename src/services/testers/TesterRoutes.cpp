@@ -39,8 +39,10 @@ constexpr int64_t othersReadsAnHour = 60;
 // What one tester's device may store, so that nobody fills the disk; a snapshot is a few hundred KB.
 constexpr int64_t uploadsADevice = 100;
 constexpr int64_t uploadBytesADevice = 64 << 20;
-// A description, a name or a version, in a form: no device needs more.
+// A description, a name or a version, in a form, in characters: no device needs more, and the QA menu's
+// fields take no more. A character takes at most four bytes.
 constexpr size_t longestLabel = 256;
+constexpr size_t longestLabelBytes = 4 * longestLabel;
 // The game takes only ids of six digits.
 constexpr int64_t firstId = 100'000;
 constexpr int64_t idCount = 900'000;
@@ -113,10 +115,18 @@ Json Refused(const Sender& sender) {
     return Answer(false, "This device is not registered by this install");
 }
 
+/// Whether a text is at most a label's length. Its characters are counted, not its bytes, so that a
+/// description written in a script of three bytes a character is held to the same length as one in Latin
+/// letters.
+bool IsLabel(std::string_view text) {
+    const auto isCharacter = [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; };
+    return text.size() <= longestLabelBytes &&
+           static_cast<size_t>(std::ranges::count_if(text, isCharacter)) <= longestLabel;
+}
+
 /// Whether each of the fields is at most a label's length.
 bool AreLabels(ServerRequest& request, std::initializer_list<const char*> names) {
-    return std::ranges::all_of(names,
-                               [&](const char* name) { return request.Field(name).size() <= longestLabel; });
+    return std::ranges::all_of(names, [&](const char* name) { return IsLabel(request.Field(name)); });
 }
 
 // Writing the key's letter takes a while.
