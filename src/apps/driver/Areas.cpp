@@ -6,6 +6,7 @@
 #include "engine/render/Screen.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/ui/Graphic.hpp"
+#include "engine/ui/Image.hpp"
 
 namespace driver {
 
@@ -149,6 +150,22 @@ Ref<Node> DrawnOverAny(const Node& node, const std::function<bool(const Node& dr
         } else if (counts(drawn) && std::ranges::any_of(behind, [&](const Bounds& under) {
                        return Overlap(*area, under).has_value();
                    })) {
+            return Ref<Node>(const_cast<Node*>(&drawn));
+        }
+    }
+    return nullptr;
+}
+
+Ref<Node> DrawnWithinOver(const Node& root, const Bounds& area, Vec2 leastPixels) {
+    for (const DrawItem& item : DrawOrder::Sort()) {
+        const Node& drawn = item.drawable->GetNode();
+        const Image* image = dynamic_cast<const Image*>(item.drawable);
+        if (!drawn.IsWithin(root) || (image && image->IsBlank())) {
+            continue;
+        }
+        const std::optional<Bounds> shown = AreaOf(item);
+        const std::optional<Bounds> over = shown ? Overlap(*shown, area) : std::nullopt;
+        if (over && glm::all(glm::greaterThan(over->Size(), leastPixels))) {
             return Ref<Node>(const_cast<Node*>(&drawn));
         }
     }

@@ -23,5 +23,10 @@ std::vector<engine::Ref<engine::Node>> SpritesOver(const engine::Node& node, eng
 /// the screen; none when nothing is.
 engine::Ref<engine::Node> DrawnOverAny(const engine::Node& node,
                                        const std::function<bool(const engine::Node& drawn)>& counts);
+/// The first thing at or below the root that draws over more of the area of the screen than so many pixels
+/// each way, such as a button or a plate of the HUD that takes no touch; none when nothing does. A picture
+/// that only takes touches draws nothing.
+engine::Ref<engine::Node> DrawnWithinOver(const engine::Node& root, const engine::Bounds& area,
+                                          engine::Vec2 leastPixels);
 
 } // namespace driver

@@ -64,6 +64,7 @@ private:
     void OpenPlaceFurnitures();
     void EndRestoration();
     void SettleFurniture();
+    Task<> SettleView() const;
     void SendRestoredEvent() const;
 
     Ref<trovelle::CompactData> data;
