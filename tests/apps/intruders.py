@@ -203,6 +203,9 @@ class Intruders(ServerTest):
         self.register(*tester)
         self.assertEqual(self.stored("SELECT id FROM testers WHERE verified = 1 ORDER BY id"),
                          [("tester",), ("wren",)])
+        # A tester who types the long key of the letter into the game is verified too.
+        self.become_tester("game", HOME)
+        self.assertEqual(len(self.mailed_key(SIMULATED)), 12)
         with contextlib.closing(sqlite3.connect(self.folder / "server/server.db")) as database, database:
             database.execute("UPDATE tester_wrong_keys SET at = at - 3600")
         self.assertEqual(len(self.register("robin", proof_of("robin"))[0]), 6)

@@ -139,14 +139,20 @@ TEST_F(Cheats, StartingLockedDeletesSnapshotsAndInitCanBeRepeated) {
     EXPECT_EQ(engine::FindAllInScene<engine::Button>().size(), 1u);
 }
 
-TEST_F(Cheats, KeysAndSnapshotIdsHaveSixDigits) {
+TEST_F(Cheats, SnapshotIdsHaveSixDigitsAndKeysSixOrTwelve) {
     for (const char* key : {"012345", "100001"}) {
         message.clear();
         RaveruvuvurazCheats::VerifyUser(key);
         RaveruvuvurazCheats::DownloadSnapshot(key);
         EXPECT_EQ(message, "") << key;
     }
-    for (const char* key : {"12345", "1234567", "12 456", "", "12345x"}) {
+    // The server mails keys of twelve digits while strangers guess.
+    message.clear();
+    RaveruvuvurazCheats::VerifyUser("012345678901");
+    EXPECT_EQ(message, "");
+    RaveruvuvurazCheats::DownloadSnapshot("012345678901");
+    EXPECT_EQ(message, "DownloadSnapshot - Invalid key: 012345678901");
+    for (const char* key : {"12345", "1234567", "12 456", "", "12345x", "12345678901", "1234567890123"}) {
         RaveruvuvurazCheats::DownloadSnapshot(key);
         EXPECT_EQ(message, fmt::format("DownloadSnapshot - Invalid key: {}", key));
         RaveruvuvurazCheats::VerifyUser(key);

@@ -19,9 +19,13 @@ namespace {
 
 const ServiceKey staffMailDomain("RaveRuvuvuraz", "StaffMailDomain");
 
-bool CheckKey(std::string_view cheat, const std::string& key) {
-    constexpr size_t keyLength = 6;
-    const bool isSound = key.size() == keyLength && engine::ParseInt(key);
+// A snapshot's id has six digits; so has a mailed key, or twelve while strangers guess many wrong ones.
+constexpr size_t idLength = 6;
+constexpr size_t longKeyLength = 12;
+
+bool CheckDigits(std::string_view cheat, const std::string& key, std::initializer_list<size_t> lengths) {
+    const bool isDigits = std::ranges::all_of(key, [](char each) { return each >= '0' && each <= '9'; });
+    const bool isSound = isDigits && std::ranges::find(lengths, key.size()) != lengths.end();
     if (!isSound) {
         CheatsManager::Complain(fmt::format("{} - Invalid key: {}", cheat, key));
     }
@@ -100,13 +104,13 @@ void RaveruvuvurazCheats::SubscribeUser(const std::string& email) {
 }
 
 void RaveruvuvurazCheats::VerifyUser(const std::string& key) {
-    if (CheckKey("VerifyUser", key)) {
+    if (CheckDigits("VerifyUser", key, {idLength, longKeyLength})) {
         CheatsManager::VerifyMe(key);
     }
 }
 
 void RaveruvuvurazCheats::DownloadSnapshot(const std::string& key) {
-    if (CheckKey("DownloadSnapshot", key)) {
+    if (CheckDigits("DownloadSnapshot", key, {idLength})) {
         CheatsManager::DownloadSnapshot(key);
     }
 }
