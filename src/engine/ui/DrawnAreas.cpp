@@ -24,7 +24,7 @@ void DrawnAreas::FindRects(const Node& node) {
 }
 
 // A HUD whose buttons stand still while the view pans costs only a look at each rectangle's stamps.
-std::vector<Bounds> DrawnAreas::Of(const Node& node) {
+const std::vector<Bounds>& DrawnAreas::Of(const Node& node) {
     if (foundAt != node.TreeStamp()) {
         FindRects(node);
     }
@@ -39,7 +39,7 @@ std::vector<Bounds> DrawnAreas::Of(const Node& node) {
     const Ref<Camera> camera = Canvas::CameraBelow(root);
     const std::optional<Lens> now = root ? LensOf(camera) : std::nullopt;
     const bool sameLens = std::exchange(lens, now) == now;
-    std::vector<Bounds> areas;
+    fresh.clear();
     for (Kept& kept : rects) {
         if (!kept.rect) {
             continue;
@@ -58,7 +58,11 @@ std::vector<Bounds> DrawnAreas::Of(const Node& node) {
             kept.matrixStamp = stamp;
             kept.local = local;
         }
-        areas.push_back(kept.area);
+        fresh.push_back(kept.area);
+    }
+    if (fresh != areas || version == 0) {
+        areas.swap(fresh);
+        version = ++versions;
     }
     return areas;
 }

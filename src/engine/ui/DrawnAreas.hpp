@@ -17,8 +17,12 @@ class Canvas;
 /// the camera that shows it has moved or changed size.
 class DrawnAreas {
 public:
-    /// One for each graphic with a rectangle, in the tree's order, in pixels from the lower left.
-    std::vector<Bounds> Of(const Node& node);
+    /// One for each graphic with a rectangle, in the tree's order, in pixels from the lower left; kept until
+    /// the next call.
+    const std::vector<Bounds>& Of(const Node& node);
+    /// Another whenever the areas that Of gave differ from those it gave before, so that what is worked out
+    /// from them may be kept while this stays; versions never repeat, even across objects.
+    uint64_t Version() const { return version; }
 
 private:
     /// A rectangle's area on the screen, and what it was worked out from.
@@ -47,6 +51,11 @@ private:
     uint64_t structure = 0;
     Ref<Canvas> root;
     std::optional<Lens> lens;
+    std::vector<Bounds> areas;
+    /// The areas being worked out, kept so that a frame whose areas stand costs no allocation.
+    std::vector<Bounds> fresh;
+    uint64_t version = 0;
+    static inline uint64_t versions = 0;
 };
 
 } // namespace engine

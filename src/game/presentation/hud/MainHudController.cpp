@@ -96,17 +96,30 @@ bool MainHudController::IsShown() const {
     return canvasGroup && canvasGroup->Alpha() > 0 && (!conversationGroup || conversationGroup->Alpha() > 0);
 }
 
-std::vector<engine::Bounds> MainHudController::CoveredAreas() const {
-    std::vector<engine::Bounds> areas;
+// The areas are picked again only when the drawn ones change: the HUD has over a hundred, and it is asked
+// in every frame.
+const std::vector<engine::Bounds>& MainHudController::CoveredAreas() const {
     if (!canvasGroup) {
-        return areas;
+        covered.clear();
+        coveredFrom = 0;
+        return covered;
     }
-    for (const engine::Bounds& area : drawing.Of(canvasGroup->GetNode())) {
-        if (area.Size().x > 0 && area.Size().y > 0) {
-            areas.push_back(area);
+    const std::vector<engine::Bounds>& drawn = drawing.Of(canvasGroup->GetNode());
+    if (coveredFrom == drawing.Version()) {
+        return covered;
+    }
+    coveredFrom = drawing.Version();
+    covered.clear();
+    for (const engine::Bounds& area : drawn) {
+        if (area.min.x < area.max.x && area.min.y < area.max.y) {
+            covered.push_back(area);
         }
     }
-    return areas;
+    return covered;
+}
+
+uint64_t MainHudController::CoveredVersion() const {
+    return coveredFrom;
 }
 
 void MainHudController::Start() {

@@ -106,8 +106,12 @@ public:
     Ref<Node> CurrencyUI() const { return currencyUI; }
     /// Whether the buttons and counters are in sight, neither hidden nor making way for a conversation.
     bool IsShown() const;
-    /// Where on the screen, in pixels, the buttons and counters that are switched on are drawn, faded or not.
-    std::vector<engine::Bounds> CoveredAreas() const;
+    /// Where on the screen, in pixels, the buttons and counters that are switched on are drawn, faded or not;
+    /// kept until the next call.
+    const std::vector<engine::Bounds>& CoveredAreas() const;
+    /// Of the covered areas that CoveredAreas gave last: another whenever they change. Versions never repeat,
+    /// even across HUDs.
+    uint64_t CoveredVersion() const;
 
     // Each is empty once its screen has closed.
     Ref<DecorationPopup> CurrentDecorationPopup() const { return currentDecorationPopup; }
@@ -129,6 +133,9 @@ private:
     int conversations = 0;
     /// Asked for by whatever keeps clear of the HUD, as often as every frame.
     mutable engine::DrawnAreas drawing;
+    /// The covered areas, and the version of the drawn areas that they were picked from.
+    mutable std::vector<engine::Bounds> covered;
+    mutable uint64_t coveredFrom = 0;
     engine::Tween conversationFade;
     Ref<PopUpInfoController> popUpInfo;
     Ref<PopUpInfoController> popUpInfoProgressPass;

@@ -5,6 +5,7 @@
 #include "engine/render/Camera.hpp"
 #include "engine/render/Screen.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "engine/scene/SceneChanges.hpp"
 #include "engine/scene/Time.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/Rect.hpp"
@@ -13,8 +14,6 @@
 #include "game/presentation/hud/MainHudController.hpp"
 #include "game/presentation/world/StaysInView.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
-
-#include <cstring>
 
 namespace trovelle {
 namespace {
@@ -63,24 +62,24 @@ std::vector<engine::Bounds> Outermost(const std::vector<engine::Bounds>& all) {
 }
 
 /// The HUD's buttons on the screen, looked for once a frame for all the bubbles in sight. Which of them hold
-/// the others is worked out again only when the HUD has moved, since that costs as much as all the bubbles'
-/// other work together; each time it is, the layout is given a new version.
+/// the others is worked out again only when the HUD's areas have changed, since that costs as much as all the
+/// bubbles' other work together; each time it is, the layout is given a new version.
 const HudLayout& HudAreas(const MainHudController& hud) {
     static const MainHudController* seenHud = nullptr;
     static int64_t seenFrame = -1;
-    static std::vector<engine::Bounds> seenAll;
+    static uint64_t seenAreas = 0;
+    static bool seenShown = false;
     static HudLayout layout;
     if (seenHud != &hud || seenFrame != engine::Time::Frame()) {
         seenHud = &hud;
         seenFrame = engine::Time::Frame();
-        std::vector<engine::Bounds> all = hud.IsShown() ? hud.CoveredAreas() : std::vector<engine::Bounds>{};
-        // Compared as bytes: an area whose bytes differ but not its value only costs a search.
-        const bool same = all.size() == seenAll.size() &&
-                          std::memcmp(all.data(), seenAll.data(), all.size() * sizeof(engine::Bounds)) == 0;
-        if (!same || layout.version == 0) {
-            layout.areas = Outermost(all);
+        const bool shown = hud.IsShown();
+        const std::vector<engine::Bounds>& all = hud.CoveredAreas();
+        if (hud.CoveredVersion() != seenAreas || shown != seenShown || layout.version == 0) {
+            seenAreas = hud.CoveredVersion();
+            seenShown = shown;
+            layout.areas = shown ? Outermost(all) : std::vector<engine::Bounds>{};
             ++layout.version;
-            seenAll = std::move(all);
         }
     }
     return layout;
@@ -178,8 +177,11 @@ void BubbleInView::OnEnable() {
 void BubbleInView::OnDisable() {
     std::erase_if(*bubblesOn, [this](const Ref<BubbleInView>& bubble) { return !bubble || bubble == this; });
     MoveBy(Vec2(0));
+    placedFrom.reset();
 }
 
+// Most frames move nothing that its place follows from, and then only that is looked at: the screen's
+// boxes are worked out, and the ways out tried, only after something has moved.
 void BubbleInView::LateUpdate() {
     const auto hud = MirelGameManager::MainHud();
     const auto camera = engine::Camera::Main();
@@ -190,29 +192,50 @@ void BubbleInView::LateUpdate() {
     if (!atHome) {
         return;
     }
-    const engine::Bounds box =
-        Spanning(camera->WorldToScreen(atHome->min), camera->WorldToScreen(atHome->max));
+    const uint64_t hudVersion = HudAreas(*hud).version;
+    Inputs inputs{*atHome,
+                  owner ? std::optional(owner->WorldBounds()) : std::nullopt,
+                  camera->VisibleBounds(),
+                  camera->PixelSize(),
+                  engine::Screen::Size(),
+                  hudVersion,
+                  OtherBubbles(*camera)};
+    const bool stands =
+        placedFrom == inputs && (!placedOffFigures || judged->figures == OtherOwners(*camera));
+    if (stands && !engine::SceneChanges::Checking()) {
+        return;
+    }
+    const Vec2 kept = shift;
+    placedOffFigures = Place(*camera, *atHome, hudVersion, inputs.others);
+    if (stands && glm::length(shift - kept) > 1e-3f) {
+        Log::Fault("a bubble's place stood after an uncounted change, at {}", GetNode().Path());
+    }
+    placedFrom = std::move(inputs);
+}
+
+bool BubbleInView::Place(const engine::Camera& camera, const engine::Bounds& atHome, uint64_t hudVersion,
+                         std::vector<engine::Bounds> others) {
+    const engine::Bounds box = Spanning(camera.WorldToScreen(atHome.min), camera.WorldToScreen(atHome.max));
     const engine::Bounds screen{Vec2(0), Vec2(engine::Screen::Size())};
-    const std::optional<engine::Bounds> under = OwnerOnScreen(*camera);
+    const std::optional<engine::Bounds> under = OwnerOnScreen(camera);
     const std::optional<engine::Bounds> reach = Reach(box, screen, under);
-    const float unitsPerPixel = 2 * camera->OrthographicSize() / engine::Screen::Height();
+    const float unitsPerPixel = 2 * camera.OrthographicSize() / engine::Screen::Height();
     if (!box.Overlaps(screen) && !OwnerShows(box, screen, under)) {
         MoveBy(Vec2(0));
-        return;
+        return false;
     }
     // Too little of what it belongs to shows for it to come in, and half a bubble at the edge reads as
     // nothing: it goes out with its owner, unless it shows whole where it is.
     if (!reach) {
         MoveBy(OutOfScreen(box, screen) * unitsPerPixel);
-        return;
+        return false;
     }
-    const HudLayout& layout = HudAreas(*hud);
-    std::vector<engine::Bounds> others = OtherBubbles(*camera);
-    // The way out is the same while nothing it is judged by moves, as in most frames. Only a bubble that has
-    // to move keeps off the others' figures, so only such a one looks where they stand.
+    const HudLayout& layout = HudAreas(*MirelGameManager::MainHud());
+    // The way out is the same while nothing it is judged by moves. Only a bubble that has to move keeps off
+    // the others' figures, so only such a one looks where they stand.
     const bool moved = !judged || judged->box != box || judged->reach != *reach || judged->under != under ||
-                       judged->hudVersion != layout.version || judged->others != others;
-    if (moved || (judged->way != Vec2(0) && judged->figures != OtherOwners(*camera))) {
+                       judged->hudVersion != hudVersion || judged->others != others;
+    if (moved || (judged->way != Vec2(0) && judged->figures != OtherOwners(camera))) {
         std::vector<engine::Bounds> obstacles;
         for (const engine::Bounds& area : layout.areas) {
             obstacles.push_back({area.min - hudMarginPixels, area.max + hudMarginPixels});
@@ -220,7 +243,7 @@ void BubbleInView::LateUpdate() {
         obstacles.insert(obstacles.end(), others.begin(), others.end());
         std::vector<engine::Bounds> figures;
         Vec2 way = WayOut(box, obstacles, *reach, under, [&] {
-            figures = OtherOwners(*camera);
+            figures = OtherOwners(camera);
             return figures;
         });
         // Where no way within its reach is clear, half a bubble under a button would read as nothing: it goes
@@ -228,9 +251,10 @@ void BubbleInView::LateUpdate() {
         if (!ClearAt(box, way, obstacles, screen)) {
             way = OutOfScreen(box, screen, obstacles);
         }
-        judged = Judged{box, *reach, under, layout.version, std::move(others), std::move(figures), way};
+        judged = Judged{box, *reach, under, hudVersion, std::move(others), std::move(figures), way};
     }
     MoveBy(judged->way * unitsPerPixel);
+    return judged->way != Vec2(0);
 }
 
 std::optional<engine::Bounds> BubbleInView::OwnerOnScreen(const engine::Camera& camera) const {

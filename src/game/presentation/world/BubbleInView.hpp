@@ -26,6 +26,9 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void LateUpdate() override;
+    /// Works its place out afresh; true when it keeps off the figures about.
+    bool Place(const engine::Camera& camera, const engine::Bounds& atHome, uint64_t hudVersion,
+               std::vector<engine::Bounds> others);
     /// Where it would stand unmoved, in the world; none while it has nothing to judge by.
     std::optional<engine::Bounds> AtHome();
     /// Where it stands now, in pixels; none while it has nothing to judge by.
@@ -80,6 +83,24 @@ private:
         Vec2 way{0};
     };
     std::optional<Judged> judged;
+
+    /// All that its place follows from but the figures about, in the world and the view, as they stood when
+    /// it was last worked out: while none of it moves, as in most frames, the place stands.
+    struct Inputs {
+        engine::Bounds atHome;
+        std::optional<engine::Bounds> owned;
+        engine::Bounds view;
+        Vec2i pixels{0};
+        Vec2i screen{0};
+        uint64_t hudVersion = 0;
+        std::vector<engine::Bounds> others;
+
+        bool operator==(const Inputs&) const = default;
+    };
+    std::optional<Inputs> placedFrom;
+    /// Whether that place also kept off the figures about, so that it must be worked out again when they
+    /// move.
+    bool placedOffFigures = false;
 
     DESCRIBED(BubbleInView);
 };

@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/Rect.hpp"
+#include "engine/ui/WayOut.hpp"
 #include "game/house/screens/DecorationPopup.hpp"
 #include "game/presentation/hud/MainHudController.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
@@ -19,79 +20,13 @@ constexpr float largestShare = 0.4f;
 /// Areas farther than this from the bar cannot be in its way.
 constexpr float farthestPixels = 400;
 
-bool Overlap(const engine::Bounds& a, const engine::Bounds& b) {
-    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
-}
-
-engine::Bounds Moved(engine::Bounds box, Vec2 shift) {
-    return {box.min + shift, box.max + shift};
-}
-
-/// Onto the screen, as far as it fits.
-Vec2 Within(const engine::Bounds& box, const engine::Bounds& screen) {
-    Vec2 shift{0};
-    for (int axis = 0; axis < 2; ++axis) {
-        if (box.min[axis] < screen.min[axis]) {
-            shift[axis] = screen.min[axis] - box.min[axis];
-        } else if (box.max[axis] > screen.max[axis]) {
-            shift[axis] = screen.max[axis] - box.max[axis];
-        }
-    }
-    return shift;
-}
-
 } // namespace
 
 DESCRIBE(StaysInView, Component) {}
 
 Vec2 StaysInView::WayOut(engine::Bounds box, const std::vector<engine::Bounds>& areas,
                          engine::Bounds screen) {
-    const engine::Bounds inner{screen.min + gapPixels, screen.max - gapPixels};
-    const engine::Bounds reach{box.min - farthestPixels, box.max + farthestPixels};
-    std::vector<engine::Bounds> near;
-    for (const engine::Bounds& area : areas) {
-        if (Overlap(area, reach)) {
-            near.push_back(area);
-        }
-    }
-    const auto clear = [&](const engine::Bounds& moved) {
-        return Within(moved, inner) == Vec2(0) &&
-               std::ranges::none_of(near, [&](const engine::Bounds& area) { return Overlap(moved, area); });
-    };
-    if (clear(box)) {
-        return Vec2(0);
-    }
-    // Every way out lines the box up with an edge of the screen or of an area; the shortest clear one wins.
-    const Vec2 onScreen = Within(box, inner);
-    std::vector<float> xs{0, onScreen.x};
-    std::vector<float> ys{0, onScreen.y};
-    for (const engine::Bounds& area : near) {
-        xs.push_back(area.max.x + gapPixels - box.min.x);
-        xs.push_back(area.min.x - gapPixels - box.max.x);
-        ys.push_back(area.max.y + gapPixels - box.min.y);
-        ys.push_back(area.min.y - gapPixels - box.max.y);
-    }
-    // Tried from the shortest, so that a few trials find it among the many pairs that a crowded HUD gives.
-    const auto shorter = [](float a, float b) { return std::abs(a) < std::abs(b); };
-    std::ranges::stable_sort(xs, shorter);
-    std::ranges::stable_sort(ys, shorter);
-    std::optional<Vec2> best;
-    for (const float x : xs) {
-        if (best && std::abs(x) >= glm::length(*best)) {
-            break;
-        }
-        for (const float y : ys) {
-            const Vec2 way{x, y};
-            if (best && glm::length(way) >= glm::length(*best)) {
-                break;
-            }
-            if (clear(Moved(box, way))) {
-                best = way;
-                break;
-            }
-        }
-    }
-    return best.value_or(onScreen);
+    return engine::WayOut(box, areas, screen, {.gap = gapPixels, .farthest = farthestPixels});
 }
 
 void StaysInView::Awake() {
