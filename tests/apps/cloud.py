@@ -426,7 +426,14 @@ class Cloud(ServerTest):
         self.play("first", LOADED, OPEN, 'until visible "You have a copy*"', "tap CloudData/SignOut", *email,
                   "tap Login/Forgot", 'until visible "We have sent you a link*"')
         [mail] = (self.folder / "server/outbox").iterdir()
-        self.assertEqual(request(mail.read_text().split()[-1], b"password=porridge")[0], 200)
+        link = mail.read_text().split()[-1]
+        # The link's page is read in a browser, so that it answers in words, and a refusal leaves the link working.
+        self.assertEqual(request(link, b"password=pie"),
+                         (400, "The new password needs 6 or more characters, so it was not changed."))
+        self.assertEqual(request(link, b"password=porridge")[0], 200)
+        dead = (401, 'This link no longer works. Ask for a new one with "Forgot your password?" in the game.')
+        self.assertEqual(request(link, None), dead)
+        self.assertEqual(request(link, b"password=porridge"), dead)
         self.play("second", "include steps/home.play", OPEN, *email, "tap Login/Password", "type porridge",
                   "tap Login/LogIn", CONFLICT)
         self.assertNothingLogged({"porridge"})

@@ -410,15 +410,44 @@ const Route sendReset("POST", "/auth/send-reset", Route::Pace::Slow, [](ServerRe
     return answer;
 });
 
+/// The page of a reset link, which is read in a browser: a sentence rather than an error's name.
+ServerReply Page(int status, const char* sentence) {
+    ServerReply page("text/plain", sentence);
+    page.status = status;
+    return page;
+}
+
+/// Whether the link's code still works. Checking it writes nothing.
+bool IsLiveLink(ServerRequest& request) {
+    try {
+        Tokens::passwordReset.SubjectOf(request, request.Field("code"));
+        return true;
+    } catch (const Refusal&) {
+        return false;
+    }
+}
+
+constexpr const char* deadLink =
+    "This link no longer works. Ask for a new one with \"Forgot your password?\" in the game.";
+
 // The form posts to the link itself, with the install that the link may name (`&install=`).
 const Route resetForm("GET", "/auth/reset", [](ServerRequest& request) {
-    Tokens::passwordReset.SubjectOf(request, request.Field("code"));
-    return ServerReply("text/html",
-                       "<!doctype html><title>Trovelle</title><form method=post><label>New password "
-                       "<input name=password type=password></label> <button>Change</button></form>");
+    if (!IsLiveLink(request)) {
+        return Page(401, deadLink);
+    }
+    return ServerReply(
+        "text/html",
+        "<!doctype html><title>Trovelle</title><form method=post><label>New password (6 or more "
+        "characters) <input name=password type=password></label> <button>Change</button></form>");
 });
 
 const Route reset("POST", "/auth/reset", Route::Pace::Slow, [](ServerRequest& request) {
+    if (!IsLiveLink(request)) {
+        return Page(401, deadLink);
+    }
+    if (engine::CountCodePoints(request.Field("password")) < shortestPassword) {
+        return Page(400, "The new password needs 6 or more characters, so it was not changed.");
+    }
     const std::string& code = request.Field("code");
     const std::string uid = Tokens::passwordReset.SubjectOf(request, code);
     request.forAnOwner = true;
