@@ -497,7 +497,9 @@ class Cloud(ServerTest):
             return 200, json.dumps({"success": 1, "bundle": {"idSnapshot": 100001, "creationTime": date, "json": save}})
 
         left = [(500, "Oops"), (200, "<html>"), (200, "[]"), (200, '{"success":1}'), (200, '{"success":"yes"}'),
-                snapshot("[{"), snapshot("[]", date="soon")]
+                snapshot("[{"), snapshot("[]", date="soon"),
+                # The list keeps a snapshot's name and reads it at every start.
+                (200, snapshot("[]")[1].replace('"idSnapshot"', f'"name": "{"n" * (1 << 20)}", "idSnapshot"'))]
         attempts = ["tap Download", 'until visible "Failed to download snapshot"', "tap Warning/Yes"] * len(left)
         self.play("tester", "include devtools/steps/qa_menu.play", "include devtools/steps/snapshots.play",
                   "tap ServerId", "type 100001", *attempts,

@@ -50,6 +50,17 @@ TEST(TextLayout, WrapsAtBlanksAndShrinksRatherThanSplitAWord) {
     EXPECT_NEAR(word.Extent().Size().x, 198, 2.5f);
 }
 
+// A server's megabytes in a label had taken gigabytes to lay out.
+TEST(Text, KeepsNoMoreThanAScreenCouldShow) {
+    const auto node = Build(R"({"Text": {}})");
+    const auto text = node->GetComponent<Text>();
+    text->SetText(std::string(1 << 20, 'x') + "ñ");
+    EXPECT_EQ(text->GetText(), std::string(Text::longestText, 'x') + "…");
+    text->SetText(std::string(Text::longestText - 1, 'x') + "ñ");
+    EXPECT_EQ(text->GetText(), std::string(Text::longestText - 1, 'x') + "…");
+    EXPECT_LE(text->GetLayout().Glyphs().size(), Text::longestText + 1);
+}
+
 TEST(Typewriter, RevealsOverTimeCarriesOnWhenTheTextGrowsAndSkips) {
     const auto node = Build(R"({"Text": {"text": "<b>abcdefghij</b>"}, "Typewriter": {"speed": 10}})");
     const auto text = node->GetComponent<Text>();

@@ -2,6 +2,7 @@
 
 #include "engine/Describe.hpp"
 #include "engine/assets/Validation.hpp"
+#include "engine/base/Text.hpp"
 #include "engine/render/DrawOrder.hpp"
 #include "engine/render/Painter.hpp"
 #include "engine/ui/text/TextLayout.hpp"
@@ -49,6 +50,11 @@ Text::Text() {
 Text::~Text() = default;
 
 void Text::SetText(std::string_view value) {
+    std::string shortened;
+    if (value.size() > longestText) {
+        shortened = Shortened(value, longestText);
+        value = shortened;
+    }
     if (text != value) {
         text = value;
         Reshape();

@@ -17,6 +17,10 @@ public:
     };
 
     static constexpr int allCharacters = 1 << 30;
+    /// No screen shows more than a few hundred words, but a label may be handed whatever a server sent, and
+    /// each byte laid out costs some ninety of memory: a label keeps at most this many bytes, cut with an
+    /// ellipsis.
+    static constexpr std::size_t longestText = 16 << 10;
 
     /// Back to front. It does not know what covers them.
     static std::vector<Visible> AllVisible();

@@ -73,7 +73,22 @@ void TravelTo(const SnapShot& snapshot) {
     SnapShotDB::BranchFrom(snapshot);
 }
 
-/// Throws JsonError for a bundle without a date; whether it holds a save is judged off the frame.
+/// A snapshot's name, author, description, version or system, as a tester types or a device reports it, runs
+/// to a line. The list keeps them and is read at every start, so that one of megabytes would slow every
+/// start.
+constexpr std::size_t longestLabel = 1024;
+
+/// The member's text, for a label of the list; throws JsonError for a longer one.
+std::string LabelOf(const Json& member) {
+    std::string label = TextOf(member);
+    if (label.size() > longestLabel) {
+        throw engine::JsonError(fmt::format("a label of {} bytes", label.size()));
+    }
+    return label;
+}
+
+/// Throws JsonError for a bundle without a date, or with a label beyond a line; whether it holds a save is
+/// judged off the frame.
 SnapShot RecordOfDownload(const Json& bundle) {
     const auto date = engine::DateTime::Parse(bundle["creationTime"].AsText());
     if (!date || !bundle["json"].IsText()) {
@@ -84,12 +99,12 @@ SnapShot RecordOfDownload(const Json& bundle) {
     record.timestamp = date->Ticks();
     record.file = SnapShot::FileFor(*date);
     record.type = TypeSH::online;
-    record.author = TextOf(bundle["device"]["description"]);
-    record.name = TextOf(bundle["name"]);
-    record.description = TextOf(bundle["description"]);
+    record.author = LabelOf(bundle["device"]["description"]);
+    record.name = LabelOf(bundle["name"]);
+    record.description = LabelOf(bundle["description"]);
     record.important = true;
-    record.version = TextOf(bundle["version"]);
-    record.os = TextOf(bundle["device"]["OS"]);
+    record.version = LabelOf(bundle["version"]);
+    record.os = LabelOf(bundle["device"]["OS"]);
     return record;
 }
 
