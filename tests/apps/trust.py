@@ -407,6 +407,17 @@ class Trust(ServerTest):
         self.play("tester", LOADED, *CODES, "type ñRegisterYou Wren", "tap Redeem", "until pref dUIToServer = 1")
         self.assertIn("The kept proof for the testers' service is longer than a proof may be", self.logs)
         self.assertLess(kept.stat().st_size, 1 << 10)
+        # Its words, shown in a toast and the result line and logged, are a line: 10 MB had held a frame for 3 s.
+        words = lambda path: (200, json.dumps({"success": 1, "message": "Registered" + "m" * (10 << 20)})) \
+            if path.startswith("/api/v2/cheats/game/devices") else None
+        self.logs = ""
+        measured = self.play("tester", LOADED, *CODES, "type ñRegisterYou Wren", "tap Redeem", "stats 8",
+                             host=self.misbehaving_host(words), live=True)
+        [update] = re.findall(r"^update ms .* worst +([\d.]+)$", measured, re.M)
+        print(f"A registration worded with 10 MB, worst frame: {update} ms to update", file=sys.stderr)
+        self.assertFrameWithin(float(update), 50, "tester", LOADED, *CODES, "type tea", "tap Redeem", "stats 8")
+        self.assertIn("RegisterTester: Registeredmmm", self.logs)
+        self.assertLess(max(map(len, self.logs.splitlines())), 2000)
 
     def test_a_user_record_of_megabytes_holds_no_frame(self):
         self.play("adult", HOME, "include accounts/steps/open.play", "include accounts/steps/register.play",

@@ -1,6 +1,7 @@
 #include "game/devtools/cheats/CheatsManager.hpp"
 
 #include "engine/Describe.hpp"
+#include "engine/base/Text.hpp"
 #include "engine/device/Device.hpp"
 #include "engine/device/Preferences.hpp"
 #include "engine/scene/Instantiate.hpp"
@@ -124,7 +125,15 @@ void CheatsManager::TriggerResultNotification(const std::string& message) {
     OnResultNotifyCheatSystem->Raise(message);
 }
 
-void CheatsManager::Complain(const std::string& message) {
+// The testers' service words its answers, and one of megabytes had held the frame that logged and showed it
+// for seconds: a toast shows a line.
+std::string CheatsManager::AsALine(std::string_view message) {
+    constexpr std::size_t longestLine = 1024;
+    return engine::Shortened(message, longestLine);
+}
+
+void CheatsManager::Complain(const std::string& said) {
+    const std::string message = AsALine(said);
     Log::Error("{}", message);
     engine::Dialogs::Toast(message, engine::Dialogs::ToastLength::Long);
     TriggerResultNotification(message);

@@ -43,8 +43,10 @@ public:
     /// The comma-separated fields without the blanks around them.
     static std::string CleanParameters(std::string_view parameters);
     static void TriggerResultNotification(const std::string& message);
-    /// Tells the tester what went wrong: in a toast, in the result line and in the log.
+    /// Tells the tester what went wrong: in a toast, in the result line and in the log, as a line.
     static void Complain(const std::string& message);
+    /// At most a line of the text, cut with an ellipsis.
+    static std::string AsALine(std::string_view message);
 
     // The cheats service (CheatsService.cpp).
     static std::string Domain();

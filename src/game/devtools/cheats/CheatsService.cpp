@@ -100,7 +100,8 @@ bool RefusedToAChild(const Callback<>& onUnusable) {
     return true;
 }
 
-void Announce(const std::string& message) {
+void Announce(const std::string& said) {
+    const std::string message = CheatsManager::AsALine(said);
     Log::Info("{}", message);
     engine::Dialogs::Toast(message);
     CheatsManager::TriggerResultNotification(message);
@@ -281,7 +282,8 @@ void CheatsManager::DownloadMacro(int id, Callback<const std::string&> onSuccess
             return Complain(fmt::format("Error downloading macro: {}", id));
         }
         onSuccess(answer["message"]["macro"].AsText());
-        Log::Info("Definitions: {} for {} version", answer["message"].Dump(), AppInfo::Version());
+        Log::Info("Definitions: {} for {} version", engine::Excerpt(answer["message"].Dump()),
+                  AppInfo::Version());
     };
     CheatsService::Get(fmt::format("/game/macros/{}", id),
                        {{"bundleName", AppInfo::PackageId()},
