@@ -157,16 +157,42 @@ std::vector<Vec2> NeighborInteractionController::OthersFeet() const {
 }
 
 // One who waits with a bubble off the spots stays where they stand, which may be in someone on the spot
-// beside it, in the avatar or in another who waits.
+// beside it, in the avatar or in another who waits. Where nothing of them is in the view and that place is
+// out of the one the player arrives to, as on coming home with the avatar before their own place, they wait
+// beside that place, which the zone keeps in that view at every size, rather than leave the player to pan
+// for their bubble. One whom the player sees, as after a hobby together, stays in sight where they are.
 void NeighborInteractionController::StandClear() {
     if (!isAbout || isOnFurniture || !useBubble || !GetNode().ActiveInHierarchy()) {
         return;
     }
     const std::vector<Vec2> others = OthersFeet();
     const Vec2 feet = StandingRoom::FeetOf(*this);
+    const engine::Bounds figure = StandingRoom::FigureAt(feet);
+    const auto own = OwnPlace();
+    if (own && PlayerView::AwayNow(figure) && !PlayerView::ShowsOnArrival(figure)) {
+        const Vec2 beside = StandingRoom::NearestFreeBeside(*own, others);
+        if (StandingRoom::IsClear(beside, others) &&
+            PlayerView::ShowsOnArrival(StandingRoom::FigureAt(beside))) {
+            PlaceOutdoors(beside);
+            return;
+        }
+    }
     if (!StandingRoom::IsClear(feet, others)) {
         PlaceOutdoors(StandingRoom::NearestFreeBeside(feet, others));
     }
+}
+
+std::optional<Vec2> NeighborInteractionController::OwnPlace() const {
+    const auto spots = MirelGameManager::NeighborActivitiesManager();
+    if (!spots) {
+        return std::nullopt;
+    }
+    for (const auto& spot : spots->AllSpots()) {
+        if (spot && spot->ownerID == ID() && spot->Pivot()) {
+            return Vec2(spot->Pivot()->Position());
+        }
+    }
+    return std::nullopt;
 }
 
 void NeighborInteractionController::SetActivityPivot(Ref<ActivityItemPivot> spot, ActivityTag tag) {

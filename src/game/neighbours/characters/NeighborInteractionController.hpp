@@ -111,6 +111,8 @@ private:
 
     /// Where the others about and the avatar have their feet.
     std::vector<Vec2> OthersFeet() const;
+    /// Where the spot of their own in the zone stands, if they have one there.
+    std::optional<Vec2> OwnPlace() const;
 
     void PopIn();
     void SwitchEditMode(bool editing);

@@ -166,6 +166,11 @@ bool Shows(const engine::Bounds& world) {
     return ClearInPixels(InPixels(world, Around(world), half));
 }
 
+bool ShowsOnArrival(const engine::Bounds& world) {
+    const Vec2 half = HalfView();
+    return half.y <= 0 || ClearInPixels(InPixels(world, Confined(Arrival(), half), half));
+}
+
 bool ShowsNow(const engine::Bounds& world) {
     const auto [centre, half] = ViewLeft();
     return half.y <= 0 || ClearInPixels(InPixels(world, centre, half));
@@ -185,6 +190,11 @@ bool CutNow(const engine::Bounds& world) {
     // should not send away whoever stands on it.
     const engine::Bounds seen = InPixels(world, centre, half);
     return seen.Overlaps({Vec2(0), Vec2(engine::Screen::Size())}) && !ClearInPixels(seen, 0);
+}
+
+bool AwayNow(const engine::Bounds& world) {
+    const auto [centre, half] = ViewLeft();
+    return half.y > 0 && !InPixels(world, centre, half).Overlaps({Vec2(0), Vec2(engine::Screen::Size())});
 }
 
 Vec2 Settled(Vec2 target, const engine::Bounds& world) {

@@ -14,12 +14,16 @@ Vec2 Arrival();
 Vec2 Around(const engine::Bounds& world);
 /// Whether the area lies whole on the screen in that view, clear of its edges and of the HUD.
 bool Shows(const engine::Bounds& world);
+/// The same in the zone's first view, whatever view a pan would bring.
+bool ShowsOnArrival(const engine::Bounds& world);
 /// Whether, in the view as the game has left it, or is taking it to, some of the area shows but not all of it
 /// clear of the screen's edges and of the HUD: a bubble over a button with nobody under it. Never in a view
 /// that the player has panned or pinched, which is theirs to fill.
 bool HidesPartlyNow(const engine::Bounds& world);
 /// The same in any view, the player's own too: for a place that someone is about to walk to.
 bool CutNow(const engine::Bounds& world);
+/// Whether none of the area is on the screen in the view as it is left or is being taken to.
+bool AwayNow(const engine::Bounds& world);
 /// Whether the area shows whole in the view as the game has left it or is taking it to, clear of the screen's
 /// edges and of the HUD.
 bool ShowsNow(const engine::Bounds& world);
