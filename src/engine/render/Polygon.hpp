@@ -20,7 +20,8 @@ Vec2 ClosestOnEdge(Vec2 from, Vec2 to, Vec2 point);
 float SignedArea(std::span<const Vec2> polygon);
 /// Anticlockwise.
 std::vector<Vec2> ConvexHull(std::vector<Vec2> points);
-/// A simple polygon as convex pieces: itself if it is convex, and triangles otherwise.
+/// A simple polygon as convex pieces: itself if it is convex, and otherwise triangles, joined where the join
+/// stays convex and of few corners.
 std::vector<std::vector<Vec2>> ConvexPieces(std::vector<Vec2> polygon);
 
 } // namespace engine
