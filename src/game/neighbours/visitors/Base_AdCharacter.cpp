@@ -22,6 +22,7 @@
 #include "game/presentation/camera/PlayerView.hpp"
 #include "game/presentation/hud/MainHudController.hpp"
 #include "game/presentation/particles/ParticlesManager.hpp"
+#include "game/presentation/photo/PictureCameraController.hpp"
 #include "game/rooms/DecorationManager.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
 #include "game/tutorials/opening/MirelTutorialController.hpp"
@@ -147,7 +148,10 @@ bool Base_AdCharacter::BubbleWanted() const {
     const auto camera = MirelGameManager::CameraController();
     const bool seen = !camera || camera->IsPlayersView() ||
                       PlayerView::ShowsNow(VisitorAt(character->GetNode().Position()));
-    return !DecorationManager::Instance()->IsEditingModeOn() && !ConversationRuns() && seen;
+    // The photo mode's overlay takes every touch, so the offer could not be taken there, and beside its
+    // shutter it would read as one of its buttons.
+    return !DecorationManager::Instance()->IsEditingModeOn() && !ConversationRuns() &&
+           !PictureCameraController::cameraStatus() && seen;
 }
 
 void Base_AdCharacter::ShowBubble(bool show) {
