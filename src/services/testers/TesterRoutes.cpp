@@ -119,9 +119,7 @@ Json Refused(const Sender& sender) {
 /// description written in a script of three bytes a character is held to the same length as one in Latin
 /// letters.
 bool IsLabel(std::string_view text) {
-    const auto isCharacter = [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; };
-    return text.size() <= longestLabelBytes &&
-           static_cast<size_t>(std::ranges::count_if(text, isCharacter)) <= longestLabel;
+    return text.size() <= longestLabelBytes && engine::CountCodePoints(text) <= longestLabel;
 }
 
 /// Whether each of the fields is at most a label's length.
