@@ -254,10 +254,10 @@ class Cloud(ServerTest):
         self.upload_a_house()
         [(uid, raw)] = self.stored("SELECT uid, raw FROM users")
 
-        def spoilt(change):
+        def spoilt(change, date=None):
             payload = json.loads(raw)
             [entry] = [each for each in payload["keyValueList"] if each["Key"] == "CloudData"]
-            part = json.loads(entry["Value"])
+            part = json.loads(entry["Value"]) | ({"date": date} if date else {})
             entries = []
             for each in map(change, json.loads(part["saveManagerData"])):
                 entries += each if isinstance(each, list) else [each] if each else []
@@ -294,6 +294,9 @@ class Cloud(ServerTest):
             # No room's text comes near it; kept, it would be read at every start.
             ("a room of megabytes", lambda each: each | {"value": " " * (5 << 20) + each["value"]}
              if '"placeables"' in (each["value"] or "") else each, "The cloud save is damaged*"),
+            # The log quotes a few hundred bytes of an id, too.
+            ("an id of megabytes", lambda each: [each, {"value": "1", "IdVariable": "i" * (5 << 20)}]
+             if each["value"] == "4321" else each, "The cloud save is damaged*"),
             # Nor does the whole town furnished, though each of these values is short enough.
             ("megabytes of variables unknown", lambda each: [each] + [
                 {"value": "x" * (1 << 20), "IdVariable": f"{number:032x}"} for number in range(5)]
@@ -304,8 +307,9 @@ class Cloud(ServerTest):
                           "restart", LOADED, f"expect var {COINS} = 5", "expect pref PlayerAge = 30",
                           "expect placed peach_sofa = nowhere", host=spoilt(change))
                 start = [LOADED, OPEN]
+        # A date that cannot be read leaves the summaries to decide; it too is quoted in part.
         self.play("second", LOADED, OPEN, CONFLICT, "tap Conflict/Cloud/Keep", "wait 1", LOADED,
-                  f"expect var {COINS} = 4321")
+                  f"expect var {COINS} = 4321", host=spoilt(lambda each: each, date="9" * (5 << 20)))
         self.assertLess(max(map(len, self.logs.splitlines())), 1000)
 
     def test_a_summary_shows_no_more_than_a_count(self):

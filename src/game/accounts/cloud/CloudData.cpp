@@ -2,6 +2,7 @@
 
 #include "engine/Describe.hpp"
 #include "engine/base/Record.hpp"
+#include "engine/base/Text.hpp"
 #include "engine/device/Preferences.hpp"
 #include "game/core/save/PersistentVariable.hpp"
 #include "game/core/save/SaveManager.hpp"
@@ -80,7 +81,8 @@ void CloudData::UploadLocalDataToCloud(const std::string& uid) {
 CloudData::Comparison CloudData::CompareSaves() const {
     const std::optional<int64_t> cloudTicks = engine::ParseLong(date);
     if (!cloudTicks) {
-        Log::Info("Error parsing date: ({})", date);
+        // Whoever answers may send a date of megabytes.
+        Log::Info("Error parsing date: ({})", engine::Excerpt(date));
     }
     // A save that was never uploaded has the date 0, and is not the same as a copy that has none.
     const bool sameUpload = cloudTicks == savedDate.Value().Ticks();
