@@ -167,6 +167,33 @@ TEST(SaveManager, Operations) {
     EXPECT_ANY_THROW(SaveManager::ApplyOperation(Sample("Count"), {"", "0", Division}));
 }
 
+// Each write had told every listener of the coins, the HUD and each compact's badges among them, to look
+// again.
+TEST(SaveManager, AListOfOperationsTellsEachVariablesListenersOnceOfWhatItLeaves) {
+    using enum VarOperations;
+    std::vector<std::string> heard;
+    Sample("Count").ChangeVariableEvent.Add(
+        Callback<>::Unowned([&] { heard.push_back(std::to_string(count.Value()) + "c"); }));
+    Sample("Name").ChangeVariableEvent.Add(
+        Callback<>::Unowned([&] { heard.push_back(Sample("Name").Value()); }));
+    count.SetValue(0);
+    heard.clear();
+    SaveManager::OperationsOnVariables list;
+    for (int index = 0; index < 480; ++index) {
+        list.Variables.push_back({Sample("Count").StringIdVariable(), "1", Addition});
+    }
+    list.Variables.push_back({Sample("Name").StringIdVariable(), "Bo", Assign});
+    SaveManager::VariablesAssimilation(list.Variables);
+    EXPECT_EQ(heard, (std::vector<std::string>{"480c", "Bo"}));
+
+    // One that throws leaves what the others wrote, and its listeners are told of that too.
+    heard.clear();
+    list.Variables = {{Sample("Count").StringIdVariable(), "2", Addition},
+                      {Sample("Count").StringIdVariable(), "0", Division}};
+    EXPECT_ANY_THROW(SaveManager::VariablesAssimilation(list.Variables));
+    EXPECT_EQ(heard, (std::vector<std::string>{"482c"}));
+}
+
 TEST(SaveManager, ACountNeverGoesBelowNothing) {
     using enum VarOperations;
     VariableBase& stock = Sample("Stock");

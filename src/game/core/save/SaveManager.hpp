@@ -129,6 +129,8 @@ public:
     static bool VariablesAssimilation(const std::vector<OperationOnVariable>& operations);
     /// Whether the variable was written.
     static bool ApplyOperation(VariableBase& variable, const OperationOnVariable& operation);
+    /// The same, without raising the variable's ChangeVariableEvent.
+    static bool StoreOperation(VariableBase& variable, const OperationOnVariable& operation);
 
     /// Raised whenever the saved values were read again. Whoever caches one drops it here.
     static Event<>& OnDeserializeSave();

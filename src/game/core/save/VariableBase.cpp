@@ -34,6 +34,11 @@ const std::string& VariableBase::ValueInPlace() const {
 }
 
 void VariableBase::SetValueText(std::string text) {
+    StoreValueText(std::move(text));
+    ChangeVariableEvent.Raise();
+}
+
+void VariableBase::StoreValueText(std::string text) {
     // Every write of a saved value comes here (a grant, a price, a code, a cheat's operation, the QA menu),
     // so that none of them can leave the player owing coins, which would be saved and shown.
     if (const auto number = engine::ParseInt(text); IsCount() && number && *number < 0) {
@@ -41,7 +46,6 @@ void VariableBase::SetValueText(std::string text) {
         text = "0";
     }
     SaveManager::SaveScritableFile().SetVariableValue(IdVariable(), std::move(text));
-    ChangeVariableEvent.Raise();
 }
 
 void VariableBase::SetConverted(const std::string& text, VariableType type) {

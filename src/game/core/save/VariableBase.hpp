@@ -35,6 +35,9 @@ public:
     bool IsCount() const { return declaration.count; }
     /// Stores the text as it stands, whatever the variable's type; but a count below nothing is stored as 0.
     void SetValueText(std::string text);
+    /// The same, without raising ChangeVariableEvent: for a caller that writes many values and then raises it
+    /// once for each variable.
+    void StoreValueText(std::string text);
 
     /// Throws when the text is not a T.
     template <class T>
@@ -57,7 +60,8 @@ public:
 
     bool operator==(const VariableBase& other) const;
 
-    /// Raised after every write, even one that changes nothing.
+    /// Raised after every write, even one that changes nothing; once for a list of operations, however often
+    /// they write it (SaveManager::VariablesAssimilation).
     Event<> ChangeVariableEvent;
 
 private:

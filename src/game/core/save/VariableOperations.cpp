@@ -75,20 +75,45 @@ bool SaveManager::JSONAssimilation(std::string_view json) {
     return VariablesAssimilation(FromVariableText<OperationsOnVariables>(json).Variables);
 }
 
+// A cheat may write the coins hundreds of times, and each write told the HUD and every compact's badges,
+// which follow the coins, to look again: 480 of them held the frame for 30 to 50 ms. Their listeners are told
+// once, of what the operations leave, also when one of them throws.
 bool SaveManager::VariablesAssimilation(const std::vector<OperationOnVariable>& operations) {
-    for (const OperationOnVariable& operation : operations) {
-        const auto id = engine::Guid::Parse(operation.idVariable);
-        if (!id) {
-            throw std::invalid_argument(fmt::format("\"{}\" is not a GUID", operation.idVariable));
+    std::vector<VariableBase*> written;
+    const auto tell = [&written] {
+        for (VariableBase* variable : written) {
+            variable->ChangeVariableEvent.Raise();
         }
-        if (VariableBase* variable = GetPersistentVariableBase(*id)) {
-            ApplyOperation(*variable, operation);
+    };
+    try {
+        for (const OperationOnVariable& operation : operations) {
+            const auto id = engine::Guid::Parse(operation.idVariable);
+            if (!id) {
+                throw std::invalid_argument(fmt::format("\"{}\" is not a GUID", operation.idVariable));
+            }
+            VariableBase* variable = GetPersistentVariableBase(*id);
+            if (variable && StoreOperation(*variable, operation) &&
+                std::ranges::find(written, variable) == written.end()) {
+                written.push_back(variable);
+            }
         }
+    } catch (...) {
+        tell();
+        throw;
     }
+    tell();
     return true;
 }
 
 bool SaveManager::ApplyOperation(VariableBase& variable, const OperationOnVariable& operation) {
+    const bool stored = StoreOperation(variable, operation);
+    if (stored) {
+        variable.ChangeVariableEvent.Raise();
+    }
+    return stored;
+}
+
+bool SaveManager::StoreOperation(VariableBase& variable, const OperationOnVariable& operation) {
     Log::Info("{} {} {}", engine::EnumName(operation.operation), engine::EnumName(variable.IdType()),
               variable.Value());
     const auto result = ResultOf(variable, operation.operation, operation.value);
@@ -96,7 +121,7 @@ bool SaveManager::ApplyOperation(VariableBase& variable, const OperationOnVariab
         Log::Info("Invalid operation for variable type");
         return false;
     }
-    variable.SetValueText(*result);
+    variable.StoreValueText(*result);
     return true;
 }
 
