@@ -3,6 +3,7 @@
 #include "engine/flowchart/Condition.hpp"
 #include "game/economy/inventory/InventoryDatabase.hpp"
 #include "game/house/compacts/CompactZonesManager.hpp"
+#include "game/house/places/RoomEditLimits.hpp"
 #include "game/house/screens/ChooseFurniturePopup.hpp"
 #include "game/house/screens/EditRoomPopup.hpp"
 #include "game/presentation/camera/CameraController.hpp"
@@ -183,7 +184,7 @@ bool OpenEditRoom::OpenScreen() {
 
 void OpenEditRoom::OnEndDeco(Ref<EditableRoom> room) {
     endDecorate = true;
-    MirelGameManager::CameraController()->ResetMainConfinder();
+    room->RoomLimits()->ReleaseView();
     if (IsRestoreDeco) {
         room->LayoutConfig()->ToggleLockSave(false);
         room->LayoutConfig()->SavePlaceables();

@@ -16,6 +16,9 @@ public:
     void OpenEditRoom(bool focus, bool cameraLock);
     /// Makes it the current room and holds the camera on it, without opening a screen.
     void FocusEditRoom();
+    /// Ends the room's framing by a screen that kept the camera on it: the zone's limits hold the view again,
+    /// and it comes to rest with the room's pieces in sight.
+    void ReleaseView();
 
     void ChangeDecoRoom();
     void FocusToRoom();
@@ -26,6 +29,7 @@ private:
     void Start() override;
     void OnSwitchEditMode(bool editing);
     Ref<EditableRoom> Room() const;
+    Task<> SettleView() const;
 
     CameraLimit cameraLimit;
 

@@ -10,11 +10,10 @@
 #include "game/economy/inventory/InventoryDatabase.hpp"
 #include "game/economy/inventory/InventoryItemData.hpp"
 #include "game/house/compacts/CompactZonesManager.hpp"
+#include "game/house/places/RoomEditLimits.hpp"
 #include "game/house/screens/EditRoomPopup.hpp"
 #include "game/marketing/analytics/QoAnalytics.hpp"
 #include "game/presentation/audio/ToolAudioManager.hpp"
-#include "game/presentation/camera/CameraController.hpp"
-#include "game/presentation/camera/PlayerView.hpp"
 #include "game/presentation/hud/MainHudController.hpp"
 #include "game/presentation/particles/ParticlesManager.hpp"
 #include "game/presentation/sprites/CenteredSpriteNumber.hpp"
@@ -48,17 +47,6 @@ std::vector<Vec2i> CellsOf(Ref<engine::Tilemap> map) {
 
 void Poof(const Node& node) {
     MirelGameManager::ParticlesManager()->PlayParticleNotPlaying("VFX_MagicPoof", node.Position());
-}
-
-/// Where the pieces placed in the room stand in the world, or its middle when it holds none.
-engine::Bounds PiecesOf(const EditableRoom& room) {
-    const Vec2 middle(room.RoomCenterPos());
-    std::optional<engine::Bounds> all;
-    for (const auto item : room.PlaceablesInRoom()) {
-        const engine::Bounds piece = item->Collider()->WorldBounds();
-        all = all ? engine::Bounds{glm::min(all->min, piece.min), glm::max(all->max, piece.max)} : piece;
-    }
-    return all.value_or(engine::Bounds{middle, middle});
 }
 
 void GiveHudBack() {
@@ -241,9 +229,8 @@ void CompactGridUnlockable::EndRestoration() {
         EditableRoom()->ToggleTemporalTile(false, false);
     }
     ToggleEditRoom(false);
-    MirelGameManager::CameraController()->ResetMainConfinder();
+    EditableRoom()->RoomLimits()->ReleaseView();
     GiveHudBack();
-    Spawn(SettleView());
     SettleFurniture();
     for (const int itemId : inventoryUnlocks) {
         if (const auto item = InventoryDatabase::GetItemByID(itemId)) {
@@ -254,22 +241,6 @@ void CompactGridUnlockable::EndRestoration() {
         SaveRestoreProgress();
     }
     onFinishUnlock.Raise();
-}
-
-// Out of the room's close framing the zone's limits hold the view again, and where they push it aside the
-// avatar may come in at the edge under a button of the HUD, where the player is left to find it once the
-// area's talk and reward are over. The view comes to rest as near as it can with the pieces just placed in
-// sight and the avatar and the gift's box whole or out of sight. It waits a frame for the HUD and the
-// avatar, who are back once the screen has closed.
-Task<> CompactGridUnlockable::SettleView() const {
-    constexpr float viewSeconds = 0.5f;
-    co_await engine::EndOfFrame();
-    const auto camera = MirelGameManager::CameraController();
-    const CameraView aim = camera->Aim();
-    const engine::Bounds pieces = PiecesOf(*EditableRoom());
-    if (const std::optional<Vec2> settled = PlayerView::SettledAt(aim.position, pieces, aim.zoom)) {
-        camera->Focus(*settled, viewSeconds);
-    }
 }
 
 // The furniture took its cells on the temporary map, and has yet to take them on the main one.

@@ -64,7 +64,6 @@ private:
     void OpenPlaceFurnitures();
     void EndRestoration();
     void SettleFurniture();
-    Task<> SettleView() const;
     void SendRestoredEvent() const;
 
     Ref<trovelle::CompactData> data;
