@@ -521,7 +521,7 @@ class Cloud(ServerTest):
         def padded(megabytes):
             padding = {"value": "x" * (megabytes << 20), "IdVariable": "0123456789abcdef0123456789abcdef"}
             return json.dumps(json.loads(save) + [padding])
-        texts = {100001: padded(3), 100002: padded(3), 100003: padded(40)}
+        texts = {100001: padded(3), 100002: padded(3), 100003: padded(40), 100004: padded(3)}
 
         def snapshot(path):
             number = int(path.split("/snapshots/")[1].split("?")[0])
@@ -534,31 +534,39 @@ class Cloud(ServerTest):
                     "tap Download", f'until visible "Snapshot {number} downloaded successfully"']
 
         def from_the_list(name):
-            return ['tap "Ok"', "tap CheatsPopup/Close", "tap QaButton", "include devtools/steps/snapshots.play",
-                    f'tap "{name}"']
+            return ["tap QaButton", "include devtools/steps/snapshots.play", f'tap "{name}"']
 
         host = self.misbehaving_host(lambda path: snapshot(path) if "/snapshots/" in path else None)
-        # Applied at once, which leaves a save of megabytes on the device, whose present is then kept before
-        # another is restored from the list.
+        # Applied at once, which leaves a save of megabytes on the device.
         measured = self.play(
             "tester", "include devtools/steps/qa_menu.play", "tap CheatsPopup/Close", "meter on", "restart", LOADED,
             "meter off ordinary", f"set var {COINS} 5", *download(100001), "meter on", 'tap "Apply snapshot"',
             LOADED, "meter off applying", f"expect var {COINS} = 4321", f"set var {COINS} 6", "wait 3",
-            *download(100002), *from_the_list("Huge100002"), "meter on", "tap Restore", LOADED,
-            "meter off restoring", f"expect var {COINS} = 4321", f"set var {COINS} 7",
-            *download(100003)[:-2], "meter on", *download(100003)[-2:], "meter off downloading",
-            # Kept, it would be read at every start.
-            'tap "Apply snapshot"', "wait 3", f"expect var {COINS} = 7", "tap Warning/Yes", 'tap "Huge100003"',
-            "tap Restore", "wait 3", f"expect var {COINS} = 7", host=host, live=True)
+            *download(100002), 'tap "Ok"', "tap CheatsPopup/Close", *download(100004), 'tap "Ok"',
+            "tap CheatsPopup/Close", host=host, live=True)
+        # One that an earlier version downloaded at any length.
+        [kept] = [each["file"] for each in json.loads((self.folder / "tester/SHDB.txt").read_text())["snapShot"]
+                  if each["name"] == "Huge100004"]
+        (self.folder / f"tester/SnapShots/{kept}.txt").write_text(texts[100003])
+        # Its present is kept before another is restored from the list; then one of megabytes is neither
+        # restored, which would be read at every start, nor downloaded, which would only take the disk.
+        measured += self.play(
+            "tester", LOADED, *from_the_list("Huge100002"), "meter on", "tap Restore", LOADED, "meter off restoring",
+            f"expect var {COINS} = 4321", f"set var {COINS} 7", *from_the_list("Huge100004"), "tap Restore",
+            "wait 3", f"expect var {COINS} = 7", "tap CheatsPopup/Close", *download(100003)[:-2], "meter on",
+            "tap Download", 'until visible "Failed to download snapshot"', "meter off downloading",
+            "tap Warning/Yes", "wait 3", f"expect var {COINS} = 7", host=host, live=True)
         ordinary, downloading, restoring, applying = (
             worst_update(measured, title) for title in ["ordinary", "downloading", "restoring", "applying"])
         print(f"A 3 MB snapshot, worst frame: {applying} ms to update while it is applied and {restoring} ms "
               f"while another is restored from the list, keeping the present of 3 MB, with their restarts, "
-              f"where an ordinary restart takes {ordinary} ms; downloading one of 40 MB {downloading} ms",
+              f"where an ordinary restart takes {ordinary} ms; refusing to download one of 40 MB {downloading} ms",
               file=sys.stderr)
         self.assertLess(downloading, READING_MILLISECONDS)
         self.assertLess(max(restoring, applying), ordinary + READING_MILLISECONDS)
-        self.assertEqual(self.logs.count("bytes, more than any save"), 2)
+        self.assertEqual(self.logs.count("bytes, more than any save"), 1)
+        self.assertIn("The snapshot 100003 holds 41", self.logs)
+        self.assertEqual(len(list(self.folder.glob("tester/SnapShots/*"))), 4)
 
     def test_the_server_refuses_what_is_not_yours(self):
         def call(path, body, token=""):

@@ -186,6 +186,12 @@ void OnDownloadSuccess(Json& answer) {
         return CheatsManager::OnDownloadSetFail->Raise();
     }
     SnapShot record = RecordOfDownload(answer["bundle"]);
+    // No restore would take it, and kept it would take its megabytes of the disk for nothing.
+    if (const size_t bytes = answer["bundle"]["json"].AsText().size(); bytes > SaveManager::longestBackup) {
+        CheatsManager::Complain(fmt::format(
+            "The snapshot {} holds {} bytes, more than a save that is restored", record.idServer, bytes));
+        return CheatsManager::OnDownloadSetFail->Raise();
+    }
     // Moved out of the answer, since a copy of megabytes would cost the frame.
     auto save = std::make_shared<std::string>(answer.Find("bundle")->Find("json")->TakeText());
     RunWithTheTools(OfferDownloaded(save, std::move(record), engine::Excerpt(*save)));
