@@ -13,7 +13,8 @@ class CharacterDragingController;
 namespace driver {
 
 /// A solid sprite of the world, not of a character nor below `own`, drawn over the feet of the figure, such
-/// as a flower bed, a mailbox or the arm of a sofa; none when nothing is.
+/// as a flower bed, a mailbox or the arm of a sofa, or a solid prop painted over much of its legs beside
+/// them; none when nothing is.
 std::optional<std::string> DrawnOverFeet(const engine::Node& figure, const engine::Node* own = nullptr);
 /// A piece of furniture whose cells hold the character's feet, other than the one it sits or stands at, or
 /// something drawn over its feet; none when it stands clear.
