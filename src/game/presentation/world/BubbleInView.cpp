@@ -332,11 +332,17 @@ std::vector<engine::Bounds> BubbleInView::OtherOwners(const engine::Camera& came
 }
 
 std::optional<engine::Bounds> BubbleInView::OnScreen(const engine::Camera& camera) {
-    const std::optional<engine::Bounds> atHome = AtHome();
-    if (!atHome) {
-        return std::nullopt;
+    const engine::Bounds view = camera.VisibleBounds();
+    if (seen.frame == engine::Time::Frame() && seen.shift == shift && seen.view == view) {
+        return seen.box;
     }
-    return Spanning(camera.WorldToScreen(atHome->min + shift), camera.WorldToScreen(atHome->max + shift));
+    const std::optional<engine::Bounds> atHome = AtHome();
+    seen = {engine::Time::Frame(), shift, view, std::nullopt};
+    if (atHome) {
+        seen.box =
+            Spanning(camera.WorldToScreen(atHome->min + shift), camera.WorldToScreen(atHome->max + shift));
+    }
+    return seen.box;
 }
 
 Vec2 BubbleInView::WayOut(const engine::Bounds& box, const std::vector<engine::Bounds>& hud,

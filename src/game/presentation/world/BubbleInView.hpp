@@ -98,6 +98,16 @@ private:
         bool operator==(const Inputs&) const = default;
     };
     std::optional<Inputs> placedFrom;
+
+    /// Where it stood on the screen when it was last asked, and what that followed from: each bubble that
+    /// keeps off the others asks in every frame that the view moves.
+    struct Seen {
+        int64_t frame = -1;
+        Vec2 shift{0};
+        engine::Bounds view;
+        std::optional<engine::Bounds> box;
+    };
+    Seen seen;
     /// Whether that place also kept off the figures about, so that it must be worked out again when they
     /// move.
     bool placedOffFigures = false;
