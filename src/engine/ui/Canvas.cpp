@@ -33,9 +33,15 @@ DESCRIBE(Canvas, SortedCanvas) {
     type.Field("reference", &Canvas::reference);
 }
 
+// Walked up rather than gathered, since every canvas asks for its root in every frame.
 Ref<Canvas> Canvas::RootOf(const Node& node) {
-    const auto above = node.GetComponentsInParent<Canvas>();
-    return above.empty() ? nullptr : above.back();
+    Ref<Canvas> root;
+    for (const Node* at = &node; at; at = at->Parent().Get()) {
+        if (const Ref<Canvas> canvas = at->GetComponent<Canvas>()) {
+            root = canvas;
+        }
+    }
+    return root;
 }
 
 Ref<Camera> Canvas::CameraOf(const Node& node) {
