@@ -75,11 +75,27 @@ void Doll::OnFieldsChanged() {
     }
     shadow->SetActive(!airborne && !IsSeated() && stance != "Lie");
     ChooseView();
-    for (const bool isBack : {false, true}) {
-        PoseBody(isBack ? back : front, isBack);
-        PoseLimbs(isBack ? back : front, isBack);
-    }
+    waiting = {true, true};
+    PoseShownViews();
     ShowExpression();
+}
+
+std::array<Doll::Side, 2> Doll::Sides() {
+    return {{{character->Poses().front, &front, false}, {character->Poses().back, &back, true}}};
+}
+
+void Doll::PoseShownViews() {
+    if (!front.body) {
+        return;
+    }
+    for (size_t index = 0; const Side& side : Sides()) {
+        if (waiting[index] && (!side.root || side.root->ActiveSelf())) {
+            PoseBody(*side.view, side.isBack);
+            PoseLimbs(*side.view, side.isBack);
+            waiting[index] = false;
+        }
+        ++index;
+    }
 }
 
 bool Doll::IsSeated() const {

@@ -20,6 +20,8 @@ class DressCharacter;
 class Doll : public Component {
 public:
     void OnFieldsChanged() override;
+    /// Poses a view that has just been switched on, which was left as it was while it was hidden.
+    void PoseShownViews();
 
 private:
     /// The joints of the front or of the back.
@@ -36,6 +38,13 @@ private:
 
     void Awake() override;
     static View FindView(Node& root);
+    /// The front's, then the back's: the node that shows it, and its joints.
+    struct Side {
+        Ref<Node> root;
+        View* view;
+        bool isBack;
+    };
+    std::array<Side, 2> Sides();
     void ChooseView() const;
     void PoseBody(const View& view, bool isBack) const;
     void PoseLimbs(const View& view, bool isBack) const;
@@ -68,6 +77,9 @@ private:
     Ref<Node> shadow;
     View front;
     View back;
+    /// For the front and the back, whether it was hidden when the strings last changed: a clip writes them
+    /// every frame, and only the view that shows is posed then.
+    std::array<bool, 2> waiting{true, true};
     /// The face last shown, and the head's tree stamp then: a clip writes the strings every frame, and the
     /// face's parts are switched again only when it changes.
     struct Face {

@@ -2,6 +2,7 @@
 
 #include "engine/Describe.hpp"
 #include "game/dressing/data/DressDatabase.hpp"
+#include "game/dressing/doll/Doll.hpp"
 
 namespace trovelle {
 
@@ -200,6 +201,10 @@ void DressCharacter::SetOrientation(Orientation orientation, bool rotate) {
     isTurnedAway = orientation == Orientation::BackRight || orientation == Orientation::BackLeft;
     poses.front->SetActive(!isTurnedAway);
     poses.back->SetActive(isTurnedAway);
+    // The doll poses only the view that shows.
+    if (const auto doll = GetComponent<Doll>()) {
+        doll->PoseShownViews();
+    }
     if (rotate) {
         const bool mirrored = orientation == Orientation::BackRight || orientation == Orientation::FrontLeft;
         GetNode().SetLocalScale(originalScale * Vec3(mirrored ? -1 : 1, 1, 1));
