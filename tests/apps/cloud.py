@@ -291,6 +291,9 @@ class Cloud(ServerTest):
             # Whatever the copy holds, the log quotes a few hundred bytes of it.
             ("coins of a megabyte", lambda each: each | {"value": "x" * (1 << 20)} if each["value"] == "4321" else each,
              "The cloud save is damaged*"),
+            # A variable's id is quoted in part too.
+            ("an id of megabytes", lambda each: [each, {"value": "1", "IdVariable": "i" * (3 << 20)}]
+             if each["value"] == "4321" else each, "The cloud save is damaged*"),
             # No room's text comes near it; kept, it would be read at every start.
             ("a room of megabytes", lambda each: each | {"value": " " * (5 << 20) + each["value"]}
              if '"placeables"' in (each["value"] or "") else each, "The cloud save is damaged*"),
@@ -510,6 +513,28 @@ class Cloud(ServerTest):
                   host=self.misbehaving_host(lambda path: left.pop(0) if "/snapshots/" in path else None))
         self.assertEqual(left, [])
         self.assertEqual(list(self.folder.glob("tester/SnapShots/*")), [])
+
+    def test_a_huge_answer_to_an_upload_holds_no_frame(self):
+        answer = json.dumps({"success": 1, "insertId": 100002, "message": "Uploaded" + "m" * (40 << 20)})
+
+        def uploaded(path):
+            if path.startswith("/api/v2/cheats/game/snapshots"):
+                time.sleep(1)  # So that it arrives while the frames are measured.
+                return 200, answer
+        redeem = ["include devtools/steps/codes.play", "tap Codes_Popup/Code"]
+        self.play("tester", "include devtools/steps/qa_menu.play", "tap CheatsPopup/Close",
+                  *redeem, "type ñRegisterYou Wren", "tap Redeem", "until pref dUIToServer = 1")
+        [letter] = (self.folder / "server/outbox").iterdir()
+        self.play("tester", LOADED, *redeem, f"type ñVerifyMe {letter.read_text().split()[-1]}", "tap Redeem",
+                  'until visible "Verified"')
+        upload = ["tester", LOADED, "tap QaButton", "include devtools/steps/snapshots.play", "tap Take",
+                  'tap "Snapshot-0-*"', "tap Upload", "stats 8"]
+        # Looking for a word of the answer had written all of it out again on the frame: 445 ms for 40 MB.
+        measured = self.play(*upload, 'expect visible "The snapshot was uploaded successfully*100002"',
+                             host=self.misbehaving_host(uploaded), live=True)
+        [update] = re.findall(r"^update ms .* worst +([\d.]+)$", measured, re.M)
+        print(f"A 40 MB answer to an upload, worst frame: {update} ms to update", file=sys.stderr)
+        self.assertFrameWithin(float(update), READING_MILLISECONDS, *upload)
 
     def test_a_huge_snapshot_is_taken_and_restored_without_holding_a_frame(self):
         # A tester's save of megabytes, as the testers' service would give it: the first two near the most that

@@ -1,6 +1,7 @@
 #include "game/core/save/SaveManager.hpp"
 
 #include "engine/Describe.hpp"
+#include "engine/base/Text.hpp"
 #include "engine/device/Preferences.hpp"
 #include "game/core/save/DamagedSave.hpp"
 #include "game/core/save/SaveController.hpp"
@@ -207,7 +208,7 @@ std::optional<std::vector<UserVariableBase>> SaveManager::ReadBackup(const std::
         RequireReadableValues(SaveScritableFile(), entries);
         return entries;
     } catch (const engine::JsonError& error) {
-        Log::Error("The backup cannot be read ({}); the save stays as it is", error.what());
+        Log::Error("The backup cannot be read ({}); the save stays as it is", engine::Excerpt(error.what()));
         return std::nullopt;
     }
 }

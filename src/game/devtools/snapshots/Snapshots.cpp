@@ -17,6 +17,8 @@
 #include "game/shell/time/NTimeManager.hpp"
 #include "game/shell/time/ZiziveTime.hpp"
 
+#include <algorithm>
+
 namespace trovelle {
 namespace {
 
@@ -227,9 +229,26 @@ Task<> Restoring(SnapShotPtr snapshot) {
     *restoring = false;
 }
 
+/// Whether a key or a text of the answer holds the word, as its text would, without writing the answer out
+/// again: one of 40 MB had held the frame for almost half a second.
+bool Mentions(const Json& value, std::string_view word) {
+    if (value.IsText()) {
+        return engine::Contains(value.AsText(), word);
+    }
+    if (value.IsArray()) {
+        return std::ranges::any_of(value.Items(), [word](const Json& item) { return Mentions(item, word); });
+    }
+    if (value.IsObject()) {
+        return std::ranges::any_of(value.Members(), [word](const Json::Member& member) {
+            return engine::Contains(member.key, word) || Mentions(member.value, word);
+        });
+    }
+    return false;
+}
+
 void OnUploadSuccess(const Json& answer, SnapShot& snapshot) {
     const bool succeeded = SuccessOf(answer) != 0;
-    if (engine::Contains(answer.Dump(), "Update")) {
+    if (Mentions(answer, "Update")) {
         (succeeded ? CheatsManager::OnUpdateSetSuccess : CheatsManager::OnUpdateSetFail)->Raise();
     } else if (succeeded) {
         snapshot.idServer = answer["insertId"].AsInt();
