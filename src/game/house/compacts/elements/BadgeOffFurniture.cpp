@@ -40,6 +40,64 @@ std::pair<int, int> StepsWithin(float start, float lowest, float highest, float 
             std::max(0, static_cast<int>(std::floor((highest - start) / step)))};
 }
 
+/// What the pieces resting in a room draw in front of its badges of one sorting, in the world: a drag places
+/// every badge again in each frame, and this is found once a frame for all of them.
+struct Covering {
+    const EditableRoom* room = nullptr;
+    /// The pieces in the room, and the room's tree stamp when they were found.
+    std::vector<Ref<Item>> pieces;
+    uint64_t piecesAt = 0;
+    int64_t frame = -1;
+    std::string layer;
+    int order = 0;
+    std::vector<engine::Bounds> covers;
+};
+
+/// One for each room and sorting of badges in it.
+Global<std::vector<Covering>> coverings;
+
+const std::vector<engine::Bounds>& CoversIn(const EditableRoom& room, const std::string& layer, int order) {
+    auto found = std::ranges::find_if(*coverings, [&](const Covering& each) {
+        return each.room == &room && each.layer == layer && each.order == order;
+    });
+    if (found == coverings->end()) {
+        // The rooms of zones left long ago are forgotten.
+        constexpr size_t mostKept = 64;
+        if (coverings->size() >= mostKept) {
+            coverings->clear();
+        }
+        found = coverings->insert(coverings->end(), Covering{.room = &room, .layer = layer, .order = order});
+    }
+    Covering& seen = *found;
+    if (seen.piecesAt != room.GetNode().TreeStamp()) {
+        seen.pieces = room.GetComponentsInChildren<Item>();
+        seen.piecesAt = room.GetNode().TreeStamp();
+        seen.frame = -1;
+    }
+    if (seen.frame == engine::Time::Frame()) {
+        return seen.covers;
+    }
+    seen.frame = engine::Time::Frame();
+    seen.covers.clear();
+    // Each piece and sprite is looked up once: hundreds of them are gone through.
+    for (const Ref<Item>& held : seen.pieces) {
+        const Item* piece = held.Get();
+        if (!piece || !piece->Placed()) {
+            continue;
+        }
+        for (const auto& each : piece->Sprites()) {
+            const engine::SpriteRenderer* sprite = each.Get();
+            // The bounds that culling keeps, worked out again only for a piece that has moved.
+            if (sprite && sprite->SortingOrder() >= order && sprite->SortingLayer() == layer &&
+                sprite->IsActiveAndEnabled()) {
+                const std::optional<engine::Bounds> kept = sprite->CullingBounds();
+                seen.covers.push_back(kept ? *kept : sprite->WorldBounds());
+            }
+        }
+    }
+    return seen.covers;
+}
+
 } // namespace
 
 DESCRIBE(BadgeOffFurniture, Component) {
@@ -110,29 +168,11 @@ bool BadgeOffFurniture::Measure() {
 }
 
 std::vector<engine::Bounds> BadgeOffFurniture::Covers(const EditableRoom& room, const engine::Bounds& reach) {
-    // Searched for again only when the room's tree changes: a drag places the badges again in each frame.
-    if (piecesAt != room.GetNode().TreeStamp()) {
-        pieces = room.GetComponentsInChildren<Item>();
-        piecesAt = room.GetNode().TreeStamp();
-    }
     const auto sorting = badge->GetComponent<engine::SortingGroup>();
-    const std::string& layer = sorting->SortingLayer();
-    const int order = sorting->SortingOrder();
     std::vector<engine::Bounds> covers;
-    for (const Ref<Item>& piece : pieces) {
-        if (!piece || !piece->Placed()) {
-            continue;
-        }
-        for (const auto& sprite : piece->Sprites()) {
-            const bool before = sprite->SortingOrder() >= order && sprite->SortingLayer() == layer;
-            // The bounds that culling keeps, worked out again only for a piece that has moved.
-            if (before && sprite->IsActiveAndEnabled()) {
-                const std::optional<engine::Bounds> kept = sprite->CullingBounds();
-                const engine::Bounds drawn = kept ? *kept : sprite->WorldBounds();
-                if (!Apart(drawn, reach)) {
-                    covers.push_back(drawn);
-                }
-            }
+    for (const engine::Bounds& drawn : CoversIn(room, sorting->SortingLayer(), sorting->SortingOrder())) {
+        if (!Apart(drawn, reach)) {
+            covers.push_back(drawn);
         }
     }
     return covers;

@@ -29,9 +29,6 @@ private:
     /// The ways it may move within its ghost, the shortest first.
     std::vector<Vec2> shifts;
     std::vector<engine::Bounds> seenCovers;
-    /// The pieces in the room, and the room's tree stamp when they were found.
-    std::vector<Ref<PlaceableDecorationItemController>> pieces;
-    uint64_t piecesAt = 0;
     /// Pieces grow in and squash as they land, so the badge is placed again in each frame until then.
     double placeUntil = 0;
 
