@@ -36,6 +36,13 @@ public:
     using Coordinate = Vec2 Corner::*;
 
     Shape() {}
+    // Only the corners in use are copied, not all that there is room for.
+    Shape(const Shape& other) : count(other.count) { std::copy_n(other.corners, count, corners); }
+    Shape& operator=(const Shape& other) {
+        count = other.count;
+        std::copy_n(other.corners, count, corners);
+        return *this;
+    }
 
     void Add(const Corner& corner) {
         if (count == capacity) {
@@ -72,6 +79,36 @@ public:
     /// The part between two values along one axis.
     Shape Band(Coordinate coordinate, int axis, float low, float high) const {
         return Side(coordinate, axis, low, 1).Side(coordinate, axis, high, -1);
+    }
+
+    /// Cuts it along one axis: gives the part up to the value and keeps the part from it, each corner where
+    /// an edge crosses worked out once, from the edge's lower end, for both parts.
+    Shape CutBelow(Coordinate coordinate, int axis, float limit) {
+        Shape below;
+        Shape above;
+        for (size_t index = 0; index < count; ++index) {
+            const Corner& from = corners[index];
+            const Corner& to = corners[index + 1 == count ? 0 : index + 1];
+            const float fromDepth = (from.*coordinate)[axis] - limit;
+            const float toDepth = (to.*coordinate)[axis] - limit;
+            if (fromDepth <= 0) {
+                below.Add(from);
+            }
+            if (fromDepth >= 0) {
+                above.Add(from);
+            }
+            if ((fromDepth < 0 && toDepth > 0) || (fromDepth > 0 && toDepth < 0)) {
+                const bool rising = fromDepth < 0;
+                const float lowDepth = rising ? fromDepth : toDepth;
+                const float highDepth = rising ? toDepth : fromDepth;
+                const Corner cut =
+                    Between(rising ? from : to, rising ? to : from, lowDepth / (lowDepth - highDepth));
+                below.Add(cut);
+                above.Add(cut);
+            }
+        }
+        *this = above;
+        return below;
     }
 
     /// False when nothing is left.
@@ -242,14 +279,16 @@ void Painter::Tiled(const Picture& picture, std::span<const Corner> corners) {
         return;
     }
     const Ink ink = InkFor(picture, density);
+    // Rows are cut off the rest one by one, and tiles off the row, each cut made once.
+    Shape rest = shape;
     for (auto v = static_cast<int64_t>(std::floor(repeats.min.y)); v < repeats.max.y; ++v) {
-        const Shape row = shape.Band(&Corner::uv, 1, v, v + 1);
+        Shape row = rest.CutBelow(&Corner::uv, 1, static_cast<float>(v + 1));
         if (row.Corners().empty()) {
             continue;
         }
         const Bounds across = row.Extent(&Corner::uv);
         for (auto u = static_cast<int64_t>(std::floor(across.min.x)); u < across.max.x; ++u) {
-            Shape tile = row.Band(&Corner::uv, 0, u, u + 1);
+            Shape tile = row.CutBelow(&Corner::uv, 0, static_cast<float>(u + 1));
             for (Corner& corner : tile.Corners()) {
                 corner.uv -= Vec2(u, v);
             }
