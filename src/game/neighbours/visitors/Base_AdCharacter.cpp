@@ -144,9 +144,10 @@ bool Base_AdCharacter::BubbleWanted() const {
     // Where the view the game takes shows the visitor only in part, as on the way out of a place that it cuts
     // or in from down the lane, the offer would show at the edge with nobody under it: it closes as the view
     // sets off, stays closed out of sight, and opens once the visitor shows whole. A view the player chose is
-    // theirs to bring the visitor into.
+    // theirs to bring a visitor who waits into; one who walks through its edge, as out to a stop that it does
+    // not show, goes without the offer.
     const auto camera = MirelGameManager::CameraController();
-    const bool seen = !camera || camera->IsPlayersView() ||
+    const bool seen = !camera || (camera->IsPlayersView() && !character->IsMoving()) ||
                       PlayerView::ShowsNow(VisitorAt(character->GetNode().Position()));
     // The photo mode's overlay takes every touch, so the offer could not be taken there, and beside its
     // shutter it would read as one of its buttons.
