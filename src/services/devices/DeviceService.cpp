@@ -57,24 +57,27 @@ const std::string& DeviceKey() {
     return *deviceKey;
 }
 
-/// The news are asked for every 15 seconds, and a host that answers the same refused node or message each
-/// time would fill the log with the same line: a refusal is logged the first time it is met. The news are
-/// read on another thread.
-template <class... Args>
-void WarnOnce(fmt::format_string<Args...> format, Args&&... args) {
+/// Whether the line is not yet among those logged. The news are read on another thread.
+bool IsNew(const std::string& line) {
     static std::mutex guard;
     static std::set<std::string> noted;
-    std::string line = fmt::vformat(format, fmt::make_format_args(args...));
-    {
-        const std::scoped_lock lock(guard);
-        if (noted.contains(line)) {
-            return;
-        }
-        if (noted.size() < mostRefusalsNoted) {
-            noted.insert(line);
-        }
+    const std::scoped_lock lock(guard);
+    if (noted.contains(line)) {
+        return false;
     }
-    Log::Warning("{}", line);
+    if (noted.size() < mostRefusalsNoted) {
+        noted.insert(line);
+    }
+    return true;
+}
+
+/// The news are asked for every 15 seconds, and a host that answers the same refused node or message each
+/// time would fill the log with the same line: a refusal is logged the first time it is met.
+template <class... Args>
+void WarnOnce(fmt::format_string<Args...> format, Args&&... args) {
+    if (const std::string line = fmt::vformat(format, fmt::make_format_args(args...)); IsNew(line)) {
+        Log::Warning("{}", line);
+    }
 }
 
 std::vector<std::string> Topics() {
