@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/base/Json.hpp"
+#include "engine/base/Log.hpp"
 
 namespace engine {
 namespace {
@@ -33,6 +34,14 @@ std::string ReadContext::Place() const {
 
 void ReadContext::Fail(std::string_view message) {
     throw PlacedError(fmt::format("{}: {}", Place(), message));
+}
+
+void ReadContext::MendCount(const TypeInfo& type, std::string_view name, int& count) {
+    const std::string place = Place();
+    Log::Warning("{}.{}{}{} is a count, which cannot be {}; 0 is kept", type.Name(), name,
+                 place.empty() ? "" : " at ", place, count);
+    count = 0;
+    mended = true;
 }
 
 Object& ReadContext::Resolve(const Json& /*reference*/, const ObjectKind& /*kind*/) {

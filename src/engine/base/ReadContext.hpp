@@ -27,11 +27,16 @@ public:
     virtual void UnknownField(const TypeInfo& /*type*/, std::string_view /*name*/) {}
     virtual void MissingField(const TypeInfo& /*type*/, std::string_view /*name*/) {}
     virtual void NoteName(AssetKind /*kind*/, std::string_view /*name*/) {}
+    /// A count read below nothing becomes 0, with a line in the log.
+    virtual void MendCount(const TypeInfo& type, std::string_view name, int& count);
+    /// Whether a count was mended, so that what was read differs from its text.
+    bool Mended() const { return mended; }
     /// Finds what a reference points at, or throws JsonError. Only content holds references.
     virtual Object& Resolve(const Json& reference, const ObjectKind& kind);
 
 private:
     std::vector<std::string> steps;
+    bool mended = false;
 };
 
 } // namespace engine

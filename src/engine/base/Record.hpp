@@ -17,20 +17,31 @@ std::string ToJson(const T& record, int indent = 0) {
 
 /// Absent members keep their defaults and unknown ones are ignored. Throws JsonError on a bad value.
 template <class T>
-T ReadJson(const Json& json) {
+T ReadJson(const Json& json, ReadContext& context) {
     T record{};
-    ReadContext context;
     Codec<T>::Read(record, json, context);
     return record;
 }
 
-/// Empty text gives no record; bad text throws JsonError.
 template <class T>
-std::optional<T> FromJson(std::string_view text) {
+T ReadJson(const Json& json) {
+    ReadContext context;
+    return ReadJson<T>(json, context);
+}
+
+/// Empty text gives no record; bad text throws JsonError. The context tells what was mended as it was read.
+template <class T>
+std::optional<T> FromJson(std::string_view text, ReadContext& context) {
     if (text.find_first_not_of(" \t\r\n") == text.npos) {
         return std::nullopt;
     }
-    return ReadJson<T>(Json::Parse(text));
+    return ReadJson<T>(Json::Parse(text), context);
+}
+
+template <class T>
+std::optional<T> FromJson(std::string_view text) {
+    ReadContext context;
+    return FromJson<T>(text, context);
 }
 
 /// Like FromJson, but bad text is logged as an error and gives no record.

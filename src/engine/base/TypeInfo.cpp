@@ -47,6 +47,11 @@ FieldInfo& FieldInfo::Names(AssetKind kind) {
     return *this;
 }
 
+FieldInfo& FieldInfo::Count() {
+    count = true;
+    return *this;
+}
+
 bool TypeInfo::Register(const Registration& registration) {
     TypeInfo& type = Types().byId[*registration.id];
     type.registration = registration;
@@ -176,6 +181,9 @@ void TypeInfo::Read(void* object, const Json& json, ReadContext& context) const 
         context.ReadAt(key, *field.info->valueType, field.address, value);
         if (!field.info->names.name.empty()) {
             NoteNames(field.info->names, value, context);
+        }
+        if (int* count = field.info->count ? field.As<int>() : nullptr; count && *count < 0) {
+            context.MendCount(*this, key, *count);
         }
     }
 }

@@ -46,12 +46,16 @@ public:
     FieldInfo& Required();
     /// The text, or each text of the list, names something that must exist.
     FieldInfo& Names(AssetKind kind);
+    /// The int counts something, so it is never below nothing: less, read from a text that anyone may have
+    /// written (an old save, a cheat, a kept copy), is taken as 0 and told to the context.
+    FieldInfo& Count();
 
     std::string_view name;
     const ValueType* valueType = nullptr;
     ErasedMember member = nullptr;
     void* (*access)(void* owner, ErasedMember member) = nullptr;
     bool required = false;
+    bool count = false;
     AssetKind names;
 };
 

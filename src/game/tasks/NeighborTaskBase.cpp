@@ -2,6 +2,7 @@
 
 #include "engine/Describe.hpp"
 #include "engine/assets/Validation.hpp"
+#include "engine/base/Count.hpp"
 #include "engine/base/Numbers.hpp"
 #include "engine/render/Picture.hpp"
 #include "game/dialogue/ZeltFlowchart.hpp"
@@ -112,7 +113,7 @@ void NeighborTaskBase::NameItem(ZeltFlowchart& talk, int inventoryID) {
 }
 
 void NeighborTaskBase::AddProgress(const TaskRecord& task, int amount) {
-    task->Current += amount;
+    task->Current = engine::AddToCount(task->Current, amount, "a task's Current");
     MirelGameManager::NeighborTaskManager()->SaveProgress();
     NeighborTaskManager::onUpdateTask->Raise(task);
 }

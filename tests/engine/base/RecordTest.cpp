@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/base/Count.hpp"
 #include "engine/base/Describe.hpp"
 #include "engine/base/ValueCodecs.hpp"
 
@@ -78,6 +79,54 @@ TEST(Record, EmptyTextIsNoRecordAndBadTextIsAnError) {
     for (const std::string& text : {std::string(R"({"owner": "a)"), std::string("[1]"),
                                     std::string(9999, '['), std::string(R"({"fruit": [{"weight": "x"}]})")}) {
         EXPECT_THROW(FromJson<Basket>(text), JsonError) << text;
+    }
+}
+
+struct Tally {
+    int kept = 3;
+    int owed = 0;
+
+    DESCRIBED(Tally);
+};
+
+DESCRIBE(Tally) {
+    type.Field("kept", &Tally::kept).Count();
+    type.Field("owed", &Tally::owed);
+}
+
+// Anyone may have written a saved text, so a count below nothing is read as none; another int stands as it
+// is.
+TEST(Record, ACountReadBelowNothingIsNoneAndTheReadSaysSo) {
+    struct Case {
+        std::string text;
+        int kept, owed;
+        bool mended;
+    };
+    for (const Case& each : {Case{R"({"kept":-5,"owed":-5})", 0, -5, true},
+                             {R"({"kept":-2147483648})", 0, 0, true},
+                             {R"({"kept":2147483647,"owed":-1})", 2147483647, -1, false},
+                             {R"({"owed":7})", 3, 7, false}}) {
+        ReadContext context;
+        const auto tally = FromJson<Tally>(each.text, context);
+        EXPECT_EQ(tally->kept, each.kept) << each.text;
+        EXPECT_EQ(tally->owed, each.owed) << each.text;
+        EXPECT_EQ(context.Mended(), each.mended) << each.text;
+    }
+}
+
+TEST(Count, StopsAtTheLargestIntAndAtNothingRatherThanWrap) {
+    constexpr int most = std::numeric_limits<int>::max();
+    struct Case {
+        int count, amount, kept;
+    };
+    for (const Case each : {Case{most, 1, most},
+                            {most - 1, 1, most},
+                            {most, most, most},
+                            {2, -5, 0},
+                            {3, 4, 7},
+                            {0, std::numeric_limits<int>::min(), 0}}) {
+        EXPECT_EQ(AddToCount(each.count, each.amount, "a tally"), each.kept)
+            << each.count << " " << each.amount;
     }
 }
 

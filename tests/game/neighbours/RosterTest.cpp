@@ -102,6 +102,30 @@ TEST_F(Roster, FriendshipLevelsCostWhatTheLevelReachedRequires) {
     }
 }
 
+// However a save came to hold them (a cheat, an old save, a kept cloud copy), a friendship's counts are read
+// as none below nothing, saved so at once, and stop at the largest int rather than wrap as a talk adds to
+// them.
+TEST_F(Roster, AFriendshipCountsNeitherBelowNothingNorRoundPastTheMost) {
+    const std::string most = "2147483647";
+    Boot(fmt::format(
+        R"({{"neighbors":[{{"ID":"a","Friendship":{{"level":-2,"points":-5,"storyBeat":-1}}}},)"
+        R"({{"ID":"b","Friendship":{{"level":{0},"points":{0},"storySubBeat":{0}}}}}],"saveVersion":1}})",
+        most));
+    EXPECT_THAT(VariableKey("Neighbors:Roster").Find()->Value(),
+                testing::HasSubstr(
+                    R"("ID":"a","isInCoop":false,"hasAppeared":false,"Friendship":{"level":0,"points":0,)"));
+    const Friendship& mended = roster->GetOrCreateSave("a", "")->Friendship;
+    EXPECT_EQ(mended.StoryBeat(), 0);
+
+    roster->GiveFriendshipPoints("b", 1);
+    roster->UpdateStoryBeat("b", true);
+    const Friendship& full = roster->GetOrCreateSave("b", "")->Friendship;
+    EXPECT_EQ(full.Points(), std::numeric_limits<int>::max());
+    EXPECT_EQ(full.StorySubBeat(), std::numeric_limits<int>::max());
+    EXPECT_THAT(VariableKey("Neighbors:Roster").Find()->Value(),
+                testing::HasSubstr(fmt::format(R"("level":{0},"points":{0},)", most)));
+}
+
 TEST_F(Roster, AnOldSaveIsMigratedAndLosesItsStaleFavourites) {
     Boot(R"({"neighbors":[{"ID":"a","favoriteClothes":[7]}],"reloadClothsDate":"nonsense"})");
     roster->CheckMigrationSave();

@@ -76,6 +76,12 @@ TEST_F(RoomLayout, ThatCannotBeReadGivesAnEmptyRoomAndIsKept) {
     EXPECT_EQ(engine::Preferences::GetString("Unreadable_TestRooms:West"), "{\"placeables\": [{");
 }
 
+// Its text may have been written by anyone, and trash below nothing is no trash.
+TEST_F(RoomLayout, WhoseTrashIsBelowNothingHoldsNone) {
+    SaveManager::SetPersistentVariable("TestRooms:West", std::string(R"({"trashOnFloor": -5})"));
+    EXPECT_EQ(west->LayoutConfig()->Read().trashOnFloor, 0);
+}
+
 TEST_F(RoomLayout, StaysInMemoryUntilBuyingIsLearntAndThenCarriesOver) {
     const auto room = Build(R"({"use": "rooms/Room", "position": [0, 20], "RoomLayoutConfig": {
         "roomDataJson": "Sample:Name", "defaultDatas": [{"id": 1002, "cell": [3, 3]}]}})")

@@ -1,3 +1,5 @@
+#include <regex>
+
 #include <gmock/gmock.h>
 
 #include "engine/base/Record.hpp"
@@ -172,6 +174,32 @@ TEST_F(Tasks, ATalkAboutATaskSavesItsCountAndNeverHangs) {
     }
     EXPECT_EQ(flowchart->GetVariable<std::string>("Reached"), "Two");
     EXPECT_THAT(VariableKey("Tasks:Tracked").Find()->Value(), testing::HasSubstr(R"("Current":2,)"));
+}
+
+// A saved text may have been written by anyone: a count below nothing in it is none once read, and saved so,
+// and a task's count at the largest int counts no further as a talk adds to it.
+TEST_F(Tasks, ATaskCountsNeitherBelowNothingNorRoundPastTheMost) {
+    Give("Survey", "a");
+    VariableBase& saved = *VariableKey("Tasks:Tracked").Find();
+    saved.SetValueText(
+        std::regex_replace(std::regex_replace(saved.Value(), std::regex(R"("Current":0)"), R"("Current":-7)"),
+                           std::regex(R"("cooldownUses":\d+)"), R"("cooldownUses":-5)"));
+    tasks->Initilize();
+    const TaskRecord task = tasks->GetTrackerTask("Survey", "a");
+    EXPECT_EQ(task->Current, 0);
+    EXPECT_EQ(task->cooldownUses, 0);
+    EXPECT_THAT(saved.Value(), testing::HasSubstr(R"("Current":0,)"));
+    EXPECT_THAT(saved.Value(), testing::HasSubstr(R"("cooldownUses":0})"));
+
+    task->Current = std::numeric_limits<int>::max();
+    const auto flowchart = engine::Node::Create("Chart")->AddComponent<engine::Flowchart>();
+    flowchart->LoadText("== Init\nNeighborTask_UpdateTask addCurrent=1");
+    flowchart->SetStringVariable("NeighborID", "a");
+    flowchart->SetStringVariable("TaskID", "Survey");
+    EXPECT_TRUE(flowchart->ExecuteBlock("Init"));
+    support::RunFrames(2);
+    EXPECT_EQ(task->Current, std::numeric_limits<int>::max());
+    EXPECT_THAT(saved.Value(), testing::HasSubstr(R"("Current":2147483647,)"));
 }
 
 // The next save then holds the date that was read, and only the date that was read.

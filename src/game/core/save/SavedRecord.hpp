@@ -17,11 +17,18 @@ public:
     explicit SavedRecord(const char* path) : VariableHandle(path, VariableType::Null) {}
     explicit SavedRecord(VariableKey key) : VariableHandle(std::move(key), VariableType::Null) {}
 
-    /// None when the text is empty, or cannot be read; such a text is logged and a copy of it is kept.
+    /// None when the text is empty, or cannot be read; such a text is logged and a copy of it is kept. A
+    /// count below nothing is read as 0 and the record saved so at once, so that it is told once and never
+    /// kept.
     std::optional<T> TryLoad() const {
         const std::string text = ToString();
         try {
-            return engine::FromJson<T>(text);
+            engine::ReadContext context;
+            std::optional<T> record = engine::FromJson<T>(text, context);
+            if (record && context.Mended()) {
+                Save(*record);
+            }
+            return record;
         } catch (const engine::JsonError& error) {
             SaveManager::KeepUnreadable(Body()->FullPath(), text, error.what());
             return std::nullopt;

@@ -1,6 +1,7 @@
 #include "game/neighbours/roster/NeighborSave.hpp"
 
 #include "engine/Describe.hpp"
+#include "engine/base/Count.hpp"
 #include "game/progression/balance/BalanceManager.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
 
@@ -9,12 +10,12 @@ namespace trovelle {
 using engine::DateTime;
 
 DESCRIBE(Friendship) {
-    type.Field("level", &Friendship::level);
-    type.Field("points", &Friendship::points);
+    type.Field("level", &Friendship::level).Count();
+    type.Field("points", &Friendship::points).Count();
     type.Field("nextInterDate", &Friendship::nextInterDate);
     type.Field("prevInterDate", &Friendship::prevInterDate);
-    type.Field("storyBeat", &Friendship::storyBeat);
-    type.Field("storySubBeat", &Friendship::storySubBeat);
+    type.Field("storyBeat", &Friendship::storyBeat).Count();
+    type.Field("storySubBeat", &Friendship::storySubBeat).Count();
 }
 
 DESCRIBE(NeighborSave) {
@@ -35,7 +36,7 @@ int Friendship::PointsRequired() const {
 }
 
 bool Friendship::GivePoints(int amount) {
-    points += amount;
+    points = engine::AddToCount(points, amount, "Friendship.points");
     return TryLevelUp();
 }
 
@@ -52,8 +53,12 @@ bool Friendship::TryLevelUp() {
 }
 
 void Friendship::UpdateBeat() {
-    ++storyBeat;
+    storyBeat = engine::AddToCount(storyBeat, 1, "Friendship.storyBeat");
     storySubBeat = 0;
+}
+
+void Friendship::UpdateSubBeat() {
+    storySubBeat = engine::AddToCount(storySubBeat, 1, "Friendship.storySubBeat");
 }
 
 DateTime Friendship::NexInterDate() const {

@@ -20,7 +20,7 @@ public:
     int StoryBeat() const { return storyBeat; }
     int StorySubBeat() const { return storySubBeat; }
     void UpdateBeat();
-    void UpdateSubBeat() { ++storySubBeat; }
+    void UpdateSubBeat();
 
     engine::DateTime NexInterDate() const;
     engine::DateTime PrevInterDate() const;

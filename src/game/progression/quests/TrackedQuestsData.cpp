@@ -1,6 +1,7 @@
 #include "game/progression/quests/TrackedQuestsData.hpp"
 
 #include "engine/Describe.hpp"
+#include "engine/base/Count.hpp"
 
 namespace trovelle {
 
@@ -16,14 +17,14 @@ std::optional<Record> FirstOfKind(const std::vector<Record>& records, Quest ques
 
 DESCRIBE(TrackedQuest) {
     type.Field("questId", &TrackedQuest::questId);
-    type.Field("allTimeProgress", &TrackedQuest::allTimeProgress);
+    type.Field("allTimeProgress", &TrackedQuest::allTimeProgress).Count();
 }
 
 DESCRIBE(ActiveQuest) {
     type.Field("questId", &ActiveQuest::questId);
-    type.Field("progressOnStart", &ActiveQuest::progressOnStart);
+    type.Field("progressOnStart", &ActiveQuest::progressOnStart).Count();
     type.Field("isRedeemed", &ActiveQuest::isRedeemed);
-    type.Field("goal", &ActiveQuest::goal);
+    type.Field("goal", &ActiveQuest::goal).Count();
 }
 
 DESCRIBE(TrackedQuestsData) {
@@ -33,7 +34,8 @@ DESCRIBE(TrackedQuestsData) {
 }
 
 void TrackedQuestsData::IncreaseProgress(Quest questToUpdate, int progressToAdd) {
-    SetProgress(questToUpdate, GetTrackedQuest(questToUpdate).allTimeProgress + progressToAdd);
+    const int counted = GetTrackedQuest(questToUpdate).allTimeProgress;
+    SetProgress(questToUpdate, engine::AddToCount(counted, progressToAdd, "TrackedQuest.allTimeProgress"));
 }
 
 void TrackedQuestsData::SetProgress(Quest questToUpdate, int progressToSet) {

@@ -35,7 +35,7 @@ DESCRIBE(RoomData) {
     type.Field("wallIDs", &RoomData::wallIDs);
     type.Field("floorIDs", &RoomData::floorIDs);
     type.Field("shelvesIDs", &RoomData::shelvesIDs);
-    type.Field("trashOnFloor", &RoomData::trashOnFloor);
+    type.Field("trashOnFloor", &RoomData::trashOnFloor).Count();
     type.Field("trashDate", &RoomData::trashDate);
     type.Field("placeables", &RoomData::placeables);
 }

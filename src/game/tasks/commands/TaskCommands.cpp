@@ -1,4 +1,5 @@
 #include "engine/Describe.hpp"
+#include "engine/base/Count.hpp"
 #include "engine/flowchart/Block.hpp"
 #include "engine/flowchart/Condition.hpp"
 #include "engine/flowchart/Variable.hpp"
@@ -146,7 +147,7 @@ DESCRIBE(NeighborTask_CurrentStatus, engine::Command) {
 class NeighborTask_UpdateTask : public AboutTask<engine::Command> {
     void OnEnter() override {
         if (const TaskRecord task = Record()) {
-            task->Current += addCurrent;
+            task->Current = engine::AddToCount(task->Current, addCurrent, "a task's Current");
             Tasks()->GetTaskData(task->ID)->OnUpdateTask(task);
             Tasks()->SaveProgress();
             NeighborTaskManager::onUpdateTask->Raise(task);

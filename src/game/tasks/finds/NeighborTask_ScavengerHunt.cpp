@@ -14,7 +14,7 @@ class NeighborTask_ScavengerHunt : public SearchTask {
 
     void Hide(const TaskRecord& task) override {
         const auto spots = ScavengerHuntSpotManager::Instance();
-        const bool isLast = task->Current + 1 == task->Goal;
+        const bool isLast = task->Current == task->Goal - 1;
         const auto spot = isLast ? spots->GetTrasureSpot() : spots->GetHuntSpot();
         const Callback<> found(Watch(task), [this, task] { OnFound(task); });
         spot->SetupHuntClue(isLast ? BuryTreasure(task, spot->GetNode().Position(), found) : found);

@@ -26,8 +26,8 @@ DESCRIBE(NeighborTrackeableTask) {
     type.Field("NeighborID", &NeighborTrackeableTask::NeighborID);
     type.Field("ActivityID", &NeighborTrackeableTask::ActivityID);
     type.Field("Value", &NeighborTrackeableTask::Value);
-    type.Field("Current", &NeighborTrackeableTask::Current);
-    type.Field("Goal", &NeighborTrackeableTask::Goal);
+    type.Field("Current", &NeighborTrackeableTask::Current).Count();
+    type.Field("Goal", &NeighborTrackeableTask::Goal).Count();
     type.Field("RequestedItem", &NeighborTrackeableTask::RequestedItem);
     type.Field("RequestedItems", &NeighborTrackeableTask::RequestedItems);
     type.Field("autoAccept", &NeighborTrackeableTask::autoAccept);
@@ -35,7 +35,7 @@ DESCRIBE(NeighborTrackeableTask) {
     type.Field("behaviourType", &NeighborTrackeableTask::behaviourType);
     type.Field("isTutorial", &NeighborTrackeableTask::isTutorial);
     type.Field("cooldownEndTime", &NeighborTrackeableTask::cooldownEndTime);
-    type.Field("cooldownUses", &NeighborTrackeableTask::cooldownUses);
+    type.Field("cooldownUses", &NeighborTrackeableTask::cooldownUses).Count();
 }
 
 DESCRIBE(UserTrackedTask) {
