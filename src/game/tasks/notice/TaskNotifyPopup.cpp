@@ -50,12 +50,6 @@ bool Rests(const NeighborTrackeableTask& task) {
            (task.status == StatusTask::Completed && task.IsOnCooldown());
 }
 
-/// Nor where the neighbour is not in this zone, as at the station while a favour of theirs is taken on.
-bool GiverIsHere(const NeighborTrackeableTask& task) {
-    const auto neighbors = MirelGameManager::NeighborsManager();
-    return neighbors && neighbors->GetNeighborController(task.NeighborID);
-}
-
 } // namespace
 
 DESCRIBE(TaskNotifyPopup, Component) {
@@ -110,7 +104,7 @@ void TaskNotifyPopup::ShowTaskStatus(TaskRecord task, bool animate) {
     }
     currentTrackable = task;
     const bool coolsDown = task->status == StatusTask::Completed && task->IsOnCooldown();
-    SetTappable(!coolsDown && GiverIsHere(*task));
+    SetTappable(!coolsDown);
     if (coolsDown) {
         TimersManager::SetLoopableTimer(tickSeconds, {this, &TaskNotifyPopup::UpdateTimer});
         UpdateTimer();
@@ -186,7 +180,8 @@ void TaskNotifyPopup::ShowAfterRest() {
     const bool appears = !baseButton->GetNode().ActiveSelf();
     ShowNotify(Localization::GetFormat("Task_Notify_Story", giver->NeighborData()->CharacterName()),
                storyIcon, false);
-    SetTappable(false);
+    // A new favour's making gives the notice back its tap, though a tap does nothing while it is pending.
+    SetTappable(true);
     if (appears) {
         anim->PlayFrom("Open", 0);
     }
@@ -247,17 +242,6 @@ void TaskNotifyPopup::OnSwitchZone(int zone) {
     const TaskRecord task = CurrentTrackable();
     if (zone != MirelGameManager::Instance()->ZoneInt() && (!task || !task->IsAccepted())) {
         Hide();
-    }
-    Spawn(Arriving());
-}
-
-// A notice that stays up on the way gives a tap there only where its neighbour is too.
-Task<> TaskNotifyPopup::Arriving() {
-    co_await engine::NextFrame();
-    co_await engine::Until([] { return *MirelGameManager::ReadyInitialized; });
-    const TaskRecord task = CurrentTrackable();
-    if (task && baseButton->GetNode().ActiveSelf() && task->status != StatusTask::Pending) {
-        SetTappable(!Rests(*task) && GiverIsHere(*task));
     }
 }
 

@@ -34,7 +34,6 @@ private:
     void OnLocalize() override;
     void OnUpdateTask(TaskRecord task);
     void OnSwitchZone(int zone);
-    Task<> Arriving();
     void OnReloadTasks();
     TaskRecord CurrentTrackable() const;
     void Hide();
