@@ -92,6 +92,20 @@ TEST_F(CompactDataTest, AnAreaOffersSomethingAtEachLevelButItsLast) {
     EXPECT_THAT(Saved().Value(), HasSubstr(R"("restorationLevel":2)"));
 }
 
+// An area's level is a count, whoever wrote its text: below nothing it is none, and at the largest int it
+// rises to the area's last rather than wrap round.
+TEST_F(CompactDataTest, ARestorationLevelNeitherGoesBelowNothingNorWraps) {
+    support::FinishTutorial();
+    for (const auto& [saved, reached] : {std::pair(-4, 1), std::pair(2147483647, 2)}) {
+        Saved().SetValueText(fmt::format(
+            R"({{"gridSaveStatus":[{{"Id":"Compacts:BrennWest","isUnlocked":true,"restorationLevel":{}}}]}})",
+            saved));
+        bakery->Initilize();
+        zones->RestoreDecoLevelup("Brenn", terrace);
+        EXPECT_EQ(zones->GetGridRestoreLevel("Brenn", terrace), reached) << saved;
+    }
+}
+
 // Its rewards were paid when its last piece was uncovered. There is no screen here to open again.
 TEST_F(CompactDataTest, ACompactThatIsCompleteAlreadyOnlySaves) {
     support::FinishTutorial();

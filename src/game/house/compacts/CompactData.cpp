@@ -73,7 +73,7 @@ DESCRIBE(CompactData::UnlockableDataStatus) {
 DESCRIBE(CompactData::UnlockableGridDataStatus) {
     type.Field("Id", &UnlockableGridDataStatus::Id);
     type.Field("isUnlocked", &UnlockableGridDataStatus::isUnlocked);
-    type.Field("restorationLevel", &UnlockableGridDataStatus::restorationLevel);
+    type.Field("restorationLevel", &UnlockableGridDataStatus::restorationLevel).Count();
 }
 
 DESCRIBE(CompactData::UnlockablesSaveData) {

@@ -2,6 +2,7 @@
 
 #include "engine/Describe.hpp"
 #include "engine/assets/Validation.hpp"
+#include "engine/base/Count.hpp"
 #include "engine/base/Search.hpp"
 #include "game/economy/currency/CurrencyController.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
@@ -114,7 +115,8 @@ const std::vector<MenuDecoItem>* CompactZonesManager::GetRestoreDecosByLevel(
 void CompactZonesManager::RestoreDecoLevelup(const std::string& compactId, const std::string& gridId) const {
     if (const auto* area = GetUnlockableGridData(compactId, gridId)) {
         int& level = area->status->restorationLevel;
-        level = engine::Clamp(level + 1, 0, area->maxLevelRestoration);
+        level = engine::Clamp(engine::AddToCount(level, 1, "a restoration's level"), 0,
+                              area->maxLevelRestoration);
         GetCompactDataByID(compactId)->SaveProgress();
     }
 }

@@ -1,6 +1,7 @@
 #include "game/shell/sessions/SessionsManager.hpp"
 
 #include "engine/Describe.hpp"
+#include "engine/base/Count.hpp"
 #include "engine/device/Clock.hpp"
 #include "game/core/save/SavedRecord.hpp"
 #include "game/marketing/analytics/QoAnalytics.hpp"
@@ -17,31 +18,13 @@ constexpr float announceDelaySeconds = 0.01f;
 
 const SavedRecord<SessionData> savedSessions("User:Sessions");
 
-/// The saved record, its tally held like the game's declared counts: the record is a text, which a cheat, an
-/// old save or a cloud copy may have written with any number in it, and a tally below nothing is no tally.
-SessionData LoadSessions() {
-    SessionData data = savedSessions.Load();
-    if (data.userSessions < 0) {
-        Log::Warning("User:Sessions is a count, which cannot be {}; 0 is kept", data.userSessions);
-        data.userSessions = 0;
-    }
-    return data;
-}
-
-/// One more session, or as many as an int can count, so that the tally never wraps round to below nothing.
-int OneMoreSession(int sessions) {
-    if (sessions == std::numeric_limits<int>::max()) {
-        Log::Warning("User:Sessions is at the most that it can count, {}", sessions);
-        return sessions;
-    }
-    return sessions + 1;
-}
-
 } // namespace
 
+// The record is a text, which a cheat, an old save or a cloud copy may have written with any number in it,
+// and a tally below nothing is no tally.
 DESCRIBE(SessionData) {
     type.Field("lastSessionDate", &SessionData::lastSessionDate);
-    type.Field("userSessions", &SessionData::userSessions);
+    type.Field("userSessions", &SessionData::userSessions).Count();
 }
 
 DESCRIBE(SessionTimers, DataAsset) {
@@ -58,15 +41,16 @@ engine::DateTime SessionData::LastSessionDate() const {
 }
 
 int SessionsManager::CurrentSessions() const {
-    return LoadSessions().userSessions;
+    return savedSessions.Load().userSessions;
 }
 
 void SessionsManager::Awake() {
-    SessionData data = LoadSessions();
+    SessionData data = savedSessions.Load();
     const engine::DateTime now = NTimeManager::CurrentTime();
     if ((now - data.LastSessionDate()).TotalMinutes() >= minToSession) {
-        data.userSessions =
-            MirelTutorialController::AllBlocksFinished() ? OneMoreSession(data.userSessions) : 1;
+        data.userSessions = MirelTutorialController::AllBlocksFinished()
+                                ? engine::AddToCount(data.userSessions, 1, "User:Sessions")
+                                : 1;
     }
     data.lastSessionDate = now.ToString("o");
     savedSessions.Save(data);
