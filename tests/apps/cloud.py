@@ -546,7 +546,9 @@ class Cloud(ServerTest):
         def padded(megabytes):
             padding = {"value": "x" * (megabytes << 20), "IdVariable": "0123456789abcdef0123456789abcdef"}
             return json.dumps(json.loads(save) + [padding])
-        texts = {100001: padded(3), 100002: padded(3), 100003: padded(40), 100004: padded(3)}
+        # The next start would wipe a save that names no version of the game.
+        unversioned = json.dumps([each for each in json.loads(save) if each["value"] != "0.12.0"])
+        texts = {100001: padded(3), 100002: padded(3), 100003: padded(40), 100004: padded(3), 100005: unversioned}
 
         def snapshot(path):
             number = int(path.split("/snapshots/")[1].split("?")[0])
@@ -578,7 +580,9 @@ class Cloud(ServerTest):
         measured += self.play(
             "tester", LOADED, *from_the_list("Huge100002"), "meter on", "tap Restore", LOADED, "meter off restoring",
             f"expect var {COINS} = 4321", f"set var {COINS} 7", *from_the_list("Huge100004"), "tap Restore",
-            "wait 3", f"expect var {COINS} = 7", "tap CheatsPopup/Close", *download(100003)[:-2], "meter on",
+            'until visible "*Huge100004 cannot be restored*"', f"expect var {COINS} = 7", "tap CheatsPopup/Close",
+            *download(100005), 'tap "Apply snapshot"', 'until visible "*The snapshot cannot be applied*"',
+            f"expect var {COINS} = 7", "tap Warning/Yes", "tap CheatsPopup/Close", *download(100003)[:-2], "meter on",
             "tap Download", 'until visible "Failed to download snapshot"', "meter off downloading",
             "tap Warning/Yes", "wait 3", f"expect var {COINS} = 7", host=host, live=True)
         ordinary, downloading, restoring, applying = (
@@ -591,7 +595,7 @@ class Cloud(ServerTest):
         self.assertLess(max(restoring, applying), ordinary + READING_MILLISECONDS)
         self.assertEqual(self.logs.count("bytes, more than any save"), 1)
         self.assertIn("The snapshot 100003 holds 41", self.logs)
-        self.assertEqual(len(list(self.folder.glob("tester/SnapShots/*"))), 4)
+        self.assertEqual(len(list(self.folder.glob("tester/SnapShots/*"))), 5)
 
     def test_the_server_refuses_what_is_not_yours(self):
         def call(path, body, token=""):

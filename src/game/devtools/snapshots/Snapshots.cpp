@@ -151,9 +151,11 @@ Task<std::shared_ptr<std::string>> ReadSaveOffFrame(std::filesystem::path path) 
     co_return *isSave ? save : nullptr;
 }
 
-/// A refusal is logged, and the snapshot stays in the list.
+/// The snapshot stays in the list, whether it is applied or refused.
 Task<> Applying(std::shared_ptr<std::string> save) {
-    (void)co_await RestoreOffFrameAndRestart(save, SaveManager::longestBackup);
+    if (co_await RestoreOffFrameAndRestart(save, SaveManager::longestBackup) != RestoreResult::Restarting) {
+        CheatsManager::Complain("The snapshot cannot be applied; the save stays as it is");
+    }
     *restoring = false;
 }
 
@@ -208,6 +210,10 @@ Task<> Restoring(SnapShotPtr snapshot) {
     const size_t mostBytes = SnapShotDB::IsPresent(*snapshot) ? SIZE_MAX : SaveManager::longestBackup;
     const bool passes = save && co_await JudgeOffFrame(save, read, mostBytes) == RestoreResult::Restarting;
     SnapShotDB* list = UnlockedList();
+    if (save && !passes) {
+        CheatsManager::Complain(
+            fmt::format("{} cannot be restored; the save stays as it is", snapshot->name));
+    }
     if (!save && list) {
         CheatsManager::Complain(fmt::format("The file of {} is missing or damaged", snapshot->name));
         if (std::error_code ignored; !std::filesystem::exists(snapshot->Path(), ignored)) {
