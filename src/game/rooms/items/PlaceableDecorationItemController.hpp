@@ -43,7 +43,7 @@ public:
     /// An item is about to be stored.
     static inline Global<Event<Ref<Item>>> onPlaceableRemoved;
     /// An item came to rest in its cells or left them, in a room or on a carrier.
-    static inline Global<Event<>> onCellsChanged;
+    static inline Global<Event<Ref<Item>>> onCellsChanged;
     static inline Global<Event<Ref<Node>>> OnStartDrag;
     static inline Global<Event<Ref<Node>>> OnEndDragEvent;
 

@@ -63,7 +63,7 @@ void Item::Settle() {
     ChangeBaseColor(Color::White());
     selectionCanvas->ToggleCanPlace(true);
     JoinRoom();
-    onCellsChanged->Raise();
+    onCellsChanged->Raise(Ref<Item>(this));
 }
 
 void Item::JoinRoom() {
@@ -119,7 +119,7 @@ void Item::LeaveCells() {
         GetNode().SetPosition(Vec3(currentPos, 0));
         ApplyMirror();
     }
-    onCellsChanged->Raise();
+    onCellsChanged->Raise(Ref<Item>(this));
 }
 
 void Item::LeaveRecord(bool notify) {

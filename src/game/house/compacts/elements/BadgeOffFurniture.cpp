@@ -106,7 +106,13 @@ DESCRIBE(BadgeOffFurniture, Component) {
 }
 
 void BadgeOffFurniture::Awake() {
-    Item::onCellsChanged->Add(this, [this] { placeUntil = engine::Time::Now() + settleSeconds; });
+    // Only the pieces of its own room can cover it.
+    Item::onCellsChanged->Add(this, [this](Ref<Item> piece) {
+        const auto room = GetComponentInParent<EditableRoom>();
+        if (!piece || !piece->CurrentRoom() || !room || piece->CurrentRoom() == room) {
+            placeUntil = engine::Time::Now() + settleSeconds;
+        }
+    });
     placeUntil = engine::Time::Now() + settleSeconds;
 }
 
