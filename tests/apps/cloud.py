@@ -250,21 +250,23 @@ class Cloud(ServerTest):
                 # A picture of 64 million pixels took a second and a half to draw.
                 self.assertFrameWithin(float(drawing), 10 * READING_MILLISECONDS, *ordinary, drawn=True)
 
+    def spoilt_copy(self, change, date=None):
+        """A host that answers with the uploaded copy, each of its entries changed: to none, one or a list."""
+        [(uid, raw)] = self.stored("SELECT uid, raw FROM users")
+        payload = json.loads(raw)
+        [entry] = [each for each in payload["keyValueList"] if each["Key"] == "CloudData"]
+        part = json.loads(entry["Value"]) | ({"date": date} if date else {})
+        entries = []
+        for each in map(change, json.loads(part["saveManagerData"])):
+            entries += each if isinstance(each, list) else [each] if each else []
+        part["saveManagerData"] = json.dumps(entries)
+        entry["Value"] = json.dumps(part)
+        text = json.dumps({"data": {"me": {"uid": uid, "raw": json.dumps(payload)}}})
+        return self.misbehaving_host(lambda operation: (200, text) if operation == "CurrentUser" else None)
+
     def test_a_cloud_copy_is_kept_whole_or_not_at_all(self):
         self.upload_a_house()
-        [(uid, raw)] = self.stored("SELECT uid, raw FROM users")
-
-        def spoilt(change, date=None):
-            payload = json.loads(raw)
-            [entry] = [each for each in payload["keyValueList"] if each["Key"] == "CloudData"]
-            part = json.loads(entry["Value"]) | ({"date": date} if date else {})
-            entries = []
-            for each in map(change, json.loads(part["saveManagerData"])):
-                entries += each if isinstance(each, list) else [each] if each else []
-            part["saveManagerData"] = json.dumps(entries)
-            entry["Value"] = json.dumps(part)
-            text = json.dumps({"data": {"me": {"uid": uid, "raw": json.dumps(payload)}}})
-            return self.misbehaving_host(lambda operation: (200, text) if operation == "CurrentUser" else None)
+        spoilt = self.spoilt_copy
 
         def versioned(version):
             def change(each):
@@ -314,6 +316,23 @@ class Cloud(ServerTest):
         self.play("second", LOADED, OPEN, CONFLICT, "tap Conflict/Cloud/Keep", "wait 1", LOADED,
                   f"expect var {COINS} = 4321", host=spoilt(lambda each: each, date="9" * (5 << 20)))
         self.assertLess(max(map(len, self.logs.splitlines())), 1000)
+
+    def test_a_kept_cloud_copy_leaves_no_count_below_nothing(self):
+        self.upload_a_house()
+        counts = {"Neighbors:Roster": "points", "House:Cottage": "trashOnFloor"}
+
+        def owing(each):
+            text = each["value"] or ""
+            for name in counts.values():
+                text = re.sub(rf'"{name}":\d+', f'"{name}":-5', text)
+            return each | {"value": text} if each["value"] else each
+
+        # The copy is kept: counts inside its records are no reason to refuse it, but each is read as none.
+        checks = [f'expect var {variable} contains "{name}":0' for variable, name in counts.items()]
+        self.play("second", "include steps/home.play", OPEN, SIGN_IN, CONFLICT, "tap Conflict/Cloud/Keep", "wait 1",
+                  LOADED, f"expect var {COINS} = 4321", *checks, "restart", LOADED, *checks,
+                  host=self.spoilt_copy(owing))
+        self.assertRegex(self.logs, r"Friendship.points .*cannot be -5; 0 is kept")
 
     def test_a_summary_shows_no_more_than_a_count(self):
         self.upload_a_house()

@@ -76,10 +76,13 @@ TEST_F(RoomLayout, ThatCannotBeReadGivesAnEmptyRoomAndIsKept) {
     EXPECT_EQ(engine::Preferences::GetString("Unreadable_TestRooms:West"), "{\"placeables\": [{");
 }
 
-// Its text may have been written by anyone, and trash below nothing is no trash.
+// Its text may have been written by anyone, and trash below nothing is no trash, in the save too once it is
+// read.
 TEST_F(RoomLayout, WhoseTrashIsBelowNothingHoldsNone) {
     SaveManager::SetPersistentVariable("TestRooms:West", std::string(R"({"trashOnFloor": -5})"));
+    Load(west);
     EXPECT_EQ(west->LayoutConfig()->Read().trashOnFloor, 0);
+    EXPECT_THAT(Saved(), testing::HasSubstr(R"("trashOnFloor":0,)"));
 }
 
 TEST_F(RoomLayout, StaysInMemoryUntilBuyingIsLearntAndThenCarriesOver) {

@@ -118,10 +118,13 @@ const RoomData& RoomLayoutConfig::ParsedLayout::Of(const std::string& newText, c
     if (text != newText) {
         text = newText;
         try {
-            data = engine::FromJson<RoomData>(text).value_or(RoomData());
+            engine::ReadContext context;
+            data = engine::FromJson<RoomData>(text, context).value_or(RoomData());
+            mended = context.Mended();
         } catch (const engine::JsonError& error) {
             SaveManager::KeepUnreadable(variable, text, error.what());
             data = {};
+            mended = false;
         }
         tally.reset();
     }
@@ -141,6 +144,7 @@ void RoomLayoutConfig::ParsedLayout::Keep(std::string writtenText, const RoomDat
     text = std::move(writtenText);
     data = written;
     tally.reset();
+    mended = false;
 }
 
 RoomData RoomLayoutConfig::Read() const {
@@ -167,6 +171,10 @@ void RoomLayoutConfig::Write(const RoomData& data) {
 
 void RoomLayoutConfig::ConfigureFirstTimeData() {
     if (!RoomDataJson().empty()) {
+        // Whoever wrote the text, the save keeps no count below nothing once the room has read it.
+        if (const RoomData data = Read(); current.mended) {
+            Write(data);
+        }
         return;
     }
     RoomData data;

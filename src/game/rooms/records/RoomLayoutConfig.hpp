@@ -40,7 +40,8 @@ public:
     /// The layout as last written. It stays in memory until the player has learnt to buy furniture.
     std::string RoomDataJson() const;
     RoomData Read() const;
-    /// Writes the default items and materials, unless there is a layout already.
+    /// Writes the default items and materials, unless there is a layout already; then writes it again only
+    /// where its reading mended a count.
     void ConfigureFirstTimeData();
     /// Rebuilds the room from its layout.
     Task<> LoadRoom(bool closeCompact);
@@ -84,6 +85,8 @@ private:
         std::string text;
         RoomData data;
         std::optional<std::map<int, int>> tally;
+        /// A count of the text was below nothing, and data holds none in its place.
+        bool mended = false;
     };
 
     void Awake() override;
