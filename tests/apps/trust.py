@@ -241,6 +241,24 @@ class Trust(ServerTest):
         self.assertFrameWithin(float(update), 50, *ordinary)
         self.assertIn('Error : {"success":0,"message":"nonono', self.logs)
 
+    def test_a_huge_macro_holds_no_frame(self):
+        # Hundreds of thousands of lines, each read on the frame before the first is played.
+        answer = json.dumps({"success": 1, "message": {"macro": "Wait 0.001\n" * 400_000}})
+
+        def huge(path):
+            if "/macros/" in path:
+                time.sleep(1)  # So that it arrives while the frames are measured.
+                return 200, answer
+        self.play("adult", HOME)
+        measured = self.play("adult", LOADED, *CODES, "type ñMacro 100001", "tap Redeem", "stats 8",
+                             host=self.misbehaving_host(huge), live=True)
+        [update] = re.findall(r"^update ms .* worst +([\d.]+)$", measured, re.M)
+        print(f"A macro of 4 MB, worst frame: {update} ms to update", file=sys.stderr)
+        self.assertFrameWithin(float(update), 50, "adult", LOADED, *CODES, "type ñSetCoins 7", "tap Redeem",
+                               "stats 8")
+        self.assertIn("The macro is 4400000 bytes, more than a macro holds", self.logs)
+        self.assertLess(max(map(len, self.logs.splitlines())), 1000)
+
     def test_an_answer_of_countless_texts_is_let_go_off_the_frame(self):
         # News that the game asks for every 15 seconds, unasked, with 60 MB of texts beside its fields: within what
         # an answer may hold, but a tree that took 25 to 45 ms of one frame to free.

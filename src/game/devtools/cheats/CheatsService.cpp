@@ -282,7 +282,8 @@ void CheatsManager::DownloadMacro(int id, Callback<const std::string&> onSuccess
             return Complain(fmt::format("Error downloading macro: {}", id));
         }
         onSuccess(answer["message"]["macro"].AsText());
-        Log::Info("Definitions: {} for {} version", engine::Excerpt(answer["message"].Dump()),
+        // Quoted from the macro itself, since writing out a message of megabytes would hold the frame.
+        Log::Info("Definitions: {} for {} version", engine::Excerpt(answer["message"]["macro"].AsText()),
                   AppInfo::Version());
     };
     CheatsService::Get(fmt::format("/game/macros/{}", id),

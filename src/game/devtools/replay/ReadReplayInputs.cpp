@@ -18,9 +18,17 @@ using engine::Dialogs::ToastLength;
 
 /// A long loop of commands that take no time must not hold up the game.
 constexpr int mostCommandsInARow = 100;
+// A recording writes some 40 bytes a gesture, so this is hours of touches; a macro is read whole on its
+// frame, where 4 MB of lines from a stranger held it for half a second.
+constexpr size_t mostMacroBytes = 256 * 1024;
 
 /// None, with a message, unless all of it can be played.
 std::optional<MacroCursor> Read(const std::string& macro) {
+    if (macro.size() > mostMacroBytes) {
+        CheatsManager::Complain(
+            fmt::format("The macro is {} bytes, more than a macro holds ({})", macro.size(), mostMacroBytes));
+        return std::nullopt;
+    }
     std::vector<MacroLine> lines;
     // The line of the While that waits for its End, counted from 1.
     size_t openLoop = 0;
