@@ -153,6 +153,9 @@ void Simulation::StepAtOnce() {
         if (frameObserver) {
             frameObserver(ThreadMilliseconds() - start);
         }
+        if (frameCheck) {
+            frameCheck();
+        }
     }
     if (running && Runtime::QuitRequested()) {
         Device::Record("quit");

@@ -51,6 +51,9 @@ public:
     /// Called after each frame that the game played, with the processor milliseconds of its step; none when
     /// empty.
     void ObserveFrames(std::function<void(double)> observer) { frameObserver = std::move(observer); }
+    /// Called after each frame that the game played, apart from the measuring, to judge what it shows; it
+    /// throws a `Failure` to end the run. None when empty.
+    void CheckFrames(std::function<void()> check) { frameCheck = std::move(check); }
     engine::Vec2 ScreenSize() const { return options.size; }
     /// The driver's own dice, apart from the game's.
     engine::RandomGenerator& Dice() { return dice; }
@@ -79,6 +82,7 @@ private:
     bool running = false;
     std::chrono::steady_clock::time_point frameDue;
     std::function<void(double)> frameObserver;
+    std::function<void()> frameCheck;
 };
 
 } // namespace driver

@@ -28,12 +28,35 @@ using Neighbor = Ref<NeighborInteractionController>;
 
 constexpr float settleSeconds = 0.5f;
 
+bool AnyoneStepsAside() {
+    const auto roster = MirelGameManager::NeighborsManager();
+    return roster && std::ranges::any_of(roster->Neighbors(), [](const Neighbor& neighbor) {
+               return neighbor && neighbor->IsSteppingAside();
+           });
+}
+
+/// Lets whoever steps into the view get there first, and the look that follows a half second later, in the
+/// view as the zone's limits hold it, settle it: the survey frames each where they stand, and one who shrinks
+/// away now grows again elsewhere a moment later.
+void AwaitSteps(Simulation& game) {
+    constexpr float longestStep = 1;
+    constexpr float nextLook = 0.6f;
+    constexpr int mostLooks = 3;
+    for (int look = 0; look < mostLooks; ++look) {
+        game.WaitUntil(longestStep, [] { return !AnyoneStepsAside(); });
+        if (!game.WaitUntil(nextLook, AnyoneStepsAside)) {
+            return;
+        }
+    }
+}
+
 /// Puts the view where the player sees the area, at the zoom at which the zone is first seen.
 void LookAt(Simulation& game, const engine::Bounds& area) {
     const auto camera = MirelGameManager::CameraController();
     camera->CurrentCamera()->SetOrthographicSize(camera->FirstZoom());
     PanTo(PlayerView::Around(area), 0.01f);
     game.Wait(settleSeconds);
+    AwaitSteps(game);
 }
 
 std::vector<Neighbor> NeighborsAbout() {
@@ -182,6 +205,7 @@ bool HasVanished(const NeighborInteractionController& neighbor) {
 }
 
 const Command surveyNeighbours("survey neighbours", [](Simulation& game, Arguments&) {
+    AwaitSteps(game);
     const std::vector<Neighbor> about = NeighborsAbout();
     if (about.empty()) {
         throw Failure("nobody is about, so there is nothing to survey");

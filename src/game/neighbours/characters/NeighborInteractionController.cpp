@@ -20,6 +20,7 @@
 #include "game/neighbours/visitors/BaseMovableCharacter.hpp"
 #include "game/pickups/gift/MirelGiftActivity.hpp"
 #include "game/presentation/audio/ToolAudioManager.hpp"
+#include "game/presentation/camera/CameraController.hpp"
 #include "game/presentation/camera/PlayerView.hpp"
 #include "game/rooms/DecorationManager.hpp"
 #include "game/rooms/items/ActivityItemPivot.hpp"
@@ -103,7 +104,7 @@ void NeighborInteractionController::SetActivityFromBehaviour() {
 // The views that a talk, the task notice or a screen that closes leave are the game's to choose, and the one
 // who stood half under a button in them would look like a bubble with nobody under it.
 bool NeighborInteractionController::StepIntoView() {
-    if (!isAbout || isTalking || IsGrabbed() || !GetNode().ActiveInHierarchy() ||
+    if (!isAbout || isTalking || IsGrabbed() || IsSteppingAside() || !GetNode().ActiveInHierarchy() ||
         !PlayerView::HidesPartlyNow(StandingRoom::FigureAt(StandingRoom::FeetOf(*this)))) {
         return false;
     }
@@ -116,20 +117,54 @@ bool NeighborInteractionController::StepIntoView() {
     // catches growing at the edge would draw the eye for nothing.
     const bool seen = PlayerView::OnScreenNow(StandingRoom::FigureAt(feet)) ||
                       PlayerView::OnScreenNow(StandingRoom::FigureAt(aside));
+    if (seen) {
+        steppingAside = StartRoutine(SteppingAside(aside, StepSeconds()));
+        return true;
+    }
     GenerateMainActivity();
     PlaceOutdoors(aside);
-    if (!seen) {
-        engine::Tween::CancelAll(GetNode());
-        GetNode().SetLocalScale(Vec3(1));
-    }
+    engine::Tween::CancelAll(GetNode());
+    GetNode().SetLocalScale(Vec3(1));
     return true;
+}
+
+// One whom the player sees goes as a neighbour who takes up something new does: shrinks away where they stand
+// and grows again where they go, rather than stand in one place in a frame and in another in the next, which
+// the eye catches as a jump. Until they are there the others count them where they go, so that nobody else is
+// sent to the same floor meanwhile.
+Task<> NeighborInteractionController::SteppingAside(Vec2 feet, float seconds) {
+    steppingTo = feet;
+    const uint64_t placement = placements;
+    engine::Tween::CancelAll(GetNode());
+    engine::Tween::Scale(GetNode(), Vec3(0), seconds).Eased(engine::Ease::InBack);
+    co_await engine::Seconds(seconds);
+    // Whatever placed them meanwhile, a new favour or a spot of their own, has the last word.
+    if (placement == placements) {
+        LeaveSpot();
+        ShowStandingPose();
+        PlaceOutdoors(feet);
+        PopIn(seconds);
+    }
+}
+
+// Both halves of a step fit in the move of the view, so that when it rests everyone stands where they will;
+// without a move, as when a screen closes over a view that stays, each takes as long as any pop.
+float NeighborInteractionController::StepSeconds() {
+    constexpr float shortest = 0.1f;
+    const auto camera = MirelGameManager::CameraController();
+    const float toAim = camera ? camera->SecondsToAim() : 0;
+    return toAim > 0 ? std::clamp(toAim / 2, shortest, popSeconds) : popSeconds;
+}
+
+Vec2 NeighborInteractionController::StandsAt() const {
+    return IsSteppingAside() ? steppingTo : StandingRoom::FeetOf(*this);
 }
 
 std::vector<Vec2> NeighborInteractionController::OthersFeet() const {
     std::vector<Vec2> others;
     for (const auto& other : MirelGameManager::NeighborsManager()->Neighbors()) {
         if (other && other != this && other->IsAbout() && other->GetNode().ActiveInHierarchy()) {
-            others.push_back(StandingRoom::FeetOf(*other));
+            others.push_back(other->StandsAt());
         }
     }
     if (const auto avatar = MirelGameManager::UserCharactersManager()->PlayerAvatar()) {
@@ -210,7 +245,8 @@ void NeighborInteractionController::GenerateMainActivity() {
     PopIn();
 }
 
-void NeighborInteractionController::PopIn() {
+void NeighborInteractionController::PopIn(float seconds) {
+    ++placements;
     isAbout = true;
     ShowBubble(useBubble);
     if (DecorationManager::Instance()->IsEditingModeOn()) {
@@ -218,7 +254,7 @@ void NeighborInteractionController::PopIn() {
     }
     engine::Tween::CancelAll(GetNode());
     GetNode().SetLocalScale(Vec3(0));
-    engine::Tween::Scale(GetNode(), Vec3(1), popSeconds).Eased(engine::Ease::OutBack);
+    engine::Tween::Scale(GetNode(), Vec3(1), seconds).Eased(engine::Ease::OutBack);
 }
 
 void NeighborInteractionController::Dress() {

@@ -45,6 +45,10 @@ public:
     /// One whom the view that the game has left shows only in part, under the HUD or cut by the screen's
     /// edge, steps to the nearest floor where it shows whole; whether it did.
     bool StepIntoView();
+    /// Whether it is on its way from where it stood to where the view shows it whole.
+    bool IsSteppingAside() const { return steppingAside.IsRunning(); }
+    /// Where its feet are, or where they go while it steps aside.
+    Vec2 StandsAt() const;
     bool CheckFurniture(Vec2 point) override;
     bool TakeActivityPivot(Ref<ActivityBasePlacer> placer, Vec2 point) override;
     bool IsInteractable() const override;
@@ -114,7 +118,9 @@ private:
     /// Where the spot of their own in the zone stands, if they have one there.
     std::optional<Vec2> OwnPlace() const;
 
-    void PopIn();
+    void PopIn(float seconds = popSeconds);
+    Task<> SteppingAside(Vec2 feet, float seconds);
+    static float StepSeconds();
     void SwitchEditMode(bool editing);
 
     bool HasMovedIn() const;
@@ -160,6 +166,12 @@ private:
     Callback<> neighborInteraction;
     std::vector<Callback<>> interactionList;
     engine::Routine newTask;
+    engine::Routine steppingAside;
+    /// Where it goes while it steps aside, shrinking where it stood.
+    Vec2 steppingTo{0};
+    /// How many times it has popped up somewhere, so that a step aside knows whether something else placed
+    /// it meanwhile.
+    uint64_t placements = 0;
 
     DESCRIBED(NeighborInteractionController);
 };

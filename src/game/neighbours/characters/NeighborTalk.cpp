@@ -78,8 +78,10 @@ std::optional<CameraView> NeighborInteractionController::ViewAfterTalk() {
 void NeighborInteractionController::OnPointerUp(engine::PointerEvent& event) {
     const bool wasLifted = IsGrabbed();
     CharacterDragingController::OnPointerUp(event);
-    if (wasLifted || event.dragging || *isInteraction || !MirelTutorialController::AllBlocksFinished() ||
-        DecorationManager::Instance()->IsEditingModeOn() || optionsController->AreOptionsOpen()) {
+    // One who shrinks away to step aside is on the way elsewhere, not there to be spoken to.
+    if (wasLifted || event.dragging || *isInteraction || IsSteppingAside() ||
+        !MirelTutorialController::AllBlocksFinished() || DecorationManager::Instance()->IsEditingModeOn() ||
+        optionsController->AreOptionsOpen()) {
         return;
     }
     Talk();

@@ -58,7 +58,7 @@ std::vector<Vec2> OthersFeet() {
     if (const auto roster = MirelGameManager::NeighborsManager()) {
         for (const auto& neighbor : roster->Neighbors()) {
             if (neighbor && neighbor->IsAbout() && neighbor->GetNode().ActiveInHierarchy()) {
-                add(StandingRoom::FeetOf(*neighbor));
+                add(neighbor->StandsAt());
             }
         }
     }

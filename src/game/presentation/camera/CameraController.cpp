@@ -96,6 +96,12 @@ bool CameraController::IsMoving() const {
     return isFocusing || doingZoom.IsRunning() || Velocity() != Vec2(0);
 }
 
+float CameraController::SecondsToAim() const {
+    const double focusLeft = isFocusing ? focusEnds - Time::Now() : 0;
+    const double zoomLeft = doingZoom.IsRunning() ? zoomEnds - Time::Now() : 0;
+    return static_cast<float>(std::max({focusLeft, zoomLeft, 0.0}));
+}
+
 void CameraController::ReturnTo(const CameraView& view, float seconds) {
     Focus(view.position, seconds);
     SmoothZoomTo(view.zoom, seconds);
@@ -118,6 +124,7 @@ void CameraController::Focus(Vec2 target, float duration, Callback<> onComplete)
     isFocusing = true;
     playersView = false;
     focusTarget = target;
+    focusEnds = Time::Now() + duration;
     ++moves;
     // Otherwise an interrupted glide would carry the view off the target afterwards.
     glide.Stop();
@@ -192,6 +199,7 @@ void CameraController::StartZoom(float size, float duration, engine::Curve curve
     doingZoom.Stop();
     if (size > 0) {
         zoomTarget = size;
+        zoomEnds = Time::Now() + duration;
         ++moves;
         doingZoom = Spawn(Zooming(size, duration, std::move(curve)));
     }

@@ -62,6 +62,8 @@ public:
     void ReturnTo(const CameraView& view, float seconds);
     /// Whether a focus, a zoom or the glide after a pan still moves the view.
     bool IsMoving() const;
+    /// How long the focus and the zoom that the game has begun still take; none once they are over.
+    float SecondsToAim() const;
     /// Counts the views that the game has begun to move to, so that whoever chose one can tell whether
     /// another has been chosen since.
     uint64_t Moves() const { return moves; }
@@ -138,6 +140,9 @@ private:
     /// For each notch of a mouse wheel, which at the pinch's rate would leap across half the range.
     float wheelZoom = 0.3f;
     float firstZoom = 0;
+    /// When the running focus and zoom end, in the game's time.
+    double focusEnds = 0;
+    double zoomEnds = 0;
     engine::Curve curveFocus;
     DragAxis draggableAxis = DragAxis::Horizontal;
     std::vector<CameraZoomSetting> availableZooms;

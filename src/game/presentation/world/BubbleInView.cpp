@@ -439,14 +439,23 @@ std::optional<engine::Bounds> BubbleInView::Outline() {
     return outline;
 }
 
+// The shift is kept in the world, and its owner's scale turns it into the bubble's own: one who shrinks away
+// and grows again elsewhere would otherwise take a shift worked out while small, many times too far, back to
+// full size.
 void BubbleInView::MoveBy(Vec2 worldShift) {
     constexpr float stillUnits = 1e-3f;
-    if (glm::length(worldShift - shift) < stillUnits) {
+    const bool same = glm::length(worldShift - shift) < stillUnits;
+    // Unmoved, as most are, it stands at home at any scale.
+    if (same && shift == Vec2(0)) {
+        return;
+    }
+    // A mirrored piece turns its bubble round with it.
+    const Vec3 scale = GetNode().Parent() ? GetNode().Parent()->WorldScale() : Vec3(1);
+    if ((same && scale == shiftScale) || scale.x == 0 || scale.y == 0) {
         return;
     }
     shift = worldShift;
-    // A mirrored piece turns its bubble round with it.
-    const Vec3 scale = GetNode().Parent() ? GetNode().Parent()->WorldScale() : Vec3(1);
+    shiftScale = scale;
     GetNode().SetLocalPosition(home + Vec3(shift.x / scale.x, shift.y / scale.y, 0));
 }
 

@@ -68,6 +68,8 @@ private:
     Vec3 homeScale{1};
     /// How far it stands from its place now, in units of the world.
     Vec2 shift{0};
+    /// The scale of what it belongs to when it was last moved.
+    Vec3 shiftScale{1};
     std::optional<engine::Bounds> outline;
     /// The tree stamp of the node when its outline was found.
     uint64_t outlinedAt = 0;

@@ -1,0 +1,119 @@
+#include "apps/driver/Areas.hpp"
+#include "apps/driver/Command.hpp"
+#include "game/neighbours/characters/NeighborInteractionController.hpp"
+#include "game/neighbours/roster/NeighborsManager.hpp"
+#include "game/presentation/transitions/TransitionsManager.hpp"
+#include "game/shell/manager/MirelGameManager.hpp"
+
+#include "engine/scene/Scenes.hpp"
+
+#include <fmt/format.h>
+
+// Commands that judge every frame while others play: a neighbour who goes from one place to another where the
+// player sees it should shrink away and grow again, never be at one place in a frame and at another in the
+// next.
+namespace driver {
+namespace {
+
+using namespace trovelle;
+
+/// Where a neighbour stands, how large it is drawn and whether any of it is on the screen.
+struct Sighting {
+    Ref<NeighborInteractionController> neighbor;
+    Vec3 position;
+    float scale = 0;
+    bool shows = false;
+
+    /// Drawn large enough for the eye to follow where it goes.
+    bool IsSeen() const {
+        constexpr float speck = 0.05f;
+        return shows && scale > speck;
+    }
+};
+
+std::vector<Sighting> seen;
+
+/// Where the curtain between zones is drawn now; what it covers wholly the player does not see.
+std::optional<engine::Bounds> CurtainArea() {
+    for (const auto& transitions : engine::FindAllInScene<TransitionsManager>()) {
+        if (const Ref<Node> drape = transitions->GetNode().Find("Curtain/Drape")) {
+            if (auto area = DrawnArea(*drape)) {
+                return area;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+bool Contains(const engine::Bounds& outer, const engine::Bounds& inner) {
+    return glm::all(glm::lessThanEqual(outer.min, inner.min)) &&
+           glm::all(glm::greaterThanEqual(outer.max, inner.max));
+}
+
+std::vector<Sighting> Sightings() {
+    std::vector<Sighting> now;
+    const auto roster = MirelGameManager::NeighborsManager();
+    if (!roster) {
+        return now;
+    }
+    const std::optional<engine::Bounds> curtain = CurtainArea();
+    for (const auto& neighbor : roster->Neighbors()) {
+        if (neighbor && neighbor->IsAbout()) {
+            const Node& figure = neighbor->GetNode();
+            const std::optional<engine::Bounds> area = DrawnArea(figure);
+            const bool shows = area && !(curtain && Contains(*curtain, *area));
+            now.push_back({neighbor, figure.Position(), figure.LocalScale().x, shows});
+        }
+    }
+    return now;
+}
+
+/// What the player would call a jump between the frame before and this one, or nothing: one seen in a place
+/// who is elsewhere in the next frame, one who shows at once nearly their whole size elsewhere, or one who is
+/// gone at once. One who goes from nothing to a part of their size somewhere else has begun to grow there.
+std::optional<std::string> JumpBetween(const Sighting& before, const Sighting& now) {
+    constexpr float still = 0.01f;
+    constexpr float atOnce = 0.75f;
+    const std::string name = now.neighbor->GetNode().Path();
+    const bool moved = glm::distance(before.position, now.position) > still;
+    if (moved && (before.IsSeen() || (now.IsSeen() && now.scale > atOnce))) {
+        return fmt::format(
+            "{} is at {:.2f},{:.2f} in one frame and at {:.2f},{:.2f} in the next, drawn at "
+            "{:.2f} and {:.2f} of its size, where the player sees it",
+            name, before.position.x, before.position.y, now.position.x, now.position.y, before.scale,
+            now.scale);
+    }
+    if (before.IsSeen() && before.scale - now.scale > atOnce) {
+        return fmt::format("{} is gone from one frame to the next, where the player sees it", name);
+    }
+    return std::nullopt;
+}
+
+void CheckForJumps() {
+    std::vector<Sighting> now = Sightings();
+    for (const Sighting& sighting : now) {
+        const auto before = std::ranges::find(seen, sighting.neighbor, &Sighting::neighbor);
+        if (before == seen.end()) {
+            continue;
+        }
+        if (const auto jump = JumpBetween(*before, sighting)) {
+            seen.clear();
+            throw Failure(*jump);
+        }
+    }
+    seen = std::move(now);
+}
+
+// From here on, whatever the commands do, every frame is judged as the player would see it go by.
+const Command jumpsOn("jumps on", [](Simulation& game, Arguments&) {
+    seen = Sightings();
+    game.CheckFrames(CheckForJumps);
+});
+
+const Command jumpsOff("jumps off", [](Simulation& game, Arguments&) {
+    game.CheckFrames({});
+    seen.clear();
+});
+
+} // namespace
+} // namespace driver
