@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Graphic.hpp"
+#include "engine/ui/Image.hpp"
 #include "engine/ui/text/Text.hpp"
 
 #include <fmt/format.h>
@@ -92,7 +93,7 @@ std::optional<Vec2> ReachablePoint(Node& node) {
     return FindPoint(node, [](Vec2 tried) { return !EventSystem::NodeAt(tried); });
 }
 
-std::optional<std::string> Cover(Node& node) {
+std::optional<std::string> Cover(Node& node, Blank blank) {
     constexpr float edgePixels = 1;
     const std::optional<Bounds> area = AimedArea(node);
     if (!area) {
@@ -109,7 +110,10 @@ std::optional<std::string> Cover(Node& node) {
             const Ref<Node> over = EventSystem::NodeAt(area->min + area->Size() * Vec2(x, y));
             const Ref<Canvas> canvas = over ? Canvas::RootOf(*over) : Ref<Canvas>();
             // Other things of the world may stand before it, as they would for a player.
-            if (canvas && canvas->Mode() == CanvasMode::Overlay && !over->IsWithin(node)) {
+            const Ref<engine::Image> image = over ? over->GetComponent<engine::Image>() : nullptr;
+            const bool seenThrough =
+                blank == Blank::SeenThrough && image && (image->IsBlank() || image->GetColor().a <= 0);
+            if (canvas && canvas->Mode() == CanvasMode::Overlay && !over->IsWithin(node) && !seenThrough) {
                 return node.Path() + " is partly covered by " + over->Path();
             }
         }

@@ -19,9 +19,13 @@ std::vector<Label> Labels();
 /// A point at which a touch gets through to the node, as near its middle as can be.
 std::optional<engine::Vec2> ReachablePoint(engine::Node& node);
 
+/// Whether a touch area of the interface that draws nothing, such as the screen that holds off taps while a
+/// hint shows, counts as lying over what it spans.
+enum class Blank { Covers, SeenThrough };
+
 /// What of the interface lies over the node, or that the edge of the screen cuts it off; none when it is in
 /// full view.
-std::optional<std::string> Cover(engine::Node& node);
+std::optional<std::string> Cover(engine::Node& node, Blank blank = Blank::Covers);
 
 /// A node that listens to touches, and where one gets through to it.
 struct Touchable {

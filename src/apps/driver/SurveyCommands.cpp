@@ -3,6 +3,7 @@
 #include "apps/driver/Footing.hpp"
 #include "apps/driver/Pan.hpp"
 #include "apps/driver/Sight.hpp"
+#include "apps/driver/Signs.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/render/FollowCamera.hpp"
 #include "game/neighbours/characters/CharacterActivityController.hpp"
@@ -57,6 +58,16 @@ void LookAt(Simulation& game, const engine::Bounds& area) {
     PanTo(PlayerView::Around(area), 0.01f);
     game.Wait(settleSeconds);
     AwaitSteps(game);
+}
+
+/// The signs drawn over another's figure or sign in the view that shows this, each once however many views
+/// show it.
+void AddSignsOverOthers(std::vector<std::string>& faults) {
+    for (std::string& fault : SignsOverOthers()) {
+        if (std::ranges::count(faults, fault) == 0) {
+            faults.push_back(std::move(fault));
+        }
+    }
 }
 
 std::vector<Neighbor> NeighborsAbout() {
@@ -146,6 +157,9 @@ const Command surveySpots("survey spots", [](Simulation& game, Arguments&) {
     size_t next = 0;
     int tried = 0;
     for (const auto& spot : spots->Offered()) {
+        // The bubbles of those the survey puts where the game would not, beside another or by the avatar,
+        // are not judged over the others: nobody is given the spot while they stand so.
+        const bool given = !spots->HasSomeoneBeside(*spot) && !spots->StandsByAvatar(*spot);
         const Neighbor neighbor = spot->pivotData ? Occupant(*spot, about, next) : nullptr;
         if (!neighbor) {
             continue;
@@ -157,6 +171,9 @@ const Command surveySpots("survey spots", [](Simulation& game, Arguments&) {
         }
         for (const std::string& cover : covers) {
             hidden.push_back(fmt::format("on {}: {}", spot->GetNode().Path(), cover));
+        }
+        if (given) {
+            AddSignsOverOthers(hidden);
         }
         ++tried;
     }
@@ -219,6 +236,7 @@ const Command surveyNeighbours("survey neighbours", [](Simulation& game, Argumen
     for (const Neighbor& neighbor : about) {
         LookAt(game, FigureOf(*neighbor));
         std::ranges::move(Crowded(*neighbor, about), std::back_inserter(hidden));
+        AddSignsOverOthers(hidden);
     }
     LookAt(game, {PlayerView::Arrival(), PlayerView::Arrival()});
     if (!hidden.empty()) {

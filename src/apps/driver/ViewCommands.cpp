@@ -1,9 +1,11 @@
 #include "apps/driver/Areas.hpp"
 #include "apps/driver/Command.hpp"
 #include "apps/driver/Sight.hpp"
+#include "apps/driver/Signs.hpp"
 #include "engine/render/DrawOrder.hpp"
 #include "engine/scene/Runtime.hpp"
 #include "engine/scene/Scenes.hpp"
+#include "game/house/compacts/areas/CompactGridUnlockable.hpp"
 #include "game/neighbours/avatar/PlayerAvatarDragController.hpp"
 #include "game/neighbours/avatar/UserCharactersManager.hpp"
 #include "game/neighbours/characters/NeighborInteractionController.hpp"
@@ -49,8 +51,8 @@ struct Judged {
 };
 
 /// What the player should see whole wherever some of it shows: the player's own avatar, everyone about and
-/// the bubbles they show, the gift's box and bubble, and the badges that tell the level a locked thing waits
-/// for.
+/// the bubbles they show, the gift's box and bubble, a terrace's broom, and the badges that tell the level a
+/// locked thing waits for.
 Judged Subjects() {
     Judged judged;
     if (const auto characters = MirelGameManager::UserCharactersManager()) {
@@ -78,6 +80,13 @@ Judged Subjects() {
         if (const Ref<Node> box = gift->Box(); box && box->ActiveInHierarchy()) {
             const Ref<Node> body = box->Find("Body");
             judged.Add(body ? body : box, gift->GetNode().Find("Bubble"));
+        }
+    }
+    // A terrace's broom, which asks to clear it: it stands over the terrace, and no figure is its own.
+    for (const auto& area : engine::FindAllInScene<CompactGridUnlockable>()) {
+        if (const Ref<Node> icon = area->UnlockedIcon(); icon && icon->ActiveInHierarchy()) {
+            judged.subjects.push_back(icon);
+            judged.signs.push_back({icon, icon});
         }
     }
     for (const auto& number : engine::FindAllInScene<CenteredSpriteNumber>()) {
@@ -232,7 +241,8 @@ const Command surveyView("survey view", [](Simulation&, Arguments&) {
             continue;
         }
         ++shown;
-        if (const auto cover = Sight::Cover(*subject)) {
+        // The screen that holds off taps while a hint shows draws nothing, and the player sees through it.
+        if (const auto cover = Sight::Cover(*subject, Sight::Blank::SeenThrough)) {
             hidden.push_back(*cover);
         } else if (const auto under = UnderHud(*subject)) {
             hidden.push_back(*under);
@@ -269,6 +279,17 @@ const Command surveyLitter("survey litter in view", [](Simulation&, Arguments&) 
                                   hidden.size(), shown, fmt::join(hidden, "\n  ")));
     }
     fmt::print("{} pieces of litter in view are seen whole\n", shown);
+});
+
+// Where the player has set someone down, the figures may stand as close as the player likes; what the game
+// chooses is where the bubbles go.
+const Command surveySigns("survey signs", [](Simulation&, Arguments&) {
+    const std::vector<std::string> overlaid = Overlaid(Subjects());
+    if (!overlaid.empty()) {
+        throw Failure(fmt::format("{} signs are drawn over another's:\n  {}", overlaid.size(),
+                                  fmt::join(overlaid, "\n  ")));
+    }
+    fmt::print("every sign in view stands clear of the others\n");
 });
 
 /// Where a neighbour stands, how large it is drawn and whether it shows, to see it step or pop.
@@ -330,4 +351,9 @@ const Command watch("watch SECONDS", [](Simulation& game, Arguments& words) {
 });
 
 } // namespace
+
+std::vector<std::string> SignsOverOthers() {
+    return Overlaid(Subjects());
+}
+
 } // namespace driver

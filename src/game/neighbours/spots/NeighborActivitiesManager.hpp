@@ -40,13 +40,15 @@ public:
     /// Whether the scene was played.
     Task<bool> PlayHobbySpot(std::string spotID, HobbyOuting outing);
 
+    /// Whether someone is on a spot so near that whoever took this one would be drawn in them.
+    bool HasSomeoneBeside(const ActivityItemPivot& spot) const;
+    /// Whether it lies just before or behind the player's avatar.
+    bool StandsByAvatar(const ActivityItemPivot& spot) const;
+
 private:
     bool Serves(const ActivityItemPivot& spot, ActivityTag tag) const;
     bool IsOffered(const ActivityItemPivot& spot) const;
     bool IsFree(Spot spot, const std::vector<engine::Bounds>& visitors) const;
-    /// Whether someone is on a spot so near that whoever took this one would be drawn in them.
-    bool HasSomeoneBeside(const ActivityItemPivot& spot) const;
-    bool StandsByAvatar(const ActivityItemPivot& spot) const;
     Spots FreeWithTag(const Spots& spots, ActivityTag tag) const;
     Spots FreeWithAccess(ActivityTag tag, AceptableMask access) const;
 

@@ -39,6 +39,15 @@ DESCRIBE(PathsMovableCharacter, BaseMovableCharacter) {
     type.Field("paths", &PathsMovableCharacter::paths);
 }
 
+void BaseMovableCharacter::OnEnable() {
+    allOn->push_back(Ref<BaseMovableCharacter>(this));
+}
+
+void BaseMovableCharacter::OnDisable() {
+    std::erase_if(*allOn,
+                  [this](const Ref<BaseMovableCharacter>& walker) { return !walker || walker == this; });
+}
+
 void BaseMovableCharacter::Awake() {
     if (!anim) {
         anim = dressCharacter->GetComponent<engine::Animator>();

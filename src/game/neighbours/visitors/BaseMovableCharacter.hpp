@@ -45,8 +45,13 @@ public:
     void ChangeState(CharacterState state);
     void ResetPose();
 
+    /// Those whose node is on, for what keeps off them every frame without a search of the scene.
+    static const std::vector<Ref<BaseMovableCharacter>>& AllOn() { return *allOn; }
+
 protected:
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     void Begin(Task<> movement);
@@ -69,6 +74,8 @@ private:
     float extraSpeed = 0;
     Vec3 defaultScale{1};
     engine::Routine move;
+
+    static inline Global<std::vector<Ref<BaseMovableCharacter>>> allOn;
 
     DESCRIBED(BaseMovableCharacter);
 };

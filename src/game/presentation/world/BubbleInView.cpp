@@ -11,6 +11,9 @@
 #include "engine/ui/Rect.hpp"
 #include "game/neighbours/avatar/PlayerAvatarDragController.hpp"
 #include "game/neighbours/avatar/UserCharactersManager.hpp"
+#include "game/neighbours/characters/NeighborInteractionController.hpp"
+#include "game/neighbours/roster/NeighborsManager.hpp"
+#include "game/neighbours/visitors/BaseMovableCharacter.hpp"
 #include "game/presentation/hud/MainHudController.hpp"
 #include "game/presentation/world/StaysInView.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
@@ -126,30 +129,57 @@ struct FigureArea {
 struct Figures {
     int64_t frame = -1;
     std::vector<FigureArea> areas;
+    /// Another whenever the areas change, so that a bubble can tell without comparing them.
+    uint64_t version = 0;
 };
 
 Global<Figures> figuresSeen;
 
-// What the bubbles on belong to, such as the neighbours who show them, and the player's avatar, beside which
-// a
-// "!" would read as the avatar's: worked out once a frame, for all the bubbles in sight.
-void SeeFigures(const engine::Camera& camera, const std::vector<const engine::Collider*>& owners) {
+/// What a visitor at the door covers about where it stands, as a neighbour's collider does: its body, without
+/// the offer over its head.
+constexpr engine::Bounds visitorBody{{-0.375f, -0.25f}, {0.375f, 0.95f}};
+
+// Whom the bubbles keep off, worked out once a frame for all the bubbles in sight: what the bubbles on belong
+// to, such as the gift's box, everyone about with a bubble or without, the visitors at the door, and the
+// player's avatar, beside which a "!" would read as the avatar's.
+void SeeFigures(const engine::Camera& camera, std::vector<const engine::Collider*> owners) {
     figuresSeen->frame = engine::Time::Frame();
+    std::vector<FigureArea> before = std::move(figuresSeen->areas);
     figuresSeen->areas.clear();
-    const auto add = [&](const engine::Collider& figure) {
-        const engine::Bounds world = figure.WorldBounds();
-        figuresSeen->areas.push_back(
-            {&figure, Spanning(camera.WorldToScreen(world.min), camera.WorldToScreen(world.max))});
+    const auto onScreen = [&](const engine::Bounds& world) {
+        return Spanning(camera.WorldToScreen(world.min), camera.WorldToScreen(world.max));
     };
-    for (const engine::Collider* owner : owners) {
-        add(*owner);
+    const auto addBody = [&](const Node& body) {
+        const auto figure = body.GetComponent<engine::Collider>();
+        if (body.ActiveInHierarchy() && figure && std::ranges::count(owners, figure.Get()) == 0) {
+            owners.push_back(figure.Get());
+        }
+    };
+    if (const auto roster = MirelGameManager::NeighborsManager()) {
+        for (const auto& neighbor : roster->Neighbors()) {
+            if (neighbor && neighbor->IsAbout()) {
+                addBody(neighbor->GetNode());
+            }
+        }
     }
     const auto characters = MirelGameManager::UserCharactersManager();
-    const auto avatar = characters ? characters->PlayerAvatar() : nullptr;
-    if (avatar && avatar->GetNode().ActiveInHierarchy()) {
-        if (const auto figure = avatar->GetComponent<engine::Collider>()) {
-            add(*figure);
+    if (const auto avatar = characters ? characters->PlayerAvatar() : nullptr) {
+        addBody(avatar->GetNode());
+    }
+    for (const engine::Collider* owner : owners) {
+        figuresSeen->areas.push_back({owner, onScreen(owner->WorldBounds())});
+    }
+    for (const auto& visitor : BaseMovableCharacter::AllOn()) {
+        if (visitor && visitor->GetNode().ActiveInHierarchy()) {
+            const Vec2 at(visitor->GetNode().Position());
+            figuresSeen->areas.push_back({nullptr, onScreen({at + visitorBody.min, at + visitorBody.max})});
         }
+    }
+    const auto same = [](const FigureArea& one, const FigureArea& other) {
+        return one.figure == other.figure && one.area == other.area;
+    };
+    if (!std::ranges::equal(before, figuresSeen->areas, same)) {
+        ++figuresSeen->version;
     }
 }
 
@@ -159,6 +189,7 @@ DESCRIBE(BubbleInView, Component) {
     type.Field("keepsOffBubbles", &BubbleInView::keepsOffBubbles);
     type.Field("whileOwnerShows", &BubbleInView::whileOwnerShows);
     type.Field("hudMarginPixels", &BubbleInView::hudMarginPixels);
+    type.Field("sortsWithOwner", &BubbleInView::sortsWithOwner);
 }
 
 void BubbleInView::Awake() {
@@ -200,13 +231,18 @@ void BubbleInView::LateUpdate() {
                   engine::Screen::Size(),
                   hudVersion,
                   OtherBubbles(*camera)};
+    // Someone who comes to stand under a bubble that stood clear is as much in its way as the HUD is; a badge
+    // that the one before it hides minds them only where it has to move anyway.
+    const uint64_t figures = FiguresVersion(*camera);
     const bool stands =
-        placedFrom == inputs && (!placedOffFigures || judged->figures == OtherOwners(*camera));
+        placedFrom == inputs && (sortsWithOwner ? !placedOffFigures || judged->figures == OtherOwners(*camera)
+                                                : placedAmong == figures);
     if (stands && !engine::SceneChanges::Checking()) {
         return;
     }
     const Vec2 kept = shift;
     placedOffFigures = Place(*camera, *atHome, hudVersion, inputs.others);
+    placedAmong = figures;
     if (stands && glm::length(shift - kept) > 1e-3f) {
         Log::Fault("a bubble's place stood after an uncounted change, at {}", GetNode().Path());
     }
@@ -231,18 +267,18 @@ bool BubbleInView::Place(const engine::Camera& camera, const engine::Bounds& atH
         return false;
     }
     const HudLayout& layout = HudAreas(*MirelGameManager::MainHud());
-    // The way out is the same while nothing it is judged by moves. Only a bubble that has to move keeps off
-    // the others' figures, so only such a one looks where they stand.
+    // The way out is the same while nothing it is judged by moves, nor anyone it keeps off.
     const bool moved = !judged || judged->box != box || judged->reach != *reach || judged->under != under ||
                        judged->hudVersion != hudVersion || judged->others != others;
-    if (moved || (judged->way != Vec2(0) && judged->figures != OtherOwners(camera))) {
+    const bool mindsFigures = !sortsWithOwner || (judged && judged->way != Vec2(0));
+    if (moved || (mindsFigures && judged->figures != OtherOwners(camera))) {
         std::vector<engine::Bounds> obstacles;
         for (const engine::Bounds& area : layout.areas) {
             obstacles.push_back({area.min - hudMarginPixels, area.max + hudMarginPixels});
         }
         obstacles.insert(obstacles.end(), others.begin(), others.end());
         std::vector<engine::Bounds> figures;
-        Vec2 way = WayOut(box, obstacles, *reach, under, [&] {
+        Vec2 way = WayOut(box, obstacles, *reach, under, !sortsWithOwner, [&] {
             figures = OtherOwners(camera);
             return figures;
         });
@@ -297,12 +333,15 @@ bool BubbleInView::OwnerShows(const engine::Bounds& box, const engine::Bounds& s
     return glm::all(glm::greaterThanEqual(shown, box.Size()));
 }
 
+// Two neighbours side by side, on a bench or on the lawn, would have their bubbles drawn as one. Of two such,
+// the one that came on later steps off the other, which never steps off it in turn, so that the two do not
+// push each other about.
 std::vector<engine::Bounds> BubbleInView::OtherBubbles(const engine::Camera& camera) {
     std::vector<engine::Bounds> areas;
-    if (!keepsOffBubbles) {
-        return areas;
-    }
     for (const Ref<BubbleInView>& other : *bubblesOn) {
+        if (other == this && !keepsOffBubbles) {
+            break;
+        }
         if (other && other != this && !other->keepsOffBubbles) {
             if (const std::optional<engine::Bounds> box = other->OnScreen(camera)) {
                 areas.push_back(*box);
@@ -312,7 +351,7 @@ std::vector<engine::Bounds> BubbleInView::OtherBubbles(const engine::Camera& cam
     return areas;
 }
 
-std::vector<engine::Bounds> BubbleInView::OtherOwners(const engine::Camera& camera) const {
+uint64_t BubbleInView::FiguresVersion(const engine::Camera& camera) {
     if (figuresSeen->frame != engine::Time::Frame()) {
         std::vector<const engine::Collider*> owners;
         for (const Ref<BubbleInView>& other : *bubblesOn) {
@@ -322,9 +361,14 @@ std::vector<engine::Bounds> BubbleInView::OtherOwners(const engine::Camera& came
         }
         SeeFigures(camera, owners);
     }
+    return figuresSeen->version;
+}
+
+std::vector<engine::Bounds> BubbleInView::OtherOwners(const engine::Camera& camera) const {
+    FiguresVersion(camera);
     std::vector<engine::Bounds> areas;
     for (const auto& [figure, area] : figuresSeen->areas) {
-        if (figure != owner.Get()) {
+        if (!figure || figure != owner.Get()) {
             areas.push_back(area);
         }
     }
@@ -347,17 +391,19 @@ std::optional<engine::Bounds> BubbleInView::OnScreen(const engine::Camera& camer
 
 Vec2 BubbleInView::WayOut(const engine::Bounds& box, const std::vector<engine::Bounds>& hud,
                           const engine::Bounds& screen, const std::optional<engine::Bounds>& owned,
-                          const std::function<std::vector<engine::Bounds>()>& figuresAbout) {
+                          bool offFigures, const std::function<std::vector<engine::Bounds>()>& figuresAbout) {
     const Vec2 way = StaysInView::WayOut(box, hud, screen);
-    if (way == Vec2(0)) {
-        return way;
-    }
     const std::vector<engine::Bounds> figures = figuresAbout();
-    // What it belongs to, and whom the others belong to, count only where the bubble stands clear of them
-    // unmoved, as a neighbour's does of its own head.
     const auto apart = [](const engine::Bounds& a, const engine::Bounds& b) {
         return a.max.x <= b.min.x || b.max.x <= a.min.x || a.max.y <= b.min.y || b.max.y <= a.min.y;
     };
+    // One who stands under it, unmoved, would read its "!" as their own.
+    const bool overSomeone = offFigures && std::ranges::any_of(figures, [&](const engine::Bounds& figure) {
+                                 return !apart(box, figure);
+                             });
+    if (way == Vec2(0) && !overSomeone) {
+        return way;
+    }
     const auto clearOf = [&](const std::vector<engine::Bounds>& avoided) -> std::optional<Vec2> {
         std::vector<engine::Bounds> areas = hud;
         areas.insert(areas.end(), avoided.begin(), avoided.end());
@@ -367,25 +413,41 @@ Vec2 BubbleInView::WayOut(const engine::Bounds& box, const std::vector<engine::B
             std::ranges::all_of(areas, [&](const engine::Bounds& area) { return apart(moved, area); });
         return clear ? std::optional(aside) : std::nullopt;
     };
+    // What it belongs to counts only where the bubble stands clear of it unmoved, as a neighbour's does of
+    // its own head.
     std::vector<engine::Bounds> own;
     if (owned && apart(box, *owned)) {
         own.push_back(*owned);
     }
     std::vector<engine::Bounds> everyone = own;
-    std::ranges::copy_if(figures, std::back_inserter(everyone),
+    everyone.insert(everyone.end(), figures.begin(), figures.end());
+    // Where no way keeps it off all of them, those it stands clear of unmoved come next, then its own, and
+    // the HUD before all; of those ways, the one that leaves it over the least of anyone, so that stepping
+    // off a bubble does not take it onto a face.
+    std::vector<engine::Bounds> clearOnes = own;
+    std::ranges::copy_if(figures, std::back_inserter(clearOnes),
                          [&](const engine::Bounds& figure) { return apart(box, figure); });
-    // Where no way keeps it off all of them, its own comes first, and the HUD before all.
-    if (everyone.size() > own.size()) {
-        if (const auto aside = clearOf(everyone)) {
-            return *aside;
+    if (const auto aside = clearOf(everyone); aside && everyone.size() > own.size()) {
+        return *aside;
+    }
+    const auto over = [&](Vec2 shift) {
+        float pixels = 0;
+        for (const engine::Bounds& figure : figures) {
+            const Vec2 overlap = glm::max(
+                glm::min(box.max + shift, figure.max) - glm::max(box.min + shift, figure.min), Vec2(0));
+            pixels += overlap.x * overlap.y;
+        }
+        return pixels;
+    };
+    std::vector<Vec2> ways;
+    for (const std::vector<engine::Bounds>* avoided : {&clearOnes, &own}) {
+        if (const auto aside = avoided->empty() ? std::nullopt : clearOf(*avoided)) {
+            ways.push_back(*aside);
         }
     }
-    if (!own.empty()) {
-        if (const auto aside = clearOf(own)) {
-            return *aside;
-        }
-    }
-    return way;
+    ways.push_back(way);
+    // Of ways over as much of anyone, the first.
+    return *std::ranges::min_element(ways, {}, over);
 }
 
 // Where it would be unmoved, so that its place is the same however the view came there.

@@ -33,11 +33,14 @@ private:
     std::optional<engine::Bounds> AtHome();
     /// Where it stands now, in pixels; none while it has nothing to judge by.
     std::optional<engine::Bounds> OnScreen(const engine::Camera& camera);
-    /// The other bubbles in sight, if it keeps off them.
+    /// The other bubbles in sight that it keeps off: all that ask for a tap first if it keeps off bubbles,
+    /// else those of the kind that came on before it.
     std::vector<engine::Bounds> OtherBubbles(const engine::Camera& camera);
-    /// Where what the other bubbles on belong to, such as the neighbours who show them, and the avatar lie on
-    /// the screen.
+    /// Where the figures that it keeps off lie on the screen: everyone about, the visitors, the avatar and
+    /// what the other bubbles on belong to, such as the gift's box.
     std::vector<engine::Bounds> OtherOwners(const engine::Camera& camera) const;
+    /// Changes whenever any of those figures moves on the screen.
+    static uint64_t FiguresVersion(const engine::Camera& camera);
     /// What it and the nodes below it draw, in its own space; none while it is scaled to nothing.
     std::optional<engine::Bounds> Outline();
     bool OwnerShows(const engine::Bounds& box, const engine::Bounds& screen,
@@ -49,9 +52,11 @@ private:
                                         const std::optional<engine::Bounds>& owned) const;
     /// Where what it belongs to lies on the screen; none without an owner.
     std::optional<engine::Bounds> OwnerOnScreen(const engine::Camera& camera) const;
+    /// Where it may go: out from under the HUD, and off the figures about where it can; off those it stands
+    /// over unmoved only if `offFigures`.
     static Vec2 WayOut(const engine::Bounds& box, const std::vector<engine::Bounds>& hud,
                        const engine::Bounds& screen, const std::optional<engine::Bounds>& owned,
-                       const std::function<std::vector<engine::Bounds>()>& figuresAbout);
+                       bool offFigures, const std::function<std::vector<engine::Bounds>()>& figuresAbout);
     void MoveBy(Vec2 worldShift);
 
     bool keepsOffBubbles = false;
@@ -61,6 +66,9 @@ private:
     /// Also comes in from beyond the screen's edges while a bubble's breadth of what it belongs to shows
     /// there.
     bool whileOwnerShows = false;
+    /// It is drawn in the world with what it belongs to, as a lock's badge is with its ghost, so that whoever
+    /// stands before it is drawn over it: it keeps off them only where it has to move anyway.
+    bool sortsWithOwner = false;
     Ref<engine::Collider> area;
     /// What it belongs to: the nearest collider above it.
     Ref<engine::Collider> owner;
@@ -113,6 +121,8 @@ private:
     /// Whether that place also kept off the figures about, so that it must be worked out again when they
     /// move.
     bool placedOffFigures = false;
+    /// The figures' version when the place was last worked out.
+    uint64_t placedAmong = 0;
 
     DESCRIBED(BubbleInView);
 };

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The signs of the world that ask for the player's tap, the bubbles and a visitor's offer, as they lie over
+// the figures and over one another in the frame that the screen shows now.
+namespace driver {
+
+/// Each bubble or offer that shows drawn over another bubble or a lock's badge, or over a neighbour, a
+/// visitor, the avatar or the gift's box other than its own: the player reads one neighbour's "!" on
+/// another's face as that one's, and two bubbles as one.
+std::vector<std::string> SignsOverOthers();
+
+} // namespace driver
