@@ -140,7 +140,8 @@ TEST_F(Cheats, StartingLockedDeletesSnapshotsAndInitCanBeRepeated) {
 }
 
 TEST_F(Cheats, SnapshotIdsHaveSixDigitsAndKeysSixOrTwelve) {
-    for (const char* key : {"012345", "100001"}) {
+    // Six characters that read as a number are taken, a sign too.
+    for (const char* key : {"012345", "100001", "-12345", "+12345"}) {
         message.clear();
         RaveruvuvurazCheats::VerifyUser(key);
         RaveruvuvurazCheats::DownloadSnapshot(key);
@@ -152,7 +153,8 @@ TEST_F(Cheats, SnapshotIdsHaveSixDigitsAndKeysSixOrTwelve) {
     EXPECT_EQ(message, "");
     RaveruvuvurazCheats::DownloadSnapshot("012345678901");
     EXPECT_EQ(message, "DownloadSnapshot - Invalid key: 012345678901");
-    for (const char* key : {"12345", "1234567", "12 456", "", "12345x", "12345678901", "1234567890123"}) {
+    for (const char* key :
+         {"12345", "1234567", "12 456", "", "12345x", "12345678901", "1234567890123", "-12345678901"}) {
         RaveruvuvurazCheats::DownloadSnapshot(key);
         EXPECT_EQ(message, fmt::format("DownloadSnapshot - Invalid key: {}", key));
         RaveruvuvurazCheats::VerifyUser(key);

@@ -19,13 +19,22 @@ namespace {
 
 const ServiceKey staffMailDomain("RaveRuvuvuraz", "StaffMailDomain");
 
-// A snapshot's id has six digits; so has a mailed key, or twelve while strangers guess many wrong ones.
+// A snapshot's id and a mailed key are six characters that read as a number; while strangers guess many wrong
+// keys the server mails twelve digits instead, which the key's check takes too so that the letter still
+// works.
 constexpr size_t idLength = 6;
 constexpr size_t longKeyLength = 12;
 
-bool CheckDigits(std::string_view cheat, const std::string& key, std::initializer_list<size_t> lengths) {
+bool IsShortNumber(const std::string& key) {
+    return key.size() == idLength && engine::ParseInt(key).has_value();
+}
+
+bool IsLongKey(const std::string& key) {
     const bool isDigits = std::ranges::all_of(key, [](char each) { return each >= '0' && each <= '9'; });
-    const bool isSound = isDigits && std::ranges::find(lengths, key.size()) != lengths.end();
+    return isDigits && key.size() == longKeyLength;
+}
+
+bool CheckKey(std::string_view cheat, const std::string& key, bool isSound) {
     if (!isSound) {
         CheatsManager::Complain(fmt::format("{} - Invalid key: {}", cheat, key));
     }
@@ -104,13 +113,13 @@ void RaveruvuvurazCheats::SubscribeUser(const std::string& email) {
 }
 
 void RaveruvuvurazCheats::VerifyUser(const std::string& key) {
-    if (CheckDigits("VerifyUser", key, {idLength, longKeyLength})) {
+    if (CheckKey("VerifyUser", key, IsShortNumber(key) || IsLongKey(key))) {
         CheatsManager::VerifyMe(key);
     }
 }
 
 void RaveruvuvurazCheats::DownloadSnapshot(const std::string& key) {
-    if (CheckDigits("DownloadSnapshot", key, {idLength})) {
+    if (CheckKey("DownloadSnapshot", key, IsShortNumber(key))) {
         CheatsManager::DownloadSnapshot(key);
     }
 }
