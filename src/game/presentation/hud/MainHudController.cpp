@@ -198,6 +198,10 @@ void MainHudController::TurnOffBlockScreen() {
     pinkScreen->SetActive(false);
 }
 
+bool MainHudController::IsBlockingTouches() const {
+    return pinkScreen && pinkScreen->GetNode().ActiveSelf();
+}
+
 void MainHudController::DoTransition(bool enter, bool loading) {
     transition->DoOpenCloseTransition(enter, TransitionsManager::mainCurtain);
     if (loading) {

@@ -85,6 +85,10 @@ public:
     /// Stops touches, unseen.
     void TurnOnBlockScreen();
     void TurnOffBlockScreen();
+    /// Whether a block or overlay screen stops touches: the game is leading the player through something.
+    bool IsBlockingTouches() const;
+    /// Whether the buttons are switched on, rather than put away by a close-up, an unlock or a screen.
+    bool AreButtonsOn() const { return buttonsOn; }
 
     /// Entering lifts the curtain; otherwise it falls.
     void DoTransition(bool enter, bool loading);

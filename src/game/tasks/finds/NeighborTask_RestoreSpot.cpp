@@ -3,9 +3,11 @@
 #include "game/house/compacts/areas/CompactGridUnlockable.hpp"
 #include "game/presentation/camera/CameraController.hpp"
 #include "game/presentation/hud/MainHudController.hpp"
+#include "game/presentation/navigation/PopupNavigationController.hpp"
 #include "game/rooms/DecorationManager.hpp"
 #include "game/rooms/room/EditableRoom.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
+#include "game/shell/manager/Zelt.hpp"
 #include "game/tasks/NeighborTaskBase.hpp"
 #include "game/tutorials/opening/MirelTutorialController.hpp"
 
@@ -69,6 +71,10 @@ class NeighborTask_RestoreSpot : public NeighborTaskBase {
     Task<> StartTutorialWaiting(TaskRecord task, Ref<CompactGridUnlockable> area) const {
         const auto hud = MirelGameManager::MainHud();
         co_await engine::Seconds(pauseSeconds);
+        // Started again at a launch, it may find a screen such as a promotion up: the screen that holds off
+        // touches would lie over its buttons, and the hand over its message, so it waits for the screen to
+        // close.
+        co_await engine::While([] { return Zelt::PopUp()->IsAnyPopupOpen(); });
         hud->TurnOnBlockScreen();
         hud->HideAllButtons();
         co_await engine::Seconds(hudSeconds);
