@@ -22,7 +22,6 @@
 #include "game/presentation/camera/PlayerView.hpp"
 #include "game/presentation/hud/MainHudController.hpp"
 #include "game/presentation/particles/ParticlesManager.hpp"
-#include "game/presentation/photo/PictureCameraController.hpp"
 #include "game/rooms/DecorationManager.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
 #include "game/tutorials/opening/MirelTutorialController.hpp"
@@ -149,10 +148,7 @@ bool Base_AdCharacter::BubbleWanted() const {
     const auto camera = MirelGameManager::CameraController();
     const bool seen = !camera || (camera->IsPlayersView() && !character->IsMoving()) ||
                       PlayerView::ShowsNow(VisitorAt(character->GetNode().Position()));
-    // The photo mode's overlay takes every touch, so the offer could not be taken there, and beside its
-    // shutter it would read as one of its buttons.
-    return !DecorationManager::Instance()->IsEditingModeOn() && !ConversationRuns() &&
-           !PictureCameraController::cameraStatus() && seen;
+    return !DecorationManager::Instance()->IsEditingModeOn() && !ConversationRuns() && seen;
 }
 
 void Base_AdCharacter::ShowBubble(bool show) {
