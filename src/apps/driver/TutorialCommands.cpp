@@ -1,11 +1,9 @@
 #include "apps/driver/Command.hpp"
 #include "apps/driver/Hand.hpp"
 #include "apps/driver/Sight.hpp"
-#include "apps/driver/Target.hpp"
 #include "engine/base/Search.hpp"
 #include "engine/flowchart/dialog/MenuDialog.hpp"
 #include "engine/input/Input.hpp"
-#include "engine/render/Camera.hpp"
 #include "engine/scene/Scenes.hpp"
 #include "engine/ui/widgets/Button.hpp"
 #include "engine/ui/widgets/TextField.hpp"
@@ -56,27 +54,6 @@ const Condition window("hint window = SIZE", [](Arguments& words) {
         const engine::Vec2 size = hand->BackgroundSize();
         return fmt::format("{}x{}", std::lround(size.x), std::lround(size.y));
     });
-});
-
-// A hand that points a little off what it means reads as pointing at its neighbour, as at a house's roof
-// rather than its door.
-const Condition at("hint at TARGET", [](Arguments& words) -> Condition::Check {
-    return [target = Target(words)]() -> std::optional<std::string> {
-        constexpr float nearPixels = 12;
-        const auto hand = engine::FindInScene<trovelle::HandMaskUI>();
-        const auto matches = target.Matches();
-        const auto camera = engine::Camera::Main();
-        if (!hand || !hand->GetNode().ActiveInHierarchy() || matches.empty() || !camera) {
-            return "no hand points, or there is nothing of that name";
-        }
-        const engine::Vec2 tip(hand->GetNode().Position());
-        const engine::Vec2 meant = camera->WorldToScreen(engine::Vec2(matches.front()->Position()));
-        if (glm::distance(tip, meant) > nearPixels) {
-            return fmt::format("the hand points at {:.0f},{:.0f}, {:.0f} pixels from it", tip.x, tip.y,
-                               glm::distance(tip, meant));
-        }
-        return std::nullopt;
-    };
 });
 
 const Command follow("follow until CONDITION", [](Simulation& game, Arguments& words) {

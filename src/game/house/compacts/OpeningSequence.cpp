@@ -39,8 +39,6 @@ class OpeningSequence : public Component {
     Ref<Node> mirelPosition;
     Ref<Node> playerPosition;
     Ref<Node> centerPoint;
-    /// The closed house's door, which the hand points at and the glints play about; each house has its own.
-    Ref<Node> door;
     Ref<engine::ParticleSystem> particleTap;
     std::string SFX_TapSet;
     Ref<EditableRoom> editableRoom;
@@ -61,6 +59,7 @@ constexpr float focusSeconds = 0.25f;
 constexpr Vec3 wholeHouseOffset{0, 0.8f, 0};
 constexpr float wholeHouseZoom = 4.6f;
 constexpr int frontOrder = 200;
+constexpr Vec3 tapOffset{-0.25f, 1.7f, 0};
 constexpr Vec2 tapWindow{300, 300};
 constexpr float jumpHeight = 2;
 constexpr float jumpSeconds = 0.5f;
@@ -104,7 +103,6 @@ DESCRIBE(OpeningSequence, Component) {
     type.Field("mirelPosition", &OpeningSequence::mirelPosition).Required();
     type.Field("playerPosition", &OpeningSequence::playerPosition).Required();
     type.Field("centerPoint", &OpeningSequence::centerPoint).Required();
-    type.Field("door", &OpeningSequence::door).Required();
     type.Field("particleTap", &OpeningSequence::particleTap).Required();
     type.Field("SFX_TapSet", &OpeningSequence::SFX_TapSet).Names(engine::AssetKind::Sound);
     type.Field("editableRoom", &OpeningSequence::editableRoom).Required();
@@ -210,9 +208,10 @@ void OpeningSequence::MakeWayAtTheDoor() {
 }
 
 Task<> OpeningSequence::AskForTap() {
+    const Vec3 point = centerPoint->Position() + tapOffset;
     const auto hints = MirelGameManager::TutorialController();
-    hints->PointAt(MirelTutorialController::HandsType::Down, door, Vec2(0), tapWindow);
-    particleTap->GetNode().SetPosition(door->Position());
+    hints->PointAt(MirelTutorialController::HandsType::Down, centerPoint, tapOffset, tapWindow);
+    particleTap->GetNode().SetPosition(point);
     particleTap->Play();
     co_await engine::Seconds(0.5);
     co_await engine::Until([] { return engine::Input::Held(); });
