@@ -258,6 +258,14 @@ class Trust(ServerTest):
                                "stats 8")
         self.assertIn("The macro is 4400000 bytes, more than a macro holds", self.logs)
         self.assertLess(max(map(len, self.logs.splitlines())), 1000)
+        # A few bytes that loop on taps, which take no time, for as long as the game runs.
+        looping = json.dumps({"success": 1, "message": {"macro": "While 2147483647\nTap 100 100\nEnd\n"}})
+        measured = self.play("adult", LOADED, *CODES, "type ñMacro 100002", "tap Redeem", "wait 2", "stats 4",
+                             host=self.misbehaving_host(lambda path: (200, looping) if "/macros/" in path else None),
+                             live=True)
+        [mean] = re.findall(r"^update ms +mean +([\d.]+)", measured, re.M)
+        print(f"A macro that taps for ever, frames of {mean} ms to update on average", file=sys.stderr)
+        self.assertLess(float(mean), 8)
 
     def test_an_answer_of_countless_texts_is_let_go_off_the_frame(self):
         # News that the game asks for every 15 seconds, unasked, with 60 MB of texts beside its fields: within what
