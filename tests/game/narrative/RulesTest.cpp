@@ -123,6 +123,12 @@ TEST(ZeltRandom, ReplaysItsDrawsUntilTheSeedRunsOut) {
     ZeltRandom::Block again("Test", hour);
     again.SetSeedStep(2);
     EXPECT_EQ(again.Value(), third);
+    // A step from a stranger's save is no reason to draw for ever.
+    for (const int step : {std::numeric_limits<int>::max(), -5}) {
+        ZeltRandom::Block spoilt("Test", hour);
+        spoilt.SetSeedStep(step);
+        EXPECT_EQ(spoilt.LastStep(), 0);
+    }
 
     for (const TimeSpan jump : {hour, -hour}) {
         engine::Clock::Shift(jump);

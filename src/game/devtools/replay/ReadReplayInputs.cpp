@@ -17,8 +17,8 @@ namespace {
 using engine::Dialogs::ToastLength;
 
 /// A long loop of commands that take no time must not hold up the game: a tap costs a frame a quarter of a
-/// millisecond as the game answers it, and a hundred a frame had taken a quarter of each frame for as long as a
-/// loop of two thousand million taps went on.
+/// millisecond as the game answers it, and a hundred a frame had taken a quarter of each frame for as long as
+/// a loop of two thousand million taps went on.
 constexpr int mostCommandsInARow = 8;
 // A recording writes some 40 bytes a gesture, so this is hours of touches; a macro is read whole on its
 // frame, where 4 MB of lines from a stranger held it for half a second.

@@ -66,6 +66,15 @@ void ZeltRandom::Block::CheckForRegeneration() {
 }
 
 void ZeltRandom::Block::SetSeedStep(int step) {
+    // The step is read from the save, which a kept cloud copy may fill with anything: two thousand million
+    // draws, each written, would hold the game for good. A scene draws some hundreds within its hour.
+    constexpr int mostReplayedSteps = 10'000;
+    if (step < 0 || step > mostReplayedSteps) {
+        Log::Warning(
+            "A replay of {} draws of the block {} is beyond any scene's; it starts again from the seed", step,
+            key);
+        step = 0;
+    }
     savedData.lastStep = 0;
     Save();
     randomGenerator = engine::RandomGenerator(savedData.seed);
