@@ -86,7 +86,7 @@ std::optional<std::string> Hidden(Simulation& game, engine::Collider& thing) {
     camera->CurrentCamera()->SetOrthographicSize(camera->FirstZoom());
     PanTo(PlayerView::Around(thing.WorldBounds()), 0.01f);
     game.Wait(settleSeconds);
-    if (auto cover = Sight::Cover(thing.GetNode())) {
+    if (auto cover = Sight::Hidden(thing.GetNode())) {
         return cover;
     }
     const auto area = AimedArea(thing.GetNode());

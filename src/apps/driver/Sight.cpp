@@ -9,6 +9,8 @@
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/text/Text.hpp"
+#include "game/presentation/hud/MainHudController.hpp"
+#include "game/shell/manager/MirelGameManager.hpp"
 
 #include <fmt/format.h>
 
@@ -145,6 +147,46 @@ std::optional<std::string> SmallTarget(float pixels) {
         }
     }
     return std::nullopt;
+}
+
+namespace {
+
+/// Where the thing is both drawn and touched: neither a figure's touch area, which reaches below the feet,
+/// nor the clear margins of its pictures.
+std::optional<Bounds> BodyArea(const Node& subject) {
+    const std::optional<Bounds> aimed = AimedArea(subject);
+    const std::optional<Bounds> drawn = DrawnArea(subject);
+    if (!aimed || !drawn) {
+        return aimed ? aimed : drawn;
+    }
+    const Bounds both{glm::max(aimed->min, drawn->min), glm::min(aimed->max, drawn->max)};
+    return both.Size().x > 0 && both.Size().y > 0 ? std::optional(both) : aimed;
+}
+
+} // namespace
+
+/// What of the HUD is drawn over the thing: a plate that takes no touch, such as the pill that names the next
+/// goal, hides a face as a button does. Its rim may pass a little under a button, as far as the touches that
+/// find what covers a thing leave untried.
+std::optional<std::string> UnderHud(const Node& subject) {
+    constexpr float rimShare = 0.1f;
+    const auto hud = trovelle::MirelGameManager::MainHud();
+    const std::optional<Bounds> area = BodyArea(subject);
+    if (!hud || !hud->IsShown() || !area) {
+        return std::nullopt;
+    }
+    const Ref<Node> over = DrawnWithinOver(hud->GetNode(), *area, area->Size() * rimShare);
+    if (!over) {
+        return std::nullopt;
+    }
+    return fmt::format("{} is partly under {}", subject.Path(), over->Path());
+}
+
+std::optional<std::string> Hidden(Node& node, Blank blank) {
+    if (auto cover = Cover(node, blank)) {
+        return cover;
+    }
+    return UnderHud(node);
 }
 
 std::string Describe() {

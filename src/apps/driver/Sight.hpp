@@ -26,6 +26,11 @@ enum class Blank { Covers, SeenThrough };
 /// What of the interface lies over the node, or that the edge of the screen cuts it off; none when it is in
 /// full view.
 std::optional<std::string> Cover(engine::Node& node, Blank blank = Blank::Covers);
+/// What of the HUD is drawn over the node, a plate that takes no touch too, which the touches that find a
+/// cover pass through; none when nothing of it is.
+std::optional<std::string> UnderHud(const engine::Node& node);
+/// What covers the node, by touch or by what of the HUD is drawn over it; none when it is in full view.
+std::optional<std::string> Hidden(engine::Node& node, Blank blank = Blank::Covers);
 
 /// A node that listens to touches, and where one gets through to it.
 struct Touchable {

@@ -120,7 +120,7 @@ std::vector<std::string> Hidden(Simulation& game, NeighborInteractionController&
     game.Wait(settleSeconds);
     std::vector<std::string> hidden;
     for (Node* part : {&neighbor.GetNode(), bubble.Get()}) {
-        if (const auto cover = Sight::Cover(*part)) {
+        if (const auto cover = Sight::Hidden(*part)) {
             hidden.push_back(*cover);
         }
     }
@@ -202,7 +202,7 @@ std::vector<std::string> Crowded(NeighborInteractionController& neighbor,
     std::vector<std::string> hidden;
     const Ref<Node> bubble = neighbor.GetNode().Find("Overhead/Canvas/Bubble");
     for (Node* part : {&neighbor.GetNode(), bubble.Get()}) {
-        const auto cover = part && part->ActiveInHierarchy() ? Sight::Cover(*part) : std::nullopt;
+        const auto cover = part && part->ActiveInHierarchy() ? Sight::Hidden(*part) : std::nullopt;
         if (cover) {
             hidden.push_back(*cover);
         }

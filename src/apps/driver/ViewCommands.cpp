@@ -198,35 +198,6 @@ std::vector<std::string> Crowded(const Judged& judged) {
     return crowded;
 }
 
-/// Where the thing is both drawn and touched: neither a figure's touch area, which reaches below the feet,
-/// nor the clear margins of its pictures.
-std::optional<engine::Bounds> BodyArea(const Node& subject) {
-    const std::optional<engine::Bounds> aimed = AimedArea(subject);
-    const std::optional<engine::Bounds> drawn = DrawnArea(subject);
-    if (!aimed || !drawn) {
-        return aimed ? aimed : drawn;
-    }
-    const engine::Bounds both{glm::max(aimed->min, drawn->min), glm::min(aimed->max, drawn->max)};
-    return both.Size().x > 0 && both.Size().y > 0 ? std::optional(both) : aimed;
-}
-
-/// What of the HUD is drawn over the thing: a plate that takes no touch, such as the pill that names the next
-/// goal, hides a face as a button does. Its rim may pass a little under a button, as far as the touches that
-/// find what covers a thing leave untried.
-std::optional<std::string> UnderHud(const Node& subject) {
-    constexpr float rimShare = 0.1f;
-    const auto hud = MirelGameManager::MainHud();
-    const std::optional<engine::Bounds> area = BodyArea(subject);
-    if (!hud || !hud->IsShown() || !area) {
-        return std::nullopt;
-    }
-    const Ref<Node> over = DrawnWithinOver(hud->GetNode(), *area, area->Size() * rimShare);
-    if (!over) {
-        return std::nullopt;
-    }
-    return fmt::format("{} is partly under {}", subject.Path(), over->Path());
-}
-
 // Something wholly out of the view is for a pan to bring; what shows at all must show whole and clear of the
 // HUD, or the player sees a neighbour's bubble with nobody under it, or half a badge behind a button.
 const Command surveyView("survey view", [](Simulation&, Arguments&) {
@@ -244,7 +215,7 @@ const Command surveyView("survey view", [](Simulation&, Arguments&) {
         // The screen that holds off taps while a hint shows draws nothing, and the player sees through it.
         if (const auto cover = Sight::Cover(*subject, Sight::Blank::SeenThrough)) {
             hidden.push_back(*cover);
-        } else if (const auto under = UnderHud(*subject)) {
+        } else if (const auto under = Sight::UnderHud(*subject)) {
             hidden.push_back(*under);
         }
     }
