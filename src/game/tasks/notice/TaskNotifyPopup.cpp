@@ -44,10 +44,9 @@ bool Renew(NeighborTrackeableTask& task) {
     return bool(giver);
 }
 
-/// A tap finds no one to show while the neighbour rests or chooses what to ask next.
+/// A tap finds no one to show while the neighbour rests.
 bool Rests(const NeighborTrackeableTask& task) {
-    return task.status == StatusTask::Pending ||
-           (task.status == StatusTask::Completed && task.IsOnCooldown());
+    return task.status == StatusTask::Completed && task.IsOnCooldown();
 }
 
 } // namespace
@@ -180,7 +179,7 @@ void TaskNotifyPopup::ShowAfterRest() {
     const bool appears = !baseButton->GetNode().ActiveSelf();
     ShowNotify(Localization::GetFormat("Task_Notify_Story", giver->NeighborData()->CharacterName()),
                storyIcon, false);
-    // A new favour's making gives the notice back its tap, though a tap does nothing while it is pending.
+    // The tap shows who wants the word.
     SetTappable(true);
     if (appears) {
         anim->PlayFrom("Open", 0);
@@ -196,18 +195,21 @@ void TaskNotifyPopup::GenerateTask() {
 // The view goes to the giver, and a little aside where the avatar or the gift's box would show only in part:
 // half a box behind a button is worse than a giver a little off the middle. The giver's bubble pops up as
 // well, since a view that already shows them does not move, and the tap would seem to do nothing. While the
-// neighbour rests, or thinks of what to ask next, there is no favour to show them for.
+// neighbour rests, or thinks of what to ask next, there is no favour to show them for; one who has a story to
+// tell first is named on the notice as wanting a word, and the tap shows them, wherever the view had gone.
 void TaskNotifyPopup::OnTapNotify() {
     if (!currentTrackable || Rests(*currentTrackable)) {
         return;
     }
     const auto neighbors = MirelGameManager::NeighborsManager();
-    if (const auto giver = neighbors->GetNeighborController(currentTrackable->NeighborID)) {
-        const engine::Bounds figure = StandingRoom::FigureAt(StandingRoom::FeetOf(*giver));
-        MirelGameManager::CameraController()->Focus(PlayerView::Settled(giver->GetNode().Position(), figure),
-                                                    focusSeconds);
-        giver->Beckon();
+    const auto giver = neighbors->GetNeighborController(currentTrackable->NeighborID);
+    if (!giver || (currentTrackable->status == StatusTask::Pending && !giver->HasStoryToTell())) {
+        return;
     }
+    const engine::Bounds figure = StandingRoom::FigureAt(StandingRoom::FeetOf(*giver));
+    MirelGameManager::CameraController()->Focus(PlayerView::Settled(giver->GetNode().Position(), figure),
+                                                focusSeconds);
+    giver->Beckon();
 }
 
 // Only the record shown: an event for any other, even an old copy of the same neighbour's, is not what shows.
