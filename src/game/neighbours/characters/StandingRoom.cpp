@@ -1,5 +1,6 @@
 #include "game/neighbours/characters/StandingRoom.hpp"
 
+#include "engine/physics/Physics.hpp"
 #include "game/neighbours/characters/CharacterDragingController.hpp"
 #include "game/presentation/camera/PlayerView.hpp"
 #include "game/rooms/items/ActivityItemPivot.hpp"
@@ -82,11 +83,15 @@ Vec2 NearestInViewNow(Vec2 feet, const std::vector<Vec2>& others) {
     });
 }
 
-Vec2 NearestInViewNow(Vec2 feet, const std::vector<Vec2>& others, const engine::Bounds& aroundFeet) {
+Vec2 NearestOutdoorsInViewNow(Vec2 feet, const std::vector<Vec2>& others, const engine::Bounds& aroundFeet) {
     return NearestWhere(feet, others, farthestStepsIntoView, [&](Vec2 candidate) {
         return PlayerView::ShowsNow({candidate + aroundFeet.min, candidate + aroundFeet.max}) &&
-               IsInTheOpen(candidate);
+               IsInTheOpen(candidate) && IsOutdoors(candidate);
     });
+}
+
+bool IsOutdoors(Vec2 feet) {
+    return !engine::Physics::OverlapPoint(feet, {"Floor", "Walls"});
 }
 
 engine::Bounds FigureAt(Vec2 feet) {

@@ -19,8 +19,11 @@ bool IsClear(Vec2 feet, const std::vector<Vec2>& others);
 Vec2 NearestFreeBeside(Vec2 feet, const std::vector<Vec2>& others);
 /// The same in the view as it is now rather than where the player meets the place.
 Vec2 NearestInViewNow(Vec2 feet, const std::vector<Vec2>& others);
-/// The same for a figure that covers so much about its feet.
-Vec2 NearestInViewNow(Vec2 feet, const std::vector<Vec2>& others, const engine::Bounds& aroundFeet);
+/// The same for a figure that covers so much about its feet and waits out of doors, as a visitor who calls
+/// at the door.
+Vec2 NearestOutdoorsInViewNow(Vec2 feet, const std::vector<Vec2>& others, const engine::Bounds& aroundFeet);
+/// Whether feet there stand on no room's floor or wall, a terrace's too.
+bool IsOutdoors(Vec2 feet);
 /// What a figure with its feet there covers, with room above the head for a bubble.
 engine::Bounds FigureAt(Vec2 feet);
 

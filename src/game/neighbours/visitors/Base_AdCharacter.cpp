@@ -271,16 +271,17 @@ Vec3 Base_AdCharacter::PointAt(int index) const {
     return {Vec2(GetNode().Position()) + movePoints.at(index), 0};
 }
 
-// Nor where someone stands already, whose bubble the offer would cover. Where no place near the stop shows
-// the visitor whole, they wait further back on the way they came, out of the view until the player looks
-// there, rather than leave the offer at the edge with nobody under it or over someone else.
+// Nor where someone stands already, whose bubble the offer would cover, nor on a room's floor, where one who
+// calls at the door would seem to have come in. Where no place near the stop shows the visitor whole, they
+// wait further back on the way they came, out of the view until the player looks there, rather than leave the
+// offer at the edge with nobody under it or over someone else.
 Vec3 Base_AdCharacter::StopAt(int index) const {
     const Vec2 point = PointAt(index);
     const std::vector<Vec2> others = OthersFeet();
     if (!PlayerView::CutNow(VisitorAt(point)) && StandingRoom::IsClear(point, others)) {
         return {point, 0};
     }
-    if (const Vec2 seen = StandingRoom::NearestInViewNow(point, others, visitor); seen != point) {
+    if (const Vec2 seen = StandingRoom::NearestOutdoorsInViewNow(point, others, visitor); seen != point) {
         return {seen, 0};
     }
     return {BackDownTheLane(point, others), 0};
@@ -295,7 +296,8 @@ Vec2 Base_AdCharacter::BackDownTheLane(Vec2 point, const std::vector<Vec2>& othe
     const int steps = static_cast<int>(glm::length(lane) / stepUnits);
     for (int step = 0; step <= steps; ++step) {
         const Vec2 place = point + (steps > 0 ? lane * (static_cast<float>(step) / steps) : Vec2(0));
-        if (StandingRoom::IsClear(place, others) && !PlayerView::CutNow(VisitorAt(place))) {
+        if (StandingRoom::IsClear(place, others) && StandingRoom::IsOutdoors(place) &&
+            !PlayerView::CutNow(VisitorAt(place))) {
             return place;
         }
     }

@@ -50,8 +50,8 @@ private:
     /// Waits at the stop, and steps into the view if the game moves it so that it shows the visitor in part.
     Task<> Lingering();
     Vec3 PointAt(int index) const;
-    /// The point of the path, or the nearest place to it, clear of everyone else, where the view as it is
-    /// left shows the visitor and the offer whole, when it would show them there only in part.
+    /// The point of the path, or the nearest place to it out of doors, clear of everyone else, where the view
+    /// as it is left shows the visitor and the offer whole, when it would show them there only in part.
     Vec3 StopAt(int index) const;
     /// On the way in from the entrance, the nearest place to the point where the visitor stands clear of the
     /// others and the view shows them whole or not at all; the point itself when there is none.
