@@ -50,6 +50,8 @@ public:
     /// the giver, for as long as the task is not completed.
     virtual void Listen(TaskRecord /*task*/) {}
     virtual bool CanComplete(const NeighborTrackeableTask& task) const { return task.HasReachedGoal(); }
+    /// Whether its count moves while the favour is only offered: most count from the moment it is taken on.
+    virtual bool CountsWhileOffered() const { return false; }
     /// Shows the reward, unless the task is part of a story.
     virtual void OnCompleteTask(TaskRecord task, float rewardDelay);
 

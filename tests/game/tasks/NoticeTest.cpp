@@ -41,12 +41,15 @@ protected:
     Ref<TaskNotifyPopup> notice;
 };
 
-// The notice shows its record's count from the moment the favour is offered, and after it was put off.
-TEST_F(Notice, AnOfferedFavourShowsItsCount) {
+// A favour that counts only once it is taken on names who asks it while it is offered, and after it was put
+// off; the count comes with the answer.
+TEST_F(Notice, AnOfferedFavourNamesWhoAsksUntilItCounts) {
     for (const StatusTask status : {StatusTask::Received, StatusTask::Rejected}) {
         notice->ShowTaskStatus(Record(status, 0), false);
-        EXPECT_EQ(Text(), "Place furniture: 0/3");
+        EXPECT_EQ(Text(), "Varra Quell has a favour to ask");
     }
+    notice->ShowTaskStatus(Record(StatusTask::Accepted, 0), false);
+    EXPECT_EQ(Text(), "Place furniture: 0/3");
 }
 
 // An event for another record, even a copy of the same neighbour's, leaves the notice as it is.

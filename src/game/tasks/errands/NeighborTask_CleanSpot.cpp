@@ -30,6 +30,9 @@ class NeighborTask_CleanSpot : public NeighborTaskBase {
         }
     }
 
+    // What it scatters before the player has agreed counts when it is tidied.
+    bool CountsWhileOffered() const override { return autoAcept; }
+
     Task<> Scatter(TaskRecord task) const {
         // Litter on a floor must go between the furniture.
         co_await engine::Until([] {

@@ -27,6 +27,9 @@ private:
         });
     }
 
+    // A visit counts from the moment the favour is asked, as its listener does not wait for the answer.
+    bool CountsWhileOffered() const override { return true; }
+
     DESCRIBED(NeighborTask_VisitPlaces);
 };
 

@@ -44,6 +44,16 @@ bool Renew(NeighborTrackeableTask& task) {
     return bool(giver);
 }
 
+/// A favour put off with "Maybe later" keeps, and is offered again at the next start of the day.
+bool IsOffered(const NeighborTrackeableTask& task) {
+    return task.status == StatusTask::Received || task.status == StatusTask::Rejected;
+}
+
+/// Whether the kind's notice shows the record's progress as a count.
+bool Counts(const NeighborTaskBase& type) {
+    return type.TaskNotifyKey().find("{0}") != std::string::npos;
+}
+
 /// A tap finds no one to show while the neighbour rests.
 bool Rests(const NeighborTrackeableTask& task) {
     return task.status == StatusTask::Completed && task.IsOnCooldown();
@@ -107,13 +117,34 @@ void TaskNotifyPopup::ShowTaskStatus(TaskRecord task, bool animate) {
     if (coolsDown) {
         TimersManager::SetLoopableTimer(tickSeconds, {this, &TaskNotifyPopup::UpdateTimer});
         UpdateTimer();
-    } else if (task->HasReachedGoal()) {
-        ShowNotify(Localization::Get("Task_Notify_Complated"), type->TaskIcon, true);
-    } else {
-        ShowNotify(engine::Format(type->TaskNotifyKey(), task->Current, task->Goal), type->TaskIcon, false);
+    } else if (!ShowOffer(*task, *type)) {
+        ShowProgress(*task, *type);
     }
     if (animate) {
         anim->PlayFrom("Open", 0);
+    }
+}
+
+// Most favours count only once they are taken on: until then a count could not move with what the player
+// does, and "0/2" after two pieces bought reads as if they did not count. The notice sends the player to
+// whoever asks instead, and the count comes with the answer.
+bool TaskNotifyPopup::ShowOffer(const NeighborTrackeableTask& task, const NeighborTaskBase& type) {
+    if (!IsOffered(task) || !Counts(type) || type.CountsWhileOffered()) {
+        return false;
+    }
+    const auto giver = MirelGameManager::NeighborsManager()->GetNeighborData(task.NeighborID);
+    if (giver) {
+        ShowNotify(Localization::GetFormat("Task_Notify_Offer", giver->CharacterName()), type.TaskIcon,
+                   false);
+    }
+    return bool(giver);
+}
+
+void TaskNotifyPopup::ShowProgress(const NeighborTrackeableTask& task, const NeighborTaskBase& type) {
+    if (task.HasReachedGoal()) {
+        ShowNotify(Localization::Get("Task_Notify_Complated"), type.TaskIcon, true);
+    } else {
+        ShowNotify(engine::Format(type.TaskNotifyKey(), task.Current, task.Goal), type.TaskIcon, false);
     }
 }
 

@@ -39,6 +39,9 @@ private:
     void Hide();
     void SetTappable(bool tappable);
     void ShowAfterRest();
+    /// Names who asks a favour whose count cannot move yet; false where it shows its count.
+    bool ShowOffer(const NeighborTrackeableTask& task, const NeighborTaskBase& type);
+    void ShowProgress(const NeighborTrackeableTask& task, const NeighborTaskBase& type);
 
     Ref<Node> progressContainer;
     Ref<Node> complateContainer;
