@@ -11,7 +11,11 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/Scenes.hpp"
 #include "game/house/compacts/elements/UnlockableElementGrid.hpp"
+#include "game/neighbours/avatar/PlayerAvatarDragController.hpp"
+#include "game/neighbours/avatar/UserCharactersManager.hpp"
 #include "game/neighbours/characters/BaseCharacterInteraction.hpp"
+#include "game/neighbours/characters/CharacterDragingController.hpp"
+#include "game/neighbours/characters/StandingRoom.hpp"
 #include "game/pickups/gift/MirelGiftActivity.hpp"
 #include "game/presentation/camera/PlayerView.hpp"
 #include "game/rooms/DecorationManager.hpp"
@@ -61,12 +65,45 @@ bool IsHidden(const EditableRoom& room, const CellBox& cell) {
     });
 }
 
+/// Where everyone who stands about has their feet; the avatar, who is set down only once the rooms are
+/// furnished, after their litter, where the player left her.
+std::vector<Vec2> FeetAbout() {
+    std::vector<Vec2> feet;
+    for (const auto& character : engine::FindAllInScene<CharacterDragingController>()) {
+        if (character->GetNode().ActiveInHierarchy()) {
+            feet.push_back(StandingRoom::FeetOf(*character));
+        }
+    }
+    const auto characters = MirelGameManager::UserCharactersManager();
+    if (characters && !characters->PlayerAvatar()) {
+        feet.push_back(Vec2(characters->PlayerAvatarData().Position()) + CharacterDragingController::toFeet);
+    }
+    return feet;
+}
+
+/// Whether a piece there would be drawn over the legs of someone who stands just behind it: what stands
+/// before a figure is drawn over it, and a box at the avatar's toes would seem to have her stand in it.
+/// Judged by the largest of the pieces' pictures, a carton, about the cell's middle.
+bool HidesLegs(Vec2 middle, const std::vector<Vec2>& feetAbout) {
+    const engine::Bounds piece{middle + Vec2(-0.48f, -0.17f), middle + Vec2(0.48f, 0.62f)};
+    constexpr engine::Bounds legs{{-0.25f, 0}, {0.25f, 0.6f}};
+    return std::ranges::any_of(feetAbout, [&](Vec2 feet) {
+        return feet.y > middle.y && piece.Overlaps({feet + legs.min, feet + legs.max});
+    });
+}
+
+bool HidesSomething(const EditableRoom& room, const CellBox& cell, const std::vector<Vec2>& feetAbout) {
+    return IsHidden(room, cell) || HidesLegs(Vec2(room.CornerOf(cell.origin) + toCellMiddle), feetAbout);
+}
+
 } // namespace
 
 std::vector<CellBox> Litter::ScatterCells(const EditableRoom& room, int count) {
     std::vector<CellBox> cells =
         room.GetRandomPositionsForPlaceables(OneCell(), PlaceableType::Floor, everyCell);
-    std::ranges::stable_partition(cells, [&](const CellBox& cell) { return !IsHidden(room, cell); });
+    const std::vector<Vec2> feetAbout = FeetAbout();
+    std::ranges::stable_partition(
+        cells, [&](const CellBox& cell) { return !HidesSomething(room, cell, feetAbout); });
     cells.resize(std::min<std::size_t>(cells.size(), std::max(count, 1)));
     return cells;
 }
@@ -74,7 +111,8 @@ std::vector<CellBox> Litter::ScatterCells(const EditableRoom& room, int count) {
 std::vector<CellBox> Litter::CellsInSight(const EditableRoom& room, int count) {
     std::vector<CellBox> cells =
         room.GetRandomPositionsForPlaceables(OneCell(), PlaceableType::Floor, everyCell);
-    std::erase_if(cells, [&](const CellBox& cell) { return IsHidden(room, cell); });
+    const std::vector<Vec2> feetAbout = FeetAbout();
+    std::erase_if(cells, [&](const CellBox& cell) { return HidesSomething(room, cell, feetAbout); });
     cells.resize(std::min<std::size_t>(cells.size(), std::max(count, 0)));
     return cells;
 }
