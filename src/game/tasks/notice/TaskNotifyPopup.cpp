@@ -148,6 +148,16 @@ void TaskNotifyPopup::ShowProgress(const NeighborTrackeableTask& task, const Nei
     }
 }
 
+// Those about in a zone come in one after another as it loads, and the last would have the notice: a
+// countdown to one neighbour's next favour then stood in place of the favour that another, in view, was
+// asking for.
+void TaskNotifyPopup::ShowUnlessOpenFavour(TaskRecord task) {
+    const bool open = currentTrackable && currentTrackable->IsOpen() && baseButton->GetNode().ActiveSelf();
+    if (!open || currentTrackable == task) {
+        ShowTaskStatus(task, true);
+    }
+}
+
 void TaskNotifyPopup::ShowNotify(const std::string& text, Ref<engine::Picture> icon, bool completed) {
     baseButton->GetNode().SetActive(true);
     for (const auto label : taskText) {
