@@ -334,6 +334,28 @@ class Cloud(ServerTest):
                   host=self.spoilt_copy(owing))
         self.assertRegex(self.logs, r"Friendship.points .*cannot be -5; 0 is kept")
 
+    def test_a_kept_cloud_copy_names_no_kind_nor_place_beyond_any(self):
+        self.upload_a_house()
+        strange = {r'"questId":\{"id":\d+\}': '"questId":{"id":2147483647}',
+                   r'"currentAcademy":\d+': '"currentAcademy":-1', r'"rewardAmount":\d+': '"rewardAmount":-2147483648'}
+
+        def spoil(each):
+            text = each["value"] or ""
+            for pattern, value in strange.items():
+                text = re.sub(pattern, value, text)
+            return each | {"value": text} if each["value"] else each
+
+        # The copy is kept, but the daily quests of no kind are drawn again rather than shown by their numbers,
+        # the player is in the first neighbourhood, and a letter's gift below nothing pays nothing.
+        checks = ["expect not var Quests:TrackedQuests contains 2147483647",
+                  'expect var Neighborhoods:Academies contains "currentAcademy":10',
+                  "expect not var User:UserMailboxMessages contains -2147483648"]
+        self.play("second", "include steps/home.play", OPEN, SIGN_IN, CONFLICT, "tap Conflict/Cloud/Keep", "wait 1",
+                  LOADED, f"expect var {COINS} = 4321", "tap Left/Goals", "tap Tabs/Daily",
+                  "until visible Daily1/Go", 'expect not visible "[2147483647]"', *checks, "restart", LOADED, *checks,
+                  host=self.spoilt_copy(spoil))
+        self.assertRegex(self.logs, r"questId cannot be 2147483647, which is no Quest")
+
     def test_a_summary_shows_no_more_than_a_count(self):
         self.upload_a_house()
         [(uid, raw)] = self.stored("SELECT uid, raw FROM users")

@@ -54,6 +54,9 @@ public:
         field.valueType = &valueTypeOf<Value>;
         field.member = reinterpret_cast<FieldInfo::ErasedMember>(static_cast<Value T::*>(member));
         field.access = &Access<Value>;
+        if constexpr (NamedEnum<Value>) {
+            field.members = &EnumInfoOf(Value{});
+        }
         return info.AddField(field);
     }
 

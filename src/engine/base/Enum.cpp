@@ -1,5 +1,6 @@
 #include "engine/base/Enum.hpp"
 
+#include <algorithm>
 #include <sstream>
 
 namespace engine {
@@ -35,6 +36,10 @@ std::string EnumInfo::NameOf(int value) const {
         }
     }
     return std::to_string(value);
+}
+
+bool EnumInfo::Holds(int value) const {
+    return std::ranges::find(members, value, &Member::value) != members.end();
 }
 
 std::optional<int> EnumInfo::ValueOf(std::string_view memberName) const {

@@ -37,6 +37,7 @@ public:
     /// The number as text when no member has that value.
     std::string NameOf(int value) const;
     std::optional<int> ValueOf(std::string_view memberName) const;
+    bool Holds(int value) const;
 
 private:
     std::string_view name;

@@ -197,8 +197,12 @@ double Json::AsDouble() const {
     return kind == Kind::Real ? real : static_cast<double>(integer);
 }
 
+// A number beyond what a float holds would become infinite, and a position or a size of that no sum survives.
 float Json::AsFloat() const {
-    return static_cast<float>(AsDouble());
+    const double value = AsDouble();
+    Expect(std::isfinite(value) && std::abs(value) <= std::numeric_limits<float>::max(),
+           "a number that a float holds");
+    return static_cast<float>(value);
 }
 
 const std::string& Json::AsText() const {

@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/base/Enum.hpp"
 #include "engine/base/Json.hpp"
 #include "engine/base/ReadContext.hpp"
 
@@ -50,6 +51,39 @@ FieldInfo& FieldInfo::Names(AssetKind kind) {
 FieldInfo& FieldInfo::Count() {
     count = true;
     return *this;
+}
+
+FieldInfo& FieldInfo::Within(int least, int most) {
+    if (valueType->id != typeid(int) && !members) {
+        throw std::logic_error(fmt::format("{} is neither an int nor an enumeration", name));
+    }
+    bounded = true;
+    this->least = least;
+    this->most = most;
+    return *this;
+}
+
+FieldInfo& FieldInfo::Member() {
+    if (!members) {
+        throw std::logic_error(fmt::format("{} is no enumeration, so it has no members", name));
+    }
+    membersOnly = true;
+    return *this;
+}
+
+std::string FieldInfo::Refusal(const void* value) const {
+    if (!bounded && !membersOnly) {
+        return "";
+    }
+    const int number = *static_cast<const int*>(value);
+    if (bounded && (number < least || number > most)) {
+        return fmt::format("{} cannot be {}, which is {} {}", name, number,
+                           number < least ? "below" : "above", number < least ? least : most);
+    }
+    if (membersOnly && !members->Holds(number)) {
+        return fmt::format("{} cannot be {}, which is no {}", name, number, members->Name());
+    }
+    return "";
 }
 
 bool TypeInfo::Register(const Registration& registration) {
@@ -184,6 +218,9 @@ void TypeInfo::Read(void* object, const Json& json, ReadContext& context) const 
         }
         if (int* count = field.info->count ? field.As<int>() : nullptr; count && *count < 0) {
             context.MendCount(*this, key, *count);
+        }
+        if (const std::string refusal = field.info->Refusal(field.address); !refusal.empty()) {
+            context.Fail(refusal);
         }
     }
 }

@@ -11,6 +11,7 @@
 namespace engine {
 
 class CloneMap;
+class EnumInfo;
 class Json;
 class ReadContext;
 
@@ -49,6 +50,14 @@ public:
     /// The int counts something, so it is never below nothing: less, read from a text that anyone may have
     /// written (an old save, a cheat, a kept copy), is taken as 0 and told to the context.
     FieldInfo& Count();
+    /// The int, or the enumeration's value, is an id or a kind that only lies between least and most: one
+    /// beyond, read from a text that anyone may have written, makes the text unreadable, as a value of the
+    /// wrong type does, since nothing could be done with it.
+    FieldInfo& Within(int least, int most);
+    /// The enumeration's value is one of its members, and any other makes the text unreadable.
+    FieldInfo& Member();
+    /// Why the value that the field now holds cannot be, or empty.
+    std::string Refusal(const void* value) const;
 
     std::string_view name;
     const ValueType* valueType = nullptr;
@@ -56,6 +65,12 @@ public:
     void* (*access)(void* owner, ErasedMember member) = nullptr;
     bool required = false;
     bool count = false;
+    bool bounded = false;
+    int least = 0;
+    int most = 0;
+    /// Of an enumeration's field; only then is the value taken as an int.
+    const EnumInfo* members = nullptr;
+    bool membersOnly = false;
     AssetKind names;
 };
 

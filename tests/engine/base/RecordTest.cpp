@@ -114,6 +114,42 @@ TEST(Record, ACountReadBelowNothingIsNoneAndTheReadSaysSo) {
     }
 }
 
+struct Stall {
+    int shelf = 0;
+    Ripeness kind = Ripeness::Green;
+    Ripeness any = Ripeness::Green;
+    float price = 0;
+
+    DESCRIBED(Stall);
+};
+
+DESCRIBE(Stall) {
+    type.Field("shelf", &Stall::shelf).Within(0, 9);
+    type.Field("kind", &Stall::kind).Member();
+    type.Field("any", &Stall::any);
+    type.Field("price", &Stall::price);
+}
+
+// An id, a kind or a float beyond any that the game writes cannot be read, as a value of the wrong type
+// cannot.
+TEST(Record, AValueBeyondItsRangeOrNoMemberOfItsKindCannotBeRead) {
+    for (const std::string text : {R"({"shelf":0,"kind":0,"price":-3.4e38})",
+                                   R"({"shelf":9,"kind":32,"any":7})", R"({"kind":11,"price":1e30})"}) {
+        EXPECT_NO_THROW(FromJson<Stall>(text)) << text;
+    }
+    for (const std::string text :
+         {R"({"shelf":-1})", R"({"shelf":10})", R"({"kind":12})", R"({"kind":-1})", R"({"kind":2147483647})",
+          R"({"price":1e308})", R"({"price":-1e39})", R"({"price":1e999})"}) {
+        EXPECT_THROW(FromJson<Stall>(text), JsonError) << text;
+    }
+    try {
+        FromJson<Stall>(R"({"kind":3})");
+        ADD_FAILURE();
+    } catch (const JsonError& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr("kind cannot be 3, which is no Ripeness"));
+    }
+}
+
 TEST(Count, StopsAtTheLargestIntAndAtNothingRatherThanWrap) {
     constexpr int most = std::numeric_limits<int>::max();
     struct Case {

@@ -30,6 +30,18 @@ TEST(MailBox, ANewLetterLeavesWhatThePlayerDidAlone) {
     EXPECT_NE(saved.find(R"("image":"icons/heart","character":2,"rewards":[]}]})"), saved.npos) << saved;
 }
 
+// Letters that cannot be read, of a sender who is nobody, are written anew as if none had come, rather than
+// leave the mailbox empty for good.
+TEST(MailBox, LettersThatCannotBeReadAreWrittenAnew) {
+    SaveManager::GetPersistentVariableBase("User:UserMailboxMessages")
+        ->SetValueText(R"({"messages":[{"titleMessage":"Hello","character":-1}]})");
+    support::Build(R"({ "MailBoxManager": { "characterMessagesSOList": ["phone/letters/Varra"] } })");
+    const auto letters = MailBoxManager::LoadAllMessages();
+    ASSERT_EQ(letters.size(), 1u);
+    EXPECT_EQ(letters[0].character, CharacterIds::VarraQuell);
+    EXPECT_TRUE(letters[0].HasGift());
+}
+
 // What the player read stays as it was written, even after a change of language; an older save's letters,
 // which hold keys, are shown in the language of the day.
 TEST(MailBox, ALetterIsSavedInThePlayersLanguageAndAnOlderOneStillReads) {

@@ -51,13 +51,13 @@ TEST_F(Quests, ADailyCountsFromItsStartAndAMilestoneFromZero) {
 TEST_F(Quests, AQuestCountsNeitherBelowNothingNorRoundPastTheMost) {
     SaveManager::GetPersistentVariableBase("Quests:TrackedQuests")
         ->SetValueText(
-            R"({"repeatableQuests":[{"questId":{"id":7},"progressOnStart":-5,"isRedeemed":false,"goal":-3}],)"
+            R"({"repeatableQuests":[{"questId":{"id":7},"progressOnStart":-5,"isRedeemed":false,"goal":3}],)"
             R"("milestoneQuests":[],"allQuests":[{"questId":{"id":7},"allTimeProgress":2147483647},)"
             R"({"questId":{"id":11},"allTimeProgress":-4}]})");
     EXPECT_EQ(quests->GetTrackedQuest(Quest::CleanTrash).allTimeProgress, 0);
     Report(Quest::PurchaseFurniture, 1);
     EXPECT_EQ(SaveManager::GetPersistentVariableBase("Quests:TrackedQuests")->Value(),
-              R"({"repeatableQuests":[{"questId":{"id":7},"progressOnStart":0,"isRedeemed":false,"goal":0}],)"
+              R"({"repeatableQuests":[{"questId":{"id":7},"progressOnStart":0,"isRedeemed":false,"goal":3}],)"
               R"("milestoneQuests":[],"allQuests":[{"questId":{"id":7},"allTimeProgress":2147483647},)"
               R"({"questId":{"id":11},"allTimeProgress":0}]})");
 }

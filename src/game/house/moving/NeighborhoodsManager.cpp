@@ -51,6 +51,15 @@ bool NeighborhoodsManager::UserAcademiesSaveData::AcademyUnlocked(const std::str
 void NeighborhoodsManager::Initilize() {
     const auto saved = academyDatasVar.TryLoad();
     academySave = saved.value_or(UserAcademiesSaveData());
+    // A record of no neighbourhood, as a kept copy may hold, is taken as unset, as the first is: the map
+    // would show no place as the one the player is in, and the rooms of the one they are in could be cleared
+    // as another's.
+    const auto named = [this](const auto& each) { return each->AcademyID == academySave.currentAcademy; };
+    if (academySave.currentAcademy != 0 && std::ranges::none_of(neighborhoodDatas, named)) {
+        Log::Warning("The saved neighbourhood {} is none of the game's; the first is taken",
+                     academySave.currentAcademy);
+        academySave.currentAcademy = 0;
+    }
     if (academySave.currentAcademy == 0) {
         academySave.currentAcademy = neighborhoodDatas.at(0)->AcademyID;
     }

@@ -1,5 +1,7 @@
 #include "game/house/unlocking/RoomsManager.hpp"
 
+#include <limits>
+
 #include "engine/Describe.hpp"
 #include "engine/base/Search.hpp"
 #include "game/core/save/SavedRecord.hpp"
@@ -27,7 +29,8 @@ RoomsManager::RoomData* Find(RoomsManager::UserRoomsData& data, int roomId) {
 DESCRIBE(RoomsManager, Component) {}
 
 DESCRIBE(RoomsManager::RoomData) {
-    type.Field("roomInventoryId", &RoomData::roomInventoryId);
+    // A record of no room would still count among the rooms done.
+    type.Field("roomInventoryId", &RoomData::roomInventoryId).Within(0, std::numeric_limits<int>::max());
     type.Field("isUnlocked", &RoomData::isUnlocked);
     type.Field("isRepaired", &RoomData::isRepaired);
     type.Field("isCompleted", &RoomData::isCompleted);

@@ -24,7 +24,7 @@ DESCRIBE(UserTrackerPosts::TrackerPost) {
     type.Field("id", &TrackerPost::id);
     type.Field("contentKey", &TrackerPost::contentKey);
     type.Field("author", &TrackerPost::author);
-    type.Field("status", &TrackerPost::status);
+    type.Field("status", &TrackerPost::status).Member();
     type.Field("jsonInfo", &TrackerPost::jsonInfo);
 }
 

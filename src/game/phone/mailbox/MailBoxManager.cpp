@@ -38,8 +38,10 @@ void MailBoxManager::SaveAllMessages(Letters letters) {
     savedLetters.Save({std::move(letters)});
 }
 
+// Letters that cannot be read, as a stranger's kept copy may hold, are set aside and written anew, as if none
+// had come, rather than leave the mailbox empty for good.
 void MailBoxManager::Awake() {
-    if (!savedLetters.ToString().empty()) {
+    if (savedLetters.TryLoad()) {
         return;
     }
     Letters letters;

@@ -14,9 +14,10 @@ std::string Readable(const std::string& keyOrText) {
 } // namespace
 
 DESCRIBE(MessageRewardData) {
-    type.Field("rewardType", &MessageRewardData::rewardType);
+    type.Field("rewardType", &MessageRewardData::rewardType).Member();
     type.Field("rewardId", &MessageRewardData::rewardId);
-    type.Field("rewardAmount", &MessageRewardData::rewardAmount);
+    // A gift pays, and never takes: an amount below nothing pays nothing.
+    type.Field("rewardAmount", &MessageRewardData::rewardAmount).Count();
 }
 
 DESCRIBE(MailBoxMessageSaveData) {
@@ -27,7 +28,7 @@ DESCRIBE(MailBoxMessageSaveData) {
     type.Field("messageSeen", &MailBoxMessageSaveData::messageSeen);
     type.Field("rewardClaimed", &MailBoxMessageSaveData::rewardClaimed);
     type.Field("image", &MailBoxMessageSaveData::image).Names(engine::AssetKind::Picture);
-    type.Field("character", &MailBoxMessageSaveData::character);
+    type.Field("character", &MailBoxMessageSaveData::character).Member();
     type.Field("rewards", &MailBoxMessageSaveData::rewards);
 }
 

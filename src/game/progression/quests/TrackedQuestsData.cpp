@@ -1,5 +1,7 @@
 #include "game/progression/quests/TrackedQuestsData.hpp"
 
+#include <limits>
+
 #include "engine/Describe.hpp"
 #include "engine/base/Count.hpp"
 
@@ -16,15 +18,16 @@ std::optional<Record> FirstOfKind(const std::vector<Record>& records, Quest ques
 } // namespace
 
 DESCRIBE(TrackedQuest) {
-    type.Field("questId", &TrackedQuest::questId);
+    type.Field("questId", &TrackedQuest::questId).Member();
     type.Field("allTimeProgress", &TrackedQuest::allTimeProgress).Count();
 }
 
 DESCRIBE(ActiveQuest) {
-    type.Field("questId", &ActiveQuest::questId);
+    type.Field("questId", &ActiveQuest::questId).Member();
     type.Field("progressOnStart", &ActiveQuest::progressOnStart).Count();
     type.Field("isRedeemed", &ActiveQuest::isRedeemed);
-    type.Field("goal", &ActiveQuest::goal).Count();
+    // A goal below nothing is no quest: read as none, the quest would be done at once and paid for nothing.
+    type.Field("goal", &ActiveQuest::goal).Within(0, std::numeric_limits<int>::max());
 }
 
 DESCRIBE(TrackedQuestsData) {

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "engine/Describe.hpp"
 #include "game/shell/time/NTimeManager.hpp"
 #include "game/tasks/records/UserTrackedTask.hpp"
@@ -28,11 +30,14 @@ DESCRIBE(NeighborTrackeableTask) {
     type.Field("Value", &NeighborTrackeableTask::Value);
     type.Field("Current", &NeighborTrackeableTask::Current).Count();
     type.Field("Goal", &NeighborTrackeableTask::Goal).Count();
-    type.Field("RequestedItem", &NeighborTrackeableTask::RequestedItem);
+    // An item's or a pet's id; one below nothing names nothing, and a favour that asks for it could never be
+    // done.
+    type.Field("RequestedItem", &NeighborTrackeableTask::RequestedItem)
+        .Within(0, std::numeric_limits<int>::max());
     type.Field("RequestedItems", &NeighborTrackeableTask::RequestedItems);
     type.Field("autoAccept", &NeighborTrackeableTask::autoAccept);
-    type.Field("status", &NeighborTrackeableTask::status);
-    type.Field("behaviourType", &NeighborTrackeableTask::behaviourType);
+    type.Field("status", &NeighborTrackeableTask::status).Member();
+    type.Field("behaviourType", &NeighborTrackeableTask::behaviourType).Member();
     type.Field("isTutorial", &NeighborTrackeableTask::isTutorial);
     type.Field("cooldownEndTime", &NeighborTrackeableTask::cooldownEndTime);
     type.Field("cooldownUses", &NeighborTrackeableTask::cooldownUses).Count();
