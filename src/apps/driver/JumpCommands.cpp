@@ -1,6 +1,7 @@
 #include "apps/driver/Areas.hpp"
 #include "apps/driver/Command.hpp"
 #include "game/neighbours/characters/NeighborInteractionController.hpp"
+#include "game/neighbours/characters/StandingRoom.hpp"
 #include "game/neighbours/roster/NeighborsManager.hpp"
 #include "game/presentation/transitions/TransitionsManager.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
@@ -10,19 +11,21 @@
 #include <fmt/format.h>
 
 // Commands that judge every frame while others play: a neighbour who goes from one place to another where the
-// player sees it should shrink away and grow again, never be at one place in a frame and at another in the
-// next.
+// player sees it should shrink away and grow again, or cross the floor whole, never be at one place in a
+// frame and at another in the next.
 namespace driver {
 namespace {
 
 using namespace trovelle;
 
-/// Where a neighbour stands, how large it is drawn and whether any of it is on the screen.
+/// Where a neighbour stands, how large it is drawn, whether any of it is on the screen, and whether it is on
+/// its way into the view the game chose.
 struct Sighting {
     Ref<NeighborInteractionController> neighbor;
-    Vec3 position;
+    Vec2 feet{0};
     float scale = 0;
     bool shows = false;
+    bool stepping = false;
 
     /// Drawn large enough for the eye to follow where it goes.
     bool IsSeen() const {
@@ -62,29 +65,37 @@ std::vector<Sighting> Sightings() {
             const Node& figure = neighbor->GetNode();
             const std::optional<engine::Bounds> area = DrawnArea(figure);
             const bool shows = area && !(curtain && Contains(*curtain, *area));
-            now.push_back({neighbor, figure.Position(), figure.LocalScale().x, shows});
+            now.push_back({neighbor, StandingRoom::FeetOf(*neighbor), figure.LocalScale().x, shows,
+                           neighbor->IsSteppingAside()});
         }
     }
     return now;
 }
 
 /// What the player would call a jump between the frame before and this one, or nothing: one seen in a place
-/// who is elsewhere in the next frame, one who shows at once nearly their whole size elsewhere, or one who is
-/// gone at once. One who goes from nothing to a part of their size somewhere else has begun to grow there.
+/// who is farther in the next frame than a walk takes them, one who shows at once nearly their whole size
+/// elsewhere, or one who is gone at once. One who goes from nothing to a part of their size somewhere else
+/// has begun to grow there. One who steps into the view stays whole on the way: a shrink there is a blink.
 std::optional<std::string> JumpBetween(const Sighting& before, const Sighting& now) {
-    constexpr float still = 0.01f;
+    // A sixtieth of a second's walk at the quickest that the eye follows; a figure is 0.9 wide.
+    constexpr float stride = 0.5f;
     constexpr float atOnce = 0.75f;
+    constexpr float whole = 0.9f;
     const std::string name = now.neighbor->GetNode().Path();
-    const bool moved = glm::distance(before.position, now.position) > still;
+    const bool moved = glm::distance(before.feet, now.feet) > stride;
     if (moved && (before.IsSeen() || (now.IsSeen() && now.scale > atOnce))) {
         return fmt::format(
             "{} is at {:.2f},{:.2f} in one frame and at {:.2f},{:.2f} in the next, drawn at "
             "{:.2f} and {:.2f} of its size, where the player sees it",
-            name, before.position.x, before.position.y, now.position.x, now.position.y, before.scale,
-            now.scale);
+            name, before.feet.x, before.feet.y, now.feet.x, now.feet.y, before.scale, now.scale);
     }
     if (before.IsSeen() && before.scale - now.scale > atOnce) {
         return fmt::format("{} is gone from one frame to the next, where the player sees it", name);
+    }
+    if (now.stepping && before.IsSeen() && now.scale < whole) {
+        return fmt::format(
+            "{} is drawn at {:.2f} of its size on its way into the view, where the player sees it", name,
+            now.scale);
     }
     return std::nullopt;
 }

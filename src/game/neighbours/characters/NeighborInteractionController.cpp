@@ -2,8 +2,10 @@
 
 #include "engine/Describe.hpp"
 #include "engine/animation/Animator.hpp"
+#include "engine/animation/Ease.hpp"
 #include "engine/base/Random.hpp"
 #include "engine/scene/Scenes.hpp"
+#include "engine/scene/Time.hpp"
 #include "engine/ui/Image.hpp"
 #include "game/dressing/DressingDatabaseManager.hpp"
 #include "game/dressing/data/DressDatabase.hpp"
@@ -118,7 +120,7 @@ bool NeighborInteractionController::StepIntoView() {
     const bool seen = PlayerView::OnScreenNow(StandingRoom::FigureAt(feet)) ||
                       PlayerView::OnScreenNow(StandingRoom::FigureAt(aside));
     if (seen) {
-        steppingAside = StartRoutine(SteppingAside(aside, StepSeconds()));
+        steppingAside = StartRoutine(SteppingAside(feet, aside));
         return true;
     }
     GenerateMainActivity();
@@ -128,32 +130,44 @@ bool NeighborInteractionController::StepIntoView() {
     return true;
 }
 
-// One whom the player sees goes as a neighbour who takes up something new does: shrinks away where they stand
-// and grows again where they go, rather than stand in one place in a frame and in another in the next, which
-// the eye catches as a jump. Until they are there the others count them where they go, so that nobody else is
-// sent to the same floor meanwhile.
-Task<> NeighborInteractionController::SteppingAside(Vec2 feet, float seconds) {
-    steppingTo = feet;
+// One whom the player sees crosses the floor to where they go, whole all the way, rather than stand in one
+// place in a frame and in another in the next, or shrink away and grow again, which the eye catches as a
+// blink. Until they are there the others count them where they go, so that nobody else is sent to the same
+// floor meanwhile.
+Task<> NeighborInteractionController::SteppingAside(Vec2 from, Vec2 to) {
+    steppingTo = to;
     const uint64_t placement = placements;
+    const float seconds = StepSeconds(glm::distance(from, to));
+    // A pop that was still growing ends whole at once; from nothing it would be a pop of its own.
     engine::Tween::CancelAll(GetNode());
-    engine::Tween::Scale(GetNode(), Vec3(0), seconds).Eased(engine::Ease::InBack);
-    co_await engine::Seconds(seconds);
-    // Whatever placed them meanwhile, a new favour or a spot of their own, has the last word.
-    if (placement == placements) {
-        LeaveSpot();
-        ShowStandingPose();
-        PlaceOutdoors(feet);
-        PopIn(seconds);
+    GetNode().SetLocalScale(Vec3(1));
+    // One who sat gets up where they sat, and goes on foot.
+    PlaceOutdoors(from);
+    ShowStandingPose();
+    for (float elapsed = 0; elapsed < seconds; elapsed += engine::Time::Delta()) {
+        // Whatever placed them meanwhile, a new favour or a spot of their own, or the player's hand, has the
+        // last word.
+        if (placement != placements || IsGrabbed() || DecorationManager::Instance()->IsEditingModeOn()) {
+            co_return;
+        }
+        const float share = engine::Evaluate(engine::Ease::InOutSine, elapsed / seconds);
+        PlaceOutdoors(engine::Lerp(from, to, share));
+        co_await engine::NextFrame();
+    }
+    if (placement == placements && !IsGrabbed()) {
+        PlaceOutdoors(to);
     }
 }
 
-// Both halves of a step fit in the move of the view, so that when it rests everyone stands where they will;
-// without a move, as when a screen closes over a view that stays, each takes as long as any pop.
-float NeighborInteractionController::StepSeconds() {
-    constexpr float shortest = 0.1f;
+// The walk fits in the move of the view, so that when it rests everyone stands where they will; without a
+// move, as when a screen closes over a view that stays, it takes a moment of its own. Only a way too long for
+// the move takes longer, at a pace the eye can still follow rather than a streak.
+float NeighborInteractionController::StepSeconds(float units) {
+    constexpr float alone = 0.4f;
+    constexpr float unitsASecond = 19;
     const auto camera = MirelGameManager::CameraController();
     const float toAim = camera ? camera->SecondsToAim() : 0;
-    return toAim > 0 ? std::clamp(toAim / 2, shortest, popSeconds) : popSeconds;
+    return std::max(toAim > 0 ? toAim : alone, units / unitsASecond);
 }
 
 Vec2 NeighborInteractionController::StandsAt() const {

@@ -119,8 +119,8 @@ private:
     std::optional<Vec2> OwnPlace() const;
 
     void PopIn(float seconds = popSeconds);
-    Task<> SteppingAside(Vec2 feet, float seconds);
-    static float StepSeconds();
+    Task<> SteppingAside(Vec2 from, Vec2 to);
+    static float StepSeconds(float units);
     void SwitchEditMode(bool editing);
 
     bool HasMovedIn() const;
@@ -167,7 +167,7 @@ private:
     std::vector<Callback<>> interactionList;
     engine::Routine newTask;
     engine::Routine steppingAside;
-    /// Where it goes while it steps aside, shrinking where it stood.
+    /// Where it goes while it steps aside.
     Vec2 steppingTo{0};
     /// How many times it has popped up somewhere, so that a step aside knows whether something else placed
     /// it meanwhile.
