@@ -301,14 +301,27 @@ class Limits(ServerTest):
         # Held whole, they would take some 500 MB; what is shared out and what is on its way take far less.
         self.assertLess(self.memory_kilobytes("VmRSS") - before, 256 * 1024)
 
+    def guest_token(self):
+        session = json.loads(request(self.host + "/auth/guest", {})[1])["session"]
+        token = json.loads(request(self.host + "/auth/token", {}, session)[1])["idToken"]
+        created = request(self.host + "/users/graphql", {"operationName": "CreateUser", "variables": {
+            "payload": {"name": "g"}}}, token)
+        self.assertEqual(created[0], 200, created[1])
+        return token
+
     def test_clients_who_keep_asking_for_costly_answers_keep_nobody_waiting(self):
         owner = {"providerId": "password", "email": "wren@example.com", "secret": "marmalade", "displayName": "W",
                  "install": "phone"}
         status, text = request(self.host + "/auth/register", owner)
         self.assertEqual(status, 200)
         owner["install"] = json.loads(text)["install"]
-        # Each account takes a password's hash, and each reset a letter; a crowd of either waits at any time.
+        # Each account takes a password's hash, and each reset a letter; a crowd of either waits at any time. Storing
+        # a guest's record is quick to ask for, yet a few clients rewriting a large one keep such work always waiting.
+        tokens = [self.guest_token() for _ in range(3)]
+        record = json.dumps({"operationName": "UpdateUser",
+                             "variables": {"payload": {"name": "g", "raw": "a" * 15 * MEGABYTE}}}).encode()
         floods = {
+            "records": (3, lambda client, number: request(self.host + "/users/graphql", record, tokens[client])),
             "registrations": (50, lambda client, number: request(self.host + "/auth/register", {
                 "providerId": "password", "email": f"a{client}.{number}@example.com", "secret": "marmalade",
                 "displayName": ""})),

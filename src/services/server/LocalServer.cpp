@@ -512,9 +512,13 @@ private:
         }
     }
 
-    /// A quick one first, else the next lane's after the last one taken, in turn. The queues must be locked.
+    /// A quick one and a slow one in turn while both wait, and among the slow the next lane's after the last
+    /// one taken. Two clients can keep the quick queue from ever running dry, so quick ones first and always
+    /// would hold every password's check back for as long as they went on. The queues must be locked.
     Job NextJob() {
-        if (!jobs.empty()) {
+        const bool quickTurn = slowLanes.empty() || (!jobs.empty() && !quickTakenLast);
+        quickTakenLast = quickTurn;
+        if (quickTurn) {
             Job job = std::move(jobs.front());
             jobs.pop_front();
             return job;
@@ -601,6 +605,7 @@ private:
     // Of each route that takes long, by its path.
     std::map<std::string, std::deque<Job>> slowLanes;
     std::string lastLane;
+    bool quickTakenLast = false;
     std::deque<Answer> answers;
     bool stopping = false;
     std::thread answering;
