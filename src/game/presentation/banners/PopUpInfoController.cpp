@@ -4,11 +4,17 @@
 #include "engine/animation/Animator.hpp"
 #include "engine/assets/Validation.hpp"
 #include "engine/render/Picture.hpp"
+#include "engine/render/Screen.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/ui/Rect.hpp"
+#include "engine/ui/WayOut.hpp"
 #include "engine/ui/text/Text.hpp"
 #include "engine/ui/widgets/Button.hpp"
+#include "game/presentation/hud/MainHudController.hpp"
+#include "game/presentation/world/BubbleInView.hpp"
 #include "game/shell/localization/Localization.hpp"
+#include "game/shell/manager/MirelGameManager.hpp"
 
 namespace trovelle {
 
@@ -16,6 +22,7 @@ DESCRIBE(PopUpInfoController, Component) {
     type.Field("textLabel", &PopUpInfoController::textLabel).Required();
     type.Field("closeButton", &PopUpInfoController::closeButton);
     type.Field("icon", &PopUpInfoController::icon);
+    type.Field("place", &PopUpInfoController::place);
     type.Field("sprites", &PopUpInfoController::sprites);
     type.Method("HidePopup", &PopUpInfoController::HidePopup);
 }
@@ -37,6 +44,7 @@ void PopUpInfoController::ShowPopup(const std::string& text, Ref<engine::Picture
         return;
     }
     SetUp(true);
+    MoveClearOfBubbles();
     if (icon) {
         icon->SetPicture(picture);
         icon->SetActive(bool(picture));
@@ -86,6 +94,39 @@ void PopUpInfoController::SetUp(bool up) {
     group->SetInteractable(up);
     group->SetBlocksRaycasts(up);
     GetComponent<engine::Animator>()->SetBool("Enabled", up);
+}
+
+// A notice that slides in over the game for a few seconds would hide a lock's badge or a neighbour's "!" for
+// as long, and a badge that stepped aside for it would jump there and back: the notice takes the room, within
+// the screen's upper half, where it is looked for, and off the HUD.
+void PopUpInfoController::MoveClearOfBubbles() {
+    if (!place) {
+        return;
+    }
+    if (!placeAt) {
+        placeAt = place->At();
+    }
+    place->SetAt(*placeAt);
+    const auto hud = MirelGameManager::MainHud();
+    std::vector<engine::Bounds> areas = BubbleInView::AllOnScreen();
+    // Also while the HUD is away, as it is coming back after the photo mode's overlay.
+    if (hud) {
+        const std::vector<engine::Bounds>& buttons = hud->CoveredAreas();
+        areas.insert(areas.end(), buttons.begin(), buttons.end());
+    }
+    const Vec2 screen(engine::Screen::Size());
+    const engine::Bounds upperHalf{{0, screen.y * 0.5f}, screen};
+    const engine::Bounds home = place->ScreenBounds();
+    // Any bubble on the screen may be in the way of a move.
+    const engine::WayOutRules rules{.gap = 2, .farthest = screen.x + screen.y};
+    const Vec2 way = engine::WayOut(home, areas, upperHalf, rules);
+    const engine::Bounds moved{home.min + way, home.max + way};
+    const bool clear =
+        std::ranges::none_of(areas, [&](const engine::Bounds& area) { return area.Overlaps(moved); });
+    if (clear && home.Size().y > 0) {
+        const float pixelsPerUnit = home.Size().y / std::max(place->Height(), 1.0f);
+        place->SetAt(*placeAt + way / pixelsPerUnit);
+    }
 }
 
 void PopUpInfoController::ClearText() {

@@ -6,6 +6,7 @@ namespace engine {
 class Button;
 class Image;
 class Picture;
+class Rect;
 class Text;
 } // namespace engine
 
@@ -55,9 +56,15 @@ protected:
 
 private:
     Task<> WaitToClose(float seconds);
+    /// Moves the plate from its place to the nearest where it lies over none of the world's bubbles and
+    /// badges, nor the HUD, in the screen's upper half; it stays in its place where there is none.
+    void MoveClearOfBubbles();
 
     Ref<engine::Button> closeButton;
     Ref<engine::Image> icon;
+    /// Where the plate drops into, which it may drop further from.
+    Ref<engine::Rect> place;
+    std::optional<Vec2> placeAt;
     /// One for each TypeInfo.
     std::vector<Ref<engine::Picture>> sprites;
 

@@ -201,6 +201,22 @@ void BubbleInView::Awake() {
     }
 }
 
+std::vector<engine::Bounds> BubbleInView::AllOnScreen() {
+    std::vector<engine::Bounds> boxes;
+    const auto camera = engine::Camera::Main();
+    if (!camera) {
+        return boxes;
+    }
+    for (const Ref<BubbleInView>& bubble : *bubblesOn) {
+        if (bubble) {
+            if (const std::optional<engine::Bounds> box = bubble->OnScreen(*camera)) {
+                boxes.push_back(*box);
+            }
+        }
+    }
+    return boxes;
+}
+
 void BubbleInView::OnEnable() {
     bubblesOn->push_back(Ref<BubbleInView>(this));
 }

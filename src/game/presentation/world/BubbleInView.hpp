@@ -21,6 +21,11 @@ namespace trovelle {
 /// belong to, so that one neighbour's "!" is not read on another's face or on the gift's ribbon. One over
 /// something large, such as a terrace, may come in from beyond the edges while enough of that shows.
 class BubbleInView : public Component {
+public:
+    /// Where the bubbles that are on stand on the screen now, in pixels from the lower left, for what the
+    /// interface puts over the world for a while, such as a banner, to keep off.
+    static std::vector<engine::Bounds> AllOnScreen();
+
 private:
     void Awake() override;
     void OnEnable() override;
