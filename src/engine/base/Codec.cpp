@@ -1,5 +1,8 @@
 #include "engine/base/Codec.hpp"
 
+#include <cmath>
+#include <limits>
+
 #include <fmt/format.h>
 
 #include "engine/base/ColorText.hpp"
@@ -51,7 +54,17 @@ SCALAR_CODEC(bool, bool, AsBool)
 SCALAR_CODEC(int, int, AsInt)
 SCALAR_CODEC(uint32_t, int64_t, AsInt64)
 SCALAR_CODEC(int64_t, int64_t, AsInt64)
-SCALAR_CODEC(float, float, AsFloat)
+void Codec<float>::Read(float& value, const Json& json, ReadContext& context) {
+    value = json.AsFloat();
+    if (std::abs(json.AsDouble()) > std::numeric_limits<float>::max()) {
+        context.MendNumber(json.AsDouble(), value);
+    }
+}
+
+Json Codec<float>::Write(const float& value) {
+    return value;
+}
+
 SCALAR_CODEC(double, double, AsDouble)
 
 #define VECTOR_CODEC(T)                                                     \

@@ -1,5 +1,6 @@
 #include "engine/base/Json.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -197,12 +198,11 @@ double Json::AsDouble() const {
     return kind == Kind::Real ? real : static_cast<double>(integer);
 }
 
-// A number beyond what a float holds would become infinite, and a position or a size of that no sum survives.
+// A number beyond what a float holds is the largest that it does, rather than infinite, which no sum
+// survives.
 float Json::AsFloat() const {
-    const double value = AsDouble();
-    Expect(std::isfinite(value) && std::abs(value) <= std::numeric_limits<float>::max(),
-           "a number that a float holds");
-    return static_cast<float>(value);
+    constexpr double most = std::numeric_limits<float>::max();
+    return static_cast<float>(std::clamp(AsDouble(), -most, most));
 }
 
 const std::string& Json::AsText() const {

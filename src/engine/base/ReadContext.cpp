@@ -44,6 +44,11 @@ void ReadContext::MendCount(const TypeInfo& type, std::string_view name, int& co
     mended = true;
 }
 
+void ReadContext::MendNumber(double given, float kept) {
+    Log::Warning("The number {} at {} is beyond what a float holds; {} is kept", given, Place(), kept);
+    mended = true;
+}
+
 Object& ReadContext::Resolve(const Json& /*reference*/, const ObjectKind& /*kind*/) {
     throw JsonError("a saved record cannot refer to an object");
 }

@@ -29,7 +29,10 @@ public:
     virtual void NoteName(AssetKind /*kind*/, std::string_view /*name*/) {}
     /// A count read below nothing becomes 0, with a line in the log.
     virtual void MendCount(const TypeInfo& type, std::string_view name, int& count);
-    /// Whether a count was mended, so that what was read differs from its text.
+    /// A number beyond what a float holds is the largest that it does, with a line in the log, so that a
+    /// position of a kept copy never becomes infinite.
+    virtual void MendNumber(double given, float kept);
+    /// Whether a count or a number was mended, so that what was read differs from its text.
     bool Mended() const { return mended; }
     /// Finds what a reference points at, or throws JsonError. Only content holds references.
     virtual Object& Resolve(const Json& reference, const ObjectKind& kind);

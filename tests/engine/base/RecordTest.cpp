@@ -130,17 +130,22 @@ DESCRIBE(Stall) {
     type.Field("price", &Stall::price);
 }
 
-// An id, a kind or a float beyond any that the game writes cannot be read, as a value of the wrong type
-// cannot.
+// An id or a kind beyond any that the game writes cannot be read, as a value of the wrong type cannot; a
+// number beyond what a float holds is the largest that one does, never infinite.
 TEST(Record, AValueBeyondItsRangeOrNoMemberOfItsKindCannotBeRead) {
     for (const std::string text : {R"({"shelf":0,"kind":0,"price":-3.4e38})",
                                    R"({"shelf":9,"kind":32,"any":7})", R"({"kind":11,"price":1e30})"}) {
         EXPECT_NO_THROW(FromJson<Stall>(text)) << text;
     }
-    for (const std::string text :
-         {R"({"shelf":-1})", R"({"shelf":10})", R"({"kind":12})", R"({"kind":-1})", R"({"kind":2147483647})",
-          R"({"price":1e308})", R"({"price":-1e39})", R"({"price":1e999})"}) {
+    for (const std::string text : {R"({"shelf":-1})", R"({"shelf":10})", R"({"kind":12})", R"({"kind":-1})",
+                                   R"({"kind":2147483647})", R"({"price":1e999})"}) {
         EXPECT_THROW(FromJson<Stall>(text), JsonError) << text;
+    }
+    constexpr float most = std::numeric_limits<float>::max();
+    for (const auto& [text, price] : {std::pair{R"({"price":1e308})", most}, {R"({"price":-1e39})", -most}}) {
+        ReadContext context;
+        EXPECT_EQ(FromJson<Stall>(text, context)->price, price) << text;
+        EXPECT_TRUE(context.Mended()) << text;
     }
     try {
         FromJson<Stall>(R"({"kind":3})");

@@ -30,9 +30,9 @@ struct Case {
 };
 
 // Anyone may have written a saved text, a kept cloud copy too. Whatever the game writes reads back unchanged;
-// an id or a kind that names nothing, or a goal or a position that no play could reach, leaves the text
-// unreadable, as one of the wrong type does, rather than show a quest by its number, ask for a thing that
-// does not exist or put the avatar at infinity.
+// an id or a kind that names nothing, or a goal that no play could reach, leaves the text unreadable, as one
+// of the wrong type does, rather than show a quest by its number, pay for it at once or ask for a thing that
+// does not exist.
 TEST(SavedRecords, AnIdOrAKindBeyondAnyLeavesTheTextUnreadable) {
     const Case cases[] = {
         {&Reread<TrackedQuestsData>,
@@ -65,9 +65,6 @@ TEST(SavedRecords, AnIdOrAKindBeyondAnyLeavesTheTextUnreadable) {
          R"({"rooms":[{"roomInventoryId":1000002,"isUnlocked":true,"isRepaired":false,"isCompleted":false,)"
          R"("dateToUnlock":"","startDateUnlock":""}]})",
          {{R"("roomInventoryId":1000002)", R"("roomInventoryId":-1)"}}},
-        {&Reread<PlayerAvatarData>,
-         R"({"position":{"x":-4.0,"y":0.5,"z":10.0},"rotation":0,"myName":"Ana","activity":""})",
-         {{R"("x":-4.0)", R"("x":1e308)"}, {R"("y":0.5)", R"("y":-3.5e38)"}}},
     };
     for (const Case& each : cases) {
         EXPECT_EQ(each.reread(each.written), each.written);
@@ -76,6 +73,19 @@ TEST(SavedRecords, AnIdOrAKindBeyondAnyLeavesTheTextUnreadable) {
             EXPECT_THROW(each.reread(text), engine::JsonError) << text;
         }
     }
+}
+
+// A position beyond what a float holds is the farthest that one does, from where the avatar is led back like
+// from any place where it cannot stand, rather than infinite, where its shape could not be placed.
+TEST(SavedRecords, APositionIsNeverInfinite) {
+    constexpr float most = std::numeric_limits<float>::max();
+    const auto avatar = engine::FromJson<PlayerAvatarData>(
+        R"({"position":{"x":1e308,"y":-3.5e38,"z":10.0},"rotation":0,"myName":"Ana","activity":""})");
+    EXPECT_EQ(avatar->Position(), Vec3(most, -most, 10));
+    EXPECT_EQ(avatar->MyName(), "Ana");
+    const std::string written =
+        R"({"position":{"x":-4.0,"y":0.5,"z":10.0},"rotation":0,"myName":"","activity":""})";
+    EXPECT_EQ(Reread<PlayerAvatarData>(written), written);
 }
 
 // A gift pays, and never takes: an amount below nothing is read as none.
