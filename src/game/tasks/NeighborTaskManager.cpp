@@ -58,13 +58,20 @@ void NeighborTaskManager::Initilize() {
         EndWatch(watches.begin()->first);
     }
     trackedTaskSave = trackedTaskVar.Load();
-    trackerFacePlaceSave = trackedFacePlaceVar.Load();
+    const auto posts = trackedFacePlaceVar.TryLoad();
+    // Posts that cannot be read, as a stranger's kept copy may hold, are drawn again rather than leave the
+    // feed empty until the next day.
+    const bool postsLost = !posts && !trackedFacePlaceVar.ToString().empty();
+    trackerFacePlaceSave = posts.value_or(UserTrackerPosts());
     std::erase(trackedTaskSave.ActiveTask, nullptr);
     std::erase(trackerFacePlaceSave.currentPost, nullptr);
     if (NTimeManager::CurrentTime() > trackedTaskSave.ReloadDate()) {
         BeginNewDay();
     } else {
         ContinueDay();
+        if (postsLost) {
+            GenerateFacePost();
+        }
     }
     for (const TaskRecord& task : trackedTaskSave.ActiveTask) {
         if (task->IsOpen()) {

@@ -202,6 +202,16 @@ TEST_F(Tasks, ATaskCountsNeitherBelowNothingNorRoundPastTheMost) {
     EXPECT_THAT(saved.Value(), testing::HasSubstr(R"("Current":2147483647,)"));
 }
 
+// A post of no status, as a stranger's kept copy may hold, leaves the posts unreadable: they are drawn again
+// rather than leave the feed empty until the next day.
+TEST_F(Tasks, PostsThatCannotBeReadAreDrawnAgain) {
+    VariableBase& saved = *VariableKey("Tasks:FeedPosts").Find();
+    saved.SetValueText(R"({"currentPost":[{"id":"BestSeat","contentKey":"Survey_BestSeat","status":99}]})");
+    tasks->Initilize();
+    EXPECT_THAT(tasks->TrackerFacePlaceSave().currentPost, testing::Not(testing::IsEmpty()));
+    EXPECT_THAT(saved.Value(), testing::Not(testing::HasSubstr("99")));
+}
+
 // The next save then holds the date that was read, and only the date that was read.
 TEST(TaskRecords, AnEmptyDateIsWrittenBackAsTheMinimumDateWhenItIsRead) {
     constexpr std::string_view minimum = "0001-01-01T00:00:00.0000000";
