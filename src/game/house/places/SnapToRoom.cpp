@@ -18,15 +18,18 @@ constexpr float restingSpeed = 1e-5f;
 constexpr float arrivalDistance = 0.005f;
 
 // The view's centre can never reach a place near the edge of the zone, which must still count as visited.
-Vec2 WithinReach(const CameraController& camera, Vec2 point) {
+Vec2 WithinReach(const CameraController& camera, Vec2 point, Vec2 halfView) {
     const auto provider = camera.BoundsProvider();
     if (!provider) {
         return point;
     }
     const engine::Bounds limits = provider->Bounds();
-    const Vec2 slack =
-        glm::max((limits.Size() - camera.CameraBrain()->VisibleBounds().Size()) / 2.0f, Vec2(0));
+    const Vec2 slack = glm::max(limits.Size() / 2.0f - halfView, Vec2(0));
     return glm::clamp(point, limits.Center() - slack, limits.Center() + slack);
+}
+
+Vec2 WithinReach(const CameraController& camera, Vec2 point) {
+    return WithinReach(camera, point, camera.CameraBrain()->VisibleBounds().Size() / 2.0f);
 }
 
 } // namespace
@@ -58,6 +61,15 @@ void SnapToRoom::Awake() {
 
 Vec3 SnapToRoom::TargetPosition() const {
     return target ? target->Position() : GetNode().Position();
+}
+
+std::optional<Vec2> SnapToRoom::DrawsTo(Vec2 centre, Vec2 halfView) const {
+    const auto camera = MirelGameManager::CameraController();
+    if (!camera || !isSnapToRoomActive || !IsActiveAndEnabled()) {
+        return std::nullopt;
+    }
+    const Vec2 to = WithinReach(*camera, TargetPosition(), halfView);
+    return glm::distance(centre, to) < outerSnapRadius ? std::optional(to) : std::nullopt;
 }
 
 void SnapToRoom::Update() {

@@ -19,6 +19,9 @@ public:
     void StopGravity() { isSnapToRoomActive = false; }
     void ResumeGravity() { isSnapToRoomActive = true; }
     void SetSnapToRoomActive(bool active) { isSnapToRoomActive = active; }
+    /// Where it draws a view that comes to rest with its middle there, showing so much of the world either
+    /// way: its target, where its pull reaches so far; none where it does not.
+    std::optional<Vec2> DrawsTo(Vec2 centre, Vec2 halfView) const;
     /// One step of the pull.
     void SnapToTarget();
 

@@ -7,9 +7,12 @@
 #include "game/marketing/analytics/QoAnalytics.hpp"
 #include "game/neighbours/characters/IdolOptionsController.hpp"
 #include "game/neighbours/characters/NeighborInteractionController.hpp"
+#include "game/neighbours/characters/StandingRoom.hpp"
 #include "game/neighbours/roster/NeighborData.hpp"
+#include "game/neighbours/roster/NeighborsManager.hpp"
 #include "game/presentation/audio/ToolAudioManager.hpp"
 #include "game/presentation/camera/CameraController.hpp"
+#include "game/presentation/camera/PlayerView.hpp"
 #include "game/presentation/hud/MainHudController.hpp"
 #include "game/rooms/DecorationManager.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
@@ -30,6 +33,9 @@ struct TalkView {
     CameraView before;
     std::optional<uint64_t> closeUpMoves;
     Vec2 closeUp{0};
+    /// The view it gives back, once it has been asked for: what is laid out meanwhile for that view, such
+    /// as the litter of a clean-up, is laid out for the one the player gets.
+    std::optional<CameraView> back;
 };
 
 /// One conversation at a time in the whole zone.
@@ -42,6 +48,31 @@ bool ShowsCloseUp(const CameraController& camera, const TalkView& view) {
     const CameraView aim = camera.Aim();
     return camera.Moves() == *view.closeUpMoves || (glm::distance(aim.position, view.closeUp) < sameUnits &&
                                                     std::abs(aim.zoom - talkZoom) < sameUnits);
+}
+
+/// What each neighbour about covers where they stand, or are on their way to, with room for a bubble.
+std::vector<engine::Bounds> NeighboursAbout() {
+    std::vector<engine::Bounds> figures;
+    for (const auto& neighbor : MirelGameManager::NeighborsManager()->Neighbors()) {
+        if (neighbor && neighbor->IsAbout() && neighbor->GetNode().ActiveInHierarchy()) {
+            figures.push_back(StandingRoom::FigureAt(neighbor->StandsAt()));
+        }
+    }
+    return figures;
+}
+
+// The view the player had may have held the gift's box or a neighbour cut off at an edge or under a button,
+// as a pan onto the one tapped leaves it: it is given back in one move, as near as it can be with each of
+// them whole or out of sight and where the pull of the home's room leaves it, so that nobody needs to step in
+// once it rests. One moved so is the game's, in which a visitor who waits steps in rather than show half an
+// offer at the edge.
+CameraView Cleared(const CameraView& view) {
+    constexpr float sameUnits = 0.01f;
+    const Vec2 rests = PlayerView::RestsAt(view.position, view.zoom);
+    CameraView back = view;
+    back.position = PlayerView::ClearedAt(view.position, NeighboursAbout(), view.zoom).value_or(rests);
+    back.players = view.players && glm::distance(back.position, rests) < sameUnits;
+    return back;
 }
 
 // The close-up is the conversation's, not the player's: once nothing else has chosen a view since it began,
@@ -67,12 +98,15 @@ void SendTalkEvent(const std::string& name, const NeighborData& neighbor) {
 } // namespace
 
 std::optional<CameraView> NeighborInteractionController::ViewAfterTalk() {
-    const std::optional<TalkView>& view = *talkView;
+    std::optional<TalkView>& view = *talkView;
     const auto camera = MirelGameManager::CameraController();
     if (!view || !view->closeUpMoves || !camera || !ShowsCloseUp(*camera, *view) || camera->IsPlayersView()) {
         return std::nullopt;
     }
-    return view->before;
+    if (!view->back) {
+        view->back = Cleared(view->before);
+    }
+    return view->back;
 }
 
 void NeighborInteractionController::OnPointerUp(engine::PointerEvent& event) {

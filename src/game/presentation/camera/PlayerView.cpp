@@ -4,6 +4,7 @@
 #include "engine/render/FollowCamera.hpp"
 #include "engine/render/Screen.hpp"
 #include "engine/scene/Scenes.hpp"
+#include "game/house/places/SnapToRoom.hpp"
 #include "game/neighbours/avatar/PlayerAvatarDragController.hpp"
 #include "game/neighbours/avatar/UserCharactersManager.hpp"
 #include "game/neighbours/characters/NeighborInteractionController.hpp"
@@ -13,6 +14,8 @@
 #include "game/presentation/hud/MainHudController.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
 #include "game/shell/town/Scenery.hpp"
+
+#include <functional>
 
 namespace trovelle::PlayerView {
 namespace {
@@ -129,6 +132,51 @@ bool WholeOrAway(const engine::Bounds& world, Vec2 centre, Vec2 half) {
     return !seen.Overlaps({Vec2(0), Vec2(engine::Screen::Size())}) || ClearInPixels(seen, 0);
 }
 
+bool AllWholeOrAway(const std::vector<engine::Bounds>& areas, Vec2 centre, Vec2 half) {
+    return std::ranges::all_of(areas,
+                               [&](const engine::Bounds& area) { return WholeOrAway(area, centre, half); });
+}
+
+/// Where a view that comes to rest with that middle ends: a place such as the home's room draws it onto
+/// itself where its pull reaches.
+Vec2 RestingAt(Vec2 centre, Vec2 half, const std::vector<Ref<SnapToRoom>>& places) {
+    for (const Ref<SnapToRoom>& place : places) {
+        if (const std::optional<Vec2> drawn = place ? place->DrawsTo(centre, half) : std::nullopt) {
+            return *drawn;
+        }
+    }
+    return centre;
+}
+
+/// Steps of half a unit, by which the views about a target are tried.
+constexpr float stepUnits = 0.5f;
+
+/// Of the views at that zoom about the target, in steps of half a unit as far as so many steps either way,
+/// the nearest that fits where it comes to rest; none where none does.
+std::optional<Vec2> NearestView(Vec2 target, float zoom, Vec2i farthestSteps,
+                                const std::function<bool(Vec2, Vec2)>& fits) {
+    const Vec2 screen(engine::Screen::Size());
+    if (screen.y <= 0) {
+        return target;
+    }
+    const Vec2 half(zoom * screen.x / screen.y, zoom);
+    std::vector<Vec2> steps;
+    for (int across = -farthestSteps.x; across <= farthestSteps.x; ++across) {
+        for (int up = -farthestSteps.y; up <= farthestSteps.y; ++up) {
+            steps.emplace_back(across, up);
+        }
+    }
+    std::ranges::stable_sort(steps, {}, [](Vec2 step) { return glm::dot(step, step); });
+    const std::vector<Ref<SnapToRoom>> places = engine::FindAllInScene<SnapToRoom>();
+    for (const Vec2 step : steps) {
+        const Vec2 centre = RestingAt(Confined(target + step * stepUnits, half), half, places);
+        if (fits(centre, half)) {
+            return centre;
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 Vec2 Arrival() {
@@ -206,32 +254,43 @@ Vec2 Settled(Vec2 target, const engine::Bounds& world) {
 }
 
 std::optional<Vec2> SettledAt(Vec2 target, const engine::Bounds& world, float zoom) {
-    // Steps of half a unit, as far as most of a view's width and height either way.
-    constexpr float stepUnits = 0.5f;
+    const std::vector<engine::Bounds> fixtures = Fixtures();
+    // As far as most of a view's width and height either way.
     constexpr Vec2i farthestSteps{12, 8};
+    return NearestView(target, zoom, farthestSteps, [&](Vec2 centre, Vec2 half) {
+        return ClearInPixels(InPixels(world, centre, half)) && AllWholeOrAway(fixtures, centre, half);
+    });
+}
+
+Vec2 RestsAt(Vec2 target, float zoom) {
     const Vec2 screen(engine::Screen::Size());
     if (screen.y <= 0) {
         return target;
     }
     const Vec2 half(zoom * screen.x / screen.y, zoom);
-    std::vector<Vec2> steps;
-    for (int across = -farthestSteps.x; across <= farthestSteps.x; ++across) {
-        for (int up = -farthestSteps.y; up <= farthestSteps.y; ++up) {
-            steps.emplace_back(across, up);
-        }
+    return RestingAt(Confined(target, half), half, engine::FindAllInScene<SnapToRoom>());
+}
+
+std::optional<Vec2> ClearedAt(Vec2 target, const std::vector<engine::Bounds>& figures, float zoom) {
+    const Vec2 screen(engine::Screen::Size());
+    if (screen.y <= 0) {
+        return target;
     }
-    std::ranges::stable_sort(steps, {}, [](Vec2 step) { return glm::dot(step, step); });
-    const std::vector<engine::Bounds> fixtures = Fixtures();
-    for (const Vec2 step : steps) {
-        const Vec2 centre = Confined(target + step * stepUnits, half);
-        if (ClearInPixels(InPixels(world, centre, half)) &&
-            std::ranges::all_of(fixtures, [&](const engine::Bounds& fixture) {
-                return WholeOrAway(fixture, centre, half);
-            })) {
-            return centre;
-        }
+    std::vector<engine::Bounds> judged = Fixtures();
+    judged.insert(judged.end(), figures.begin(), figures.end());
+    const Vec2 given = RestsAt(target, zoom);
+    const Vec2 half(zoom * screen.x / screen.y, zoom);
+    const auto clear = [&](Vec2 centre, Vec2 viewHalf) { return AllWholeOrAway(judged, centre, viewHalf); };
+    if (clear(given, half)) {
+        return given;
     }
-    return std::nullopt;
+    // No farther than a quarter of the screen either way, as the zone is usually seen: the view is the one
+    // the player had, and a nudge keeps what they looked at in it, where a longer move, as across a view
+    // pinched wide to take in the beach, would take them elsewhere.
+    const Vec2 usualHalf = HalfView();
+    const Vec2 nudge = usualHalf.y > 0 ? glm::min(half, usualHalf) * 0.5f : half * 0.5f;
+    const Vec2i farthestSteps(nudge / stepUnits);
+    return NearestView(target, zoom, farthestSteps, clear);
 }
 
 bool OnScreenNow(const engine::Bounds& world) {

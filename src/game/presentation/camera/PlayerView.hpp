@@ -33,6 +33,13 @@ bool ShowsNow(const engine::Bounds& world);
 Vec2 Settled(Vec2 target, const engine::Bounds& world);
 /// Where Settled would take the view at that zoom; none when no such view lies near.
 std::optional<Vec2> SettledAt(Vec2 target, const engine::Bounds& world, float zoom);
+/// Where a view with its middle at the target comes to rest at that zoom: within the zone's limits, and
+/// where a place such as the home's room draws it onto itself.
+Vec2 RestsAt(Vec2 target, float zoom);
+/// Where to give back a view taken before, at that zoom: where it rests, if the avatar, the gift's box and
+/// each of the figures already show there whole and clear or not at all; else the nearest view within a
+/// quarter of the screen, as the zone is usually seen, where they do. None when there is no such view.
+std::optional<Vec2> ClearedAt(Vec2 target, const std::vector<engine::Bounds>& figures, float zoom);
 /// Whether any of the area is on the screen this very frame, wherever the game is taking the view.
 bool OnScreenNow(const engine::Bounds& world);
 /// Whether something to be picked up that lies at the point is seen whole, as Shows says, with no prop of the
