@@ -37,7 +37,7 @@ def proof_of(key):
     return hashlib.sha256(f"install {key}".encode()).hexdigest()
 
 
-def registration(device, mail="Wren"):
+def registration(device, mail="wren@example.com"):
     return {"deviceUniqueIdentifier": device, "deviceDescription": f"Desktop ({device})", "OS": "Android",
             "mailAddress": mail, "tokenCM": "", "bundleName": "x", "resH": "720", "resW": "1280", "framerate": "60"}
 
@@ -102,6 +102,18 @@ class Intruders(ServerTest):
         # The install itself still registers again, and the new key is mailed to it.
         self.become_tester("tester", LOADED)
         self.assertEqual(self.stored("SELECT verified FROM testers"), [(1,)])
+
+    def test_an_address_that_would_add_lines_to_a_letter_is_refused(self):
+        # A letter's head ends a line at any of these, so the stranger's next line would name another recipient
+        # or put a link of theirs above the key.
+        for number, address in enumerate(["a@b.c\nTo: victim@example.com", "a@b.c\r\n\r\nhttp://evil.example/",
+                                          "a@b.c\u0085To: victim@example.com", "a@b.c\u2028x", "Wren"]):
+            with self.subTest(address=address):
+                answer = self.cheats("/devices", registration(f"{number:032x}", address), proof_of(f"k{number}"))
+                self.assertEqual(answer["success"], 0, answer)
+                account = {"providerId": "password", "email": address, "secret": "marmalade", "displayName": ""}
+                self.assertNotEqual(request(self.host + "/auth/register", account)[0], 200)
+        self.assertEqual(list((self.folder / "server/outbox").glob("*")), [])
 
     def test_a_testers_proof_lapses_and_one_seen_on_the_way_lets_nobody_in_for_good(self):
         device = self.become_tester("tester", HOME)

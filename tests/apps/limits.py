@@ -33,7 +33,7 @@ def proof_of(key):
 
 def registration(device, description="Desktop"):
     return {"deviceUniqueIdentifier": device, "deviceDescription": description, "OS": "Android",
-            "mailAddress": "Wren", "tokenCM": "", "bundleName": "x", "resH": "720", "resW": "1280", "framerate": "60"}
+            "mailAddress": "wren@example.com", "tokenCM": "", "bundleName": "x", "resH": "720", "resW": "1280", "framerate": "60"}
 
 
 def head(path, *fields):
@@ -158,7 +158,7 @@ class Limits(ServerTest):
         self.assertEqual(self.cheats("/devices", registration("device0", "a" * MEGABYTE), tester)[0], 413)
         too_long = {**registration("device0"), "mailAddress": "a" * 300}
         self.assertEqual(self.cheats("/devices", too_long, tester)[1]["success"], 0)
-        self.assertEqual(self.stored("SELECT max(length(description)), max(length(email)) FROM testers"), [(7, 4)])
+        self.assertEqual(self.stored("SELECT max(length(description)), max(length(email)) FROM testers"), [(7, 16)])
         topics = {"deviceId": "d", "key": "k", "token": "t", "topics": [f"topic{n}" for n in range(1000)]}
         self.assertEqual(request(self.host + "/devices/news", topics)[0], 400)
 

@@ -7,12 +7,24 @@ namespace {
 
 constexpr size_t longestAddress = 254;
 
+/// Whether the text holds a control character of the second set (U+0080 to U+009F, the next line among them)
+/// or a line or paragraph separator, each of which a letter's head may read as the end of its line.
+bool BreaksALine(std::string_view text) {
+    for (size_t at = 0; at + 1 < text.size(); ++at) {
+        const auto next = static_cast<unsigned char>(text[at + 1]);
+        if (text[at] == '\xC2' && next >= 0x80 && next <= 0x9F) {
+            return true;
+        }
+    }
+    return engine::Contains(text, "\u2028") || engine::Contains(text, "\u2029");
+}
+
 bool IsDottedWords(std::string_view text) {
     const auto isForbidden = [](unsigned char c) {
         return c <= ' ' || c == 127 || std::string_view("()<>[]:;@\\,\"").find(c) != std::string_view::npos;
     };
-    return !text.empty() && std::ranges::none_of(text, isForbidden) && !text.starts_with('.') &&
-           !text.ends_with('.') && !engine::Contains(text, "..");
+    return !text.empty() && std::ranges::none_of(text, isForbidden) && !BreaksALine(text) &&
+           !text.starts_with('.') && !text.ends_with('.') && !engine::Contains(text, "..");
 }
 
 } // namespace

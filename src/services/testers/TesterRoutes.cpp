@@ -3,6 +3,7 @@
 #include "engine/base/Encoding.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/base/Text.hpp"
+#include "services/accounts/AuthTypes.hpp"
 #include "services/devices/DeviceRoutes.hpp"
 #include "services/server/Outbox.hpp"
 #include "services/server/Tokens.hpp"
@@ -132,7 +133,9 @@ const Route registerDevice(
     "POST", "/api/v2/cheats/game/devices", Route::Pace::Slow, [](ServerRequest& request) {
         const std::string& id = request.Field("deviceUniqueIdentifier");
         const std::string& email = request.Field("mailAddress");
-        if (!AreLabels(request, {"mailAddress", "deviceDescription", "OS", "resH", "resW"})) {
+        // The address goes into the head of a letter, where a line of its own would add a recipient or text.
+        if (!IsEmailAddress(email) ||
+            !AreLabels(request, {"mailAddress", "deviceDescription", "OS", "resH", "resW"})) {
             return Answer(false, "The address or the device's description is not one that can be registered");
         }
         const Outbox outbox(request.dataFolder);
