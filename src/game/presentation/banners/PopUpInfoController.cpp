@@ -5,18 +5,25 @@
 #include "engine/assets/Validation.hpp"
 #include "engine/render/Picture.hpp"
 #include "engine/render/Screen.hpp"
+#include "engine/scene/Time.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Rect.hpp"
-#include "engine/ui/WayOut.hpp"
 #include "engine/ui/text/Text.hpp"
 #include "engine/ui/widgets/Button.hpp"
 #include "game/presentation/hud/MainHudController.hpp"
 #include "game/presentation/world/BubbleInView.hpp"
+#include "game/presentation/world/OffTheBubbles.hpp"
 #include "game/shell/localization/Localization.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
 
 namespace trovelle {
+namespace {
+
+/// How long after it comes in a notice follows the bubbles that it keeps off.
+constexpr double settleSeconds = 0.5;
+
+} // namespace
 
 DESCRIBE(PopUpInfoController, Component) {
     type.Field("textLabel", &PopUpInfoController::textLabel).Required();
@@ -45,6 +52,7 @@ void PopUpInfoController::ShowPopup(const std::string& text, Ref<engine::Picture
     }
     SetUp(true);
     MoveClearOfBubbles();
+    settlesUntil = engine::Time::Now() + settleSeconds;
     if (icon) {
         icon->SetPicture(picture);
         icon->SetActive(bool(picture));
@@ -106,26 +114,19 @@ void PopUpInfoController::MoveClearOfBubbles() {
     if (!placeAt) {
         placeAt = place->At();
     }
-    place->SetAt(*placeAt);
-    const auto hud = MirelGameManager::MainHud();
-    std::vector<engine::Bounds> areas = BubbleInView::AllOnScreen();
     // Also while the HUD is away, as it is coming back after the photo mode's overlay.
-    if (hud) {
-        const std::vector<engine::Bounds>& buttons = hud->CoveredAreas();
-        areas.insert(areas.end(), buttons.begin(), buttons.end());
-    }
+    const auto hud = MirelGameManager::MainHud();
+    const std::vector<engine::Bounds> none;
     const Vec2 screen(engine::Screen::Size());
-    const engine::Bounds upperHalf{{0, screen.y * 0.5f}, screen};
-    const engine::Bounds home = place->ScreenBounds();
-    // Any bubble on the screen may be in the way of a move.
-    const engine::WayOutRules rules{.gap = 2, .farthest = screen.x + screen.y};
-    const Vec2 way = engine::WayOut(home, areas, upperHalf, rules);
-    const engine::Bounds moved{home.min + way, home.max + way};
-    const bool clear =
-        std::ranges::none_of(areas, [&](const engine::Bounds& area) { return area.Overlaps(moved); });
-    if (clear && home.Size().y > 0) {
-        const float pixelsPerUnit = home.Size().y / std::max(place->Height(), 1.0f);
-        place->SetAt(*placeAt + way / pixelsPerUnit);
+    keptOff = OffTheBubbles::Place(*place, *placeAt, hud ? hud->CoveredAreas() : none,
+                                   {{0, screen.y * 0.5f}, screen});
+}
+
+// The bubbles step out from under the HUD as it comes back, as after the photo mode, within a few frames;
+// after those the notice stays where it is rather than dodge about while the player pans.
+void PopUpInfoController::LateUpdate() {
+    if (isEnabled && place && engine::Time::Now() < settlesUntil && keptOff != BubbleInView::AllOnScreen()) {
+        MoveClearOfBubbles();
     }
 }
 

@@ -48,6 +48,9 @@ public:
 
 protected:
     void OnDisable() override { isEnabled = false; }
+    /// Just after it comes in, it moves again whenever the bubbles that it keeps off do, as they step out
+    /// from under the HUD coming back.
+    void LateUpdate() override;
     static std::string ParseText(const std::string& text, bool useVerbalis);
     /// Slides it in or out, empty.
     void SetUp(bool up);
@@ -65,6 +68,9 @@ private:
     /// Where the plate drops into, which it may drop further from.
     Ref<engine::Rect> place;
     std::optional<Vec2> placeAt;
+    /// The bubbles' areas that the plate was last placed off.
+    std::optional<std::vector<engine::Bounds>> keptOff;
+    double settlesUntil = 0;
     /// One for each TypeInfo.
     std::vector<Ref<engine::Picture>> sprites;
 

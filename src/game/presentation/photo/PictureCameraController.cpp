@@ -9,6 +9,8 @@
 #include "engine/ui/Rect.hpp"
 #include "engine/ui/widgets/Button.hpp"
 #include "game/presentation/navigation/PopupNavigationController.hpp"
+#include "game/presentation/world/BubbleInView.hpp"
+#include "game/presentation/world/OffTheBubbles.hpp"
 #include "game/shell/manager/Zelt.hpp"
 
 namespace trovelle {
@@ -26,6 +28,7 @@ DESCRIBE(PictureCameraController, Component) {
     type.Field("mainContainer", &PictureCameraController::mainContainer).Required();
     type.Field("pictureArea", &PictureCameraController::pictureArea).Required();
     type.Field("backButtonCamera", &PictureCameraController::backButtonCamera);
+    type.Field("hint", &PictureCameraController::hint);
     type.Field("SystemPicturesDataListKey", &PictureCameraController::SystemPicturesDataListKey).Required();
     type.Method("ShowCamera", &PictureCameraController::ShowCamera);
     type.Method("HideCamera", &PictureCameraController::HideCamera);
@@ -50,12 +53,38 @@ void PictureCameraController::ShowCamera() {
     }
     SetCameraStatus(true);
     mainContainer->SetActive(true);
+    hintKeptOff.reset();
 }
 
 void PictureCameraController::Update() {
     if (cameraStatus() && engine::Input::BackPressed()) {
         HideCamera();
     }
+}
+
+// The HUD makes way for the overlay, and the bubbles that kept off it come back to their places, where the
+// hint would lie over a neighbour's "!" or a lock's badge along the top: the hint takes the room instead, as
+// far down as the top third of the screen, off the overlay's buttons. A bubble that stepped aside for the
+// hint would read as someone else's.
+void PictureCameraController::LateUpdate() {
+    if (!hint || !cameraStatus() || !mainContainer->ActiveInHierarchy()) {
+        return;
+    }
+    if (hintKeptOff && *hintKeptOff == BubbleInView::AllOnScreen()) {
+        return;
+    }
+    if (!hintAt) {
+        hintAt = hint->At();
+    }
+    std::vector<engine::Bounds> buttons;
+    for (const auto& button : mainContainer->GetComponentsInChildren<engine::Button>()) {
+        if (const auto rect = engine::Rect::Find(button->GetNode());
+            rect && button->GetNode().ActiveInHierarchy()) {
+            buttons.push_back(rect->ScreenBounds());
+        }
+    }
+    const Vec2 screen(engine::Screen::Size());
+    hintKeptOff = OffTheBubbles::Place(*hint, *hintAt, buttons, {{0, screen.y * 2 / 3}, screen});
 }
 
 void PictureCameraController::HideCamera() {

@@ -32,12 +32,19 @@ public:
 
 private:
     void Update() override;
+    /// Keeps the hint off the world's bubbles while the overlay shows.
+    void LateUpdate() override;
     Task<> Hide();
     Task<> Capture();
 
     Ref<Node> mainContainer;
     Ref<engine::Rect> pictureArea;
     Ref<engine::Button> backButtonCamera;
+    /// The words on how to frame a photo, which step off the bubbles that they would hide.
+    Ref<engine::Rect> hint;
+    std::optional<Vec2> hintAt;
+    /// The bubbles' areas that the hint was last placed off, so that it moves only when they do.
+    std::optional<std::vector<engine::Bounds>> hintKeptOff;
     SavedRecord<SystemPicturesDataList> SystemPicturesDataListKey;
 
     DESCRIBED(PictureCameraController);

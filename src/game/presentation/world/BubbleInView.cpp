@@ -217,6 +217,17 @@ std::vector<engine::Bounds> BubbleInView::AllOnScreen() {
     return boxes;
 }
 
+std::vector<engine::Bounds> BubbleInView::FiguresOnScreen() {
+    std::vector<engine::Bounds> areas;
+    if (const auto camera = engine::Camera::Main()) {
+        FiguresVersion(*camera);
+        for (const FigureArea& figure : figuresSeen->areas) {
+            areas.push_back(figure.area);
+        }
+    }
+    return areas;
+}
+
 void BubbleInView::OnEnable() {
     bubblesOn->push_back(Ref<BubbleInView>(this));
 }

@@ -25,6 +25,9 @@ public:
     /// Where the bubbles that are on stand on the screen now, in pixels from the lower left, for what the
     /// interface puts over the world for a while, such as a banner, to keep off.
     static std::vector<engine::Bounds> AllOnScreen();
+    /// Where those whom the bubbles keep off stand on the screen now, in pixels: everyone about, the
+    /// visitors, the avatar and what the bubbles on belong to, such as the gift's box.
+    static std::vector<engine::Bounds> FiguresOnScreen();
 
 private:
     void Awake() override;
