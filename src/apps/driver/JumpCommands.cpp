@@ -1,5 +1,6 @@
 #include "apps/driver/Areas.hpp"
 #include "apps/driver/Command.hpp"
+#include "apps/driver/Sight.hpp"
 #include "game/neighbours/characters/NeighborInteractionController.hpp"
 #include "game/neighbours/characters/StandingRoom.hpp"
 #include "game/neighbours/roster/NeighborsManager.hpp"
@@ -60,11 +61,19 @@ std::vector<Sighting> Sightings() {
         return now;
     }
     const std::optional<engine::Bounds> curtain = CurtainArea();
+    std::optional<std::vector<engine::Bounds>> panels;
     for (const auto& neighbor : roster->Neighbors()) {
         if (neighbor && neighbor->IsAbout()) {
             const Node& figure = neighbor->GetNode();
             const std::optional<engine::Bounds> area = DrawnArea(figure);
-            const bool shows = area && !(curtain && Contains(*curtain, *area));
+            bool shows = area && !(curtain && Contains(*curtain, *area));
+            // Nor what a screen's panel hides wholly, as the wardrobe hides whoever stands behind it.
+            if (shows) {
+                if (!panels) {
+                    panels = Sight::Panels();
+                }
+                shows = !Sight::BehindInterface(*area, *panels);
+            }
             now.push_back({neighbor, StandingRoom::FeetOf(*neighbor), figure.LocalScale().x, shows,
                            neighbor->IsSteppingAside()});
         }

@@ -4,6 +4,7 @@
 #include "engine/base/Text.hpp"
 #include "engine/input/EventSystem.hpp"
 #include "engine/render/DrawOrder.hpp"
+#include "engine/scene/Scenes.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Graphic.hpp"
@@ -121,6 +122,35 @@ std::optional<std::string> Cover(Node& node, Blank blank) {
         }
     }
     return std::nullopt;
+}
+
+std::vector<Bounds> Panels() {
+    constexpr float opaque = 0.95f;
+    std::vector<Bounds> panels;
+    for (const Ref<engine::Image>& image : engine::FindAllInScene<engine::Image>()) {
+        const Ref<Canvas> canvas = Canvas::RootOf(image->GetNode());
+        // A shade over the world, or a touch area that draws nothing, still shows what lies behind.
+        if (!canvas || canvas->Mode() != CanvasMode::Overlay || image->IsBlank() ||
+            image->GetColor().a < opaque) {
+            continue;
+        }
+        if (const std::optional<Bounds> drawn = DrawnArea(image->GetNode())) {
+            panels.push_back(*drawn);
+        }
+    }
+    return panels;
+}
+
+bool BehindInterface(const Bounds& area, const std::vector<Bounds>& panels) {
+    for (const float y : probes) {
+        for (const float x : probes) {
+            const Vec2 point = area.min + area.Size() * Vec2(x, y);
+            if (std::ranges::none_of(panels, [&](const Bounds& panel) { return panel.Contains(point); })) {
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 std::vector<Touchable> Touchables() {

@@ -32,6 +32,12 @@ std::optional<std::string> UnderHud(const engine::Node& node);
 /// What covers the node, by touch or by what of the HUD is drawn over it; none when it is in full view.
 std::optional<std::string> Hidden(engine::Node& node, Blank blank = Blank::Covers);
 
+/// Where the interface draws an opaque picture, such as a screen's panel, in pixels.
+std::vector<engine::Bounds> Panels();
+/// Whether those pictures lie over the whole of the area, so that the player sees nothing of what the world
+/// draws there.
+bool BehindInterface(const engine::Bounds& area, const std::vector<engine::Bounds>& panels);
+
 /// A node that listens to touches, and where one gets through to it.
 struct Touchable {
     engine::Ref<engine::Node> node;

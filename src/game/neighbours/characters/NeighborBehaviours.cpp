@@ -215,6 +215,15 @@ void NeighborInteractionController::ResetActivityCoop() {
     MirelGameManager::NeighborsManager()->SaveProgress();
 }
 
+Task<> NeighborInteractionController::ShrinkAway() {
+    if (!GetNode().ActiveInHierarchy() || GetNode().LocalScale().x <= 0) {
+        co_return;
+    }
+    engine::Tween::CancelAll(GetNode());
+    engine::Tween::Scale(GetNode(), Vec3(0), popSeconds).Eased(engine::Ease::InBack);
+    co_await engine::Seconds(popSeconds);
+}
+
 void NeighborInteractionController::GenerateNewTask() {
     if (isAbout && !newTask.IsRunning()) {
         newTask = Spawn(GeneratingNewTask());

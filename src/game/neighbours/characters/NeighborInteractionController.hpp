@@ -99,6 +99,8 @@ public:
     void FocusCamera() const;
     /// Draws the eye to the neighbour, as a tap on the notice of their favour does: the bubble pops up anew.
     void Beckon();
+    /// Shrinks to nothing where it stands, as before it pops up elsewhere; at once where it is not drawn.
+    Task<> ShrinkAway();
 
     Event<> onLoveUp;
     Event<const std::string&> onInteraction;

@@ -2,6 +2,7 @@
 #include "engine/scene/Instantiate.hpp"
 #include "game/economy/currency/CurrencyController.hpp"
 #include "game/economy/inventory/InventoryItemData.hpp"
+#include "game/neighbours/characters/NeighborInteractionController.hpp"
 #include "game/presentation/navigation/ModalWithClosePopup.hpp"
 #include "game/progression/level/ItemUnlockDisplay.hpp"
 #include "game/progression/notifications/QoNotificationManager.hpp"
@@ -62,6 +63,9 @@ class EndTutorialBlock : public MirelTutorialBlock {
         Log::Info("Start Tutorial Buy");
         MirelGameManager::CurrencyController()->Experience()->SetAmount(0);
         co_await Initialised();
+        // She comes to say goodbye as a neighbour takes up something new does, rather than vanish from where
+        // the player saw her as the wardrobe closes.
+        co_await Mirel()->ShrinkAway();
         SetStage();
         // This time the avatar takes its cell, and keeps it.
         PlayerAvatarDragController::AvatarData().SetPosition(Avatar()->GetNode().Position());
