@@ -47,5 +47,15 @@ TEST_F(RoomsManagerTest, ACompletedRoomTopsUpItsGiftsAtEachStart) {
     }
 }
 
+// A record of a room of no id, as a kept cloud copy may hold, cannot be read; the rooms start as in a save
+// without the record, once, rather than be told unreadable at every look.
+TEST_F(RoomsManagerTest, RoomsThatCannotBeReadStartAsNoneOpened) {
+    SaveManager::GetPersistentVariableBase("User:UserRooms")
+        ->SetValueText(R"({"rooms":[{"roomInventoryId":-1,"isCompleted":true}]})");
+    manager->Initialize();
+    EXPECT_EQ(Saved(), R"({"rooms":[]})");
+    EXPECT_EQ(manager->UserRooms().UnlockedRooms(), 0);
+}
+
 } // namespace
 } // namespace trovelle

@@ -74,8 +74,10 @@ int RoomsManager::UserRoomsData::UnlockedRooms() const {
     return static_cast<int>(std::ranges::count_if(rooms, &RoomData::isCompleted));
 }
 
+// Rooms whose record cannot be read, as a stranger's kept copy may hold, start as none had been opened, as in
+// a save without the record, rather than be told unreadable at every look.
 void RoomsManager::Initialize() {
-    if (userRoomsVar.ToString().empty()) {
+    if (!userRoomsVar.TryLoad()) {
         userRoomsVar.Save({});
     }
     for (const RoomData& record : UserRooms().rooms) {
