@@ -165,14 +165,16 @@ void NeighborInteractionController::onEndConversation() {
 }
 
 // The view comes onto the neighbour's own position, so that the one who speaks stands at the middle of the
-// screen, above the say window.
+// screen, above the say window; a little aside where someone else would stand cut by its edge, half a face
+// that the eye goes to rather than to the one who speaks.
 void NeighborInteractionController::FocusCamera() const {
     const auto camera = MirelGameManager::CameraController();
+    const Vec2 closeUp = PlayerView::CloseUpAt(Vec2(GetNode().Position()), NeighboursAbout(), talkZoom);
     camera->SmoothZoomTo(talkZoom, talkCameraSeconds);
-    camera->Focus(GetNode().Position(), talkCameraSeconds);
+    camera->Focus(closeUp, talkCameraSeconds);
     if (*talkView) {
         (*talkView)->closeUpMoves = camera->Moves();
-        (*talkView)->closeUp = Vec2(GetNode().Position());
+        (*talkView)->closeUp = closeUp;
     }
 }
 

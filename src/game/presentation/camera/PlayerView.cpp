@@ -293,6 +293,35 @@ std::optional<Vec2> ClearedAt(Vec2 target, const std::vector<engine::Bounds>& fi
     return NearestView(target, zoom, farthestSteps, clear);
 }
 
+Vec2 CloseUpAt(Vec2 target, const std::vector<engine::Bounds>& areas, float zoom) {
+    // Across only, in quarters of a unit: the one who speaks stays above the say window, near the middle.
+    constexpr float closeStepUnits = 0.25f;
+    constexpr int farthestSteps = 4;
+    const Vec2 screen(engine::Screen::Size());
+    if (screen.y <= 0) {
+        return target;
+    }
+    const Vec2 half(zoom * screen.x / screen.y, zoom);
+    std::vector<engine::Bounds> judged = Fixtures();
+    judged.insert(judged.end(), areas.begin(), areas.end());
+    const engine::Bounds shown{Vec2(0), screen};
+    const auto fits = [&](Vec2 centre) {
+        return std::ranges::all_of(judged, [&](const engine::Bounds& area) {
+            const engine::Bounds seen = InPixels(area, centre, half);
+            return !seen.Overlaps(shown) || Within(seen, shown);
+        });
+    };
+    for (int step = 0; step <= farthestSteps; ++step) {
+        for (const int side : {1, -1}) {
+            const Vec2 centre = target + Vec2(side * step * closeStepUnits, 0);
+            if (fits(centre)) {
+                return centre;
+            }
+        }
+    }
+    return target;
+}
+
 bool OnScreenNow(const engine::Bounds& world) {
     const auto camera = MirelGameManager::CameraController();
     const auto lens = camera ? camera->CurrentCamera() : nullptr;

@@ -40,6 +40,10 @@ Vec2 RestsAt(Vec2 target, float zoom);
 /// each of the figures already show there whole and clear or not at all; else the nearest view within a
 /// quarter of the screen, as the zone is usually seen, where they do. None when there is no such view.
 std::optional<Vec2> ClearedAt(Vec2 target, const std::vector<engine::Bounds>& figures, float zoom);
+/// Where a close-up at that zoom looks to show the target in its middle: there, where each of the areas shows
+/// whole on the screen or not at all, else the nearest view within a unit across where they do, else there.
+/// The HUD is away in a close-up, and only the screen's edges cut.
+Vec2 CloseUpAt(Vec2 target, const std::vector<engine::Bounds>& areas, float zoom);
 /// Whether any of the area is on the screen this very frame, wherever the game is taking the view.
 bool OnScreenNow(const engine::Bounds& world);
 /// Whether something to be picked up that lies at the point is seen whole, as Shows says, with no prop of the
