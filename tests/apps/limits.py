@@ -353,6 +353,32 @@ class Limits(ServerTest):
                     each.join()
                 self.assertLess(max(seconds.values()), 1, seconds)
 
+    def test_strangers_who_keep_signing_in_to_accounts_of_their_own_turn_no_owner_away(self):
+        def account(name):
+            return {"providerId": "password", "email": f"{name}@example.com", "secret": "marmalade",
+                    "displayName": "", "install": name}
+
+        for name in ["wren"] + [f"stranger{number}" for number in range(24)]:
+            self.assertEqual(request(self.host + "/auth/register", account(name))[0], 200)
+        ending = time.monotonic() + 8
+
+        def keep_signing_in(name):
+            while time.monotonic() < ending:
+                request(self.host + "/auth/sign-in", account(name))
+
+        asking = [threading.Thread(target=keep_signing_in, args=(f"stranger{number}",)) for number in range(24)]
+        for each in asking:
+            each.start()
+        time.sleep(2)
+        # Each of theirs costs a password's hash, a tenth of a second; the owner waits for one of each at most.
+        started = time.monotonic()
+        status, text = request(self.host + "/auth/sign-in", {**account("wren"), "install": "a new phone"})
+        seconds = time.monotonic() - started
+        for each in asking:
+            each.join()
+        self.assertEqual(status, 200, text)
+        self.assertLess(seconds, 5)
+
     def test_slow_and_idle_clients_keep_nobody_waiting(self):
         idle = [self.connect() for _ in range(25)]
         slow = [self.connect() for _ in range(25)]

@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "engine/base/Log.hpp"
+#include "engine/base/Text.hpp"
 #include "engine/device/Clock.hpp"
 #include "services/server/RequestReader.hpp"
 #include "services/server/Route.hpp"
@@ -50,10 +51,14 @@ constexpr size_t smallRequestBytes = 64 << 10;
 constexpr size_t sharedBodyBytes = 64 << 20;
 constexpr size_t receivedAtOnce = 64 << 10;
 constexpr int pollMilliseconds = 500;
-// Requests of a route that takes long wait in a lane of that route's own, and the lanes take turns: a flood
-// of one kind, such as registrations or resets, delays the others' by one answer of it at most. A lane holds
-// only so many, each a tenth of a second or so, beyond which the server is busy for that kind alone.
+// Requests of a route that takes long wait in a lane of that route's own, and within it of the account that
+// they name; the routes take turns, and within each the accounts. So a flood of one kind, such as
+// registrations or resets, delays the others' by one answer of it at most, and strangers who keep signing in
+// to accounts of their own, with their right passwords, delay an owner's sign-in by one hash each rather than
+// fill the lane that it waits in. A lane holds only so many, each a tenth of a second or so, beyond which the
+// server is busy for that kind alone; all of them together hold a few hundred small requests.
 constexpr size_t mostWaitingInLane = 16;
+constexpr size_t mostWaitingSlowly = 512;
 
 ServerReply Refuse(int status, const std::string& message) {
     return {Json::Object({{"errors", Json::Array({Json::Object({{"message", message}})})}}), status};
@@ -83,6 +88,21 @@ std::string WireOf(const ServerReply& reply) {
                "HTTP/1.1 {} {}\r\nContent-Type: {}\r\nContent-Length: {}\r\nConnection: close\r\n\r\n",
                reply.status, ReasonOf(reply.status), reply.contentType, reply.body.size()) +
            reply.body;
+}
+
+/// The address of the account that a request's body names, if any.
+std::string AccountOf(const WireRequest& request) {
+    try {
+        const Json body =
+            Json::ParseBounded(request.body, ServerRequest::mostJsonValues, ServerRequest::deepestJson);
+        const Json* email = body.IsObject() ? body.Find("email") : nullptr;
+        if (email && email->IsText()) {
+            return engine::ToLower(email->AsText());
+        }
+    } catch (const engine::JsonError&) {
+        // A form, or no body: the route refuses it when it is answered.
+    }
+    return "";
 }
 
 std::string BearerTokenOf(const WireRequest& request) {
@@ -121,6 +141,66 @@ struct Job {
     uint64_t connection;
     WireRequest request;
     Moment read;
+};
+
+/// The next lane after the last one taken, in turn. There must be one.
+template <class Lanes>
+typename Lanes::iterator NextAfter(Lanes& lanes, const std::string& last) {
+    const typename Lanes::iterator next = lanes.upper_bound(last);
+    return next == lanes.end() ? lanes.begin() : next;
+}
+
+/// The requests of the routes that take long, in lanes of each route and account, which take turns.
+class SlowLanes {
+public:
+    bool IsEmpty() const { return routes.empty(); }
+
+    /// False, and the job is not taken, when its lane or all of them are full.
+    bool Add(const std::string& route, const std::string& account, Job&& job) {
+        std::deque<Job>& lane = routes[route].accounts[account];
+        if (lane.size() >= mostWaitingInLane || waiting >= mostWaitingSlowly) {
+            Forget(route, account);
+            return false;
+        }
+        lane.push_back(std::move(job));
+        ++waiting;
+        return true;
+    }
+
+    /// The next lane's first, after the last one taken. There must be one.
+    Job Next() {
+        const auto route = NextAfter(routes, lastRoute);
+        lastRoute = route->first;
+        RouteLanes& lanes = route->second;
+        const auto account = NextAfter(lanes.accounts, lanes.lastAccount);
+        lanes.lastAccount = account->first;
+        Job job = std::move(account->second.front());
+        account->second.pop_front();
+        --waiting;
+        Forget(route->first, account->first);
+        return job;
+    }
+
+private:
+    struct RouteLanes {
+        std::map<std::string, std::deque<Job>> accounts;
+        std::string lastAccount;
+    };
+
+    /// Lets an empty lane go, and a route that has none left.
+    void Forget(const std::string& route, const std::string& account) {
+        auto& accounts = routes.at(route).accounts;
+        if (accounts.at(account).empty()) {
+            accounts.erase(account);
+        }
+        if (accounts.empty()) {
+            routes.erase(route);
+        }
+    }
+
+    std::map<std::string, RouteLanes> routes;
+    std::string lastRoute;
+    size_t waiting = 0;
 };
 
 /// A reply, for the thread that sends, and when it may be sent.
@@ -315,13 +395,15 @@ private:
         std::string rest;
         const Route* route = Route::Find(request.method, request.path, rest);
         const bool slow = route && route->pace == Route::Pace::Slow;
-        bool queued = false;
+        const std::string account = slow ? AccountOf(request) : "";
+        bool queued = true;
         {
             const std::scoped_lock lock(queues);
-            std::deque<Job>& lane = slow ? slowLanes[route->path] : jobs;
-            queued = !slow || lane.size() < mostWaitingInLane;
-            if (queued) {
-                lane.push_back({connection.number, std::move(request), Now()});
+            Job job{connection.number, slow ? request : std::move(request), Now()};
+            if (slow) {
+                queued = slowLanes.Add(route->path, account, std::move(job));
+            } else {
+                jobs.push_back(std::move(job));
             }
         }
         if (!queued) {
@@ -496,7 +578,7 @@ private:
     void AnswerRequests() {
         std::unique_lock lock(queues);
         while (true) {
-            jobsWaiting.wait(lock, [this] { return stopping || !jobs.empty() || !slowLanes.empty(); });
+            jobsWaiting.wait(lock, [this] { return stopping || !jobs.empty() || !slowLanes.IsEmpty(); });
             if (stopping) {
                 return;
             }
@@ -516,23 +598,13 @@ private:
     /// one taken. Two clients can keep the quick queue from ever running dry, so quick ones first and always
     /// would hold every password's check back for as long as they went on. The queues must be locked.
     Job NextJob() {
-        const bool quickTurn = slowLanes.empty() || (!jobs.empty() && !quickTakenLast);
+        const bool quickTurn = slowLanes.IsEmpty() || (!jobs.empty() && !quickTakenLast);
         quickTakenLast = quickTurn;
-        if (quickTurn) {
-            Job job = std::move(jobs.front());
-            jobs.pop_front();
-            return job;
+        if (!quickTurn) {
+            return slowLanes.Next();
         }
-        auto lane = slowLanes.upper_bound(lastLane);
-        if (lane == slowLanes.end()) {
-            lane = slowLanes.begin();
-        }
-        lastLane = lane->first;
-        Job job = std::move(lane->second.front());
-        lane->second.pop_front();
-        if (lane->second.empty()) {
-            slowLanes.erase(lane);
-        }
+        Job job = std::move(jobs.front());
+        jobs.pop_front();
         return job;
     }
 
@@ -602,9 +674,8 @@ private:
     std::mutex queues;
     std::condition_variable jobsWaiting;
     std::deque<Job> jobs;
-    // Of each route that takes long, by its path.
-    std::map<std::string, std::deque<Job>> slowLanes;
-    std::string lastLane;
+    // Those of the routes that take long.
+    SlowLanes slowLanes;
     bool quickTakenLast = false;
     std::deque<Answer> answers;
     bool stopping = false;
