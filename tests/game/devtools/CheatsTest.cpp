@@ -78,10 +78,12 @@ TEST_F(Cheats, ATextChangesVariablesCallsMethodsAndIsCounted) {
 TEST_F(Cheats, JunkGetsAMessageAndChangesNothing) {
     const std::string add = Operation(2, "1");
     const std::string call = Call("Int32", "1");
-    for (const std::string& text :
-         std::vector<std::string>{"", "<html>", "[]", R"({"Methods": 4})", Cheat(Operation(0, "many"), call),
-                                  Cheat(Operation(5, "0"), call), Cheat(R"({"idVariable": "x"})", call),
-                                  Cheat(Operation(0, "%%1%%"), Call("Int32", "%%2%% %%12%%"))}) {
+    const std::string manyCalls = fmt::format(R"({{"Variables": [{}], "Methods": [{}]}})", Operation(0, "7"),
+                                              engine::Join(std::vector(17, call), ","));
+    for (const std::string& text : std::vector<std::string>{
+             "", "<html>", "[]", R"({"Methods": 4})", manyCalls, Cheat(Operation(0, "many"), call),
+             Cheat(Operation(5, "0"), call), Cheat(R"({"idVariable": "x"})", call),
+             Cheat(Operation(0, "%%1%%"), Call("Int32", "%%2%% %%12%%"))}) {
         SCOPED_TRACE(text);
         message.clear();
         CheatsManager::RedeemJSONCheats(text, "junk");

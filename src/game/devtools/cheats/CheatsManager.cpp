@@ -25,6 +25,9 @@ constexpr std::string_view countsKey = "CEMS";
 // whoever answers in place of the testers' service, would hold frames for seconds.
 constexpr size_t mostCheatBytes = 64 * 1024;
 constexpr size_t mostCheatValues = 2'000;
+// Each call is as costly as its method, a millisecond or so for the QA menu's, and the pushed messages bring
+// a cheat each a frame: a hundred messages of 390 calls each had held the game at three frames a second.
+constexpr size_t mostCheatCalls = 16;
 constexpr int deepestCheat = 16;
 
 /// None when the stored text cannot be read.
@@ -83,7 +86,12 @@ void CheatsManager::RedeemJSONCheats(const std::string& text, const std::string&
         if (!json.IsObject()) {
             throw engine::JsonError("it is not an object");
         }
-        engine::ReadJson<CheatText>(json).Apply();
+        const auto cheat = engine::ReadJson<CheatText>(json);
+        if (cheat.Methods.size() > mostCheatCalls) {
+            throw std::invalid_argument(fmt::format("it calls {} methods, more than a cheat makes ({})",
+                                                    cheat.Methods.size(), mostCheatCalls));
+        }
+        cheat.Apply();
     } catch (const std::exception& error) {
         return Complain(fmt::format("The cheat {} cannot be applied: {}", cheatName, error.what()));
     }
