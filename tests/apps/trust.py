@@ -242,22 +242,27 @@ class Trust(ServerTest):
         self.assertIn('Error : {"success":0,"message":"nonono', self.logs)
 
     def test_a_huge_macro_holds_no_frame(self):
-        # Hundreds of thousands of lines, each read on the frame before the first is played.
-        answer = json.dumps({"success": 1, "message": {"macro": "Wait 0.001\n" * 400_000}})
-
-        def huge(path):
-            if "/macros/" in path:
-                time.sleep(1)  # So that it arrives while the frames are measured.
-                return 200, answer
+        # Hundreds of thousands of lines, each read on the frame before the first is played, are refused; within the
+        # bound, 255,000 empty lines after a tap, each read as one had been on the frame, had held it for 0.2 s.
+        huge = json.dumps({"success": 1, "message": {"macro": "Wait 0.001\n" * 400_000}})
+        blank = json.dumps({"success": 1, "message": {"macro": "Tap 100 100\n" + "\n" * 255_000}})
         self.play("adult", HOME)
-        measured = self.play("adult", LOADED, *CODES, "type ñMacro 100001", "tap Redeem", "stats 8",
-                             host=self.misbehaving_host(huge), live=True)
-        [update] = re.findall(r"^update ms .* worst +([\d.]+)$", measured, re.M)
-        print(f"A macro of 4 MB, worst frame: {update} ms to update", file=sys.stderr)
-        self.assertFrameWithin(float(update), 50, "adult", LOADED, *CODES, "type ñSetCoins 7", "tap Redeem",
-                               "stats 8")
-        self.assertIn("The macro is 4400000 bytes, more than a macro holds", self.logs)
-        self.assertLess(max(map(len, self.logs.splitlines())), 1000)
+        for number, answer, said in [(100001, huge, "The macro is 4400000 bytes, more than a macro holds"),
+                                     (100003, blank, "")]:
+            macro = json.loads(answer)["message"]["macro"]
+            def slow(path, answer=answer):
+                if "/macros/" in path:
+                    time.sleep(1)  # So that it arrives while the frames are measured.
+                    return 200, answer
+            measured = self.play("adult", LOADED, *CODES, f"type ñMacro {number}", "tap Redeem", "stats 8",
+                                 host=self.misbehaving_host(slow), live=True)
+            [update] = re.findall(r"^update ms .* worst +([\d.]+)$", measured, re.M)
+            print(f"A macro of {len(macro) >> 10} KB and {macro.count(chr(10))} lines, worst frame: {update} ms to update",
+                  file=sys.stderr)
+            self.assertIn(said, self.logs)
+            self.assertLess(max(map(len, self.logs.splitlines())), 1000)
+            self.assertFrameWithin(float(update), 50, "adult", LOADED, *CODES, "type ñSetCoins 7", "tap Redeem",
+                                   "stats 8")
         # A few bytes that loop on taps, which take no time, for as long as the game runs.
         looping = json.dumps({"success": 1, "message": {"macro": "While 2147483647\nTap 100 100\nEnd\n"}})
         measured = self.play("adult", LOADED, *CODES, "type ñMacro 100002", "tap Redeem", "wait 2", "stats 4",

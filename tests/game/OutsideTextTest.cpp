@@ -313,9 +313,11 @@ TEST(OutsideText, ADamagedMacroPlaysWhatItCanAndEnds) {
     int ended = 0;
     const auto counter = engine::Node::Create("Counter");
     ReadReplayInputs::OnReading->Add(counter.Get(), [&](bool reading) { ++(reading ? started : ended); });
-    // Whether the macro was taken: one that is refused gets a message, and none of it plays.
+    // Whether the macro was taken, once it has been read: one that is refused gets a message, and none of it
+    // plays.
     const auto start = [&reader](const std::string& macro) {
         reader->StartReadingFile(macro);
+        support::RunFrames();
         return reader->IsReading();
     };
     LoggedErrors errors;

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/assets/Assets.hpp"
@@ -78,7 +79,34 @@ TEST_F(Replay, LinesPlayInTheirOrderAndJunkNotAtAll) {
 
 TEST_F(Replay, AnEndlessLoopLetsFramesPassAndANewReplayStartsClean) {
     EXPECT_NE(Play("While 2000000000/1/End"), "");
-    EXPECT_EQ(Play("2/3"), "23");
+    // The loop plays on while the new replay is read.
+    EXPECT_THAT(Play("2/3"), testing::MatchesRegex("1*23"));
+}
+
+TEST_F(Replay, AMacroIsReadOffTheFrameAndALaterOneOrAStopTakesOverMeanwhile) {
+    const auto reader = ReadReplayInputs::Instance();
+    const auto start = [&reader](const std::string& macro) {
+        reader->StartReadingFile(engine::Replace(macro, "/", "\n"));
+    };
+    // A stranger's macro of many lines had held the frame that asked for it.
+    start("Tap 1 0");
+    EXPECT_FALSE(reader->IsReading()) << "read on the frame that asked for it";
+    start("Tap 2 0/Tap 3 0");
+    support::RunSeconds(0.2);
+    EXPECT_EQ(taps, "23");
+    start("Tap 4 0");
+    reader->StopReadingFile();
+    support::RunSeconds(0.2);
+    EXPECT_EQ(taps, "23");
+    // An unsound one is refused once it has been read, and what plays goes on.
+    start("While 2000000000/Tap 5 0/End");
+    support::RunSeconds(0.2);
+    start("Jump");
+    EXPECT_EQ(message, "");
+    support::RunSeconds(0.2);
+    EXPECT_TRUE(message.starts_with("Line 1 of the macro cannot be played")) << message;
+    EXPECT_TRUE(reader->IsReading());
+    reader->StopReadingFile();
 }
 
 TEST_F(Replay, APinchZoomsByWhatTheFingersSpread) {

@@ -33,12 +33,20 @@ float MacroLine::Number(size_t word) const {
     return *number;
 }
 
+MacroCursor::MacroCursor(std::vector<MacroLine> lines) : lines(std::move(lines)) {
+    firstWhile = static_cast<size_t>(std::ranges::find(this->lines, "While", &MacroLine::Command) -
+                                     this->lines.begin());
+    if (firstWhile < this->lines.size()) {
+        loopsAhead = GatherLoops(std::span(this->lines).subspan(firstWhile));
+    }
+}
+
 std::optional<MacroLine> MacroCursor::Next() {
     if (!blocks.empty()) {
         ++lineInBlock;
         ReadLoop();
-    } else if (index < lines.size() && lines[index].Command() == "While") {
-        FindWhile();
+    } else if (index < lines.size() && index == firstWhile) {
+        blocks = std::move(loopsAhead);
     }
 
     std::optional<MacroLine> line;
@@ -50,29 +58,31 @@ std::optional<MacroLine> MacroCursor::Next() {
     return line && !line->Command().empty() ? line : std::nullopt;
 }
 
-void MacroCursor::FindWhile() {
+std::vector<MacroCursor::LoopChunk> MacroCursor::GatherLoops(std::span<const MacroLine> fromWhile) {
+    std::vector<LoopChunk> chunks;
     std::vector<MacroLine> gathered;
-    for (const MacroLine& line : lines | std::views::drop(index)) {
+    for (const MacroLine& line : fromWhile) {
         if (line.Command() != "While" && line.Command() != "End") {
             gathered.push_back(line);
             continue;
         }
-        if (!blocks.empty()) {
-            blocks.back().actions =
+        if (!chunks.empty()) {
+            chunks.back().actions =
                 gathered.empty() ? std::vector{MacroLine("Wait 0")} : std::exchange(gathered, {});
         }
-        blocks.push_back({{}, line.Repeats(), line.Repeats(), line.Command() == "While"});
+        chunks.push_back({{}, line.Repeats(), line.Repeats(), line.Command() == "While"});
     }
-    blocks.back().isLoop = false;
+    chunks.back().isLoop = false;
 
     // What follows the last marker only plays in a text that has no empty line there.
     if (std::ranges::count(gathered, "", &MacroLine::Command) > 0) {
-        return;
+        return chunks;
     }
-    blocks.push_back({gathered});
+    chunks.push_back({gathered});
     const auto pair = std::ranges::adjacent_find(
-        blocks, [](const auto& a, const auto& b) { return !a.isLoop && !b.isLoop; });
+        chunks, [](const auto& a, const auto& b) { return !a.isLoop && !b.isLoop; });
     std::next(pair)->getBack = true;
+    return chunks;
 }
 
 void MacroCursor::ReadLoop() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 
 #include "game/Common.hpp"
 
@@ -30,7 +31,9 @@ private:
 /// Goes through a macro's lines in the order in which they play. A "While n" plays its block n + 1 times.
 class MacroCursor {
 public:
-    explicit MacroCursor(std::vector<MacroLine> lines = {}) : lines(std::move(lines)) {}
+    /// Gathers the loops at once, since that goes through every line after the first "While": a macro is read
+    /// off the frame, and it plays on the frame.
+    explicit MacroCursor(std::vector<MacroLine> lines = {});
 
     /// None once the macro has ended, which it also does at an empty line.
     std::optional<MacroLine> Next();
@@ -46,11 +49,16 @@ private:
         bool getBack = false;
     };
 
-    void FindWhile();
+    /// The blocks of lines that start with a "While".
+    static std::vector<LoopChunk> GatherLoops(std::span<const MacroLine> fromWhile);
     void ReadLoop();
 
     std::vector<MacroLine> lines;
     size_t index = 0;
+    /// The line of the first "While", where the blocks take over; the count of lines when there is none.
+    size_t firstWhile = 0;
+    /// The blocks, gathered as the macro is read, until the first "While" is reached.
+    std::vector<LoopChunk> loopsAhead;
     /// Empty until the first "While".
     std::vector<LoopChunk> blocks;
     size_t block = 0;

@@ -2,6 +2,7 @@
 
 #include "engine/Describe.hpp"
 #include "engine/base/Text.hpp"
+#include "engine/device/Http.hpp"
 #include "engine/render/Screen.hpp"
 #include "engine/scene/Time.hpp"
 #include "engine/ui/dialogs/Dialogs.hpp"
@@ -20,17 +21,19 @@ using engine::Dialogs::ToastLength;
 /// millisecond as the game answers it, and a hundred a frame had taken a quarter of each frame for as long as
 /// a loop of two thousand million taps went on.
 constexpr int mostCommandsInARow = 8;
-// A recording writes some 40 bytes a gesture, so this is hours of touches; a macro is read whole on its
-// frame, where 4 MB of lines from a stranger held it for half a second.
+// A recording writes some 40 bytes a gesture, so this is hours of touches. A macro is read whole before it
+// plays, off the frame, since each line costs a microsecond or two: a stranger's 255,000 empty lines had held
+// the frame for a quarter of a second. The bound keeps what is read, and what the cursor holds, small.
 constexpr size_t mostMacroBytes = 256 * 1024;
 
-/// None, with a message, unless all of it can be played.
-std::optional<MacroCursor> Read(const std::string& macro) {
-    if (macro.size() > mostMacroBytes) {
-        CheatsManager::Complain(
-            fmt::format("The macro is {} bytes, more than a macro holds ({})", macro.size(), mostMacroBytes));
-        return std::nullopt;
-    }
+/// What reading a macro gives: the lines to play, or what is wrong with it.
+struct ReadMacro {
+    std::optional<MacroCursor> cursor;
+    std::string complaint;
+};
+
+/// Reads on another thread, so it touches nothing but the text: the complaint is made on the frame.
+ReadMacro Read(const std::string& macro) {
     std::vector<MacroLine> lines;
     // The line of the While that waits for its End, counted from 1.
     size_t openLoop = 0;
@@ -47,16 +50,14 @@ std::optional<MacroCursor> Read(const std::string& macro) {
             }
         }
     } catch (const std::invalid_argument& error) {
-        CheatsManager::Complain(
-            fmt::format("Line {} of the macro cannot be played: {}", lines.size(), error.what()));
-        return std::nullopt;
+        return {std::nullopt,
+                fmt::format("Line {} of the macro cannot be played: {}", lines.size(), error.what())};
     }
     if (openLoop != 0) {
-        CheatsManager::Complain(
-            fmt::format("Line {} of the macro cannot be played: its While has no End", openLoop));
-        return std::nullopt;
+        return {std::nullopt,
+                fmt::format("Line {} of the macro cannot be played: its While has no End", openLoop)};
     }
-    return MacroCursor(std::move(lines));
+    return {MacroCursor(std::move(lines)), ""};
 }
 
 } // namespace
@@ -72,19 +73,22 @@ void ReadReplayInputs::Awake() {
 }
 
 void ReadReplayInputs::StartReadingFile(const std::string& macro) {
-    auto cursor = Read(macro);
-    if (!cursor) {
+    if (macro.size() > mostMacroBytes) {
+        CheatsManager::Complain(
+            fmt::format("The macro is {} bytes, more than a macro holds ({})", macro.size(), mostMacroBytes));
         return;
     }
-    StopReadingFile();
-    engine::Dialogs::Toast("Replay is playing", ToastLength::Long);
-    isReadAllowed = true;
-    recordedSize.reset();
-    OnReading->Raise(true);
-    replay = Spawn(Play(std::move(*cursor), currentReplay));
+    // A macro still being read gives way to this one.
+    reading.Stop();
+    reading = Spawn(ReadAndPlay(macro));
 }
 
 void ReadReplayInputs::StopReadingFile() {
+    reading.Stop();
+    EndReplay();
+}
+
+void ReadReplayInputs::EndReplay() {
     if (!std::exchange(isReadAllowed, false)) {
         return;
     }
@@ -93,6 +97,23 @@ void ReadReplayInputs::StopReadingFile() {
     virtualTouch->LetGo();
     engine::Dialogs::Toast("Replay has ended / stopped", ToastLength::Long);
     OnReading->Raise(false);
+}
+
+Task<> ReadReplayInputs::ReadAndPlay(std::string macro) {
+    const auto text = std::make_shared<const std::string>(std::move(macro));
+    const auto read = std::make_shared<ReadMacro>();
+    co_await engine::Http::OffFrame([text, read] { *read = Read(*text); });
+    if (!read->cursor) {
+        CheatsManager::Complain(read->complaint);
+        co_return;
+    }
+    // Only a sound macro takes over from the one that plays.
+    EndReplay();
+    engine::Dialogs::Toast("Replay is playing", ToastLength::Long);
+    isReadAllowed = true;
+    recordedSize.reset();
+    OnReading->Raise(true);
+    replay = Spawn(Play(std::move(*read->cursor), currentReplay));
 }
 
 void ReadReplayInputs::ReadCurrentMacro() {
@@ -115,7 +136,7 @@ Task<> ReadReplayInputs::Play(MacroCursor cursor, int replayNumber) {
     for (int64_t count = 1; replayNumber == currentReplay; ++count) {
         const auto line = cursor.Next();
         if (!line) {
-            StopReadingFile();
+            EndReplay();
             co_return;
         }
         co_await IActionState::For(*line).Handle(Ref(this), *line);

@@ -15,8 +15,10 @@ public:
     static Ref<ReadReplayInputs> Instance();
 
     bool IsReading() const { return isReadAllowed; }
-    /// Takes over from a running replay. A text with an unsound line gets a message, and none of it plays.
+    /// Reads the macro off the frame, then takes over from a running replay; a later call, or a stop, takes
+    /// over from one still being read. A text with an unsound line gets a message, and none of it plays.
     void StartReadingFile(const std::string& macro);
+    /// Ends the replay, and drops a macro still being read.
     void StopReadingFile();
     /// Plays what was recorded last.
     void ReadCurrentMacro();
@@ -29,6 +31,8 @@ public:
 
 private:
     void Awake() override;
+    Task<> ReadAndPlay(std::string macro);
+    void EndReplay();
     Task<> Play(MacroCursor cursor, int replayNumber);
 
     Ref<VirtualTouch> virtualTouch;
@@ -36,6 +40,8 @@ private:
     /// Counts stops, since a replayed tap may itself stop the replay or start another.
     int currentReplay = 0;
     engine::Routine replay;
+    /// Reads a macro before it plays.
+    engine::Routine reading;
     std::optional<Vec2i> recordedSize;
 
     DESCRIBED(ReadReplayInputs);
