@@ -243,7 +243,7 @@ class Trust(ServerTest):
 
     def test_a_huge_macro_holds_no_frame(self):
         # Hundreds of thousands of lines, each read on the frame before the first is played, are refused; within the
-        # bound, 255,000 empty lines after a tap, each read as one had been on the frame, had held it for 0.2 s.
+        # bound, 255,000 empty lines after a tap, when they were read on the frame, had held it for 0.2 to 0.5 s.
         huge = json.dumps({"success": 1, "message": {"macro": "Wait 0.001\n" * 400_000}})
         blank = json.dumps({"success": 1, "message": {"macro": "Tap 100 100\n" + "\n" * 255_000}})
         self.play("adult", HOME)
