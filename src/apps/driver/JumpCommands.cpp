@@ -8,6 +8,7 @@
 #include "game/shell/manager/MirelGameManager.hpp"
 
 #include "engine/scene/Scenes.hpp"
+#include "engine/scene/Time.hpp"
 
 #include <fmt/format.h>
 
@@ -36,6 +37,16 @@ struct Sighting {
 };
 
 std::vector<Sighting> seen;
+
+/// Where a neighbour last began to step into a view the game chose, when, and after which placing.
+struct Step {
+    Ref<NeighborInteractionController> neighbor;
+    Vec2 from{0};
+    double at = 0;
+    uint64_t placement = 0;
+};
+
+std::vector<Step> steps;
 
 /// Where the curtain between zones is drawn now; what it covers wholly the player does not see.
 std::optional<engine::Bounds> CurtainArea() {
@@ -109,6 +120,32 @@ std::optional<std::string> JumpBetween(const Sighting& before, const Sighting& n
     return std::nullopt;
 }
 
+/// One who steps into the view and, a moment later, with nothing else placing them meanwhile, back to where
+/// they stood, was sent by a view other than the one that came to rest: back and forth before the player.
+std::optional<std::string> SteppedBack(const Sighting& before, const Sighting& now) {
+    constexpr double moment = 2;
+    constexpr float figureWidth = 0.9f;
+    if (!now.stepping || before.stepping) {
+        return std::nullopt;
+    }
+    const Step step{now.neighbor, before.feet, engine::Time::Now(), now.neighbor->Placements()};
+    const auto last = std::ranges::find(steps, now.neighbor, &Step::neighbor);
+    if (last == steps.end()) {
+        steps.push_back(step);
+        return std::nullopt;
+    }
+    const Step first = std::exchange(*last, step);
+    const bool back = step.at - first.at < moment && first.placement == step.placement &&
+                      glm::distance(now.neighbor->StandsAt(), first.from) < figureWidth;
+    if (!back) {
+        return std::nullopt;
+    }
+    return fmt::format(
+        "{} steps into the view from {:.2f},{:.2f}, and back there from {:.2f},{:.2f} {:.2f} s later",
+        now.neighbor->GetNode().Path(), first.from.x, first.from.y, step.from.x, step.from.y,
+        step.at - first.at);
+}
+
 void CheckForJumps() {
     std::vector<Sighting> now = Sightings();
     for (const Sighting& sighting : now) {
@@ -116,9 +153,14 @@ void CheckForJumps() {
         if (before == seen.end()) {
             continue;
         }
-        if (const auto jump = JumpBetween(*before, sighting)) {
+        auto fault = JumpBetween(*before, sighting);
+        if (!fault) {
+            fault = SteppedBack(*before, sighting);
+        }
+        if (fault) {
             seen.clear();
-            throw Failure(*jump);
+            steps.clear();
+            throw Failure(*fault);
         }
     }
     seen = std::move(now);
@@ -127,12 +169,14 @@ void CheckForJumps() {
 // From here on, whatever the commands do, every frame is judged as the player would see it go by.
 const Command jumpsOn("jumps on", [](Simulation& game, Arguments&) {
     seen = Sightings();
+    steps.clear();
     game.CheckFrames(CheckForJumps);
 });
 
 const Command jumpsOff("jumps off", [](Simulation& game, Arguments&) {
     game.CheckFrames({});
     seen.clear();
+    steps.clear();
 });
 
 } // namespace

@@ -14,6 +14,8 @@ namespace trovelle {
 
 namespace {
 
+Global<std::vector<Ref<SnapToRoom>>> pulling;
+
 constexpr float restingSpeed = 1e-5f;
 constexpr float arrivalDistance = 0.005f;
 
@@ -49,6 +51,18 @@ int SnapToRoom::GetHouseID(const std::string& name) {
         Log::Warning("Failed to extract house ID from name: {}", name);
     }
     return id.value_or(-1);
+}
+
+const std::vector<Ref<SnapToRoom>>& SnapToRoom::Enabled() {
+    return *pulling;
+}
+
+void SnapToRoom::OnEnable() {
+    pulling->push_back(this);
+}
+
+void SnapToRoom::OnDisable() {
+    std::erase(*pulling, this);
 }
 
 void SnapToRoom::Awake() {

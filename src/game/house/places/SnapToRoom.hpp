@@ -13,6 +13,8 @@ public:
 
     /// -1 when the name does not begin with a number.
     static int GetHouseID(const std::string& name);
+    /// Those that are enabled, so that whoever foresees where a view comes to rest need not search the world.
+    static const std::vector<Ref<SnapToRoom>>& Enabled();
 
     int HouseId() const { return houseId; }
     Vec3 TargetPosition() const;
@@ -27,6 +29,8 @@ public:
 
 private:
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
     void BeginPull(bool isVisit);
 

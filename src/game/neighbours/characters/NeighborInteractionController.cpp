@@ -107,7 +107,7 @@ void NeighborInteractionController::SetActivityFromBehaviour() {
 // who stood half under a button in them would look like a bubble with nobody under it.
 bool NeighborInteractionController::StepIntoView() {
     if (!isAbout || isTalking || IsGrabbed() || IsSteppingAside() || !GetNode().ActiveInHierarchy() ||
-        !PlayerView::HidesPartlyNow(StandingRoom::FigureAt(StandingRoom::FeetOf(*this)))) {
+        !PlayerView::HidesPartlyAtRest(StandingRoom::FigureAt(StandingRoom::FeetOf(*this)))) {
         return false;
     }
     const Vec2 feet = StandingRoom::FeetOf(*this);

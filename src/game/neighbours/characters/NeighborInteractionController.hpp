@@ -49,6 +49,8 @@ public:
     bool IsSteppingAside() const { return steppingAside.IsRunning(); }
     /// Where its feet are, or where they go while it steps aside.
     Vec2 StandsAt() const;
+    /// How many times it has popped up somewhere, a spot or a floor, since the zone began.
+    uint64_t Placements() const { return placements; }
     bool CheckFurniture(Vec2 point) override;
     bool TakeActivityPivot(Ref<ActivityBasePlacer> placer, Vec2 point) override;
     bool IsInteractable() const override;

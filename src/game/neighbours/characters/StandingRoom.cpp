@@ -79,7 +79,7 @@ Vec2 NearestFreeBeside(Vec2 feet, const std::vector<Vec2>& others) {
 
 Vec2 NearestInViewNow(Vec2 feet, const std::vector<Vec2>& others) {
     return NearestWhere(feet, others, farthestStepsIntoView, [](Vec2 candidate) {
-        return PlayerView::ShowsNow(FigureAt(candidate)) && IsInTheOpen(candidate);
+        return PlayerView::ShowsAtRest(FigureAt(candidate)) && IsInTheOpen(candidate);
     });
 }
 

@@ -17,10 +17,11 @@ bool IsClear(Vec2 feet, const std::vector<Vec2>& others);
 /// The nearest point around the feet where nobody stands and the player sees the whole figure, clear of the
 /// HUD; the feet themselves when there is none.
 Vec2 NearestFreeBeside(Vec2 feet, const std::vector<Vec2>& others);
-/// The same in the view as it is now rather than where the player meets the place.
+/// The same in the view as the game leaves it, once any pull of a place has drawn it, rather than where the
+/// player meets the place: a neighbour steps into the view where it rests.
 Vec2 NearestInViewNow(Vec2 feet, const std::vector<Vec2>& others);
-/// The same for a figure that covers so much about its feet and waits out of doors, as a visitor who calls
-/// at the door.
+/// The same in the view as the game leaves it, before any pull, for a figure that covers so much about its
+/// feet and waits out of doors, as a visitor who calls at the door.
 Vec2 NearestOutdoorsInViewNow(Vec2 feet, const std::vector<Vec2>& others, const engine::Bounds& aroundFeet);
 /// Whether feet there stand on no room's floor or wall, a terrace's too.
 bool IsOutdoors(Vec2 feet);

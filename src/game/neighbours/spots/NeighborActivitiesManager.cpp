@@ -100,7 +100,7 @@ bool NeighborActivitiesManager::IsFree(Spot spot, const std::vector<engine::Boun
     const engine::Bounds figureOnSpot = FigureOn(*spot);
     const auto byVisitor = [&](const engine::Bounds& visitor) { return visitor.Overlaps(figureOnSpot); };
     return spot->CanTakePivot() && IsOffered(*spot) && !HasSomeoneBeside(*spot) && !StandsByAvatar(*spot) &&
-           !PlayerView::HidesPartlyNow(figureOnSpot) && std::ranges::none_of(visitors, byVisitor);
+           !PlayerView::HidesPartlyAtRest(figureOnSpot) && std::ranges::none_of(visitors, byVisitor);
 }
 
 // Nor one just before the player's avatar, where the bubble of whoever stood there would be drawn over the

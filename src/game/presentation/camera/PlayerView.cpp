@@ -69,9 +69,24 @@ bool ClearInPixels(const engine::Bounds& seen, float margin = marginPixels) {
                                         [&](const engine::Bounds& area) { return area.Overlaps(kept); });
 }
 
-/// The view as the game has left it, or as it will be once the moves it has begun end: its middle, and half
-/// its width and height in units of the world.
-std::pair<Vec2, Vec2> ViewLeft() {
+/// Where a view that comes to rest with that middle ends: a place such as the home's room draws it onto
+/// itself where its pull reaches.
+Vec2 RestingAt(Vec2 centre, Vec2 half, const std::vector<Ref<SnapToRoom>>& places) {
+    for (const Ref<SnapToRoom>& place : places) {
+        if (const std::optional<Vec2> drawn = place ? place->DrawsTo(centre, half) : std::nullopt) {
+            return *drawn;
+        }
+    }
+    return centre;
+}
+
+/// Whether a view is judged where the game's moves leave it, or where the pull of a place such as the home's
+/// room then draws it.
+enum class Rest { AtAim, AfterPull };
+
+/// The view as the game has left it, or as it will be once the moves it has begun end, and the pull with
+/// them: its middle, and half its width and height in units of the world.
+std::pair<Vec2, Vec2> ViewLeft(Rest rest = Rest::AtAim) {
     const auto camera = MirelGameManager::CameraController();
     const Vec2 screen(engine::Screen::Size());
     if (!camera || !camera->CurrentCamera() || screen.y <= 0) {
@@ -79,7 +94,29 @@ std::pair<Vec2, Vec2> ViewLeft() {
     }
     const CameraView aim = camera->Aim();
     const Vec2 half(aim.zoom * screen.x / screen.y, aim.zoom);
-    return {Confined(aim.position, half), half};
+    const Vec2 centre = Confined(aim.position, half);
+    return {rest == Rest::AfterPull ? RestingAt(centre, half, SnapToRoom::Enabled()) : centre, half};
+}
+
+bool ShowsIn(const engine::Bounds& world, Rest rest) {
+    const auto [centre, half] = ViewLeft(rest);
+    return half.y <= 0 || ClearInPixels(InPixels(world, centre, half));
+}
+
+bool CutIn(const engine::Bounds& world, Rest rest) {
+    const auto [centre, half] = ViewLeft(rest);
+    if (half.y <= 0) {
+        return false;
+    }
+    // Without the room kept about what is placed: a view a little off the one in which a spot was found clear
+    // should not send away whoever stands on it.
+    const engine::Bounds seen = InPixels(world, centre, half);
+    return seen.Overlaps({Vec2(0), Vec2(engine::Screen::Size())}) && !ClearInPixels(seen, 0);
+}
+
+bool HidesPartlyIn(const engine::Bounds& world, Rest rest) {
+    const auto camera = MirelGameManager::CameraController();
+    return camera && !camera->IsPlayersView() && CutIn(world, rest);
 }
 
 /// The view that the player gets once the game's moves end, as ViewLeft, but behind a conversation's
@@ -137,17 +174,6 @@ bool AllWholeOrAway(const std::vector<engine::Bounds>& areas, Vec2 centre, Vec2 
                                [&](const engine::Bounds& area) { return WholeOrAway(area, centre, half); });
 }
 
-/// Where a view that comes to rest with that middle ends: a place such as the home's room draws it onto
-/// itself where its pull reaches.
-Vec2 RestingAt(Vec2 centre, Vec2 half, const std::vector<Ref<SnapToRoom>>& places) {
-    for (const Ref<SnapToRoom>& place : places) {
-        if (const std::optional<Vec2> drawn = place ? place->DrawsTo(centre, half) : std::nullopt) {
-            return *drawn;
-        }
-    }
-    return centre;
-}
-
 /// Steps of half a unit, by which the views about a target are tried.
 constexpr float stepUnits = 0.5f;
 
@@ -167,7 +193,7 @@ std::optional<Vec2> NearestView(Vec2 target, float zoom, Vec2i farthestSteps,
         }
     }
     std::ranges::stable_sort(steps, {}, [](Vec2 step) { return glm::dot(step, step); });
-    const std::vector<Ref<SnapToRoom>> places = engine::FindAllInScene<SnapToRoom>();
+    const std::vector<Ref<SnapToRoom>>& places = SnapToRoom::Enabled();
     for (const Vec2 step : steps) {
         const Vec2 centre = RestingAt(Confined(target + step * stepUnits, half), half, places);
         if (fits(centre, half)) {
@@ -220,24 +246,23 @@ bool ShowsOnArrival(const engine::Bounds& world) {
 }
 
 bool ShowsNow(const engine::Bounds& world) {
-    const auto [centre, half] = ViewLeft();
-    return half.y <= 0 || ClearInPixels(InPixels(world, centre, half));
+    return ShowsIn(world, Rest::AtAim);
+}
+
+bool ShowsAtRest(const engine::Bounds& world) {
+    return ShowsIn(world, Rest::AfterPull);
 }
 
 bool HidesPartlyNow(const engine::Bounds& world) {
-    const auto camera = MirelGameManager::CameraController();
-    return camera && !camera->IsPlayersView() && CutNow(world);
+    return HidesPartlyIn(world, Rest::AtAim);
+}
+
+bool HidesPartlyAtRest(const engine::Bounds& world) {
+    return HidesPartlyIn(world, Rest::AfterPull);
 }
 
 bool CutNow(const engine::Bounds& world) {
-    const auto [centre, half] = ViewLeft();
-    if (half.y <= 0) {
-        return false;
-    }
-    // Without the room kept about what is placed: a view a little off the one in which a spot was found clear
-    // should not send away whoever stands on it.
-    const engine::Bounds seen = InPixels(world, centre, half);
-    return seen.Overlaps({Vec2(0), Vec2(engine::Screen::Size())}) && !ClearInPixels(seen, 0);
+    return CutIn(world, Rest::AtAim);
 }
 
 bool AwayNow(const engine::Bounds& world) {
@@ -268,7 +293,7 @@ Vec2 RestsAt(Vec2 target, float zoom) {
         return target;
     }
     const Vec2 half(zoom * screen.x / screen.y, zoom);
-    return RestingAt(Confined(target, half), half, engine::FindAllInScene<SnapToRoom>());
+    return RestingAt(Confined(target, half), half, SnapToRoom::Enabled());
 }
 
 std::optional<Vec2> ClearedAt(Vec2 target, const std::vector<engine::Bounds>& figures, float zoom) {

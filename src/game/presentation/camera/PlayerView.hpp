@@ -20,6 +20,9 @@ bool ShowsOnArrival(const engine::Bounds& world);
 /// clear of the screen's edges and of the HUD: a bubble over a button with nobody under it. Never in a view
 /// that the player has panned or pinched, which is theirs to fill.
 bool HidesPartlyNow(const engine::Bounds& world);
+/// The same in the view where the pull of a place such as the home's room then draws it: for a neighbour, who
+/// judged in a view that the pull carries on would step in, and back again once it rests.
+bool HidesPartlyAtRest(const engine::Bounds& world);
 /// The same in any view, the player's own too: for a place that someone is about to walk to.
 bool CutNow(const engine::Bounds& world);
 /// Whether none of the area is on the screen in the view as it is left or is being taken to.
@@ -27,6 +30,8 @@ bool AwayNow(const engine::Bounds& world);
 /// Whether the area shows whole in the view as the game has left it or is taking it to, clear of the screen's
 /// edges and of the HUD.
 bool ShowsNow(const engine::Bounds& world);
+/// The same where the pull of a place then draws the view, as HidesPartlyAtRest.
+bool ShowsAtRest(const engine::Bounds& world);
 /// Where to take the view, at the zoom it has, to show the area there: as near the target as can be, with the
 /// area whole and clear of the HUD, and the avatar and the gift's box each whole and clear or out of sight;
 /// the target itself when no such view lies near.
