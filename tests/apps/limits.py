@@ -354,11 +354,13 @@ class Limits(ServerTest):
                 self.assertLess(max(seconds.values()), 1, seconds)
 
     def test_strangers_who_keep_signing_in_to_accounts_of_their_own_turn_no_owner_away(self):
+        strangers = 40
+
         def account(name):
             return {"providerId": "password", "email": f"{name}@example.com", "secret": "marmalade",
                     "displayName": "", "install": name}
 
-        for name in ["wren"] + [f"stranger{number}" for number in range(24)]:
+        for name in ["wren"] + [f"stranger{number}" for number in range(strangers)]:
             self.assertEqual(request(self.host + "/auth/register", account(name))[0], 200)
         ending = time.monotonic() + 8
 
@@ -366,18 +368,19 @@ class Limits(ServerTest):
             while time.monotonic() < ending:
                 request(self.host + "/auth/sign-in", account(name))
 
-        asking = [threading.Thread(target=keep_signing_in, args=(f"stranger{number}",)) for number in range(24)]
+        asking = [threading.Thread(target=keep_signing_in, args=(f"stranger{number}",)) for number in range(strangers)]
         for each in asking:
             each.start()
         time.sleep(2)
-        # Each of theirs costs a password's hash, a tenth of a second; the owner waits for one of each at most.
+        # Each of theirs costs a password's hash, a tenth of a second; the owner, whose account was not answered a
+        # moment ago as theirs all were, waits for none of them but the one under way.
         started = time.monotonic()
         status, text = request(self.host + "/auth/sign-in", {**account("wren"), "install": "a new phone"})
         seconds = time.monotonic() - started
         for each in asking:
             each.join()
         self.assertEqual(status, 200, text)
-        self.assertLess(seconds, 5)
+        self.assertLess(seconds, 2)
 
     def test_slow_and_idle_clients_keep_nobody_waiting(self):
         idle = [self.connect() for _ in range(25)]

@@ -143,17 +143,10 @@ struct Job {
     Moment read;
 };
 
-/// The next lane after the last one taken, in turn. There must be one.
-template <class Lanes>
-typename Lanes::iterator NextAfter(Lanes& lanes, const std::string& last) {
-    const typename Lanes::iterator next = lanes.upper_bound(last);
-    return next == lanes.end() ? lanes.begin() : next;
-}
-
 /// The requests of the routes that take long, in lanes of each route and account, which take turns.
 class SlowLanes {
 public:
-    bool IsEmpty() const { return routes.empty(); }
+    bool IsEmpty() const { return waiting == 0; }
 
     /// False, and the job is not taken, when its lane or all of them are full.
     bool Add(const std::string& route, const std::string& account, Job&& job) {
@@ -167,13 +160,15 @@ public:
         return true;
     }
 
-    /// The next lane's first, after the last one taken. There must be one.
+    /// The first of the next route's, after the last one taken, of the account answered longest ago. There
+    /// must be one.
     Job Next() {
-        const auto route = NextAfter(routes, lastRoute);
+        const auto route = NextRoute();
         lastRoute = route->first;
         RouteLanes& lanes = route->second;
-        const auto account = NextAfter(lanes.accounts, lanes.lastAccount);
-        lanes.lastAccount = account->first;
+        const auto account = std::ranges::min_element(
+            lanes.accounts, {}, [&](const auto& lane) { return lanes.LastTurnOf(lane.first); });
+        lanes.Served(account->first, ++turns);
         Job job = std::move(account->second.front());
         account->second.pop_front();
         --waiting;
@@ -182,25 +177,55 @@ public:
     }
 
 private:
+    /// A route's lanes. Its accounts take turns by when each was last answered, kept for a few thousand, so
+    /// that an owner who signs in on a new phone waits for no stranger who keeps signing in to accounts of
+    /// their own, however many they have: theirs were all answered a moment ago.
     struct RouteLanes {
+        static constexpr size_t mostRemembered = 4096;
+
+        uint64_t LastTurnOf(const std::string& account) const {
+            const auto found = lastTurns.find(account);
+            return found == lastTurns.end() ? 0 : found->second;
+        }
+
+        void Served(const std::string& account, uint64_t turn) {
+            if (lastTurns.size() >= mostRemembered && !lastTurns.contains(account)) {
+                lastTurns.erase(std::ranges::min_element(lastTurns, {}, &Turns::value_type::second));
+            }
+            lastTurns[account] = turn;
+        }
+
+        using Turns = std::map<std::string, uint64_t>;
         std::map<std::string, std::deque<Job>> accounts;
-        std::string lastAccount;
+        Turns lastTurns;
     };
 
-    /// Lets an empty lane go, and a route that has none left.
+    /// Lets an empty lane go. A route's turns are kept while it has none.
     void Forget(const std::string& route, const std::string& account) {
         auto& accounts = routes.at(route).accounts;
         if (accounts.at(account).empty()) {
             accounts.erase(account);
         }
-        if (accounts.empty()) {
-            routes.erase(route);
+    }
+
+    /// The next route after the last one taken that has a lane. There must be one.
+    std::map<std::string, RouteLanes>::iterator NextRoute() {
+        auto route = routes.upper_bound(lastRoute);
+        for (size_t tried = 0; tried <= routes.size(); ++tried, ++route) {
+            if (route == routes.end()) {
+                route = routes.begin();
+            }
+            if (!route->second.accounts.empty()) {
+                return route;
+            }
         }
+        throw std::logic_error("no request waits");
     }
 
     std::map<std::string, RouteLanes> routes;
     std::string lastRoute;
     size_t waiting = 0;
+    uint64_t turns = 0;
 };
 
 /// A reply, for the thread that sends, and when it may be sent.
