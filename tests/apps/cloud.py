@@ -268,6 +268,14 @@ class Cloud(ServerTest):
         self.upload_a_house()
         spoilt = self.spoilt_copy
 
+        def spoilt_record(pattern, value):
+            def change(each):
+                text = each["value"] or ""
+                if not re.search(pattern, text):
+                    return each
+                return each | {"value": re.sub(pattern, value, text)}
+            return change
+
         def versioned(version):
             def change(each):
                 if each["value"] != "0.12.0":
@@ -302,6 +310,14 @@ class Cloud(ServerTest):
             # The log quotes a few hundred bytes of an id, too.
             ("an id of megabytes", lambda each: [each, {"value": "1", "IdVariable": "i" * (5 << 20)}]
              if each["value"] == "4321" else each, "The cloud save is damaged*"),
+            # A record that its reader would set aside at its first read, and start that part of the game again:
+            # quests of no kind, a room of no id, the avatar's place of the wrong shape.
+            ("quests of no kind", spoilt_record(r'"questId":\{"id":\d+\}', '"questId":{"id":2147483647}'),
+             "The cloud save is damaged*"),
+            ("a room of no id", spoilt_record(r'"roomInventoryId":\d+', '"roomInventoryId":-1'),
+             "The cloud save is damaged*"),
+            ("the avatar nowhere", spoilt_record(r'"position":\{[^}]*\}(?=,"rotation")', '"position":"here"'),
+             "The cloud save is damaged*"),
             # Nor does the whole town furnished, though each of these values is short enough.
             ("megabytes of variables unknown", lambda each: [each] + [
                 {"value": "x" * (1 << 20), "IdVariable": f"{number:032x}"} for number in range(5)]
@@ -312,6 +328,9 @@ class Cloud(ServerTest):
                           "restart", LOADED, f"expect var {COINS} = 5", "expect pref PlayerAge = 30",
                           "expect placed peach_sofa = nowhere", host=spoilt(change))
                 start = [LOADED, OPEN]
+        # The log names the record that could not be read.
+        for record in ["Quests:TrackedQuests", "User:UserRooms", "User:Avatar"]:
+            self.assertRegex(self.logs, rf"The backup cannot be read \({record}: ")
         # A date that cannot be read leaves the summaries to decide; it too is quoted in part.
         self.play("second", LOADED, OPEN, CONFLICT, "tap Conflict/Cloud/Keep", "wait 1", LOADED,
                   f"expect var {COINS} = 4321", host=spoilt(lambda each: each, date="9" * (5 << 20)))
@@ -336,8 +355,7 @@ class Cloud(ServerTest):
 
     def test_a_kept_cloud_copy_names_no_kind_nor_place_beyond_any(self):
         self.upload_a_house()
-        strange = {r'"questId":\{"id":\d+\}': '"questId":{"id":2147483647}',
-                   r'"currentAcademy":\d+': '"currentAcademy":-1', r'"rewardAmount":\d+': '"rewardAmount":-2147483648'}
+        strange = {r'"currentAcademy":\d+': '"currentAcademy":-1', r'"rewardAmount":\d+': '"rewardAmount":-2147483648'}
 
         def spoil(each):
             text = each["value"] or ""
@@ -345,16 +363,13 @@ class Cloud(ServerTest):
                 text = re.sub(pattern, value, text)
             return each | {"value": text} if each["value"] else each
 
-        # The copy is kept, but the daily quests of no kind are drawn again rather than shown by their numbers,
-        # the player is in the first neighbourhood, and a letter's gift below nothing pays nothing.
-        checks = ["expect not var Quests:TrackedQuests contains 2147483647",
-                  'expect var Neighborhoods:Academies contains "currentAcademy":10',
+        # What reading mends is no reason to refuse the copy (quests of no kind are, see above): the player is in
+        # the first neighbourhood, and a letter's gift below nothing pays nothing.
+        checks = ['expect var Neighborhoods:Academies contains "currentAcademy":10',
                   "expect not var User:UserMailboxMessages contains -2147483648"]
         self.play("second", "include steps/home.play", OPEN, SIGN_IN, CONFLICT, "tap Conflict/Cloud/Keep", "wait 1",
-                  LOADED, f"expect var {COINS} = 4321", "tap Left/Goals", "tap Tabs/Daily",
-                  "until visible Daily1/Go", 'expect not visible "[2147483647]"', *checks, "restart", LOADED, *checks,
+                  LOADED, f"expect var {COINS} = 4321", *checks, "restart", LOADED, *checks,
                   host=self.spoilt_copy(spoil))
-        self.assertRegex(self.logs, r"questId cannot be 2147483647, which is no Quest")
 
     def test_a_summary_shows_no_more_than_a_count(self):
         self.upload_a_house()
@@ -382,13 +397,20 @@ class Cloud(ServerTest):
         self.upload_a_house()
         [(uid, raw)] = self.stored("SELECT uid, raw FROM users")
 
-        def padded(megabytes):
+        def padded(megabytes, rooms=0):
             payload = json.loads(raw)
             [entry] = [each for each in payload["keyValueList"] if each["Key"] == "CloudData"]
             part = json.loads(entry["Value"])
             entries = json.loads(part["saveManagerData"])
             # Variables that this version does not declare are kept as they are, so the copy is restored whole.
             padding = [{"value": "x" * (1 << 20), "IdVariable": f"{number:032x}"} for number in range(megabytes)]
+            # Or the rooms' record grows by so many rooms, the last of no id, which its reader refuses.
+            for each in entries:
+                if rooms and '"roomInventoryId"' in (each["value"] or ""):
+                    record = json.loads(each["value"])
+                    record["rooms"] += [{"roomInventoryId": 1000002, "isUnlocked": True}] * rooms
+                    record["rooms"][-1] = {"roomInventoryId": -1}
+                    each["value"] = json.dumps(record)
             part["saveManagerData"] = json.dumps(entries + padding)
             entry["Value"] = json.dumps(part)
             text = json.dumps({"data": {"me": {"uid": uid, "raw": json.dumps(payload)}}})
@@ -418,6 +440,15 @@ class Cloud(ServerTest):
                              host=padded(60), live=True)
         print(f"Refusing a 60 MB copy, worst frame: {worst_update(measured)} ms to update", file=sys.stderr)
         self.assertLess(worst_update(measured), READING_MILLISECONDS)
+        # So is a copy of near the most that is kept whose one record its reader refuses at its very end.
+        measured = self.play("refuses", LOADED, OPEN, CONFLICT, "meter on", "tap Conflict/Cloud/Keep",
+                             'until visible "The cloud save is damaged*"', "meter off refusing",
+                             'until hidden "Plumping*"', f"expect var {COINS} = 5", host=padded(0, rooms=70_000),
+                             live=True)
+        print(f"Refusing a copy with a record of rooms of 3.9 MB, worst frame: {worst_update(measured)} ms to update",
+              file=sys.stderr)
+        self.assertLess(worst_update(measured), READING_MILLISECONDS)
+        self.assertRegex(self.logs, r"The backup cannot be read \(User:UserRooms: rooms\.\d+: roomInventoryId cannot be -1")
 
     def test_signing_out_revokes_this_device_alone(self):
         self.upload_a_house()

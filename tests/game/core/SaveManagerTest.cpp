@@ -149,6 +149,34 @@ TEST(SaveManager, ARestoreReplacesEverythingOrNothing) {
     EXPECT_EQ(restores, 1);
 }
 
+// A record that its reader would set aside when it is first read, and with it that part of the game, leaves a
+// backup unrestored, whether its reader's handle is a constant, or one of a family made by number such as the
+// items'; the same records, sound, are restored.
+TEST(SaveManager, ABackupWithARecordThatCannotBeReadIsRefusedWhole) {
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"User:UserRooms", R"({"rooms":[{"roomInventoryId":1000002,"isUnlocked":true}]})",
+         R"({"rooms":[{"roomInventoryId":-1,"isUnlocked":true}]})"},
+        {"Quests:TrackedQuests", R"({"allQuests":[{"questId":{"id":19},"allTimeProgress":3}]})",
+         R"({"allQuests":{"questId":19}})"},
+        {"InventoryStoredData:InventoryItemStoredData_10101002", R"({"amount":3})", R"({"amount":"lots"})"},
+    };
+    fixed.SetValue(1);
+    SaveManager::Serialize();
+    const std::string stored = Preferences::GetString("CollectionN");
+    for (const auto& [path, sound, spoilt] : cases) {
+        const engine::Guid id = SaveManager::GetPersistentVariableBase(path)->IdVariable();
+        const auto backup = [&](const char* record) {
+            return WriteSaveList({{engine::Guid::Parse(fixedId).value(), "5"}, {id, record}});
+        };
+        EXPECT_FALSE(SaveManager::RestoreBackup(backup(spoilt))) << path;
+        EXPECT_EQ(Preferences::GetString("CollectionN"), stored) << path;
+        EXPECT_EQ(fixed.Value(), 1) << path;
+        EXPECT_TRUE(SaveManager::RestoreBackup(backup(sound))) << path;
+        EXPECT_EQ(SaveManager::GetPersistentVariableBase(path)->Value(), sound);
+        ASSERT_TRUE(SaveManager::RestoreBackup(stored));
+    }
+}
+
 TEST(SaveManager, Operations) {
     using enum VarOperations;
     const std::tuple<const char*, const char*, VarOperations, const char*, const char*> cases[] = {

@@ -1,5 +1,6 @@
 #include "game/core/save/DamagedSave.hpp"
 
+#include "game/core/save/RecordReaders.hpp"
 #include "game/core/save/SaveController.hpp"
 #include "game/core/save/SaveManager.hpp"
 
@@ -64,6 +65,11 @@ void RequireReadableValues(const SaveController& declarations, const std::vector
         }
         try {
             RequireReadable(*value, *variable);
+            // A record that its reader would refuse is set aside when it is first read, and its part of the
+            // game starts again: a backup with one would not be restored whole.
+            if (const RecordReaders::Reader reader = RecordReaders::Of(*variable)) {
+                reader(*value);
+            }
         } catch (const std::exception& error) {
             throw engine::JsonError(fmt::format("{}: {}", variable->FullPath(), error.what()));
         }

@@ -3,6 +3,7 @@
 #include "engine/device/Http.hpp"
 #include "engine/device/Preferences.hpp"
 #include "engine/scene/Runtime.hpp"
+#include "game/core/save/RecordReaders.hpp"
 #include "game/core/save/SaveController.hpp"
 #include "game/core/save/SaveManager.hpp"
 #include "game/shell/versions/ResetDataFromSafeVersion.hpp"
@@ -46,6 +47,8 @@ RestoreResult RestoreAndRestart(const std::string& backup) {
 Task<RestoreResult> JudgeOffFrame(std::shared_ptr<std::string> backup,
                                   std::shared_ptr<SaveManager::ReadAhead> read, size_t mostBytes) {
     SaveManager::Initialize();
+    // Judging reads each record of the backup with its own reader, on the other thread.
+    RecordReaders::PrepareForOtherThreads();
     auto result = std::make_shared<RestoreResult>();
     co_await engine::Http::OffFrame([backup, read, result, mostBytes] {
         *result = Judge(*backup, &read->entries, mostBytes);

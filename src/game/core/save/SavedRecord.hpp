@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/save/PersistentVariable.hpp"
+#include "game/core/save/RecordReaders.hpp"
 
 namespace trovelle {
 
@@ -14,8 +15,23 @@ template <class T>
 class SavedRecord : public VariableHandle {
 public:
     SavedRecord() : SavedRecord(VariableKey()) {}
-    explicit SavedRecord(const char* path) : VariableHandle(path, VariableType::Null) {}
-    explicit SavedRecord(VariableKey key) : VariableHandle(std::move(key), VariableType::Null) {}
+    explicit SavedRecord(const char* path) : VariableHandle(path, VariableType::Null) {
+        RecordReaders::Note(Key(), &Check);
+    }
+    explicit SavedRecord(VariableKey key) : VariableHandle(std::move(key), VariableType::Null) {
+        RecordReaders::Note(Key(), &Check);
+    }
+
+    /// Throws JsonError where TryLoad would find the text unreadable. It touches nothing but the text, so
+    /// that a backup may be judged on another thread, once the types are described.
+    static void Check(std::string_view text) {
+        engine::ReadContext context;
+        engine::FromJson<T>(text, context);
+    }
+    /// Every variable of the collection whose name begins so holds such a record.
+    static bool ReadsEvery(std::string collection, std::string nameStart) {
+        return RecordReaders::NoteFamily(std::move(collection), std::move(nameStart), &Check);
+    }
 
     /// None when the text is empty, or cannot be read; such a text is logged and a copy of it is kept. A
     /// count below nothing is read as 0 and the record saved so at once, so that it is told once and never
@@ -38,6 +54,11 @@ public:
     T Load() const { return TryLoad().value_or(T{}); }
     void Save(const T& record) const { Store(engine::ToJson(record)); }
     void Clear() const { Store(""); }
+    /// As a described field, whose variable content names.
+    void Read(const engine::Json& json, engine::ReadContext& context) {
+        VariableHandle::Read(json, context);
+        RecordReaders::Note(Key(), &Check);
+    }
 
 private:
     void Store(std::string text) const {

@@ -36,6 +36,11 @@ SavedRecord<StoredValues> RecordOf(int itemId) {
                                                  InventoryItemData::StoredDataSMVariableName(itemId)));
 }
 
+// A backup is judged by every item's record, also those of items not yet looked at in this run.
+const bool itemsRead =
+    SavedRecord<StoredValues>::ReadsEvery(std::string(InventoryItemData::SmVariableCollection),
+                                          std::string(InventoryItemData::StoredDataNameStart));
+
 /// The record last read for one item: its variable, and the text it was read from.
 struct LastRead {
     VariableBase* variable = nullptr;
@@ -97,7 +102,7 @@ DESCRIBE(ConsumableInventoryData, InventoryItemData) {
 }
 
 std::string InventoryItemData::StoredDataSMVariableName(int itemId) {
-    return fmt::format("InventoryItemStoredData_{}", itemId);
+    return fmt::format("{}{}", StoredDataNameStart, itemId);
 }
 
 engine::Guid InventoryItemData::UniqueGUID() const {

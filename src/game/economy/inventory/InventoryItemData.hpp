@@ -16,6 +16,8 @@ class InventoryItemData : public DataAsset {
 public:
     /// The collection of the items' saved records.
     static constexpr std::string_view SmVariableCollection = "InventoryStoredData";
+    /// How the name of each item's variable begins: the item's id follows.
+    static constexpr std::string_view StoredDataNameStart = "InventoryItemStoredData_";
     static std::string StoredDataSMVariableName(int itemId);
 
     /// Raised by SetAmount with the amount that was stored.

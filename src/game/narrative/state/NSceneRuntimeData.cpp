@@ -29,6 +29,8 @@ std::vector<VariableRev> DeclareSceneVariables() {
 }
 
 const DerivedVariables sceneVariables(VarOwner::ActivitySystem, DeclareSceneVariables);
+// A backup is judged by every scene's record, also those of scenes not yet looked at in this run.
+const bool scenesRead = SavedRecord<NSceneRuntimeData::SavedData>::ReadsEvery(collectionName, "SceneState_");
 
 void Prepend(Ids& list, const Ids& ids) {
     list.insert(list.begin(), ids.begin(), ids.end());
