@@ -373,14 +373,39 @@ class Limits(ServerTest):
             each.start()
         time.sleep(2)
         # Each of theirs costs a password's hash, a tenth of a second; the owner, whose account was not answered a
-        # moment ago as theirs all were, waits for none of them but the one under way.
+        # moment ago as theirs all were, waits for one or two of theirs, where it had waited for one of each.
         started = time.monotonic()
         status, text = request(self.host + "/auth/sign-in", {**account("wren"), "install": "a new phone"})
         seconds = time.monotonic() - started
         for each in asking:
             each.join()
         self.assertEqual(status, 200, text)
-        self.assertLess(seconds, 2)
+        self.assertLess(seconds, 4)
+
+    def test_strangers_who_keep_registering_made_up_testers_turn_no_tester_away(self):
+        ending = time.monotonic() + 6
+
+        def keep_registering(client):
+            for number in itertools.count():
+                if time.monotonic() > ending:
+                    return
+                self.cheats("/devices", {**registration(f"s{client}.{number}"),
+                                         "mailAddress": f"s{client}.{number}@example.com"}, f"k{client}.{number}")
+
+        asking = [threading.Thread(target=keep_registering, args=(client,)) for client in range(20)]
+        for each in asking:
+            each.start()
+        time.sleep(2)
+        # Each address waits in a lane of its own, so the tester's waits for a few of theirs at most, twice over.
+        seconds = []
+        for attempt in range(2):
+            started = time.monotonic()
+            status, answer = self.cheats("/devices", registration(f"tester{attempt}"), proof_of(f"tester{attempt}"))
+            seconds.append(time.monotonic() - started)
+            self.assertEqual((status, answer["success"]), (200, 1), answer)
+        for each in asking:
+            each.join()
+        self.assertLess(max(seconds), 2, seconds)
 
     def test_slow_and_idle_clients_keep_nobody_waiting(self):
         idle = [self.connect() for _ in range(25)]

@@ -90,7 +90,7 @@ std::string WireOf(const ServerReply& reply) {
            reply.body;
 }
 
-/// The address of the account that a request's body names, if any.
+/// The address that a request names, if any: an account's in a body of JSON, a tester's in a form.
 std::string AccountOf(const WireRequest& request) {
     try {
         const Json body =
@@ -100,7 +100,9 @@ std::string AccountOf(const WireRequest& request) {
             return engine::ToLower(email->AsText());
         }
     } catch (const engine::JsonError&) {
-        // A form, or no body: the route refuses it when it is answered.
+        const auto fields = request.Fields();
+        const auto address = fields.find("mailAddress");
+        return address == fields.end() ? "" : engine::ToLower(address->second);
     }
     return "";
 }
@@ -166,8 +168,7 @@ public:
         const auto route = NextRoute();
         lastRoute = route->first;
         RouteLanes& lanes = route->second;
-        const auto account = std::ranges::min_element(
-            lanes.accounts, {}, [&](const auto& lane) { return lanes.LastTurnOf(lane.first); });
+        const auto account = lanes.NextAccount();
         lanes.Served(account->first, ++turns);
         Job job = std::move(account->second.front());
         account->second.pop_front();
@@ -177,11 +178,27 @@ public:
     }
 
 private:
-    /// A route's lanes. Its accounts take turns by when each was last answered, kept for a few thousand, so
-    /// that an owner who signs in on a new phone waits for no stranger who keeps signing in to accounts of
-    /// their own, however many they have: theirs were all answered a moment ago.
+    /// A route's lanes. Its accounts take turns two ways, one after the other. The account answered longest
+    /// ago, by when each was last answered, kept for a few thousand, so that an owner who signs in on a new
+    /// phone waits for no stranger who keeps signing in to accounts of their own, however many they have:
+    /// theirs were all answered a moment ago. And each lane in turn, so that an owner who tries again at
+    /// once, after a slip of the finger, waits behind one of each of theirs at most, even while strangers
+    /// name a fresh address each time, which the first way would always answer first.
     struct RouteLanes {
         static constexpr size_t mostRemembered = 4096;
+
+        std::map<std::string, std::deque<Job>>::iterator NextAccount() {
+            byAge = !byAge;
+            if (!byAge) {
+                // The one whose first has waited longest.
+                return std::ranges::min_element(accounts, {},
+                                                [](const auto& lane) { return lane.second.front().read; });
+            }
+            // Of those never answered, or not for long, the one that came first.
+            return std::ranges::min_element(accounts, {}, [&](const auto& lane) {
+                return std::pair(LastTurnOf(lane.first), lane.second.front().read);
+            });
+        }
 
         uint64_t LastTurnOf(const std::string& account) const {
             const auto found = lastTurns.find(account);
@@ -198,6 +215,7 @@ private:
         using Turns = std::map<std::string, uint64_t>;
         std::map<std::string, std::deque<Job>> accounts;
         Turns lastTurns;
+        bool byAge = false;
     };
 
     /// Lets an empty lane go. A route's turns are kept while it has none.
