@@ -50,8 +50,9 @@ public:
     /// the giver, for as long as the task is not completed.
     virtual void Listen(TaskRecord /*task*/) {}
     virtual bool CanComplete(const NeighborTrackeableTask& task) const { return task.HasReachedGoal(); }
-    /// Whether its count moves while the favour is only offered: most count from the moment it is taken on.
-    virtual bool CountsWhileOffered() const { return false; }
+    /// Whether its count moves while the favour is only offered, or put off: most count from the moment it is
+    /// taken on.
+    virtual bool CountsWhileOffered(const NeighborTrackeableTask& /*task*/) const { return false; }
     /// Shows the reward, unless the task is part of a story.
     virtual void OnCompleteTask(TaskRecord task, float rewardDelay);
 

@@ -30,8 +30,12 @@ class NeighborTask_CleanSpot : public NeighborTaskBase {
         }
     }
 
-    // What it scatters before the player has agreed counts when it is tidied.
-    bool CountsWhileOffered() const override { return autoAcept; }
+    // What it scatters before the player has agreed counts when it is tidied. A refusal ends the watch that
+    // the scattered mess reports to, so what is tidied after it counts no more; the next start of the day
+    // offers the favour again and scatters what is left anew.
+    bool CountsWhileOffered(const NeighborTrackeableTask& task) const override {
+        return autoAcept && task.status != StatusTask::Rejected;
+    }
 
     Task<> Scatter(TaskRecord task) const {
         // Litter on a floor must go between the furniture.

@@ -27,8 +27,9 @@ private:
         });
     }
 
-    // A visit counts from the moment the favour is asked, as its listener does not wait for the answer.
-    bool CountsWhileOffered() const override { return true; }
+    // A visit counts from the moment the favour is asked, as its listener does not wait for the answer, and
+    // listens on after a refusal.
+    bool CountsWhileOffered(const NeighborTrackeableTask& /*task*/) const override { return true; }
 
     DESCRIBED(NeighborTask_VisitPlaces);
 };

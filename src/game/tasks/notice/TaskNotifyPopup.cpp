@@ -129,7 +129,7 @@ void TaskNotifyPopup::ShowTaskStatus(TaskRecord task, bool animate) {
 // does, and "0/2" after two pieces bought reads as if they did not count. The notice sends the player to
 // whoever asks instead, and the count comes with the answer.
 bool TaskNotifyPopup::ShowOffer(const NeighborTrackeableTask& task, const NeighborTaskBase& type) {
-    if (!IsOffered(task) || !Counts(type) || type.CountsWhileOffered()) {
+    if (!IsOffered(task) || !Counts(type) || type.CountsWhileOffered(task)) {
         return false;
     }
     const auto giver = MirelGameManager::NeighborsManager()->GetNeighborData(task.NeighborID);
