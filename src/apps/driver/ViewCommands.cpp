@@ -230,19 +230,51 @@ const Command surveyView("survey view", [](Simulation&, Arguments&) {
     fmt::print("{} things in view are seen whole\n", shown);
 });
 
+/// Where the neighbours' bubbles are drawn now, by whose they are.
+std::vector<std::pair<std::string, engine::Bounds>> BubblesDrawn() {
+    std::vector<std::pair<std::string, engine::Bounds>> bubbles;
+    for (const auto& neighbour : engine::FindAllInScene<NeighborInteractionController>()) {
+        const Ref<Node> bubble = neighbour->GetNode().Find("Overhead/Canvas/Bubble");
+        if (!bubble || !bubble->ActiveInHierarchy()) {
+            continue;
+        }
+        if (const auto area = DrawnArea(*bubble)) {
+            bubbles.emplace_back(neighbour->GetNode().Name(), *area);
+        }
+    }
+    return bubbles;
+}
+
+/// A bubble is drawn over the world, so a piece behind one is as hard to tap as one under the HUD, and its
+/// clearing pie would stack on the bubble.
+std::optional<std::string> UnderBubble(const Node& piece, const engine::Bounds& area,
+                                       const std::vector<std::pair<std::string, engine::Bounds>>& bubbles) {
+    for (const auto& [whose, bubble] : bubbles) {
+        if (bubble.Overlaps(area)) {
+            return fmt::format("{} lies under the bubble of {}", piece.Path(), whose);
+        }
+    }
+    return std::nullopt;
+}
+
 // Litter asked for just now lies where the player can tap it in the view they are left with, or out of it for
-// a pan to bring; a bag half under a button is one they either miss or tap the button for.
+// a pan to bring; a bag half under a button, or under a neighbour's bubble, is one they either miss or tap
+// the button or the neighbour for.
 const Command surveyLitter("survey litter in view", [](Simulation&, Arguments&) {
     std::vector<std::string> hidden;
     int shown = 0;
+    const auto bubbles = BubblesDrawn();
     for (const auto& litter : engine::FindAllInScene<Litter>()) {
         Node& piece = litter->GetNode();
-        if (!piece.ActiveInHierarchy() || !DrawnArea(piece)) {
+        const auto area = piece.ActiveInHierarchy() ? DrawnArea(piece) : std::nullopt;
+        if (!area) {
             continue;
         }
         ++shown;
         if (const auto cover = Sight::Cover(piece)) {
             hidden.push_back(*cover);
+        } else if (const auto under = UnderBubble(piece, *area, bubbles)) {
+            hidden.push_back(*under);
         }
     }
     if (!hidden.empty()) {

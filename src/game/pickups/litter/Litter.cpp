@@ -15,6 +15,7 @@
 #include "game/neighbours/avatar/UserCharactersManager.hpp"
 #include "game/neighbours/characters/BaseCharacterInteraction.hpp"
 #include "game/neighbours/characters/CharacterDragingController.hpp"
+#include "game/neighbours/characters/NeighborInteractionController.hpp"
 #include "game/neighbours/characters/StandingRoom.hpp"
 #include "game/pickups/gift/MirelGiftActivity.hpp"
 #include "game/presentation/camera/PlayerView.hpp"
@@ -92,8 +93,37 @@ bool HidesLegs(Vec2 middle, const std::vector<Vec2>& feetAbout) {
     });
 }
 
-bool HidesSomething(const EditableRoom& room, const CellBox& cell, const std::vector<Vec2>& feetAbout) {
-    return IsHidden(room, cell) || HidesLegs(Vec2(room.CornerOf(cell.origin) + toCellMiddle), feetAbout);
+/// Where each neighbour who has taken their place may show a bubble: over their head, whether it shows yet or
+/// pops up later, as their overhead canvas draws it at its largest as it bobs.
+std::vector<engine::Bounds> BubblesAbout() {
+    constexpr engine::Bounds overHead{{-0.36f, 0.13f}, {0.36f, 0.96f}};
+    std::vector<engine::Bounds> bubbles;
+    for (const auto& neighbour : engine::FindAllInScene<NeighborInteractionController>()) {
+        const Ref<Node> overhead = neighbour->GetNode().Find("Overhead");
+        if (neighbour->IsAbout() && neighbour->GetNode().ActiveInHierarchy() && overhead) {
+            const Vec2 at(overhead->Position());
+            bubbles.push_back({at + overHead.min, at + overHead.max});
+        }
+    }
+    return bubbles;
+}
+
+/// A bubble is drawn over the world, so a piece behind one would be hard to tap, and its clearing pie would
+/// stack on the bubble.
+bool UnderBubble(Vec2 middle, const std::vector<engine::Bounds>& bubbles) {
+    const engine::Bounds piece{middle + Vec2(-0.48f, -0.17f), middle + Vec2(0.48f, 0.62f)};
+    return std::ranges::any_of(bubbles, [&](const engine::Bounds& bubble) { return bubble.Overlaps(piece); });
+}
+
+/// Who stands about, and where their bubbles go, as the litter is laid.
+struct About {
+    std::vector<Vec2> feet = FeetAbout();
+    std::vector<engine::Bounds> bubbles = BubblesAbout();
+};
+
+bool HidesSomething(const EditableRoom& room, const CellBox& cell, const About& about) {
+    const Vec2 middle(room.CornerOf(cell.origin) + toCellMiddle);
+    return IsHidden(room, cell) || HidesLegs(middle, about.feet) || UnderBubble(middle, about.bubbles);
 }
 
 } // namespace
@@ -101,9 +131,9 @@ bool HidesSomething(const EditableRoom& room, const CellBox& cell, const std::ve
 std::vector<CellBox> Litter::ScatterCells(const EditableRoom& room, int count) {
     std::vector<CellBox> cells =
         room.GetRandomPositionsForPlaceables(OneCell(), PlaceableType::Floor, everyCell);
-    const std::vector<Vec2> feetAbout = FeetAbout();
-    std::ranges::stable_partition(
-        cells, [&](const CellBox& cell) { return !HidesSomething(room, cell, feetAbout); });
+    const About about;
+    std::ranges::stable_partition(cells,
+                                  [&](const CellBox& cell) { return !HidesSomething(room, cell, about); });
     cells.resize(std::min<std::size_t>(cells.size(), std::max(count, 1)));
     return cells;
 }
@@ -111,8 +141,8 @@ std::vector<CellBox> Litter::ScatterCells(const EditableRoom& room, int count) {
 std::vector<CellBox> Litter::CellsInSight(const EditableRoom& room, int count) {
     std::vector<CellBox> cells =
         room.GetRandomPositionsForPlaceables(OneCell(), PlaceableType::Floor, everyCell);
-    const std::vector<Vec2> feetAbout = FeetAbout();
-    std::erase_if(cells, [&](const CellBox& cell) { return HidesSomething(room, cell, feetAbout); });
+    const About about;
+    std::erase_if(cells, [&](const CellBox& cell) { return HidesSomething(room, cell, about); });
     cells.resize(std::min<std::size_t>(cells.size(), std::max(count, 0)));
     return cells;
 }

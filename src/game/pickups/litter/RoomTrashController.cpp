@@ -5,6 +5,7 @@
 #include "engine/render/ParticleSystem.hpp"
 #include "engine/scene/Instantiate.hpp"
 #include "game/economy/currency/CurrencyController.hpp"
+#include "game/neighbours/roster/NeighborsManager.hpp"
 #include "game/pickups/litter/RoomTrash.hpp"
 #include "game/presentation/audio/ToolAudioManager.hpp"
 #include "game/progression/quests/QuestManager.hpp"
@@ -19,6 +20,13 @@ namespace trovelle {
 namespace {
 
 constexpr double hoursUntilDusty = 1;
+constexpr int framesForNeighbours = 600;
+
+/// The neighbours' roster comes with the managers, after the room, and is ready once all have taken a place.
+bool NeighboursInPlace() {
+    const auto roster = MirelGameManager::NeighborsManager();
+    return roster && roster->ReadyInitilize();
+}
 
 void PlayAt(Ref<engine::ParticleSystem> effect, Vec2 position) {
     if (effect) {
@@ -46,16 +54,29 @@ void RoomTrashController::Awake() {
 }
 
 void RoomTrashController::OnRoomLoaded() {
-    if (trashSpawned > 0 || !MirelTutorialController::AllBlocksFinished() || !Room()->IsUnlocked()) {
+    if (trashSpawned > 0 || gathering || !MirelTutorialController::AllBlocksFinished() ||
+        !Room()->IsUnlocked()) {
         return;
     }
     const auto layout = Room()->LayoutConfig();
     if (const int saved = layout->Read().trashOnFloor; saved > 0) {
-        SpawnTrash(saved);
+        Spawn(GatherDust(saved));
     } else if (layout->TrashDate() == engine::DateTime()) {
         PlanNextTrash();
     } else if (layout->TrashDate() <= NTimeManager::CurrentTime()) {
-        SpawnTrash(engine::Random::Range(minTrash, maxTrash + 1));
+        Spawn(GatherDust(engine::Random::Range(minTrash, maxTrash + 1)));
+    }
+}
+
+// The room loads before the neighbours take their places, and a piece laid where one's bubble then goes would
+// lie under it. A zone whose neighbours never get ready holds the dust back only for a while.
+Task<> RoomTrashController::GatherDust(int amount) {
+    gathering = true;
+    int frames = 0;
+    co_await engine::Until([&frames] { return ++frames > framesForNeighbours || NeighboursInPlace(); });
+    gathering = false;
+    if (trashSpawned == 0) {
+        SpawnTrash(amount);
     }
 }
 

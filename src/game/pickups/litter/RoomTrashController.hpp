@@ -26,6 +26,7 @@ public:
 private:
     void Awake() override;
     void OnRoomLoaded();
+    Task<> GatherDust(int amount);
     void PlanNextTrash() const;
 
     int minTrash = 2;
@@ -35,6 +36,8 @@ private:
     Ref<engine::ParticleSystem> trashDestroyed;
 
     int trashSpawned = 0;
+    /// Dust waits to be laid until the neighbours have taken their places.
+    bool gathering = false;
     Callback<int> onCleanTrash;
 
     DESCRIBED(RoomTrashController);
