@@ -440,7 +440,7 @@ class Cloud(ServerTest):
                              host=padded(60), live=True)
         print(f"Refusing a 60 MB copy, worst frame: {worst_update(measured)} ms to update", file=sys.stderr)
         self.assertLess(worst_update(measured), READING_MILLISECONDS)
-        # So is a copy of near the most that is kept whose one record its reader refuses at its very end.
+        # So is a copy of near the most that is kept whose one record holds far more values than any of the game's.
         measured = self.play("refuses", LOADED, OPEN, CONFLICT, "meter on", "tap Conflict/Cloud/Keep",
                              'until visible "The cloud save is damaged*"', "meter off refusing",
                              'until hidden "Plumping*"', f"expect var {COINS} = 5", host=padded(0, rooms=70_000),
@@ -448,7 +448,7 @@ class Cloud(ServerTest):
         print(f"Refusing a copy with a record of rooms of 3.9 MB, worst frame: {worst_update(measured)} ms to update",
               file=sys.stderr)
         self.assertLess(worst_update(measured), READING_MILLISECONDS)
-        self.assertRegex(self.logs, r"The backup cannot be read \(User:UserRooms: rooms\.\d+: roomInventoryId cannot be -1")
+        self.assertRegex(self.logs, r"The backup cannot be read \(User:UserRooms: holds too many values")
 
     def test_signing_out_revokes_this_device_alone(self):
         self.upload_a_house()

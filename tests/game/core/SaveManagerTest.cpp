@@ -177,6 +177,36 @@ TEST(SaveManager, ABackupWithARecordThatCannotBeReadIsRefusedWhole) {
     }
 }
 
+// A reader takes at most so many values from a record, and a backup at most so many from all of them: lists
+// of hundreds of thousands, read at every start, had cost each a third of a second.
+TEST(SaveManager, ABackupWhoseRecordsHoldCountlessValuesIsRefused) {
+    const auto zeros = [](size_t count) { return engine::Join(std::vector<std::string>(count, "0"), ","); };
+    fixed.SetValue(1);
+    SaveManager::Serialize();
+    const std::string stored = Preferences::GetString("CollectionN");
+    const engine::Guid fixedGuid = engine::Guid::Parse(fixedId).value();
+    const engine::Guid quests = SaveManager::GetPersistentVariableBase("Quests:TrackedQuests")->IdVariable();
+    const std::string longList =
+        fmt::format(R"({{"allQuests":[],"repeatableQuests":[],"x":[{}]}})", zeros(20'000));
+    EXPECT_FALSE(SaveManager::RestoreBackup(WriteSaveList({{fixedGuid, "5"}, {quests, longList}})));
+    // Each of these is readable alone, and all of them together hold more than a save does.
+    std::vector<UserVariableBase> all = {{fixedGuid, "5"}};
+    for (const char* path : {"Quests:TrackedQuests", "User:UserRooms", "User:Sessions",
+                             "Store:NewestFurniture", "Store:ExtraSets", "User:GachaStoredList"}) {
+        const VariableBase* variable = SaveManager::GetPersistentVariableBase(path);
+        ASSERT_NE(variable, nullptr) << path;
+        const engine::Guid id = variable->IdVariable();
+        const UserVariableBase entry{id, fmt::format(R"({{"x":[{}]}})", zeros(19'000))};
+        EXPECT_TRUE(SaveManager::RestoreBackup(WriteSaveList({{fixedGuid, "5"}, entry}))) << path;
+        all.push_back(entry);
+    }
+    ASSERT_TRUE(SaveManager::RestoreBackup(stored));
+    EXPECT_FALSE(SaveManager::RestoreBackup(WriteSaveList(all)));
+    EXPECT_EQ(Preferences::GetString("CollectionN"), stored);
+    EXPECT_EQ(fixed.Value(), 1);
+    ASSERT_TRUE(SaveManager::RestoreBackup(stored));
+}
+
 TEST(SaveManager, Operations) {
     using enum VarOperations;
     const std::tuple<const char*, const char*, VarOperations, const char*, const char*> cases[] = {

@@ -58,6 +58,9 @@ void SetAsideUnreadableValues(const SaveController& declarations, std::vector<Us
 }
 
 void RequireReadableValues(const SaveController& declarations, const std::vector<UserVariableBase>& entries) {
+    // A save of the game's records holds some thousands of values; each costs a start about a microsecond.
+    constexpr size_t mostValuesInAll = 100'000;
+    size_t values = 0;
     for (const auto& [id, value] : entries) {
         const VariableBase* variable = declarations.GetVariable(id);
         if (!variable || !value) {
@@ -68,11 +71,15 @@ void RequireReadableValues(const SaveController& declarations, const std::vector
             // A record that its reader would refuse is set aside when it is first read, and its part of the
             // game starts again: a backup with one would not be restored whole.
             if (const RecordReaders::Reader reader = RecordReaders::Of(*variable)) {
-                reader(*value);
+                values += reader(*value);
             }
         } catch (const std::exception& error) {
             throw engine::JsonError(fmt::format("{}: {}", variable->FullPath(), error.what()));
         }
+    }
+    if (values > mostValuesInAll) {
+        throw engine::JsonError(
+            fmt::format("its records hold {} values, more than a save holds ({})", values, mostValuesInAll));
     }
 }
 

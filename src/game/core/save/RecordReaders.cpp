@@ -4,6 +4,7 @@
 #include <mutex>
 #include <vector>
 
+#include "engine/base/Json.hpp"
 #include "engine/base/TypeInfo.hpp"
 #include "game/core/save/VariableBase.hpp"
 #include "game/core/save/VariableKey.hpp"
@@ -70,6 +71,24 @@ RecordReaders::Reader RecordReaders::Of(const VariableBase& variable) {
         }
     }
     return nullptr;
+}
+
+engine::Json RecordReaders::Parse(std::string_view text) {
+    return engine::Json::ParseBounded(text, mostValues, deepest);
+}
+
+size_t RecordReaders::ValuesIn(const engine::Json& json) {
+    size_t values = 1;
+    if (json.IsArray()) {
+        for (const engine::Json& item : json.Items()) {
+            values += ValuesIn(item);
+        }
+    } else if (json.IsObject()) {
+        for (const engine::Json::Member& member : json.Members()) {
+            values += ValuesIn(member.value);
+        }
+    }
+    return values;
 }
 
 void RecordReaders::PrepareForOtherThreads() {

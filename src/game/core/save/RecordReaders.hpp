@@ -3,6 +3,10 @@
 #include <string>
 #include <string_view>
 
+namespace engine {
+class Json;
+}
+
 namespace trovelle {
 
 class VariableBase;
@@ -15,8 +19,17 @@ class VariableKey;
 /// exists.
 class RecordReaders {
 public:
-    /// Throws JsonError when the text is no such record. An empty text is none, which is no fault.
-    using Reader = void (*)(std::string_view text);
+    /// Throws JsonError when the text is no such record, and gives how many values it holds. An empty text
+    /// is none, which is no fault.
+    using Reader = size_t (*)(std::string_view text);
+
+    /// A record of the game's holds a few thousand values at most, one in a cloud copy however many its
+    /// writer liked: a list of a quarter of a million had cost the keep and every start a third of a second.
+    static constexpr size_t mostValues = 20'000;
+    static constexpr int deepest = 32;
+    /// Parsed within those bounds, else JsonError.
+    static engine::Json Parse(std::string_view text);
+    static size_t ValuesIn(const engine::Json& json);
 
     /// The variable named by the key is read so.
     static void Note(const VariableKey& key, Reader reader);

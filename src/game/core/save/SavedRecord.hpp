@@ -24,9 +24,14 @@ public:
 
     /// Throws JsonError where TryLoad would find the text unreadable. It touches nothing but the text, so
     /// that a backup may be judged on another thread, once the types are described.
-    static void Check(std::string_view text) {
+    static size_t Check(std::string_view text) {
+        if (engine::IsBlank(text)) {
+            return 0;
+        }
         engine::ReadContext context;
-        engine::FromJson<T>(text, context);
+        const engine::Json json = RecordReaders::Parse(text);
+        engine::ReadJson<T>(json, context);
+        return RecordReaders::ValuesIn(json);
     }
     /// Every variable of the collection whose name begins so holds such a record.
     static bool ReadsEvery(std::string collection, std::string nameStart) {
@@ -39,9 +44,12 @@ public:
     std::optional<T> TryLoad() const {
         const std::string text = ToString();
         try {
+            if (engine::IsBlank(text)) {
+                return std::nullopt;
+            }
             engine::ReadContext context;
-            std::optional<T> record = engine::FromJson<T>(text, context);
-            if (record && context.Mended()) {
+            std::optional<T> record = engine::ReadJson<T>(RecordReaders::Parse(text), context);
+            if (context.Mended()) {
                 Save(*record);
             }
             return record;
