@@ -284,15 +284,43 @@ const Command surveyLitter("survey litter in view", [](Simulation&, Arguments&) 
     fmt::print("{} pieces of litter in view are seen whole\n", shown);
 });
 
-// Where the player has set someone down, the figures may stand as close as the player likes; what the game
-// chooses is where the bubbles go.
-const Command surveySigns("survey signs", [](Simulation&, Arguments&) {
-    const std::vector<std::string> overlaid = Overlaid(Subjects());
-    if (!overlaid.empty()) {
-        throw Failure(fmt::format("{} signs are drawn over another's:\n  {}", overlaid.size(),
-                                  fmt::join(overlaid, "\n  ")));
+/// The neighbours' bubbles whose tail does not point at their owner: a "!" whose tail lies beside her, on the
+/// empty floor, or high above her head, reads as nobody's or as the next one's. The tail is the middle of the
+/// bubble's lower edge; it must lie within her breadth, and no farther above her head than the bubble is
+/// tall.
+std::vector<std::string> Astray(const Judged& judged) {
+    constexpr float slackPixels = 8;
+    std::vector<std::string> astray;
+    for (const Sign& sign : judged.signs) {
+        const std::optional<engine::Bounds> area = DrawnArea(*sign.node);
+        const std::optional<engine::Bounds> body = AimedArea(*sign.owner);
+        if (!area || !body || !sign.node->Path().ends_with("Overhead/Canvas/Bubble")) {
+            continue;
+        }
+        const Vec2 tail((area->min.x + area->max.x) / 2, area->min.y);
+        const bool over = body->min.x - slackPixels <= tail.x && tail.x <= body->max.x + slackPixels;
+        const float above = tail.y - body->max.y;
+        const bool near = above <= area->Size().y && tail.y >= (body->min.y + body->max.y) / 2;
+        if (!over || !near) {
+            astray.push_back(fmt::format(
+                "{} points at {:.0f},{:.0f}, away from {} at {:.0f},{:.0f}-{:.0f},{:.0f}", sign.node->Path(),
+                tail.x, tail.y, sign.owner->Path(), body->min.x, body->min.y, body->max.x, body->max.y));
+        }
     }
-    fmt::print("every sign in view stands clear of the others\n");
+    return astray;
+}
+
+// Where the player has set someone down, the figures may stand as close as the player likes; what the game
+// chooses is where the bubbles go, and each must still read as its owner's.
+const Command surveySigns("survey signs", [](Simulation&, Arguments&) {
+    const Judged judged = Subjects();
+    std::vector<std::string> overlaid = Overlaid(judged);
+    std::ranges::move(Astray(judged), std::back_inserter(overlaid));
+    if (!overlaid.empty()) {
+        throw Failure(fmt::format("{} signs are drawn over another's or point away from their own:\n  {}",
+                                  overlaid.size(), fmt::join(overlaid, "\n  ")));
+    }
+    fmt::print("every sign in view stands clear of the others, over its own\n");
 });
 
 /// Where a neighbour stands, how large it is drawn and whether it shows, to see it step or pop.

@@ -123,6 +123,10 @@ Global<std::vector<Ref<BubbleInView>>> bubblesOn;
 struct FigureArea {
     const engine::Collider* figure = nullptr;
     engine::Bounds area;
+    /// A piece that shows its own sign drawn with it, such as a locked piece's ghost under its badge: a
+    /// neighbour's "!" over it is not read as the piece's, which has its badge, and a neighbour's bubble that
+    /// stepped off it would float away from her. Only the other signs keep off it.
+    bool showsSign = false;
 };
 
 /// The figures of one frame, worked out once for all the bubbles in sight.
@@ -142,7 +146,8 @@ constexpr engine::Bounds visitorBody{{-0.375f, -0.25f}, {0.375f, 0.95f}};
 // Whom the bubbles keep off, worked out once a frame for all the bubbles in sight: what the bubbles on belong
 // to, such as the gift's box, everyone about with a bubble or without, the visitors at the door, and the
 // player's avatar, beside which a "!" would read as the avatar's.
-void SeeFigures(const engine::Camera& camera, std::vector<const engine::Collider*> owners) {
+void SeeFigures(const engine::Camera& camera, std::vector<const engine::Collider*> owners,
+                const std::vector<const engine::Collider*>& signedOwners) {
     figuresSeen->frame = engine::Time::Frame();
     std::vector<FigureArea> before = std::move(figuresSeen->areas);
     figuresSeen->areas.clear();
@@ -167,7 +172,8 @@ void SeeFigures(const engine::Camera& camera, std::vector<const engine::Collider
         addBody(avatar->GetNode());
     }
     for (const engine::Collider* owner : owners) {
-        figuresSeen->areas.push_back({owner, onScreen(owner->WorldBounds())});
+        const bool signs = std::ranges::count(signedOwners, owner) > 0;
+        figuresSeen->areas.push_back({owner, onScreen(owner->WorldBounds()), signs});
     }
     for (const auto& visitor : BaseMovableCharacter::AllOn()) {
         if (visitor && visitor->GetNode().ActiveInHierarchy()) {
@@ -176,7 +182,7 @@ void SeeFigures(const engine::Camera& camera, std::vector<const engine::Collider
         }
     }
     const auto same = [](const FigureArea& one, const FigureArea& other) {
-        return one.figure == other.figure && one.area == other.area;
+        return one.figure == other.figure && one.area == other.area && one.showsSign == other.showsSign;
     };
     if (!std::ranges::equal(before, figuresSeen->areas, same)) {
         ++figuresSeen->version;
@@ -381,12 +387,16 @@ std::vector<engine::Bounds> BubbleInView::OtherBubbles(const engine::Camera& cam
 uint64_t BubbleInView::FiguresVersion(const engine::Camera& camera) {
     if (figuresSeen->frame != engine::Time::Frame()) {
         std::vector<const engine::Collider*> owners;
+        std::vector<const engine::Collider*> signedOwners;
         for (const Ref<BubbleInView>& other : *bubblesOn) {
             if (other && other->owner && std::ranges::count(owners, other->owner.Get()) == 0) {
                 owners.push_back(other->owner.Get());
             }
+            if (other && other->owner && other->sortsWithOwner) {
+                signedOwners.push_back(other->owner.Get());
+            }
         }
-        SeeFigures(camera, owners);
+        SeeFigures(camera, owners, signedOwners);
     }
     return figuresSeen->version;
 }
@@ -394,8 +404,8 @@ uint64_t BubbleInView::FiguresVersion(const engine::Camera& camera) {
 std::vector<engine::Bounds> BubbleInView::OtherOwners(const engine::Camera& camera) const {
     FiguresVersion(camera);
     std::vector<engine::Bounds> areas;
-    for (const auto& [figure, area] : figuresSeen->areas) {
-        if (!figure || figure != owner.Get()) {
+    for (const auto& [figure, area, signs] : figuresSeen->areas) {
+        if ((!figure || figure != owner.Get()) && (!signs || sortsWithOwner)) {
             areas.push_back(area);
         }
     }

@@ -45,7 +45,8 @@ private:
     /// else those of the kind that came on before it.
     std::vector<engine::Bounds> OtherBubbles(const engine::Camera& camera);
     /// Where the figures that it keeps off lie on the screen: everyone about, the visitors, the avatar and
-    /// what the other bubbles on belong to, such as the gift's box.
+    /// what the other bubbles on belong to, such as the gift's box; a locked piece's ghost only for another
+    /// badge, since a neighbour's bubble that stepped off it would no longer point at her.
     std::vector<engine::Bounds> OtherOwners(const engine::Camera& camera) const;
     /// Changes whenever any of those figures moves on the screen.
     static uint64_t FiguresVersion(const engine::Camera& camera);
