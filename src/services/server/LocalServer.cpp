@@ -20,6 +20,7 @@
 #include "engine/device/Clock.hpp"
 #include "services/server/RequestReader.hpp"
 #include "services/server/Route.hpp"
+#include "services/server/SlowLanes.hpp"
 
 namespace services {
 namespace {
@@ -51,14 +52,6 @@ constexpr size_t smallRequestBytes = 64 << 10;
 constexpr size_t sharedBodyBytes = 64 << 20;
 constexpr size_t receivedAtOnce = 64 << 10;
 constexpr int pollMilliseconds = 500;
-// Requests of a route that takes long wait in a lane of that route's own, and within it of the account that
-// they name; the routes take turns, and within each the accounts. So a flood of one kind, such as
-// registrations or resets, delays the others' by one answer of it at most, and strangers who keep signing in
-// to accounts of their own, with their right passwords, delay an owner's sign-in by one hash each rather than
-// fill the lane that it waits in. A lane holds only so many, each a tenth of a second or so, beyond which the
-// server is busy for that kind alone; all of them together hold a few hundred small requests.
-constexpr size_t mostWaitingInLane = 16;
-constexpr size_t mostWaitingSlowly = 512;
 
 ServerReply Refuse(int status, const std::string& message) {
     return {Json::Object({{"errors", Json::Array({Json::Object({{"message", message}})})}}), status};
@@ -90,23 +83,6 @@ std::string WireOf(const ServerReply& reply) {
            reply.body;
 }
 
-/// The address that a request names, if any: an account's in a body of JSON, a tester's in a form.
-std::string AccountOf(const WireRequest& request) {
-    try {
-        const Json body =
-            Json::ParseBounded(request.body, ServerRequest::mostJsonValues, ServerRequest::deepestJson);
-        const Json* email = body.IsObject() ? body.Find("email") : nullptr;
-        if (email && email->IsText()) {
-            return engine::ToLower(email->AsText());
-        }
-    } catch (const engine::JsonError&) {
-        const auto fields = request.Fields();
-        const auto address = fields.find("mailAddress");
-        return address == fields.end() ? "" : engine::ToLower(address->second);
-    }
-    return "";
-}
-
 std::string BearerTokenOf(const WireRequest& request) {
     constexpr std::string_view scheme = "Bearer ";
     const std::string authorization = request.Header("authorization");
@@ -136,114 +112,6 @@ struct Connection {
     size_t drained = 0;
     /// Its part of the shared budget.
     size_t sharedBytes = 0;
-};
-
-/// A request read whole, for the thread that answers.
-struct Job {
-    uint64_t connection;
-    WireRequest request;
-    Moment read;
-};
-
-/// The requests of the routes that take long, in lanes of each route and account, which take turns.
-class SlowLanes {
-public:
-    bool IsEmpty() const { return waiting == 0; }
-
-    /// False, and the job is not taken, when its lane or all of them are full.
-    bool Add(const std::string& route, const std::string& account, Job&& job) {
-        std::deque<Job>& lane = routes[route].accounts[account];
-        if (lane.size() >= mostWaitingInLane || waiting >= mostWaitingSlowly) {
-            Forget(route, account);
-            return false;
-        }
-        lane.push_back(std::move(job));
-        ++waiting;
-        return true;
-    }
-
-    /// The first of the next route's, after the last one taken, of the account answered longest ago. There
-    /// must be one.
-    Job Next() {
-        const auto route = NextRoute();
-        lastRoute = route->first;
-        RouteLanes& lanes = route->second;
-        const auto account = lanes.NextAccount();
-        lanes.Served(account->first, ++turns);
-        Job job = std::move(account->second.front());
-        account->second.pop_front();
-        --waiting;
-        Forget(route->first, account->first);
-        return job;
-    }
-
-private:
-    /// A route's lanes. Its accounts take turns two ways, one after the other. The account answered longest
-    /// ago, by when each was last answered, kept for a few thousand, so that an owner who signs in on a new
-    /// phone waits for no stranger who keeps signing in to accounts of their own, however many they have:
-    /// theirs were all answered a moment ago. And each lane in turn, so that an owner who tries again at
-    /// once, after a slip of the finger, waits behind one of each of theirs at most, even while strangers
-    /// name a fresh address each time, which the first way would always answer first.
-    struct RouteLanes {
-        static constexpr size_t mostRemembered = 4096;
-
-        std::map<std::string, std::deque<Job>>::iterator NextAccount() {
-            byAge = !byAge;
-            if (!byAge) {
-                // The one whose first has waited longest.
-                return std::ranges::min_element(accounts, {},
-                                                [](const auto& lane) { return lane.second.front().read; });
-            }
-            // Of those never answered, or not for long, the one that came first.
-            return std::ranges::min_element(accounts, {}, [&](const auto& lane) {
-                return std::pair(LastTurnOf(lane.first), lane.second.front().read);
-            });
-        }
-
-        uint64_t LastTurnOf(const std::string& account) const {
-            const auto found = lastTurns.find(account);
-            return found == lastTurns.end() ? 0 : found->second;
-        }
-
-        void Served(const std::string& account, uint64_t turn) {
-            if (lastTurns.size() >= mostRemembered && !lastTurns.contains(account)) {
-                lastTurns.erase(std::ranges::min_element(lastTurns, {}, &Turns::value_type::second));
-            }
-            lastTurns[account] = turn;
-        }
-
-        using Turns = std::map<std::string, uint64_t>;
-        std::map<std::string, std::deque<Job>> accounts;
-        Turns lastTurns;
-        bool byAge = false;
-    };
-
-    /// Lets an empty lane go. A route's turns are kept while it has none.
-    void Forget(const std::string& route, const std::string& account) {
-        auto& accounts = routes.at(route).accounts;
-        if (accounts.at(account).empty()) {
-            accounts.erase(account);
-        }
-    }
-
-    /// The next route after the last one taken that has a lane. There must be one.
-    std::map<std::string, RouteLanes>::iterator NextRoute() {
-        auto route = routes.upper_bound(lastRoute);
-        for (size_t tried = 0; tried <= routes.size(); ++tried, ++route) {
-            if (route == routes.end()) {
-                route = routes.begin();
-            }
-            if (!route->second.accounts.empty()) {
-                return route;
-            }
-        }
-        throw std::logic_error("no request waits");
-    }
-
-    std::map<std::string, RouteLanes> routes;
-    std::string lastRoute;
-    size_t waiting = 0;
-    uint64_t turns = 0;
 };
 
 /// A reply, for the thread that sends, and when it may be sent.
@@ -438,7 +306,7 @@ private:
         std::string rest;
         const Route* route = Route::Find(request.method, request.path, rest);
         const bool slow = route && route->pace == Route::Pace::Slow;
-        const std::string account = slow ? AccountOf(request) : "";
+        const std::string account = slow ? SlowLanes::AccountOf(request) : "";
         bool queued = true;
         {
             const std::scoped_lock lock(queues);
