@@ -56,6 +56,10 @@ foreach(suite cloud trust intruders limits)
                  COMMAND tests/apps/${suite}.py $<TARGET_FILE:trovelle-drive> $<TARGET_FILE:trovelle-server>
                          ${class}.test_${case})
         set_tests_properties(apps/${suite}/${case} PROPERTIES LABELS play)
+        # The limits keep dozens of clients busy against one server and judge its times: they take the cores they use.
+        if(suite STREQUAL limits)
+            set_tests_properties(apps/${suite}/${case} PROPERTIES PROCESSORS 3)
+        endif()
     endforeach()
 endforeach()
 

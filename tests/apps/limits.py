@@ -362,25 +362,38 @@ class Limits(ServerTest):
 
         for name in ["wren"] + [f"stranger{number}" for number in range(strangers)]:
             self.assertEqual(request(self.host + "/auth/register", account(name))[0], 200)
-        ending = time.monotonic() + 8
+        stopping = threading.Event()
+        answered = set()
+        theirs = []
 
         def keep_signing_in(name):
-            while time.monotonic() < ending:
+            while not stopping.is_set():
+                started = time.monotonic()
                 request(self.host + "/auth/sign-in", account(name))
+                if len(answered) == strangers:
+                    theirs.append(time.monotonic() - started)
+                answered.add(name)
 
         asking = [threading.Thread(target=keep_signing_in, args=(f"stranger{number}",)) for number in range(strangers)]
         for each in asking:
             each.start()
-        time.sleep(2)
-        # Each of theirs costs a password's hash, a tenth of a second; the owner, whose account was not answered a
-        # moment ago as theirs all were, waits for one or two of theirs, where it had waited for one of each.
+        # Once every one of theirs has been answered, as they would be soon enough on a server of the owner's.
+        waiting = time.monotonic() + 60
+        while len(answered) < strangers and time.monotonic() < waiting:
+            time.sleep(0.1)
+        time.sleep(1)
         started = time.monotonic()
         status, text = request(self.host + "/auth/sign-in", {**account("wren"), "install": "a new phone"})
         seconds = time.monotonic() - started
+        stopping.set()
         for each in asking:
             each.join()
         self.assertEqual(status, 200, text)
-        self.assertLess(seconds, 4)
+        # Each of theirs waits for one of each of the others', some forty hashes; the owner, whose account was not
+        # answered a moment ago as theirs all were, waits for one or two of theirs, where it had waited for one of
+        # each. Judged against their own wait, so that a machine busy with other work slows both alike.
+        typical = sorted(theirs)[len(theirs) // 2]
+        self.assertLess(seconds, typical / 4, (seconds, typical))
 
     def test_strangers_who_keep_registering_made_up_testers_turn_no_tester_away(self):
         ending = time.monotonic() + 6
