@@ -23,9 +23,9 @@ protected:
     }
 
     /// Varra's wish to have the home furnished, counted so far.
-    TaskRecord Record(StatusTask status, int current) const {
+    TaskRecord Record(StatusTask status, int current, std::string id = "DecorateHome") const {
         auto task = std::make_shared<NeighborTrackeableTask>();
-        task->ID = "DecorateHome";
+        task->ID = std::move(id);
         task->NeighborID = varra->ID();
         task->status = status;
         task->Current = current;
@@ -50,6 +50,47 @@ TEST_F(Notice, AnOfferedFavourNamesWhoAsksUntilItCounts) {
     }
     notice->ShowTaskStatus(Record(StatusTask::Accepted, 0), false);
     EXPECT_EQ(Text(), "Place furniture: 0/3");
+}
+
+// Every kind of favour, through each moment of its life, says on the notice only what the player can do now:
+// the count of one that counts only once taken on, and any errand of one put off, wait for the answer.
+TEST_F(Notice, SaysWhatIsTrueAtEveryMomentOfAFavour) {
+    const std::string asks = "Varra Quell has a favour to ask";
+    const std::string done = "Favour done!";
+    struct Row {
+        std::string id;
+        std::string offered;
+        std::string takenOn;
+        std::string putOff;
+    };
+    const std::vector<Row> rows = {
+        // Counts only once taken on.
+        {"DecorateHome", asks, "Place furniture: 1/3", asks},
+        // Counts the windfalls that lie ready, until a refusal takes them from it.
+        {"CollectApples", "Gather apples: 0/3", "Gather apples: 1/3", asks},
+        // Counts visits whatever the answer.
+        {"VisitPlaces", "Visit places: 0/3", "Visit places: 1/3", "Visit places: 0/3"},
+        // No count, and nothing furthers it but the conversation.
+        {"FurnitureTrade", "Swap a piece of furniture", "Swap a piece of furniture", asks},
+        {"Survey", "A neighbour wants a word", "A neighbour wants a word", asks},
+        // No count, and the tagged piece counts whatever the answer.
+        {"BuyFurniture", "Buy the tagged furniture", "Buy the tagged furniture", "Buy the tagged furniture"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.id);
+        const auto shows = [&](StatusTask status, int current) {
+            notice->ShowTaskStatus(Record(status, current, row.id), false);
+            return Text();
+        };
+        EXPECT_EQ(shows(StatusTask::Received, 0), row.offered);
+        EXPECT_EQ(shows(StatusTask::Accepted, 1), row.takenOn);
+        EXPECT_EQ(shows(StatusTask::Rejected, 0), row.putOff);
+        EXPECT_EQ(shows(StatusTask::Accepted, 3), done);
+        const TaskRecord collected = Record(StatusTask::Completed, 3, row.id);
+        collected->SetCooldownEndTime(NTimeManager::CurrentTime().AddHours(1));
+        notice->ShowTaskStatus(collected, false);
+        EXPECT_THAT(Text(), testing::StartsWith("Next favour in"));
+    }
 }
 
 // An event for another record, even a copy of the same neighbour's, leaves the notice as it is.

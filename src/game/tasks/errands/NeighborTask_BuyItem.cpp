@@ -43,6 +43,10 @@ class NeighborTask_BuyItem : public NeighborTaskBase {
         });
     }
 
+    // The piece is tagged in the store from the moment it is asked for, and buying it counts whatever the
+    // answer, "Not today" too.
+    bool CountsWhileOffered(const NeighborTrackeableTask& /*task*/) const override { return true; }
+
     void FillFlowchart(const NeighborTrackeableTask& task, ZeltFlowchart& talk) const override {
         NameItem(talk, task.RequestedItem);
         PointAtStore(task);

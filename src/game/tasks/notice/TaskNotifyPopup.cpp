@@ -44,14 +44,18 @@ bool Renew(NeighborTrackeableTask& task) {
     return bool(giver);
 }
 
-/// A favour put off with "Maybe later" keeps, and is offered again at the next start of the day.
-bool IsOffered(const NeighborTrackeableTask& task) {
-    return task.status == StatusTask::Received || task.status == StatusTask::Rejected;
-}
-
 /// Whether the kind's notice shows the record's progress as a count.
 bool Counts(const NeighborTaskBase& type) {
     return type.TaskNotifyKey().find("{0}") != std::string::npos;
+}
+
+/// An offered favour whose count could not move yet, or one put off with "Not today" or "Maybe later", which
+/// keeps and is offered again at the next start of the day: until then nothing the player does furthers it,
+/// unless its kind goes on counting.
+bool WaitsForAnswer(const NeighborTrackeableTask& task, const NeighborTaskBase& type) {
+    const bool putOff = task.status == StatusTask::Rejected;
+    const bool offered = task.status == StatusTask::Received && Counts(type);
+    return (putOff || offered) && !type.CountsWhileOffered(task);
 }
 
 /// A tap finds no one to show while the neighbour rests.
@@ -126,10 +130,12 @@ void TaskNotifyPopup::ShowTaskStatus(TaskRecord task, bool animate) {
 }
 
 // Most favours count only once they are taken on: until then a count could not move with what the player
-// does, and "0/2" after two pieces bought reads as if they did not count. The notice sends the player to
-// whoever asks instead, and the count comes with the answer.
+// does, and "0/2" after two pieces bought reads as if they did not count. A favour put off asks nothing of
+// the player until its giver asks again, and "Swap a piece of furniture" then sent them to a giver who only
+// chats. The notice sends the player to whoever asks instead, and the count or the errand comes with the
+// answer.
 bool TaskNotifyPopup::ShowOffer(const NeighborTrackeableTask& task, const NeighborTaskBase& type) {
-    if (!IsOffered(task) || !Counts(type) || type.CountsWhileOffered(task)) {
+    if (!WaitsForAnswer(task, type)) {
         return false;
     }
     const auto giver = MirelGameManager::NeighborsManager()->GetNeighborData(task.NeighborID);

@@ -42,7 +42,8 @@ private:
     void Hide();
     void SetTappable(bool tappable);
     void ShowAfterRest();
-    /// Names who asks a favour whose count cannot move yet; false where it shows its count.
+    /// Names who asks a favour that nothing the player does furthers until it is answered; false where the
+    /// notice shows its progress.
     bool ShowOffer(const NeighborTrackeableTask& task, const NeighborTaskBase& type);
     void ShowProgress(const NeighborTrackeableTask& task, const NeighborTaskBase& type);
 
