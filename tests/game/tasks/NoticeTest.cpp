@@ -53,7 +53,8 @@ TEST_F(Notice, AnOfferedFavourNamesWhoAsksUntilItCounts) {
 }
 
 // Every kind of favour, through each moment of its life, says on the notice only what the player can do now:
-// the count of one that counts only once taken on, and any errand of one put off, wait for the answer.
+// the count of one that counts only once taken on, and the errand or the thanks of one put off, wait for the
+// answer.
 TEST_F(Notice, SaysWhatIsTrueAtEveryMomentOfAFavour) {
     const std::string asks = "Varra Quell has a favour to ask";
     const std::string done = "Favour done!";
@@ -85,6 +86,8 @@ TEST_F(Notice, SaysWhatIsTrueAtEveryMomentOfAFavour) {
         EXPECT_EQ(shows(StatusTask::Received, 0), row.offered);
         EXPECT_EQ(shows(StatusTask::Accepted, 1), row.takenOn);
         EXPECT_EQ(shows(StatusTask::Rejected, 0), row.putOff);
+        // Done while put off, it waits for its giver to ask again, and thank.
+        EXPECT_EQ(shows(StatusTask::Rejected, 3), asks);
         EXPECT_EQ(shows(StatusTask::Accepted, 3), done);
         const TaskRecord collected = Record(StatusTask::Completed, 3, row.id);
         collected->SetCooldownEndTime(NTimeManager::CurrentTime().AddHours(1));

@@ -51,11 +51,13 @@ bool Counts(const NeighborTaskBase& type) {
 
 /// An offered favour whose count could not move yet, or one put off with "Not today" or "Maybe later", which
 /// keeps and is offered again at the next start of the day: until then nothing the player does furthers it,
-/// unless its kind goes on counting.
+/// unless its kind goes on counting. Nor is one put off and done meanwhile, as by buying the tagged piece, to
+/// be collected before then, since its giver only chats.
 bool WaitsForAnswer(const NeighborTrackeableTask& task, const NeighborTaskBase& type) {
-    const bool putOff = task.status == StatusTask::Rejected;
-    const bool offered = task.status == StatusTask::Received && Counts(type);
-    return (putOff || offered) && !type.CountsWhileOffered(task);
+    if (task.status == StatusTask::Rejected) {
+        return task.HasReachedGoal() || !type.CountsWhileOffered(task);
+    }
+    return task.status == StatusTask::Received && Counts(type) && !type.CountsWhileOffered(task);
 }
 
 /// A tap finds no one to show while the neighbour rests.
