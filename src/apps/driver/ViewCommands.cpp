@@ -257,13 +257,24 @@ std::optional<std::string> UnderBubble(const Node& piece, const engine::Bounds& 
     return std::nullopt;
 }
 
+/// A heap that someone stands before shows past her legs and hair, and a tap on it finds her.
+std::optional<std::string> BehindFigure(const Node& piece, const std::vector<Ref<Node>>& bodies) {
+    for (const Ref<Node>& body : bodies) {
+        if (AreDrawnInOneAnother(*body, piece) && DrawnOver(*body, piece).value_or(false)) {
+            return fmt::format("{} lies behind {}", piece.Path(), body->Path());
+        }
+    }
+    return std::nullopt;
+}
+
 // Litter asked for just now lies where the player can tap it in the view they are left with, or out of it for
-// a pan to bring; a bag half under a button, or under a neighbour's bubble, is one they either miss or tap
-// the button or the neighbour for.
+// a pan to bring; a bag half under a button, under a neighbour's bubble or behind someone is one they either
+// miss or tap the button or the neighbour for.
 const Command surveyLitter("survey litter in view", [](Simulation&, Arguments&) {
     std::vector<std::string> hidden;
     int shown = 0;
     const auto bubbles = BubblesDrawn();
+    const std::vector<Ref<Node>> bodies = Subjects().bodies;
     for (const auto& litter : engine::FindAllInScene<Litter>()) {
         Node& piece = litter->GetNode();
         const auto area = piece.ActiveInHierarchy() ? DrawnArea(piece) : std::nullopt;
@@ -275,6 +286,8 @@ const Command surveyLitter("survey litter in view", [](Simulation&, Arguments&) 
             hidden.push_back(*cover);
         } else if (const auto under = UnderBubble(piece, *area, bubbles)) {
             hidden.push_back(*under);
+        } else if (const auto behind = BehindFigure(piece, bodies)) {
+            hidden.push_back(*behind);
         }
     }
     if (!hidden.empty()) {

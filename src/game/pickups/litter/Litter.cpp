@@ -51,9 +51,11 @@ bool UnderSomething(const EditableRoom& room, Vec2 middle) {
            });
 }
 
+// Judged in the view the player is left with, which the home room's pull and the HUD's clearance may have
+// drawn away from the zone's first view: a piece seen whole there could lie half under a button here.
 bool IsHidden(const EditableRoom& room, const CellBox& cell) {
     const Vec3 middle = room.CornerOf(cell.origin) + toCellMiddle;
-    if (!PlayerView::ShowsPickupAt(Vec2(middle)) || UnderSomething(room, Vec2(middle))) {
+    if (!PlayerView::PickupSeenWhenLeft(Vec2(middle)) || UnderSomething(room, Vec2(middle))) {
         return true;
     }
     return std::ranges::any_of(engine::Physics::OverlapPointAll(middle), [&](Ref<engine::Collider> collider) {
@@ -82,15 +84,32 @@ std::vector<Vec2> FeetAbout() {
     return feet;
 }
 
-/// Whether a piece there would be drawn over the legs of someone who stands just behind it: what stands
-/// before a figure is drawn over it, and a box at the avatar's toes would seem to have her stand in it.
-/// Judged by the largest of the pieces' pictures, a carton, about the cell's middle.
-bool HidesLegs(Vec2 middle, const std::vector<Vec2>& feetAbout) {
-    const engine::Bounds piece{middle + Vec2(-0.48f, -0.17f), middle + Vec2(0.48f, 0.62f)};
-    constexpr engine::Bounds legs{{-0.25f, 0}, {0.25f, 0.6f}};
+/// What the largest of the pieces' pictures, a carton, covers about the cell's middle.
+engine::Bounds PieceAt(Vec2 middle) {
+    return {middle + Vec2(-0.48f, -0.17f), middle + Vec2(0.48f, 0.62f)};
+}
+
+/// Whether a piece there would be drawn over the legs of someone who stands just behind it, or lie behind
+/// someone who stands before it: what stands before a figure is drawn over it, so a box at the avatar's toes
+/// would seem to have her stand in it, and a heap just behind her shows past her legs and her hair, where a
+/// tap on it finds her. The legs reach down to the shadow at the feet, which a box just before them covers.
+bool HidesSomeone(Vec2 middle, const std::vector<Vec2>& feetAbout) {
+    constexpr engine::Bounds legs{{-0.25f, -0.2f}, {0.25f, 0.6f}};
+    constexpr engine::Bounds figure{{-0.36f, -0.05f}, {0.36f, 1.2f}};
+    const engine::Bounds piece = PieceAt(middle);
     return std::ranges::any_of(feetAbout, [&](Vec2 feet) {
-        return feet.y > middle.y && piece.Overlaps({feet + legs.min, feet + legs.max});
+        const engine::Bounds& covered = feet.y > middle.y ? legs : figure;
+        return piece.Overlaps({feet + covered.min, feet + covered.max});
     });
+}
+
+/// Where the overhead canvas stands once its neighbour has grown whole: one who has just taken their place
+/// still pops up from nothing, with the canvas drawn in at their feet.
+Vec2 OverheadWhenWhole(const Node& neighbour, const Node& overhead) {
+    if (overhead.Parent() != &neighbour) {
+        return Vec2(overhead.Position());
+    }
+    return Vec2(neighbour.Position()) + Vec2(overhead.LocalPosition());
 }
 
 /// Where each neighbour who has taken their place may show a bubble: over their head, whether it shows yet or
@@ -101,7 +120,7 @@ std::vector<engine::Bounds> BubblesAbout() {
     for (const auto& neighbour : engine::FindAllInScene<NeighborInteractionController>()) {
         const Ref<Node> overhead = neighbour->GetNode().Find("Overhead");
         if (neighbour->IsAbout() && neighbour->GetNode().ActiveInHierarchy() && overhead) {
-            const Vec2 at(overhead->Position());
+            const Vec2 at = OverheadWhenWhole(neighbour->GetNode(), *overhead);
             bubbles.push_back({at + overHead.min, at + overHead.max});
         }
     }
@@ -111,7 +130,7 @@ std::vector<engine::Bounds> BubblesAbout() {
 /// A bubble is drawn over the world, so a piece behind one would be hard to tap, and its clearing pie would
 /// stack on the bubble.
 bool UnderBubble(Vec2 middle, const std::vector<engine::Bounds>& bubbles) {
-    const engine::Bounds piece{middle + Vec2(-0.48f, -0.17f), middle + Vec2(0.48f, 0.62f)};
+    const engine::Bounds piece = PieceAt(middle);
     return std::ranges::any_of(bubbles, [&](const engine::Bounds& bubble) { return bubble.Overlaps(piece); });
 }
 
@@ -123,7 +142,7 @@ struct About {
 
 bool HidesSomething(const EditableRoom& room, const CellBox& cell, const About& about) {
     const Vec2 middle(room.CornerOf(cell.origin) + toCellMiddle);
-    return IsHidden(room, cell) || HidesLegs(middle, about.feet) || UnderBubble(middle, about.bubbles);
+    return IsHidden(room, cell) || HidesSomeone(middle, about.feet) || UnderBubble(middle, about.bubbles);
 }
 
 } // namespace

@@ -19,9 +19,10 @@ class Litter : public Component, public engine::IPointerClickHandler {
 public:
     /// The room that a piece needs.
     static CellBox OneCell() { return Footprint(Vec3i(0), Vec2i(1)); }
-    /// Up to so many cells of the room's floor at random, those that nothing standing before the room hides
-    /// first, and that would hide nobody's legs nor lie under the bubble of a neighbour in their place: the
-    /// gift box stands over the cells along a front wall.
+    /// Up to so many cells of the room's floor at random, those that show whole in the view the player is
+    /// left with, or wholly out of it, with nothing standing before the room hiding them, first, and that
+    /// would hide nobody's legs nor lie just behind anyone or under the bubble of a neighbour in their place:
+    /// the gift box stands over the cells along a front wall.
     static std::vector<CellBox> ScatterCells(const EditableRoom& room, int count);
     /// As many as that of the cells that nothing hides and that hide nobody, or fewer.
     static std::vector<CellBox> CellsInSight(const EditableRoom& room, int count);

@@ -27,13 +27,9 @@ bool InViewLeft(const TrashSpot& spot) {
     return PlayerView::ShowsPickupWhenLeft(Vec2(spot.Postion));
 }
 
-// Litter that nobody could see or tap would hold the favour up for ever, and a bag half under a button or cut
-// by the screen's edge in the view the player is left with is one they miss or tap the button for: a spot is
-// in sight where the pickup shows whole in that view, or lies wholly out of it and shows whole once a pan
-// brings it.
+// Litter that nobody could see or tap would hold the favour up for ever.
 bool IsSeen(const TrashSpot& spot) {
-    const Vec2 point(spot.Postion);
-    return InViewLeft(spot) || (PlayerView::PickupAwayWhenLeft(point) && PlayerView::ShowsPickupAt(point));
+    return PlayerView::PickupSeenWhenLeft(Vec2(spot.Postion));
 }
 
 using Spots = std::vector<std::shared_ptr<TrashSpot>>;

@@ -374,4 +374,8 @@ bool PickupAwayWhenLeft(Vec2 point) {
            !InPixels(PickupAt(point), centre, half).Overlaps({Vec2(0), Vec2(engine::Screen::Size())});
 }
 
+bool PickupSeenWhenLeft(Vec2 point) {
+    return ShowsPickupWhenLeft(point) || (PickupAwayWhenLeft(point) && ShowsPickupAt(point));
+}
+
 } // namespace trovelle::PlayerView

@@ -61,6 +61,10 @@ bool ShowsPickupAt(Vec2 point);
 bool ShowsPickupWhenLeft(Vec2 point);
 /// Whether nothing of such a pickup shows in that view, for a pan to bring.
 bool PickupAwayWhenLeft(Vec2 point);
+/// Whether the player sees such a pickup whole: in that view, or wholly out of it and whole once a pan brings
+/// it; one half under a button or cut by the screen's edge in that view is one they miss or tap the button
+/// for.
+bool PickupSeenWhenLeft(Vec2 point);
 
 /// Of the points, those where a pickup would be seen; all of them when it would be seen at none.
 template <class Point>
