@@ -250,6 +250,21 @@ class Cloud(ServerTest):
                 # A picture of 64 million pixels took a second and a half to draw.
                 self.assertFrameWithin(float(drawing), 10 * READING_MILLISECONDS, *ordinary, drawn=True)
 
+    def test_names_of_games_from_the_studio_keep_to_their_rows(self):
+        names = ["The Very Long Adventure of the Puddle Ducks and Their Friends in the Big Town", "A" * 120,
+                 " ".join(["word"] * 40), "Line1\nLine2\nLine3\nLine4\nLine5\nLine6"]
+        answer = json.dumps({"games": [{"name": name, "cross_promotion": 1} for name in names]})
+        listed = lambda operation: (200, answer) if operation == "/api/game/" else None
+        rows = [f"Game{number}" for number in range(1, 5)]
+        apart = [f"expect apart {row}/Name {row}/Install" for row in rows]
+        apart += [f"expect apart Game{above}/Name Game{above + 2}" for above in (1, 2)]
+        apart += [f"expect apart {row}/Name {other}/Name" for row in rows for other in rows if row < other]
+        apart += [f"expect apart {row}/Name {other}" for row in rows for other in ("ShowFeatured", "Strip")]
+        self.play("first", "include steps/home.play")
+        self.play("first", LOADED, "include marketing/steps/extras.play", 'tap "More games"',
+                  "until reachable Game4/Install", "shot long_names", *apart,
+                  host=self.misbehaving_host(listed), live=True)
+
     def spoilt_copy(self, change, date=None):
         """A host that answers with the uploaded copy, each of its entries changed: to none, one or a list."""
         [(uid, raw)] = self.stored("SELECT uid, raw FROM users")

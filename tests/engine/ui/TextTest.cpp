@@ -50,6 +50,33 @@ TEST(TextLayout, WrapsAtBlanksAndShrinksRatherThanSplitAWord) {
     EXPECT_NEAR(word.Extent().Size().x, 198, 2.5f);
 }
 
+// Words from outside, such as a game's name in the studio's list or a letter kept in the cloud, had run out
+// of their boxes over the buttons beside and below them.
+TEST(TextLayout, ACutTextKeepsToItsBoxAndEndsInAnEllipsis) {
+    const Bounds box{{0, 0}, {300, 100}};
+    const std::pair<std::string, int> cases[] = {
+        {"short", 1},
+        {"word word word word word word word word word word word word word word word word", 2},
+        {std::string(120, 'A'), 2},
+        {"Line1\nLine2\nLine3\nLine4\nLine5\nLine6", 2},
+    };
+    for (const auto& [words, lines] : cases) {
+        TextLayout text(RichText::Plain(words));
+        text.Place({.size = 40, .align = {0, 1}, .cut = true}, box);
+        EXPECT_EQ(text.LineCount(), lines) << words;
+        EXPECT_TRUE(box.Contains(text.Extent().min) && box.Contains(text.Extent().max)) << words;
+        for (const auto& glyph : text.Glyphs()) {
+            EXPECT_LE(glyph.pen.x + glyph.advance, box.max.x + 1) << words;
+        }
+        const bool cut = lines > 1;
+        EXPECT_EQ(text.Glyphs().back().id == Font::Shape(U"\u2026").front().id, cut) << words;
+    }
+    TextLayout wide(RichText::Plain(std::string(60, 'W')));
+    wide.Place({.size = 40, .wrap = false, .cut = true}, box);
+    EXPECT_EQ(wide.LineCount(), 1);
+    EXPECT_LE(wide.Extent().Size().x, 301);
+}
+
 // A server's megabytes in a label had taken gigabytes to lay out.
 TEST(Text, KeepsNoMoreThanAScreenCouldShow) {
     const auto node = Build(R"({"Text": {}})");

@@ -25,6 +25,7 @@ DESCRIBE(Text, Graphic) {
     type.Field("minSize", &Text::minSize);
     type.Field("align", &Text::align);
     type.Field("wrap", &Text::wrap);
+    type.Field("cut", &Text::cut);
     type.Field("lineSpacing", &Text::lineSpacing);
     type.Field("richText", &Text::richText);
     type.Field("outlineColor", &Text::outlineColor);
@@ -100,7 +101,7 @@ const TextLayout& Text::GetLayout() const {
     const Bounds box = LocalBounds();
     // A text that was given no room, as is usual in the world, spreads out from its node.
     const bool boxed = box.Size().x > 0;
-    Shaped().Place({size, lineSpacing, wrap && boxed, Align(), boxed ? minSize : 0}, box);
+    Shaped().Place({size, lineSpacing, wrap && boxed, Align(), boxed ? minSize : 0, cut && boxed}, box);
     return *layout;
 }
 

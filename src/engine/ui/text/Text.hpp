@@ -69,6 +69,8 @@ private:
     float minSize = 0;
     Anchors align;
     bool wrap = true;
+    /// Lines beyond its box are left out, the last ending in an ellipsis: for words that come from outside.
+    bool cut = false;
     float lineSpacing = 1;
     bool richText = true;
     Color outlineColor = Color::Black();

@@ -23,6 +23,7 @@ TextLayout::TextLayout(RichText content) : text(std::move(content)) {
     std::ranges::replace_if(
         printable, [](char32_t each) { return each < ' ' || each == RichText::pictureMark; }, U' ');
     shaped = Font::Shape(printable);
+    ellipsis = Font::Shape(U"\u2026").front();
     for (ShapedGlyph& glyph : shaped) {
         const TextStyle& style = text.styles[glyph.character];
         glyph.advance = (style.picture >= 0 ? pictureAdvance : glyph.advance) * style.scale;
@@ -40,7 +41,10 @@ void TextLayout::Place(const Options& options, Bounds box) {
     placedFor = {options, box};
     placed.clear();
     fittedSize = LargestFittingSize(options, box.Size());
-    const std::vector<Line> lines = BreakLines(options, fittedSize, box.Size().x);
+    std::vector<Line> lines = BreakLines(options, fittedSize, box.Size().x);
+    if (options.cut && box.Size().x > 0 && box.Size().y > 0) {
+        CutToFit(lines, options, box.Size() / fittedSize);
+    }
     lineCount = static_cast<int>(lines.size());
     const Vec2 needed = ExtentInEms(lines, options) * fittedSize;
     extent.min = box.min + (box.Size() - needed) * options.align;
@@ -55,6 +59,12 @@ void TextLayout::Place(const Options& options, Bounds box) {
             placed.push_back(
                 {glyph.id, glyph.character, pen + glyph.offset * size, glyph.advance * fittedSize, size});
             pen.x += glyph.advance * fittedSize;
+        }
+        if (line.endsInEllipsis) {
+            const int character = line.end > line.first ? shaped[line.end - 1].character : 0;
+            const float size = fittedSize * line.scale;
+            placed.push_back(
+                {ellipsis.id, character, pen + ellipsis.offset * size, ellipsis.advance * size, size});
         }
         top -= Font::lineHeight * options.lineSpacing * line.scale * fittedSize;
     }
@@ -100,6 +110,40 @@ Vec2 TextLayout::ExtentInEms(const std::vector<Line>& lines, const Options& opti
         ems.y += Font::lineHeight * line.scale * (&line == &lines.back() ? 1 : options.lineSpacing);
     }
     return ems;
+}
+
+void TextLayout::CutToFit(std::vector<Line>& lines, const Options& options, Vec2 roomInEms) const {
+    size_t kept = 1;
+    float above = Font::lineHeight * lines.front().scale * options.lineSpacing;
+    while (kept < lines.size() && above + Font::lineHeight * lines[kept].scale <= roomInEms.y + slackInEms) {
+        above += Font::lineHeight * lines[kept].scale * options.lineSpacing;
+        ++kept;
+    }
+    const bool linesLeftOut = kept < lines.size();
+    lines.resize(kept);
+    for (Line& line : lines) {
+        if (line.width > roomInEms.x + slackInEms || (linesLeftOut && &line == &lines.back())) {
+            EndInEllipsis(line, roomInEms.x);
+        }
+    }
+}
+
+void TextLayout::EndInEllipsis(Line& line, float widthInEms) const {
+    const float room = widthInEms - ellipsis.advance * line.scale;
+    float pen = 0;
+    size_t end = line.first;
+    while (end < line.end && pen + shaped[end].advance <= room) {
+        pen += shaped[end].advance;
+        ++end;
+    }
+    // No blank nor line break before the ellipsis, which belongs to the last word shown.
+    while (end > line.first && IsBlank(CharacterOf(end - 1))) {
+        pen -= shaped[end - 1].advance;
+        --end;
+    }
+    line.end = end;
+    line.width = pen + ellipsis.advance * line.scale;
+    line.endsInEllipsis = true;
 }
 
 bool TextLayout::Fits(const Options& options, float size, Vec2 room) const {

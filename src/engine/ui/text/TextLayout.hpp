@@ -16,6 +16,9 @@ public:
         Vec2 align{0.5f};
         /// Above zero, the text shrinks as far as this to fit its box.
         float minSize = 0;
+        /// Lines that do not fit the box even so are left out, and the last one shown ends in an ellipsis:
+        /// for words that come from outside, which no screen can be laid out for.
+        bool cut = false;
 
         bool operator==(const Options&) const = default;
     };
@@ -54,6 +57,7 @@ private:
         float width = 0;
         float scale = 1;
         bool splitsWord = false;
+        bool endsInEllipsis = false;
     };
 
     char32_t CharacterOf(size_t glyph) const { return text.characters[shaped[glyph].character]; }
@@ -61,11 +65,14 @@ private:
     Line TakeLine(size_t first, float widthInEms) const;
     std::vector<Line> BreakLines(const Options& options, float size, float width) const;
     static Vec2 ExtentInEms(const std::vector<Line>& lines, const Options& options);
+    void CutToFit(std::vector<Line>& lines, const Options& options, Vec2 roomInEms) const;
+    void EndInEllipsis(Line& line, float widthInEms) const;
     bool Fits(const Options& options, float size, Vec2 room) const;
     float LargestFittingSize(const Options& options, Vec2 room) const;
 
     RichText text;
     std::vector<ShapedGlyph> shaped;
+    ShapedGlyph ellipsis;
     std::optional<std::pair<Options, Bounds>> placedFor;
     std::vector<PlacedGlyph> placed;
     Bounds extent;
