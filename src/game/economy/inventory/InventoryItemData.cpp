@@ -110,7 +110,8 @@ engine::Guid InventoryItemData::UniqueGUID() const {
 }
 
 int InventoryItemData::GetAmount() const {
-    const int amount = Read(id).amount;
+    // Nothing the game does keeps more than the cap, but a tester's cheat writes the record as it likes.
+    const int amount = std::min(Read(id).amount, Cap());
     return amount == 0 ? defaultValue : amount;
 }
 

@@ -33,7 +33,8 @@ private:
     Ref<Node> emptyNotice;
 
     std::vector<Ref<InventoryItemUI>> cells;
-    int totalAmount = 0;
+    // Each amount may be as large as an int holds, and so the sum of a few hundred of them is not.
+    int64_t totalAmount = 0;
 
     DESCRIBED(InventoryFurnitureTab);
 };
