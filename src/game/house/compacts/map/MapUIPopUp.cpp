@@ -4,6 +4,8 @@
 #include "game/house/compacts/CompactData.hpp"
 #include "game/house/compacts/map/CompactZoneButton.hpp"
 #include "game/house/compacts/map/MapCompactModalUI.hpp"
+#include "game/presentation/camera/CameraController.hpp"
+#include "game/presentation/camera/PlayerView.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
 
 namespace trovelle {
@@ -11,6 +13,17 @@ namespace trovelle {
 namespace {
 
 constexpr double curtainSeconds = 1.5;
+constexpr float viewSeconds = 0.5f;
+
+// No curtain falls and nothing loads for the zone that the player is in, so the view goes where a visit to it
+// begins: "Visit" closing the map over wherever the player had panned, a locked house or the park, showed
+// nothing of the place visited.
+void ShowFromTheStart() {
+    const auto camera = MirelGameManager::CameraController();
+    const float zoom = camera->FirstZoom();
+    camera->SmoothZoomTo(zoom, viewSeconds);
+    camera->Focus(PlayerView::RestsAt(PlayerView::Arrival(), zoom), viewSeconds);
+}
 
 } // namespace
 
@@ -41,7 +54,11 @@ void MapUIPopUp::OnBackKey() {
 
 void MapUIPopUp::DoTransitionToCompact(int zone) {
     if (!std::exchange(doingTrasition, true)) {
-        MirelGameManager::Instance()->ChangeZone(zone);
+        const auto game = MirelGameManager::Instance();
+        if (zone == game->ZoneInt() && !game->IsChangingZone()) {
+            ShowFromTheStart();
+        }
+        game->ChangeZone(zone);
         Spawn(CloseBehindCurtain());
     }
 }
