@@ -74,6 +74,8 @@ TEST_F(Notice, SaysWhatIsTrueAtEveryMomentOfAFavour) {
         // No count, and nothing furthers it but the conversation.
         {"FurnitureTrade", "Swap a piece of furniture", "Swap a piece of furniture", asks},
         {"Survey", "A neighbour wants a word", "A neighbour wants a word", asks},
+        // No count, and a place that only the answer opens: the terrace's broom comes once it is taken on.
+        {"RecoverSpot", asks, "Clear the old terrace", asks},
         // No count, and the tagged piece counts whatever the answer.
         {"BuyFurniture", "Buy the tagged furniture", "Buy the tagged furniture", "Buy the tagged furniture"},
     };

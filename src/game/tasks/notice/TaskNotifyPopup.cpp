@@ -49,15 +49,16 @@ bool Counts(const NeighborTaskBase& type) {
     return type.TaskNotifyKey().find("{0}") != std::string::npos;
 }
 
-/// An offered favour whose count could not move yet, or one put off with "Not today" or "Maybe later", which
-/// keeps and is offered again at the next start of the day: until then nothing the player does furthers it,
-/// unless its kind goes on counting. Nor is one put off and done meanwhile, as by buying the tagged piece, to
-/// be collected before then, since its giver only chats.
+/// An offered favour whose count could not move yet, or whose place is not yet open, or one put off with "Not
+/// today" or "Maybe later", which keeps and is offered again at the next start of the day: until then nothing
+/// the player does furthers it, unless its kind goes on counting. Nor is one put off and done meanwhile, as
+/// by buying the tagged piece, to be collected before then, since its giver only chats.
 bool WaitsForAnswer(const NeighborTrackeableTask& task, const NeighborTaskBase& type) {
     if (task.status == StatusTask::Rejected) {
         return task.HasReachedGoal() || !type.CountsWhileOffered(task);
     }
-    return task.status == StatusTask::Received && Counts(type) && !type.CountsWhileOffered(task);
+    const bool waits = Counts(type) || type.NamesWhatTheAnswerOpens();
+    return task.status == StatusTask::Received && waits && !type.CountsWhileOffered(task);
 }
 
 /// A tap finds no one to show while the neighbour rests.
@@ -132,10 +133,11 @@ void TaskNotifyPopup::ShowTaskStatus(TaskRecord task, bool animate) {
 }
 
 // Most favours count only once they are taken on: until then a count could not move with what the player
-// does, and "0/2" after two pieces bought reads as if they did not count. A favour put off asks nothing of
-// the player until its giver asks again, and "Swap a piece of furniture" then sent them to a giver who only
-// chats. The notice sends the player to whoever asks instead, and the count or the errand comes with the
-// answer.
+// does, and "0/2" after two pieces bought reads as if they did not count. "Clear the old terrace" sent the
+// player looking for a terrace that nothing clears before the answer, while the tap showed its giver at home.
+// A favour put off asks nothing of the player until its giver asks again, and "Swap a piece of furniture"
+// then sent them to a giver who only chats. The notice sends the player to whoever asks instead, and the
+// count or the errand comes with the answer.
 bool TaskNotifyPopup::ShowOffer(const NeighborTrackeableTask& task, const NeighborTaskBase& type) {
     if (!WaitsForAnswer(task, type)) {
         return false;
