@@ -33,6 +33,24 @@ TEST(Dialogs, ABurstOfToastsWaitsOutsideTheSceneAndIsShownInTurn) {
     EXPECT_EQ(Text::AllVisible()[0].text->GetText(), "2");
 }
 
+// The testers' service may say a kilobyte, which had run out of the toast's plate over the screen above and
+// below.
+TEST(Dialogs, AToastOfManyWordsKeepsToItsPlate) {
+    std::string words;
+    while (words.size() < 1000) {
+        words += "the key is on its way ";
+    }
+    Dialogs::Toast(words);
+    RunSeconds(1);
+    const auto visible = Text::AllVisible();
+    ASSERT_EQ(visible.size(), 1u);
+    const auto& [text, area] = visible[0];
+    const Bounds plate = text->GetNode().Parent()->GetComponent<Rect>()->ScreenBounds();
+    EXPECT_TRUE(plate.Contains(area.min) && plate.Contains(area.max))
+        << area.min.y << ".." << area.max.y << " within " << plate.min.y << ".." << plate.max.y;
+    RunSeconds(4);
+}
+
 TEST(Dialogs, ADatePickerKeepsTheTimeAndRefusesNonsense) {
     std::optional<DateTime> picked;
     Dialogs::PickDate(DateTime(2026, 3, 2, 10, 20, 30),

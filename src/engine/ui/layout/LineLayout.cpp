@@ -42,8 +42,10 @@ std::vector<float> LineLayout::LengthsAlong(const std::vector<Rect*>& items) con
     for (const Rect* item : items) {
         flexes.push_back(LayoutElement::FlexOf(item->GetNode()));
         lengths.push_back(flexes.back() > 0 ? 0 : Layout::Measure(item->GetNode(), lineAxis));
-        // In a crowded row, what took its content's width gives way, so that text wraps or shrinks.
-        yields.push_back(lineAxis == 0 && item->Stretches(0) ? lengths.back() : 0);
+        // In a crowded row, what took its content's width gives way, so that text wraps or shrinks; in a
+        // crowded column, what took its content's height, so that text shrinks or is cut rather than run out
+        // of it.
+        yields.push_back(item->Stretches(lineAxis) ? lengths.back() : 0);
     }
     const float spare = Room(lineAxis) - TotalLength(lengths);
     const std::vector<float>& weights = spare >= 0 ? flexes : yields;
