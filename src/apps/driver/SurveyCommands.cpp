@@ -114,12 +114,17 @@ std::optional<std::string> StandsInSomething(const ActivityItemPivot& spot,
 }
 
 /// What of the neighbour and of its bubble is hidden; the bubble shows whether or not it has anything to say.
-std::vector<std::string> Hidden(Simulation& game, NeighborInteractionController& neighbor) {
+/// On a spot that is not given while someone stands so near, the bubble may wait out of the view rather than
+/// point at nobody or over the other's face: only that nobody is given the spot so keeps it from the player.
+std::vector<std::string> Hidden(Simulation& game, NeighborInteractionController& neighbor, bool given) {
     const Ref<Node> bubble = neighbor.GetNode().Find("Overhead/Canvas/Bubble");
     bubble->SetActive(true);
     game.Wait(settleSeconds);
     std::vector<std::string> hidden;
     for (Node* part : {&neighbor.GetNode(), bubble.Get()}) {
+        if (part == bubble.Get() && !given && !DrawnArea(*part)) {
+            continue;
+        }
         if (const auto cover = Sight::Hidden(*part)) {
             hidden.push_back(*cover);
         }
@@ -165,7 +170,7 @@ const Command surveySpots("survey spots", [](Simulation& game, Arguments&) {
             continue;
         }
         LookAt(game, spots->FigureOn(*spot));
-        std::vector<std::string> covers = Hidden(game, *neighbor);
+        std::vector<std::string> covers = Hidden(game, *neighbor, given);
         if (const auto prop = StandsInSomething(*spot, *neighbor)) {
             covers.push_back(*prop);
         }

@@ -198,6 +198,32 @@ std::vector<std::string> Crowded(const Judged& judged) {
     return crowded;
 }
 
+/// The neighbours' bubbles whose tail does not point at their owner: a "!" whose tail lies beside her, on the
+/// empty floor, or high above her head, reads as nobody's or as the next one's. The tail is the middle of the
+/// bubble's lower edge; it must lie within her breadth, and no farther above her head than the bubble is
+/// tall.
+std::vector<std::string> Astray(const Judged& judged) {
+    constexpr float slackPixels = 8;
+    std::vector<std::string> astray;
+    for (const Sign& sign : judged.signs) {
+        const std::optional<engine::Bounds> area = DrawnArea(*sign.node);
+        const std::optional<engine::Bounds> body = AimedArea(*sign.owner);
+        if (!area || !body || !sign.node->Path().ends_with("Overhead/Canvas/Bubble")) {
+            continue;
+        }
+        const Vec2 tail((area->min.x + area->max.x) / 2, area->min.y);
+        const bool over = body->min.x - slackPixels <= tail.x && tail.x <= body->max.x + slackPixels;
+        const float above = tail.y - body->max.y;
+        const bool near = above <= area->Size().y && tail.y >= (body->min.y + body->max.y) / 2;
+        if (!over || !near) {
+            astray.push_back(fmt::format(
+                "{} points at {:.0f},{:.0f}, away from {} at {:.0f},{:.0f}-{:.0f},{:.0f}", sign.node->Path(),
+                tail.x, tail.y, sign.owner->Path(), body->min.x, body->min.y, body->max.x, body->max.y));
+        }
+    }
+    return astray;
+}
+
 // Something wholly out of the view is for a pan to bring; what shows at all must show whole and clear of the
 // HUD, or the player sees a neighbour's bubble with nobody under it, or half a badge behind a button.
 const Command surveyView("survey view", [](Simulation&, Arguments&) {
@@ -222,6 +248,7 @@ const Command surveyView("survey view", [](Simulation&, Arguments&) {
     std::ranges::move(Overlaid(judged), std::back_inserter(hidden));
     std::ranges::move(Crowded(judged), std::back_inserter(hidden));
     std::ranges::move(BadgesAgainstHud(judged), std::back_inserter(hidden));
+    std::ranges::move(Astray(judged), std::back_inserter(hidden));
     if (!hidden.empty()) {
         throw Failure(
             fmt::format("{} faults among the {} things that show, hidden or drawn over another:\n  {}",
@@ -296,32 +323,6 @@ const Command surveyLitter("survey litter in view", [](Simulation&, Arguments&) 
     }
     fmt::print("{} pieces of litter in view are seen whole\n", shown);
 });
-
-/// The neighbours' bubbles whose tail does not point at their owner: a "!" whose tail lies beside her, on the
-/// empty floor, or high above her head, reads as nobody's or as the next one's. The tail is the middle of the
-/// bubble's lower edge; it must lie within her breadth, and no farther above her head than the bubble is
-/// tall.
-std::vector<std::string> Astray(const Judged& judged) {
-    constexpr float slackPixels = 8;
-    std::vector<std::string> astray;
-    for (const Sign& sign : judged.signs) {
-        const std::optional<engine::Bounds> area = DrawnArea(*sign.node);
-        const std::optional<engine::Bounds> body = AimedArea(*sign.owner);
-        if (!area || !body || !sign.node->Path().ends_with("Overhead/Canvas/Bubble")) {
-            continue;
-        }
-        const Vec2 tail((area->min.x + area->max.x) / 2, area->min.y);
-        const bool over = body->min.x - slackPixels <= tail.x && tail.x <= body->max.x + slackPixels;
-        const float above = tail.y - body->max.y;
-        const bool near = above <= area->Size().y && tail.y >= (body->min.y + body->max.y) / 2;
-        if (!over || !near) {
-            astray.push_back(fmt::format(
-                "{} points at {:.0f},{:.0f}, away from {} at {:.0f},{:.0f}-{:.0f},{:.0f}", sign.node->Path(),
-                tail.x, tail.y, sign.owner->Path(), body->min.x, body->min.y, body->max.x, body->max.y));
-        }
-    }
-    return astray;
-}
 
 // Where the player has set someone down, the figures may stand as close as the player likes; what the game
 // chooses is where the bubbles go, and each must still read as its owner's.

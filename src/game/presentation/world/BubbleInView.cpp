@@ -27,6 +27,19 @@ constexpr float rimUnits = 0.1f;
 /// So far a bubble pulled in from the edge may stand from the part of what it belongs to that the screen
 /// shows, in pixels.
 constexpr float touchPixels = 16;
+/// Kept between a bubble that steps and what it steps off, in pixels, as `StaysInView` keeps it.
+constexpr float gapPixels = 8;
+/// How far into the top of its owner a bubble whose tail points at her may come down, as a share of her
+/// height: over her hair, not her eyes.
+constexpr float intoHeadShare = 0.1f;
+/// How far beyond the breadth of its owner the tail of a bubble that points at her may stand, in pixels: over
+/// the edge of her hair.
+constexpr float tailSlackPixels = 4;
+/// How far above the top of its owner the tail of a bubble that points at her may stand, as a share of its
+/// own height: over the head of one who sits beside her on a bench, still plainly hers.
+constexpr float highestShare = 0.9f;
+/// Less than this, each way, is not drawn over someone, in pixels.
+constexpr float sliverPixels = 2;
 
 engine::Bounds Spanning(Vec2 a, Vec2 b) {
     return {glm::min(a, b), glm::max(a, b)};
@@ -34,6 +47,16 @@ engine::Bounds Spanning(Vec2 a, Vec2 b) {
 
 engine::Bounds Joined(const std::optional<engine::Bounds>& a, const engine::Bounds& b) {
     return a ? engine::Bounds{glm::min(a->min, b.min), glm::max(a->max, b.max)} : b;
+}
+
+/// Where both allow it goes; none where the first allows nothing. Two that share nothing leave a box that
+/// nothing fits in.
+std::optional<engine::Bounds> Within(const std::optional<engine::Bounds>& first,
+                                     const std::optional<engine::Bounds>& second) {
+    if (!first || !second) {
+        return first;
+    }
+    return engine::Bounds{glm::max(first->min, second->min), glm::min(first->max, second->max)};
 }
 
 /// The HUD's buttons as the bubbles keep clear of them.
@@ -88,6 +111,15 @@ const HudLayout& HudAreas(const MainHudController& hud) {
     return layout;
 }
 
+/// The shortest way that takes the box wholly off the screen, in pixels.
+Vec2 OffScreen(const engine::Bounds& box, const engine::Bounds& screen) {
+    const Vec2 ways[] = {{screen.min.x - box.max.x, 0},
+                         {screen.max.x - box.min.x, 0},
+                         {0, screen.min.y - box.max.y},
+                         {0, screen.max.y - box.min.y}};
+    return *std::ranges::min_element(ways, {}, [](Vec2 way) { return glm::length(way); });
+}
+
 /// The shortest way that takes the box wholly off the screen, in pixels; none when it is off already or shows
 /// whole, clear of the areas.
 Vec2 OutOfScreen(const engine::Bounds& box, const engine::Bounds& screen,
@@ -99,11 +131,7 @@ Vec2 OutOfScreen(const engine::Bounds& box, const engine::Bounds& screen,
     if (!box.Overlaps(screen) || (whole && clear)) {
         return Vec2(0);
     }
-    const Vec2 ways[] = {{screen.min.x - box.max.x, 0},
-                         {screen.max.x - box.min.x, 0},
-                         {0, screen.min.y - box.max.y},
-                         {0, screen.max.y - box.min.y}};
-    return *std::ranges::min_element(ways, {}, [](Vec2 way) { return glm::length(way); });
+    return OffScreen(box, screen);
 }
 
 /// Whether the box, moved so far, lies whole on the screen and clear of the areas.
@@ -114,6 +142,15 @@ bool ClearAt(const engine::Bounds& box, Vec2 way, const std::vector<engine::Boun
                        glm::all(glm::lessThanEqual(moved.max, screen.max));
     return whole &&
            std::ranges::none_of(areas, [&](const engine::Bounds& area) { return area.Overlaps(moved); });
+}
+
+/// Whether the box, shrunk by so much each way, lies over any of the figures by more than a sliver.
+bool OverAny(const engine::Bounds& box, float shrink, const std::vector<engine::Bounds>& figures) {
+    const engine::Bounds drawn{box.min + shrink, box.max - shrink};
+    return std::ranges::any_of(figures, [&](const engine::Bounds& figure) {
+        const Vec2 overlap = glm::min(drawn.max, figure.max) - glm::max(drawn.min, figure.min);
+        return glm::all(glm::greaterThan(overlap, Vec2(sliverPixels)));
+    });
 }
 
 /// The bubbles that are on, for those that keep off them.
@@ -127,6 +164,9 @@ struct FigureArea {
     /// neighbour's "!" over it is not read as the piece's, which has its badge, and a neighbour's bubble that
     /// stepped off it would float away from her. Only the other signs keep off it.
     bool showsSign = false;
+    /// A piece of the world under a sign of its own, such as a ready piece's sparkle, a terrace's broom or a
+    /// lock's badge: a neighbour's "!" over a part of it still reads as hers whose head its tail points at.
+    bool piece = false;
 };
 
 /// The figures of one frame, worked out once for all the bubbles in sight.
@@ -147,7 +187,8 @@ constexpr engine::Bounds visitorBody{{-0.375f, -0.25f}, {0.375f, 0.95f}};
 // to, such as the gift's box, everyone about with a bubble or without, the visitors at the door, and the
 // player's avatar, beside which a "!" would read as the avatar's.
 void SeeFigures(const engine::Camera& camera, std::vector<const engine::Collider*> owners,
-                const std::vector<const engine::Collider*>& signedOwners) {
+                const std::vector<const engine::Collider*>& signedOwners,
+                const std::vector<const engine::Collider*>& pieces) {
     figuresSeen->frame = engine::Time::Frame();
     std::vector<FigureArea> before = std::move(figuresSeen->areas);
     figuresSeen->areas.clear();
@@ -173,7 +214,8 @@ void SeeFigures(const engine::Camera& camera, std::vector<const engine::Collider
     }
     for (const engine::Collider* owner : owners) {
         const bool signs = std::ranges::count(signedOwners, owner) > 0;
-        figuresSeen->areas.push_back({owner, onScreen(owner->WorldBounds()), signs});
+        const bool piece = std::ranges::count(pieces, owner) > 0;
+        figuresSeen->areas.push_back({owner, onScreen(owner->WorldBounds()), signs, piece});
     }
     for (const auto& visitor : BaseMovableCharacter::AllOn()) {
         if (visitor && visitor->GetNode().ActiveInHierarchy()) {
@@ -182,7 +224,8 @@ void SeeFigures(const engine::Camera& camera, std::vector<const engine::Collider
         }
     }
     const auto same = [](const FigureArea& one, const FigureArea& other) {
-        return one.figure == other.figure && one.area == other.area && one.showsSign == other.showsSign;
+        return one.figure == other.figure && one.area == other.area && one.showsSign == other.showsSign &&
+               one.piece == other.piece;
     };
     if (!std::ranges::equal(before, figuresSeen->areas, same)) {
         ++figuresSeen->version;
@@ -196,6 +239,7 @@ DESCRIBE(BubbleInView, Component) {
     type.Field("whileOwnerShows", &BubbleInView::whileOwnerShows);
     type.Field("hudMarginPixels", &BubbleInView::hudMarginPixels);
     type.Field("sortsWithOwner", &BubbleInView::sortsWithOwner);
+    type.Field("pointsAtOwner", &BubbleInView::pointsAtOwner);
 }
 
 void BubbleInView::Awake() {
@@ -287,8 +331,13 @@ bool BubbleInView::Place(const engine::Camera& camera, const engine::Bounds& atH
     const engine::Bounds box = Spanning(camera.WorldToScreen(atHome.min), camera.WorldToScreen(atHome.max));
     const engine::Bounds screen{Vec2(0), Vec2(engine::Screen::Size())};
     const std::optional<engine::Bounds> under = OwnerOnScreen(camera);
-    const std::optional<engine::Bounds> reach = Reach(box, screen, under);
     const float unitsPerPixel = 2 * camera.OrthographicSize() / engine::Screen::Height();
+    std::optional<engine::Bounds> reach = Reach(box, screen, under);
+    // One that points at its owner is held near her by that instead: over one who sits beside her it needs
+    // all of its room upwards.
+    if (const std::optional<engine::Bounds> aim = Aim(box, under, unitsPerPixel); reach && aim) {
+        reach = Within(screen, aim);
+    }
     if (!box.Overlaps(screen) && !OwnerShows(box, screen, under)) {
         MoveBy(Vec2(0));
         return false;
@@ -309,21 +358,55 @@ bool BubbleInView::Place(const engine::Camera& camera, const engine::Bounds& atH
         for (const engine::Bounds& area : layout.areas) {
             obstacles.push_back({area.min - hudMarginPixels, area.max + hudMarginPixels});
         }
-        obstacles.insert(obstacles.end(), others.begin(), others.end());
+        // The rims of the others' boxes allow for their bob, as its own does; one that may only step a little
+        // beside its owner keeps its own rim off what they draw, so that two on a bench both show.
+        const float othersRim = pointsAtOwner ? rimUnits / unitsPerPixel : 0;
+        for (const engine::Bounds& other : others) {
+            obstacles.push_back({other.min + othersRim, other.max - othersRim});
+        }
         std::vector<engine::Bounds> figures;
-        Vec2 way = WayOut(box, obstacles, *reach, under, !sortsWithOwner, [&] {
+        Vec2 way = WayOut(box, obstacles, *reach, under, {!sortsWithOwner, pointsAtOwner}, [&] {
             figures = OtherOwners(camera);
             return figures;
         });
         // Where no way within its reach is clear, half a bubble under a button would read as nothing: it goes
-        // out of the view instead, as it does when too little of its owner shows.
-        if (!ClearAt(box, way, obstacles, screen)) {
+        // out of the view instead, as it does when too little of its owner shows. One that points at its
+        // owner, drawn over someone else, would read as theirs, so it goes out of the view too.
+        const bool astray = pointsAtOwner && (!ClearAt(box, way, {}, *reach) ||
+                                              OverAny({box.min + way, box.max + way},
+                                                      rimUnits / unitsPerPixel / 2, OtherFigures(camera)));
+        if (astray) {
+            way = box.Overlaps(screen) ? OffScreen(box, screen) : Vec2(0);
+        } else if (!ClearAt(box, way, obstacles, screen)) {
             way = OutOfScreen(box, screen, obstacles);
         }
         judged = Judged{box, *reach, under, hudVersion, std::move(others), std::move(figures), way};
     }
     MoveBy(judged->way * unitsPerPixel);
     return judged->way != Vec2(0);
+}
+
+// A "!" that steps a bubble's breadth aside from a neighbour, or far over her head, points at the floor
+// beside her or at whoever stands behind, and reads as nobody's or as theirs. One whose tail points at its
+// owner keeps the tail, the middle of its lower edge, within her breadth, and between a little into the top
+// of her head and nearly a bubble above it; where it stands unmoved it may always stay.
+std::optional<engine::Bounds> BubbleInView::Aim(const engine::Bounds& box,
+                                                const std::optional<engine::Bounds>& owned,
+                                                float unitsPerPixel) const {
+    if (!pointsAtOwner || !owned) {
+        return std::nullopt;
+    }
+    const float rim = rimUnits / unitsPerPixel;
+    const Vec2 size = box.Size();
+    const float drawnHeight = size.y - 2 * rim;
+    const float lowest = owned->max.y - intoHeadShare * owned->Size().y;
+    const float highest = owned->max.y + highestShare * drawnHeight;
+    // The way out keeps a gap within what it is given, as it does within the screen.
+    const engine::Bounds aim{
+        Vec2(owned->min.x - tailSlackPixels - size.x / 2, lowest - rim) - gapPixels,
+        Vec2(owned->max.x + tailSlackPixels + size.x / 2, highest - rim + size.y) + gapPixels};
+    const engine::Bounds unmoved{box.min - gapPixels, box.max + gapPixels};
+    return Joined(aim, unmoved);
 }
 
 std::optional<engine::Bounds> BubbleInView::OwnerOnScreen(const engine::Camera& camera) const {
@@ -388,6 +471,7 @@ uint64_t BubbleInView::FiguresVersion(const engine::Camera& camera) {
     if (figuresSeen->frame != engine::Time::Frame()) {
         std::vector<const engine::Collider*> owners;
         std::vector<const engine::Collider*> signedOwners;
+        std::vector<const engine::Collider*> pieces;
         for (const Ref<BubbleInView>& other : *bubblesOn) {
             if (other && other->owner && std::ranges::count(owners, other->owner.Get()) == 0) {
                 owners.push_back(other->owner.Get());
@@ -395,8 +479,12 @@ uint64_t BubbleInView::FiguresVersion(const engine::Camera& camera) {
             if (other && other->owner && other->sortsWithOwner) {
                 signedOwners.push_back(other->owner.Get());
             }
+            // A piece's own signs take their own taps, or are drawn with it.
+            if (other && other->owner && (other->area || other->sortsWithOwner)) {
+                pieces.push_back(other->owner.Get());
+            }
         }
-        SeeFigures(camera, owners, signedOwners);
+        SeeFigures(camera, owners, signedOwners, pieces);
     }
     return figuresSeen->version;
 }
@@ -404,8 +492,19 @@ uint64_t BubbleInView::FiguresVersion(const engine::Camera& camera) {
 std::vector<engine::Bounds> BubbleInView::OtherOwners(const engine::Camera& camera) const {
     FiguresVersion(camera);
     std::vector<engine::Bounds> areas;
-    for (const auto& [figure, area, signs] : figuresSeen->areas) {
+    for (const auto& [figure, area, signs, piece] : figuresSeen->areas) {
         if ((!figure || figure != owner.Get()) && (!signs || sortsWithOwner)) {
+            areas.push_back(area);
+        }
+    }
+    return areas;
+}
+
+std::vector<engine::Bounds> BubbleInView::OtherFigures(const engine::Camera& camera) const {
+    FiguresVersion(camera);
+    std::vector<engine::Bounds> areas;
+    for (const auto& [figure, area, signs, piece] : figuresSeen->areas) {
+        if ((!figure || figure != owner.Get()) && !piece) {
             areas.push_back(area);
         }
     }
@@ -428,7 +527,8 @@ std::optional<engine::Bounds> BubbleInView::OnScreen(const engine::Camera& camer
 
 Vec2 BubbleInView::WayOut(const engine::Bounds& box, const std::vector<engine::Bounds>& hud,
                           const engine::Bounds& screen, const std::optional<engine::Bounds>& owned,
-                          bool offFigures, const std::function<std::vector<engine::Bounds>()>& figuresAbout) {
+                          Minding minding, const std::function<std::vector<engine::Bounds>()>& figuresAbout) {
+    const bool offFigures = minding.offFigures;
     const Vec2 way = StaysInView::WayOut(box, hud, screen);
     const std::vector<engine::Bounds> figures = figuresAbout();
     const auto apart = [](const engine::Bounds& a, const engine::Bounds& b) {
@@ -477,6 +577,10 @@ Vec2 BubbleInView::WayOut(const engine::Bounds& box, const std::vector<engine::B
         return pixels;
     };
     std::vector<Vec2> ways;
+    // One that keeps near its owner rather comes down over the top of her head than onto anyone else.
+    if (const auto aside = minding.othersBeforeOwn ? clearOf(figures) : std::nullopt) {
+        ways.push_back(*aside);
+    }
     for (const std::vector<engine::Bounds>* avoided : {&clearOnes, &own}) {
         if (const auto aside = avoided->empty() ? std::nullopt : clearOf(*avoided)) {
             ways.push_back(*aside);

@@ -48,6 +48,9 @@ private:
     /// what the other bubbles on belong to, such as the gift's box; a locked piece's ghost only for another
     /// badge, since a neighbour's bubble that stepped off it would no longer point at her.
     std::vector<engine::Bounds> OtherOwners(const engine::Camera& camera) const;
+    /// Of those, the ones that a sign over them is read as belonging to: everyone about, the visitors, the
+    /// avatar and the gift's box, but not a piece under its own sign.
+    std::vector<engine::Bounds> OtherFigures(const engine::Camera& camera) const;
     /// Changes whenever any of those figures moves on the screen.
     static uint64_t FiguresVersion(const engine::Camera& camera);
     /// What it and the nodes below it draw, in its own space; none while it is scaled to nothing.
@@ -61,11 +64,21 @@ private:
                                         const std::optional<engine::Bounds>& owned) const;
     /// Where what it belongs to lies on the screen; none without an owner.
     std::optional<engine::Bounds> OwnerOnScreen(const engine::Camera& camera) const;
-    /// Where it may go: out from under the HUD, and off the figures about where it can; off those it stands
-    /// over unmoved only if `offFigures`.
+    /// Where on the screen one whose tail points at its owner may stand, so that it still does; none for the
+    /// others, or without an owner.
+    std::optional<engine::Bounds> Aim(const engine::Bounds& box, const std::optional<engine::Bounds>& owned,
+                                      float unitsPerPixel) const;
+    /// Whom a bubble that steps minds, besides the HUD.
+    struct Minding {
+        /// It also steps off those it stands over unmoved.
+        bool offFigures = true;
+        /// Where it cannot keep off everyone, it keeps off the others before its owner.
+        bool othersBeforeOwn = false;
+    };
+    /// Where it may go: out from under the HUD, and off the figures about where it can.
     static Vec2 WayOut(const engine::Bounds& box, const std::vector<engine::Bounds>& hud,
                        const engine::Bounds& screen, const std::optional<engine::Bounds>& owned,
-                       bool offFigures, const std::function<std::vector<engine::Bounds>()>& figuresAbout);
+                       Minding minding, const std::function<std::vector<engine::Bounds>()>& figuresAbout);
     void MoveBy(Vec2 worldShift);
 
     bool keepsOffBubbles = false;
@@ -78,6 +91,10 @@ private:
     /// It is drawn in the world with what it belongs to, as a lock's badge is with its ghost, so that whoever
     /// stands before it is drawn over it: it keeps off them only where it has to move anyway.
     bool sortsWithOwner = false;
+    /// Its tail points down at what it belongs to, as a neighbour's "!" does at her: it steps only so far
+    /// that the tail still points at her, never onto anyone else, and where no such place is clear it goes
+    /// out of the view until one is, rather than point at nobody.
+    bool pointsAtOwner = false;
     Ref<engine::Collider> area;
     /// What it belongs to: the nearest collider above it.
     Ref<engine::Collider> owner;
