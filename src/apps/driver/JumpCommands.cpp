@@ -146,6 +146,32 @@ std::optional<std::string> SteppedBack(const Sighting& before, const Sighting& n
         step.at - first.at);
 }
 
+/// One who steps into the view and walks through another who stands on the way, at their depth and within a
+/// figure's breadth, where the player sees both: drawn in one another, the one before the other changes
+/// halfway, and a bubble over either steps about. Those who stand where the step begins or ends do not count.
+std::optional<std::string> WalksThrough(const Sighting& now, const std::vector<Sighting>& all) {
+    constexpr Vec2 through{0.7f, 0.3f};
+    const auto near = [&](Vec2 feet, Vec2 other) {
+        return std::abs(feet.x - other.x) < through.x && std::abs(feet.y - other.y) < through.y;
+    };
+    const auto step = std::ranges::find(steps, now.neighbor, &Step::neighbor);
+    if (!now.stepping || !now.IsSeen() || step == steps.end()) {
+        return std::nullopt;
+    }
+    const Vec2 to = now.neighbor->StandsAt();
+    for (const Sighting& other : all) {
+        const bool standing = other.neighbor != now.neighbor && !other.stepping && other.IsSeen();
+        if (standing && near(now.feet, other.feet) && !near(step->from, other.feet) &&
+            !near(to, other.feet)) {
+            return fmt::format(
+                "{} walks through {} at {:.2f},{:.2f} on the way from {:.2f},{:.2f} to {:.2f},{:.2f}",
+                now.neighbor->GetNode().Path(), other.neighbor->GetNode().Path(), other.feet.x, other.feet.y,
+                step->from.x, step->from.y, to.x, to.y);
+        }
+    }
+    return std::nullopt;
+}
+
 void CheckForJumps() {
     std::vector<Sighting> now = Sightings();
     for (const Sighting& sighting : now) {
@@ -156,6 +182,9 @@ void CheckForJumps() {
         auto fault = JumpBetween(*before, sighting);
         if (!fault) {
             fault = SteppedBack(*before, sighting);
+        }
+        if (!fault) {
+            fault = WalksThrough(sighting, now);
         }
         if (fault) {
             seen.clear();

@@ -132,12 +132,13 @@ bool NeighborInteractionController::StepIntoView() {
 
 // One whom the player sees crosses the floor to where they go, whole all the way, rather than stand in one
 // place in a frame and in another in the next, or shrink away and grow again, which the eye catches as a
-// blink. Until they are there the others count them where they go, so that nobody else is sent to the same
-// floor meanwhile.
+// blink; and round whoever stands in the way, rather than through them. Until they are there the others count
+// them where they go, so that nobody else is sent to the same floor meanwhile.
 Task<> NeighborInteractionController::SteppingAside(Vec2 from, Vec2 to) {
     steppingTo = to;
     const uint64_t placement = placements;
-    const float seconds = StepSeconds(glm::distance(from, to));
+    const std::vector<Vec2> way = StandingRoom::WayAround(from, to, OthersFeet());
+    const float seconds = StepSeconds(glm::distance(from, way[1]) + glm::distance(way[1], way.back()));
     // A pop that was still growing ends whole at once; from nothing it would be a pop of its own.
     engine::Tween::CancelAll(GetNode());
     GetNode().SetLocalScale(Vec3(1));
@@ -151,7 +152,7 @@ Task<> NeighborInteractionController::SteppingAside(Vec2 from, Vec2 to) {
             co_return;
         }
         const float share = engine::Evaluate(engine::Ease::InOutSine, elapsed / seconds);
-        PlaceOutdoors(engine::Lerp(from, to, share));
+        PlaceOutdoors(StandingRoom::AlongWay(way, share));
         co_await engine::NextFrame();
     }
     if (placement == placements && !IsGrabbed()) {

@@ -19,6 +19,31 @@ constexpr Vec2i farthestSteps{8, 3};
 // a long way, as far as the other side of a close view.
 constexpr Vec2i farthestStepsIntoView{16, 12};
 constexpr engine::Bounds figure{{-0.45f, -0.3f}, {0.45f, 2.1f}};
+// One who walks this near another's feet, across and up the screen, walks through them: at the same depth the
+// two are drawn in one another, and the one in front changes halfway.
+constexpr Vec2 throughUnits{0.9f, 0.4f};
+// How far before or behind another's feet, or beside them, a walk bends to pass them.
+constexpr Vec2 passUnits{1.0f, 0.6f};
+// Feet on the way are judged this often, in units.
+constexpr float walkStepUnits = 0.1f;
+
+bool Near(Vec2 feet, Vec2 other) {
+    return std::abs(feet.x - other.x) < throughUnits.x && std::abs(feet.y - other.y) < throughUnits.y;
+}
+
+/// The first of those who stand in the way of a straight walk, in the order met; none when it is clear.
+std::optional<Vec2> FirstInTheWay(Vec2 from, Vec2 to, const std::vector<Vec2>& others) {
+    const int steps = std::max(1, static_cast<int>(std::ceil(glm::distance(from, to) / walkStepUnits)));
+    for (int step = 0; step <= steps; ++step) {
+        const Vec2 feet = engine::Lerp(from, to, static_cast<float>(step) / static_cast<float>(steps));
+        for (const Vec2 other : others) {
+            if (Near(feet, other) && !Near(from, other) && !Near(to, other)) {
+                return other;
+            }
+        }
+    }
+    return std::nullopt;
+}
 
 /// Not in a flower bed or behind a lamp post.
 bool IsInTheOpen(Vec2 feet) {
@@ -92,6 +117,45 @@ Vec2 NearestOutdoorsInViewNow(Vec2 feet, const std::vector<Vec2>& others, const 
 
 bool IsOutdoors(Vec2 feet) {
     return !engine::Physics::OverlapPoint(feet, {"Floor", "Walls"});
+}
+
+// Whoever walks through another, drawn in them and then before them, reads as a ghost; one who walks past
+// in front, behind or beside reads as a neighbour going somewhere. Of the ways round, the shortest that is
+// clear.
+std::vector<Vec2> WayAround(Vec2 from, Vec2 to, const std::vector<Vec2>& others) {
+    const std::optional<Vec2> inTheWay = FirstInTheWay(from, to, others);
+    if (!inTheWay) {
+        return {from, to};
+    }
+    std::optional<Vec2> best;
+    float shortest = 0;
+    for (const Vec2 side : {Vec2(0, -1), Vec2(0, 1), Vec2(-1, 0), Vec2(1, 0), Vec2(-1, -1), Vec2(1, -1),
+                            Vec2(-1, 1), Vec2(1, 1)}) {
+        const Vec2 bend = *inTheWay + side * passUnits;
+        const float length = glm::distance(from, bend) + glm::distance(bend, to);
+        const bool clear = !FirstInTheWay(from, bend, others) && !FirstInTheWay(bend, to, others);
+        if (clear && (!best || length < shortest)) {
+            best = bend;
+            shortest = length;
+        }
+    }
+    return best ? std::vector<Vec2>{from, *best, to} : std::vector<Vec2>{from, to};
+}
+
+Vec2 AlongWay(const std::vector<Vec2>& way, float share) {
+    float total = 0;
+    for (size_t index = 1; index < way.size(); ++index) {
+        total += glm::distance(way[index - 1], way[index]);
+    }
+    float left = std::clamp(share, 0.0f, 1.0f) * total;
+    for (size_t index = 1; index < way.size(); ++index) {
+        const float length = glm::distance(way[index - 1], way[index]);
+        if (left <= length && length > 0) {
+            return engine::Lerp(way[index - 1], way[index], left / length);
+        }
+        left -= length;
+    }
+    return way.back();
 }
 
 engine::Bounds FigureAt(Vec2 feet) {

@@ -27,6 +27,11 @@ Vec2 NearestOutdoorsInViewNow(Vec2 feet, const std::vector<Vec2>& others, const 
 bool IsOutdoors(Vec2 feet);
 /// What a figure with its feet there covers, with room above the head for a bubble.
 engine::Bounds FigureAt(Vec2 feet);
+/// The points of a walk from one point to another: straight, or bent once to pass in front of, behind or
+/// beside the first who stands in the way at the same depth, where that way is clear of the others.
+std::vector<Vec2> WayAround(Vec2 from, Vec2 to, const std::vector<Vec2>& others);
+/// Where one is who has gone so far along the points, from 0 to 1 of the whole way.
+Vec2 AlongWay(const std::vector<Vec2>& way, float share);
 
 } // namespace StandingRoom
 

@@ -12,6 +12,7 @@
 #include "game/neighbours/avatar/PlayerAvatarDragController.hpp"
 #include "game/neighbours/avatar/UserCharactersManager.hpp"
 #include "game/neighbours/characters/NeighborInteractionController.hpp"
+#include "game/neighbours/characters/StandingRoom.hpp"
 #include "game/neighbours/roster/NeighborsManager.hpp"
 #include "game/neighbours/visitors/BaseMovableCharacter.hpp"
 #include "game/presentation/hud/MainHudController.hpp"
@@ -185,7 +186,8 @@ constexpr engine::Bounds visitorBody{{-0.375f, -0.25f}, {0.375f, 0.95f}};
 
 // Whom the bubbles keep off, worked out once a frame for all the bubbles in sight: what the bubbles on belong
 // to, such as the gift's box, everyone about with a bubble or without, the visitors at the door, and the
-// player's avatar, beside which a "!" would read as the avatar's.
+// player's avatar, beside which a "!" would read as the avatar's. One who walks into the view counts where
+// she goes, so that the bubbles she passes stand still, as the others already count her there.
 void SeeFigures(const engine::Camera& camera, std::vector<const engine::Collider*> owners,
                 const std::vector<const engine::Collider*>& signedOwners,
                 const std::vector<const engine::Collider*>& pieces) {
@@ -201,10 +203,15 @@ void SeeFigures(const engine::Camera& camera, std::vector<const engine::Collider
             owners.push_back(figure.Get());
         }
     };
+    std::vector<std::pair<const engine::Collider*, Vec2>> walking;
     if (const auto roster = MirelGameManager::NeighborsManager()) {
         for (const auto& neighbor : roster->Neighbors()) {
             if (neighbor && neighbor->IsAbout()) {
                 addBody(neighbor->GetNode());
+            }
+            const auto figure = neighbor ? neighbor->GetComponent<engine::Collider>() : nullptr;
+            if (figure && neighbor->IsSteppingAside()) {
+                walking.emplace_back(figure.Get(), neighbor->StandsAt() - StandingRoom::FeetOf(*neighbor));
             }
         }
     }
@@ -215,7 +222,13 @@ void SeeFigures(const engine::Camera& camera, std::vector<const engine::Collider
     for (const engine::Collider* owner : owners) {
         const bool signs = std::ranges::count(signedOwners, owner) > 0;
         const bool piece = std::ranges::count(pieces, owner) > 0;
-        figuresSeen->areas.push_back({owner, onScreen(owner->WorldBounds()), signs, piece});
+        engine::Bounds world = owner->WorldBounds();
+        if (const auto walker =
+                std::ranges::find(walking, owner, &std::pair<const engine::Collider*, Vec2>::first);
+            walker != walking.end()) {
+            world = {world.min + walker->second, world.max + walker->second};
+        }
+        figuresSeen->areas.push_back({owner, onScreen(world), signs, piece});
     }
     for (const auto& visitor : BaseMovableCharacter::AllOn()) {
         if (visitor && visitor->GetNode().ActiveInHierarchy()) {
@@ -249,6 +262,7 @@ void BubbleInView::Awake() {
     for (Ref<Node> above = GetNode().Parent(); above && !owner; above = above->Parent()) {
         owner = above->GetComponent<engine::Collider>();
     }
+    walker = owner ? owner->GetComponent<NeighborInteractionController>() : nullptr;
 }
 
 std::vector<engine::Bounds> BubbleInView::AllOnScreen() {
@@ -298,6 +312,12 @@ void BubbleInView::LateUpdate() {
     }
     const std::optional<engine::Bounds> atHome = AtHome();
     if (!atHome) {
+        return;
+    }
+    // One who walks into the view takes her bubble along as it stood: worked out afresh in each frame of the
+    // walk, it would step about as she passes the others and the HUD.
+    if (walker && walker->IsSteppingAside()) {
+        placedFrom.reset();
         return;
     }
     const uint64_t hudVersion = HudAreas(*hud).version;

@@ -11,6 +11,8 @@ class Collider;
 
 namespace trovelle {
 
+class NeighborInteractionController;
+
 /// Keeps a bubble of the world that the player must see or tap, such as the one over a piece that is ready to
 /// be unlocked, a neighbour's or the gift's, where the player can: out from under the HUD and within the
 /// screen. It judges where it is by its collider when it has one, else by what it draws at the scale it was
@@ -98,6 +100,8 @@ private:
     Ref<engine::Collider> area;
     /// What it belongs to: the nearest collider above it.
     Ref<engine::Collider> owner;
+    /// The neighbour it belongs to, if it does, who may walk into the view with it.
+    Ref<NeighborInteractionController> walker;
     Vec3 home{0};
     Vec3 homeScale{1};
     /// How far it stands from its place now, in units of the world.
