@@ -6,8 +6,10 @@
 #include "engine/base/Random.hpp"
 #include "engine/base/Search.hpp"
 #include "engine/flowchart/dialog/SayDialog.hpp"
+#include "engine/physics/Collider.hpp"
 #include "engine/scene/Scenes.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/ui/Rect.hpp"
 #include "engine/ui/text/Text.hpp"
 #include "game/neighbours/avatar/PlayerAvatarDragController.hpp"
 #include "game/neighbours/avatar/UserCharactersManager.hpp"
@@ -42,6 +44,35 @@ constexpr engine::Bounds visitor{{-0.95f, -0.2f}, {0.95f, 2.5f}};
 
 engine::Bounds VisitorAt(Vec2 point) {
     return {point + visitor.min, point + visitor.max};
+}
+
+/// How far the offer may come down over its visitor's hair, in units: its tail still touches the head.
+constexpr float lowestOffer = 0.25f;
+/// Kept between the offer and the touch area of one who stands behind, in units.
+constexpr float offerGap = 0.05f;
+/// Ones whose touch area begins this far above the visitor's feet stand behind the visitor's head.
+constexpr float behindHead = 1.5f;
+
+/// Where the neighbours about and the avatar are touched, in the world.
+std::vector<engine::Bounds> TouchAreas() {
+    std::vector<engine::Bounds> areas;
+    const auto add = [&](const Node& body) {
+        const auto figure = body.GetComponent<engine::Collider>();
+        if (figure && body.ActiveInHierarchy()) {
+            areas.push_back(figure->WorldBounds());
+        }
+    };
+    if (const auto roster = MirelGameManager::NeighborsManager()) {
+        for (const auto& neighbor : roster->Neighbors()) {
+            if (neighbor && neighbor->IsAbout()) {
+                add(neighbor->GetNode());
+            }
+        }
+    }
+    if (const auto avatar = MirelGameManager::UserCharactersManager()->PlayerAvatar()) {
+        add(avatar->GetNode());
+    }
+    return areas;
 }
 
 /// Where the neighbours about, the avatar and the gift's box stand, for a visitor to keep out of them and of
@@ -117,6 +148,15 @@ void Base_AdCharacter::Validate(engine::Problems& problems) const {
 
 void Base_AdCharacter::Awake() {
     NActivityController::Awake();
+    // Its plate as it stands open, over the visitor's feet: the offer opens from nothing and bobs.
+    const Node& request = requestAnim->GetNode();
+    offerHome = request.LocalPosition();
+    if (const Ref<Node> offer = request.Find("Offer")) {
+        const engine::Rect& plate = engine::Rect::Of(*offer);
+        const Vec2 scale(request.LocalScale());
+        offerPlate = {Vec2(offerHome) + (plate.At() + plate.LocalBounds().min) * scale,
+                      Vec2(offerHome) + (plate.At() + plate.LocalBounds().max) * scale};
+    }
     character->SetActive(false);
     engine::Random::Shuffle(adCharacterDatas);
 }
@@ -195,6 +235,7 @@ void Base_AdCharacter::StartVisit() {
     // The animator may have been reset while the spot was away.
     bubbleShown = false;
     ShowBubble(BubbleWanted());
+    LowerOffer();
     character->ChangeState(CharacterState::Exited);
     routine = StartRoutine(MovingCycle());
 }
@@ -249,8 +290,27 @@ Task<> Base_AdCharacter::Lingering() {
                 character->ChangeState(CharacterState::Exited);
             }
         }
+        LowerOffer();
         co_await engine::Seconds(lookSeconds);
     }
+}
+
+// One who stands a figure's height behind the visitor, as a neighbour on the lawn before the door does, would
+// have the offer on her shoes, where a tap on it might be a tap on her; the offer comes down over the
+// visitor's hair instead, so far as its tail still touches the head. Where even that would not clear her, it
+// stands where it was made.
+void Base_AdCharacter::LowerOffer() {
+    const Vec2 feet(character->GetNode().Position());
+    const float top = feet.y + offerPlate.max.y;
+    float drop = 0;
+    for (const engine::Bounds& area : TouchAreas()) {
+        const bool over = area.min.x < feet.x + offerPlate.max.x && area.max.x > feet.x + offerPlate.min.x;
+        if (over && area.min.y > feet.y + behindHead) {
+            drop = std::max(drop, top + offerGap - area.min.y);
+        }
+    }
+    const float lowered = drop <= lowestOffer ? drop : 0;
+    requestAnim->GetNode().SetLocalPosition(offerHome - Vec3(0, lowered, 0));
 }
 
 Task<> Base_AdCharacter::WalkToPoint(int index) {
@@ -260,6 +320,7 @@ Task<> Base_AdCharacter::WalkToPoint(int index) {
 
 Task<> Base_AdCharacter::WalkTo(Vec3 next) {
     stop = next;
+    requestAnim->GetNode().SetLocalPosition(offerHome);
     character->ChangeState(CharacterState::Walk);
     character->MoveTo(next, {}, false);
     while (glm::distance(Vec2(character->GetNode().Position()), Vec2(next)) > arrivedWithin) {

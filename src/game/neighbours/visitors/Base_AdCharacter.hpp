@@ -49,6 +49,8 @@ private:
     Task<> PauseAtPoint(int index);
     /// Waits at the stop, and steps into the view if the game moves it so that it shows the visitor in part.
     Task<> Lingering();
+    /// Brings the offer down over the visitor's hair, off one who stands just behind.
+    void LowerOffer();
     Vec3 PointAt(int index) const;
     /// The point of the path, or the nearest place to it out of doors, clear of everyone else, where the view
     /// as it is left shows the visitor and the offer whole, when it would show them there only in part.
@@ -93,6 +95,10 @@ private:
     int currentPoint = 0;
     /// Where the visitor waits, or walks to wait.
     Vec2 stop{0};
+    /// Where the offer was made to stand over the visitor's head, and where its plate then stands, from the
+    /// visitor's feet.
+    Vec3 offerHome{0};
+    engine::Bounds offerPlate;
     engine::Routine routine;
 
     DESCRIBED(Base_AdCharacter);
