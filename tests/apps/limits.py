@@ -353,6 +353,41 @@ class Limits(ServerTest):
                     each.join()
                 self.assertLess(max(seconds.values()), 1, seconds)
 
+    def test_many_who_read_one_large_record_keep_nobody_waiting(self):
+        stranger = self.guest_token()
+        record = {"operationName": "UpdateUser",
+                  "variables": {"payload": {"name": "g", "avatar": "", "raw": "a" * 15 * MEGABYTE}}}
+        stored = request(self.host + "/users/graphql", record, stranger)
+        self.assertEqual(stored[0], 200, stored[1][:300])
+        owner = self.guest_token()
+        reading = {"operationName": "CurrentUser", "variables": {}}
+        stopping = threading.Event()
+
+        def keep_reading():
+            while not stopping.is_set():
+                request(self.host + "/users/graphql", reading, stranger)
+
+        asking = [threading.Thread(target=keep_reading) for _ in range(60)]
+        for each in asking:
+            each.start()
+        time.sleep(3)
+        # Each read takes some tenth of a second: the quick answers, and the owner's own record, had waited
+        # behind all sixty of them, five seconds.
+        seconds = {}
+        for honest, path, body, token in [
+            ("news", "/devices/news", {"deviceId": "mine", "key": "tester", "token": "t", "topics": []}, ""),
+            ("guest", "/auth/guest", {}, ""),
+            ("own record", "/users/graphql", reading, owner),
+        ]:
+            started = time.monotonic()
+            status, text = request(self.host + path, body, token)
+            seconds[honest] = time.monotonic() - started
+            self.assertEqual(status, 200, text[:200])
+        stopping.set()
+        for each in asking:
+            each.join()
+        self.assertLess(max(seconds.values()), 1.5, seconds)
+
     def test_strangers_who_keep_signing_in_to_accounts_of_their_own_turn_no_owner_away(self):
         strangers = 40
 

@@ -73,13 +73,17 @@ Json Execute(Database& database, const std::string& uid, const std::string& oper
     throw Refusal(400, "There is no such operation");
 }
 
-const Route graphql("POST", "/users/graphql", Route::Body::Large, [](ServerRequest& request) {
-    // The token alone says whose record it is.
-    const std::string uid = Tokens::id.BearerOf(request);
-    const Json body = request.JsonBody();
-    return Json::Object(
-        {{"data", Execute(request.database, uid, body["operationName"].AsText(), body["variables"])}});
-});
+// A record may be of megabytes, which take a tenth of a second to read or write: many clients who asked for
+// one guest's at once had held every quick answer, the news and a guest's sign-in among them, behind all of
+// theirs. So the records wait in lanes of the token that names them, in turn with the quick routes.
+const Route graphql(
+    "POST", "/users/graphql", Route::Pace::Slow, Route::Body::Large, [](ServerRequest& request) {
+        // The token alone says whose record it is.
+        const std::string uid = Tokens::id.BearerOf(request);
+        const Json body = request.JsonBody();
+        return Json::Object(
+            {{"data", Execute(request.database, uid, body["operationName"].AsText(), body["variables"])}});
+    });
 
 } // namespace
 } // namespace services

@@ -72,7 +72,10 @@ Route::Route(std::string method, std::string path, Pace pace, Handler handler)
 }
 
 Route::Route(std::string method, std::string path, Body body, Handler handler)
-    : Route(std::move(method), std::move(path), Pace::Quick, std::move(handler)) {
+    : Route(std::move(method), std::move(path), Pace::Quick, body, std::move(handler)) {}
+
+Route::Route(std::string method, std::string path, Pace pace, Body body, Handler handler)
+    : Route(std::move(method), std::move(path), pace, std::move(handler)) {
     this->body = body;
 }
 

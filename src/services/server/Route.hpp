@@ -87,6 +87,7 @@ struct Route {
         : Route(std::move(method), std::move(path), Pace::Quick, std::move(handler)) {}
     Route(std::string method, std::string path, Pace pace, Handler handler);
     Route(std::string method, std::string path, Body body, Handler handler);
+    Route(std::string method, std::string path, Pace pace, Body body, Handler handler);
     Route(const Route&) = delete;
 
     /// The handler's answer, in a transaction: its writes stay only when it answers, or when its refusal

@@ -7,6 +7,17 @@
 namespace services {
 
 std::string SlowLanes::AccountOf(const WireRequest& request) {
+    const std::string address = AddressOf(request);
+    // A record's request names its account by its token alone.
+    return address.empty() ? request.Header("authorization") : address;
+}
+
+std::string SlowLanes::AddressOf(const WireRequest& request) {
+    // Only a small body names an address; a record of megabytes is not read through on the thread that reads
+    // every connection.
+    if (request.body.size() > Route::smallBodyBytes) {
+        return "";
+    }
     try {
         const engine::Json body = engine::Json::ParseBounded(request.body, ServerRequest::mostJsonValues,
                                                              ServerRequest::deepestJson);

@@ -32,7 +32,8 @@ public:
     static constexpr size_t mostWaitingInLane = 16;
     static constexpr size_t mostWaitingSlowly = 512;
 
-    /// The address that a request names, if any: an account's in a body of JSON, a tester's in a form.
+    /// The account that a request names, if any: by its token, or an address in a body of JSON, a tester's in
+    /// a form.
     static std::string AccountOf(const WireRequest& request);
 
     bool IsEmpty() const { return waiting == 0; }
@@ -65,6 +66,9 @@ public:
     }
 
 private:
+    /// An account's address in a body of JSON, or a tester's in a form.
+    static std::string AddressOf(const WireRequest& request);
+
     /// A route's lanes. Its accounts take turns two ways, one after the other. The account answered longest
     /// ago, by when each was last answered, kept for a few thousand, so that an owner who signs in on a new
     /// phone waits for no stranger who keeps signing in to accounts of their own, however many they have:
