@@ -7,6 +7,7 @@ Takes the driver, the server and, optionally, the names of some tests. Everythin
 import hashlib
 import itertools
 import json
+import os
 import pathlib
 import select
 import socket
@@ -429,6 +430,46 @@ class Limits(ServerTest):
         # each. Judged against their own wait, so that a machine busy with other work slows both alike.
         typical = sorted(theirs)[len(theirs) // 2]
         self.assertLess(seconds, typical / 4, (seconds, typical))
+
+    def test_strangers_who_guess_while_the_server_is_busy_turn_away_no_sign_in_of_the_owners_own_install(self):
+        owner = {"providerId": "password", "email": "wren@example.com", "secret": "marmalade", "displayName": "",
+                 "install": "wren's phone"}
+        status, text = request(self.host + "/auth/register", owner)
+        self.assertEqual(status, 200, text)
+        owner["install"] = json.loads(text)["install"]
+        stopping = threading.Event()
+
+        def keep_asking(ask):
+            for number in itertools.count():
+                if stopping.is_set():
+                    return
+                ask(number)
+
+        def guess(number):
+            request(self.host + "/auth/sign-in", {**owner, "secret": f"guess{number}", "install": os.urandom(8).hex()})
+
+        def create(number):
+            request(self.host + "/auth/register", {**owner, "email": f"{os.urandom(8).hex()}@example.com",
+                                                   "install": os.urandom(8).hex()})
+
+        asking = [threading.Thread(target=keep_asking, args=(guess,)) for _ in range(40)]
+        asking += [threading.Thread(target=keep_asking, args=(create,)) for _ in range(30)]
+        for each in asking:
+            each.start()
+        time.sleep(3)
+        # Each guess of theirs took a place in the lane of the owner's address, and while the server had other
+        # work they kept it full: the owner's own install was answered 503 every time.
+        answers = []
+        for _ in range(4):
+            status, text = request(self.host + "/auth/sign-in", owner)
+            answers.append(status)
+            if status == 200:
+                owner["install"] = json.loads(text)["install"]
+            time.sleep(0.5)
+        stopping.set()
+        for each in asking:
+            each.join()
+        self.assertEqual(answers, [200] * 4)
 
     def test_strangers_who_keep_registering_made_up_testers_turn_no_tester_away(self):
         ending = time.monotonic() + 6

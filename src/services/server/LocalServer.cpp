@@ -306,13 +306,13 @@ private:
         std::string rest;
         const Route* route = Route::Find(request.method, request.path, rest);
         const bool slow = route && route->pace == Route::Pace::Slow;
-        const std::string account = slow ? SlowLanes::AccountOf(request) : "";
+        const std::string lane = slow ? SlowLanes::LaneOf(request) : "";
         bool queued = true;
         {
             const std::scoped_lock lock(queues);
             Job job{connection.number, slow ? request : std::move(request), Now()};
             if (slow) {
-                queued = slowLanes.Add(route->path, account, std::move(job));
+                queued = slowLanes.Add(route->path, lane, std::move(job));
             } else {
                 jobs.push_back(std::move(job));
             }

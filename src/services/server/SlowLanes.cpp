@@ -6,31 +6,31 @@
 
 namespace services {
 
-std::string SlowLanes::AccountOf(const WireRequest& request) {
-    const std::string address = AddressOf(request);
+std::string SlowLanes::LaneOf(const WireRequest& request) {
+    const auto [address, install] = NamesOf(request);
     // A record's request names its account by its token alone.
-    return address.empty() ? request.Header("authorization") : address;
+    return address.empty() ? request.Header("authorization") : address + '\n' + install;
 }
 
-std::string SlowLanes::AddressOf(const WireRequest& request) {
+std::pair<std::string, std::string> SlowLanes::NamesOf(const WireRequest& request) {
     // Only a small body names an address; a record of megabytes is not read through on the thread that reads
     // every connection.
     if (request.body.size() > Route::smallBodyBytes) {
-        return "";
+        return {};
     }
+    const auto text = [](const engine::Json& body, const char* name) {
+        const engine::Json* found = body.IsObject() ? body.Find(name) : nullptr;
+        return found && found->IsText() ? found->AsText() : "";
+    };
     try {
         const engine::Json body = engine::Json::ParseBounded(request.body, ServerRequest::mostJsonValues,
                                                              ServerRequest::deepestJson);
-        const engine::Json* email = body.IsObject() ? body.Find("email") : nullptr;
-        if (email && email->IsText()) {
-            return engine::ToLower(email->AsText());
-        }
+        return {engine::ToLower(text(body, "email")), text(body, "install")};
     } catch (const engine::JsonError&) {
         const auto fields = request.Fields();
         const auto address = fields.find("mailAddress");
-        return address == fields.end() ? "" : engine::ToLower(address->second);
+        return {address == fields.end() ? "" : engine::ToLower(address->second), ""};
     }
-    return "";
 }
 
 } // namespace services

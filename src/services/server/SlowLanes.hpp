@@ -32,9 +32,14 @@ public:
     static constexpr size_t mostWaitingInLane = 16;
     static constexpr size_t mostWaitingSlowly = 512;
 
-    /// The account that a request names, if any: by its token, or an address in a body of JSON, a tester's in
-    /// a form.
-    static std::string AccountOf(const WireRequest& request);
+    /// The lane of a request: the account that it names, if any (by its token, or an address in a body of
+    /// JSON, a tester's in a form), and within it the install that sends it. Strangers who keep guessing an
+    /// owner's password from installs of their own had filled the lane of the address, so that the owner's
+    /// own install was answered 503 for as long as they went on; each install waits in a lane of its own now,
+    /// and an account's lanes are answered in turn with one another.
+    static std::string LaneOf(const WireRequest& request);
+    /// The account part of a lane's name.
+    static std::string AccountOfLane(const std::string& lane) { return lane.substr(0, lane.find('\n')); }
 
     bool IsEmpty() const { return waiting == 0; }
 
@@ -66,8 +71,8 @@ public:
     }
 
 private:
-    /// An account's address in a body of JSON, or a tester's in a form.
-    static std::string AddressOf(const WireRequest& request);
+    /// An account's address and the install's proof in a body of JSON, or a tester's address in a form.
+    static std::pair<std::string, std::string> NamesOf(const WireRequest& request);
 
     /// A route's lanes. Its accounts take turns two ways, one after the other. The account answered longest
     /// ago, by when each was last answered, kept for a few thousand, so that an owner who signs in on a new
@@ -91,12 +96,13 @@ private:
             });
         }
 
-        uint64_t LastTurnOf(const std::string& account) const {
-            const auto found = lastTurns.find(account);
+        uint64_t LastTurnOf(const std::string& lane) const {
+            const auto found = lastTurns.find(AccountOfLane(lane));
             return found == lastTurns.end() ? 0 : found->second;
         }
 
-        void Served(const std::string& account, uint64_t turn) {
+        void Served(const std::string& lane, uint64_t turn) {
+            const std::string account = AccountOfLane(lane);
             if (lastTurns.size() >= mostRemembered && !lastTurns.contains(account)) {
                 lastTurns.erase(std::ranges::min_element(lastTurns, {}, &Turns::value_type::second));
             }
