@@ -465,6 +465,42 @@ class Cloud(ServerTest):
         self.assertLess(worst_update(measured), READING_MILLISECONDS)
         self.assertRegex(self.logs, r"The backup cannot be read \(User:UserRooms: holds too many values")
 
+    def test_a_kept_cloud_copy_holds_only_what_the_game_reads(self):
+        self.upload_a_house()
+        texts = ["abcdefghijklmnopqrstuvwxyz01"] * 16_000
+
+        def spoil(each):
+            text = each["value"] or ""
+            if text.startswith('{"DressDatas_ID":'):
+                # The avatar wears her own clothes, named over and over where the wardrobe names each once.
+                worn = json.loads(text)["DressDatas_ID"]
+                return each | {"value": json.dumps({"DressDatas_ID": (worn * 19_000)[:19_000]})}
+            if re.match(r'\{"(messages|repeatableQuests|dateReloadTaks|rooms|currentPost)"', text):
+                # The letters, the quests, the favours, the rooms and the posts each hold a member that no field
+                # of the game takes, each within the bound of a record, and all with the clothes within a save's.
+                return each | {"value": json.dumps(json.loads(text) | {"zz": texts})}
+            return each
+
+        # Kept as they came, such records were read at every start: the clothes held a frame of each for a third
+        # of a second, the members for 50-100 ms beyond an ordinary start's. Now what the game does not read of
+        # a record is left behind as the copy is judged, and a dress is worn once.
+        measured = self.play("keeps", "include steps/home.play", "meter on", "restart", LOADED, "meter off ordinary",
+                             f"set var {COINS} 5", OPEN, SIGN_IN, CONFLICT, "tap Conflict/Cloud/Keep",
+                             'until visible "Plumping*"', "meter on", LOADED, "meter off restarting",
+                             f"expect var {COINS} = 4321", "meter on", "restart", LOADED, "meter off later",
+                             host=self.spoilt_copy(spoil), live=True)
+        ordinary, restarting, later = (
+            worst_update(measured, title) for title in ["ordinary", "restarting", "later"])
+        print(f"Keeping a copy of repeated clothes and unread members, worst frame: {restarting} ms to update with "
+              f"the restart, {later} ms with the next start, where an ordinary restart takes {ordinary} ms",
+              file=sys.stderr)
+        with contextlib.closing(sqlite3.connect(self.folder / "keeps/preferences.db")) as database:
+            [(save,)] = database.execute("SELECT value FROM preferences WHERE key = 'CollectionN'").fetchall()
+        self.assertFalse("abcdefghijklmnopqrstuvwxyz01" in save, "a member that no field takes is kept")
+        [look] = [each["value"] for each in json.loads(save) if (each["value"] or "").startswith('{"DressDatas_ID"')]
+        self.assertEqual(len(json.loads(look)["DressDatas_ID"]), 7)
+        self.assertLess(max(restarting, later), ordinary + READING_MILLISECONDS)
+
     def test_signing_out_revokes_this_device_alone(self):
         self.upload_a_house()
         session = json.loads((self.folder / "first/private/session.json").read_text())["session"]

@@ -44,6 +44,19 @@ void ReadContext::MendCount(const TypeInfo& type, std::string_view name, int& co
     mended = true;
 }
 
+void ReadContext::UnknownField(const TypeInfo& /*type*/, std::string_view name) {
+    if (!unknown) {
+        unknown = Place().empty() ? std::string(name) : fmt::format("{}.{}", Place(), name);
+    }
+}
+
+void ReadContext::MendRepeats(const TypeInfo& type, std::string_view name, size_t dropped) {
+    const std::string place = Place();
+    Log::Warning("{}.{}{}{} holds {} repeats, where each is kept once", type.Name(), name,
+                 place.empty() ? "" : " at ", place, dropped);
+    mended = true;
+}
+
 void ReadContext::MendNumber(double given, float kept) {
     Log::Warning("The number {} at {} is beyond what a float holds; {} is kept", given, Place(), kept);
     mended = true;

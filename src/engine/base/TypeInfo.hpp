@@ -56,6 +56,9 @@ public:
     FieldInfo& Within(int least, int most);
     /// The enumeration's value is one of its members, and any other makes the text unreadable.
     FieldInfo& Member();
+    /// The list of ints holds each once, as the game writes it: a repeat, read from a text that anyone may
+    /// have written, is dropped and told to the context.
+    FieldInfo& Once();
     /// Why the value that the field now holds cannot be, or empty.
     std::string Refusal(const void* value) const;
 
@@ -65,6 +68,7 @@ public:
     void* (*access)(void* owner, ErasedMember member) = nullptr;
     bool required = false;
     bool count = false;
+    bool once = false;
     bool bounded = false;
     int least = 0;
     int most = 0;

@@ -6,6 +6,7 @@
 #include "game/core/save/SaveController.hpp"
 #include "game/core/save/SavedRecord.hpp"
 #include "game/core/save/UserVariableBase.hpp"
+#include "game/house/unlocking/RoomsManager.hpp"
 #include "support/Frames.hpp"
 
 namespace trovelle {
@@ -204,6 +205,39 @@ TEST(SaveManager, ABackupWhoseRecordsHoldCountlessValuesIsRefused) {
     EXPECT_FALSE(SaveManager::RestoreBackup(WriteSaveList(all)));
     EXPECT_EQ(Preferences::GetString("CollectionN"), stored);
     EXPECT_EQ(fixed.Value(), 1);
+    ASSERT_TRUE(SaveManager::RestoreBackup(stored));
+}
+
+// A record is kept as the game writes it, with what its reader takes alone: members of no field, by the
+// thousand in each of five records of a kept copy, had stayed in the save and been read at every start for
+// nothing. A record of the game's own comes back as it went, and one already in the save is saved again
+// without them as soon as it is read.
+TEST(SaveManager, ARecordKeepsOnlyWhatTheGameReadsOfIt) {
+    const char* path = "User:UserRooms";
+    const std::string sound = R"({"rooms":[{"roomInventoryId":1000002,"isUnlocked":true}]})";
+    const std::string written =
+        R"({"rooms":[{"roomInventoryId":1000002,"isUnlocked":true,"isRepaired":false,)"
+        R"("isCompleted":false,"dateToUnlock":"","startDateUnlock":""}]})";
+    const std::string texts =
+        engine::Join(std::vector<std::string>(19'000, R"("abcdefghijklmnopqrstuvwxyz01")"), ",");
+    const std::string padded = fmt::format(
+        R"({{"rooms":[{{"roomInventoryId":1000002,"zz":[1,2],"isUnlocked":true}}],"zz":[{}]}})", texts);
+    fixed.SetValue(1);
+    SaveManager::Serialize();
+    const std::string stored = Preferences::GetString("CollectionN");
+    const engine::Guid fixedGuid = engine::Guid::Parse(fixedId).value();
+    VariableBase& rooms = *SaveManager::GetPersistentVariableBase(path);
+    ASSERT_TRUE(SaveManager::RestoreBackup(WriteSaveList({{fixedGuid, "5"}, {rooms.IdVariable(), sound}})));
+    EXPECT_EQ(rooms.Value(), sound);
+    ASSERT_TRUE(SaveManager::RestoreBackup(WriteSaveList({{fixedGuid, "5"}, {rooms.IdVariable(), padded}})));
+    EXPECT_EQ(rooms.Value(), written);
+    EXPECT_EQ(fixed.Value(), 5);
+    EXPECT_EQ(Preferences::GetString("CollectionN").find("abcdef"), std::string::npos);
+
+    rooms.SetValueText(padded);
+    const SavedRecord<RoomsManager::UserRoomsData> record(path);
+    ASSERT_EQ(record.Load().rooms.size(), 1u);
+    EXPECT_EQ(rooms.Value(), written);
     ASSERT_TRUE(SaveManager::RestoreBackup(stored));
 }
 

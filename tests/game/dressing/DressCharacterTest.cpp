@@ -73,6 +73,24 @@ TEST(DressCharacter, ASavedLookTakesLocalAndFullIdsAndIsWrittenWithFullOnes) {
     EXPECT_EQ(savedLook.Load().DressDatas_ID.size(), 2u) << "a neighbour keeps no saved look";
 }
 
+// A look is worn as the wardrobe could have made it: a dress named again, by its full id or its local one, is
+// put on once, and the look is saved at once without the repeats. Thousands of them, each putting the dress
+// on again, had held every start for a third of a second.
+TEST(DressCharacter, ASavedLookWearsEachDressOnce) {
+    const int hat = Dress("StrawHat")->FullID();
+    const int hatHere = Dress("StrawHat")->LocalID();
+    const int tee = Dress("SunnyTee")->FullID();
+    DressVisualPersonalization look;
+    for (int round = 0; round < 3000; ++round) {
+        look.DressDatas_ID.insert(look.DressDatas_ID.end(), {hat, hatHere, tee, 999});
+    }
+    savedLook.Save(look);
+    const auto doll = MakeDoll();
+    doll->LoadPersonalization();
+    EXPECT_EQ(doll->DressPersonalization(), DressList({Dress("StrawHat"), Dress("SunnyTee")}));
+    EXPECT_EQ(savedLook.ToString(), fmt::format(R"({{"DressDatas_ID":[{},{},{},999]}})", hat, hatHere, tee));
+}
+
 TEST(DressCharacter, ASetThatTouchesAnExcludedZoneBecomesCurrentWithoutShowing) {
     const auto doll =
         support::Build(R"({ "use": "dressing/Doll", "DressCharacter": { "maskExclusion": 16 } })")

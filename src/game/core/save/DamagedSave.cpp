@@ -57,11 +57,12 @@ void SetAsideUnreadableValues(const SaveController& declarations, std::vector<Us
     }
 }
 
-void RequireReadableValues(const SaveController& declarations, const std::vector<UserVariableBase>& entries) {
+bool RequireReadableValues(const SaveController& declarations, std::vector<UserVariableBase>& entries) {
     // A save of the game's records holds some thousands of values; each costs a start about a microsecond.
     constexpr size_t mostValuesInAll = 100'000;
     size_t values = 0;
-    for (const auto& [id, value] : entries) {
+    bool rewritten = false;
+    for (auto& [id, value] : entries) {
         const VariableBase* variable = declarations.GetVariable(id);
         if (!variable || !value) {
             continue;
@@ -71,7 +72,12 @@ void RequireReadableValues(const SaveController& declarations, const std::vector
             // A record that its reader would refuse is set aside when it is first read, and its part of the
             // game starts again: a backup with one would not be restored whole.
             if (const RecordReaders::Reader reader = RecordReaders::Of(*variable)) {
-                values += reader(*value);
+                RecordReaders::Reading reading = reader(*value);
+                values += reading.values;
+                if (reading.kept) {
+                    value = std::move(reading.kept);
+                    rewritten = true;
+                }
             }
         } catch (const std::exception& error) {
             throw engine::JsonError(fmt::format("{}: {}", variable->FullPath(), error.what()));
@@ -81,6 +87,7 @@ void RequireReadableValues(const SaveController& declarations, const std::vector
         throw engine::JsonError(
             fmt::format("its records hold {} values, more than a save holds ({})", values, mostValuesInAll));
     }
+    return rewritten;
 }
 
 } // namespace trovelle

@@ -12,7 +12,8 @@ std::vector<UserVariableBase> SalvageSaveList(std::string_view text);
 /// Sets aside each value that is not of its variable's type, which then has its default again. Whether a
 /// record has the right fields is for its reader to say.
 void SetAsideUnreadableValues(const SaveController& declarations, std::vector<UserVariableBase>& entries);
-/// Throws JsonError, naming the variable, at the first value that is not of its variable's type.
-void RequireReadableValues(const SaveController& declarations, const std::vector<UserVariableBase>& entries);
+/// Throws JsonError, naming the variable, at the first value that is not of its variable's type. Each record
+/// is left as the game writes it, with what its reader takes alone; whether any was rewritten so.
+bool RequireReadableValues(const SaveController& declarations, std::vector<UserVariableBase>& entries);
 
 } // namespace trovelle

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,9 +20,16 @@ class VariableKey;
 /// exists.
 class RecordReaders {
 public:
-    /// Throws JsonError when the text is no such record, and gives how many values it holds. An empty text
-    /// is none, which is no fault.
-    using Reader = size_t (*)(std::string_view text);
+    /// What a reader made of a record's text.
+    struct Reading {
+        /// How many values its text holds.
+        size_t values = 0;
+        /// The record as the game writes it, where that differs from its text: members that no field takes,
+        /// a list that repeats what the game writes once, a count below nothing. Only what is read is kept.
+        std::optional<std::string> kept;
+    };
+    /// Throws JsonError when the text is no such record. An empty text is none, which is no fault.
+    using Reader = Reading (*)(std::string_view text);
 
     /// A record of the game's holds a few thousand values at most, one in a cloud copy however many its
     /// writer liked: a list of a quarter of a million had cost the keep and every start a third of a second.

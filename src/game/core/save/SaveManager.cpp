@@ -187,8 +187,7 @@ std::string SaveManager::MakeBackup() {
     return Preferences::GetString(listKey);
 }
 
-std::optional<std::vector<UserVariableBase>> SaveManager::ReadBackup(const std::string& backup,
-                                                                     size_t mostBytes) {
+std::optional<SaveManager::ReadAhead> SaveManager::ReadBackup(const std::string& backup, size_t mostBytes) {
     Initialize();
     try {
         // Judged before it is read, which would take longer the longer it is.
@@ -205,8 +204,13 @@ std::optional<std::vector<UserVariableBase>> SaveManager::ReadBackup(const std::
         }
         std::vector<UserVariableBase> entries = ReadSaveList(backup);
         // A value set aside at the next start would be progress lost: a backup is taken whole or not at all.
-        RequireReadableValues(SaveScritableFile(), entries);
-        return entries;
+        // What its records hold beyond what the game reads is dropped now, rather than read at every start.
+        if (RequireReadableValues(SaveScritableFile(), entries)) {
+            Log::Info("The backup's records are kept as the game writes them");
+            std::string text = WriteSaveListAnew(entries);
+            return ReadAhead{std::move(text), std::move(entries)};
+        }
+        return ReadAhead{backup, std::move(entries)};
     } catch (const engine::JsonError& error) {
         Log::Error("The backup cannot be read ({}); the save stays as it is", engine::Excerpt(error.what()));
         return std::nullopt;
@@ -214,10 +218,11 @@ std::optional<std::vector<UserVariableBase>> SaveManager::ReadBackup(const std::
 }
 
 bool SaveManager::RestoreBackup(const std::string& backup) {
-    if (!ReadBackup(backup)) {
+    const std::optional<ReadAhead> read = ReadBackup(backup);
+    if (!read) {
         return false;
     }
-    RestoreReadBackup(backup);
+    RestoreReadBackup(read->text);
     return true;
 }
 

@@ -107,17 +107,18 @@ public:
     /// The whole town furnished to its last cell saves some 300 KB; a copy of megabytes is a stranger's, and
     /// kept it would be read at every start, some 14 ms a megabyte.
     static constexpr size_t longestBackup = size_t{4} << 20;
-    /// The entries of a backup as restoring it would read them, or none when RestoreBackup would refuse it,
-    /// or when it is longer than so many bytes.
-    static std::optional<std::vector<UserVariableBase>> ReadBackup(const std::string& backup,
-                                                                   size_t mostBytes = SIZE_MAX);
-    /// Restores a backup that ReadBackup took.
-    static void RestoreReadBackup(const std::string& backup);
     /// What ReadBackup gave of a backup.
     struct ReadAhead {
+        /// The backup as it is to be stored: its own text, or, where a record held more than the game
+        /// reads of it, the list written anew with each record as the game writes it.
         std::string text;
         std::vector<UserVariableBase> entries;
     };
+    /// The backup as restoring it would read it, or none when RestoreBackup would refuse it, or when it is
+    /// longer than so many bytes.
+    static std::optional<ReadAhead> ReadBackup(const std::string& backup, size_t mostBytes = SIZE_MAX);
+    /// Restores a backup's text that ReadBackup gave.
+    static void RestoreReadBackup(const std::string& backup);
     /// Puts a backup that ReadBackup took in place of the stored list, among the preferences, for the next
     /// start, which takes the entries already read rather than read megabytes again on its frame, as long as
     /// the stored list is still their text. The values in memory stay the old ones, so only a sealed save, a

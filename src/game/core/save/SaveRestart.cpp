@@ -12,34 +12,32 @@ namespace trovelle {
 namespace {
 
 /// Touches only the declarations, which stay as they are while the game runs, so it may run on another
-/// thread. The entries are those that restoring it would read.
-RestoreResult Judge(const std::string& backup, std::vector<UserVariableBase>* read = nullptr,
-                    size_t mostBytes = SIZE_MAX) {
+/// thread. What is read is the backup as restoring it would store and read it.
+RestoreResult Judge(const std::string& backup, SaveManager::ReadAhead& read, size_t mostBytes = SIZE_MAX) {
     // The copy is read once, so that what is judged is exactly what would be restored.
-    auto entries = SaveManager::ReadBackup(backup, mostBytes);
-    if (!entries) {
+    std::optional<SaveManager::ReadAhead> ahead = SaveManager::ReadBackup(backup, mostBytes);
+    if (!ahead) {
         return RestoreResult::Unreadable;
     }
-    if (ResetDataFromSafeVersion::WouldWipe(*entries)) {
+    if (ResetDataFromSafeVersion::WouldWipe(ahead->entries)) {
         Log::Error("The next start would wipe the backup as too old; the save stays as it is");
         return RestoreResult::WouldBeWiped;
     }
-    if (read) {
-        *read = std::move(*entries);
-    }
+    read = std::move(*ahead);
     return RestoreResult::Restarting;
 }
 
 } // namespace
 
 RestoreResult RestoreAndRestart(const std::string& backup) {
-    const RestoreResult result = Judge(backup);
+    SaveManager::ReadAhead read;
+    const RestoreResult result = Judge(backup, read);
     if (result != RestoreResult::Restarting) {
         return result;
     }
     // The managers still hold the old progress, and some write it as they end.
     SaveController::SetSealed(true);
-    SaveManager::RestoreReadBackup(backup);
+    SaveManager::RestoreReadBackup(read.text);
     engine::Runtime::RequestRestart();
     return RestoreResult::Restarting;
 }
@@ -51,10 +49,11 @@ Task<RestoreResult> JudgeOffFrame(std::shared_ptr<std::string> backup,
     RecordReaders::PrepareForOtherThreads();
     auto result = std::make_shared<RestoreResult>();
     co_await engine::Http::OffFrame([backup, read, result, mostBytes] {
-        *result = Judge(*backup, &read->entries, mostBytes);
-        // The start that follows checks against it that the entries are still those of the stored text.
+        *result = Judge(*backup, *read, mostBytes);
+        // What is stored is what was judged; the start that follows checks against it that the entries are
+        // still those of the stored text. A refused backup stays as it came.
         if (*result == RestoreResult::Restarting) {
-            read->text = *backup;
+            *backup = read->text;
         }
     });
     co_return *result;

@@ -24,14 +24,18 @@ public:
 
     /// Throws JsonError where TryLoad would find the text unreadable. It touches nothing but the text, so
     /// that a backup may be judged on another thread, once the types are described.
-    static size_t Check(std::string_view text) {
+    static RecordReaders::Reading Check(std::string_view text) {
         if (engine::IsBlank(text)) {
-            return 0;
+            return {};
         }
         engine::ReadContext context;
         const engine::Json json = RecordReaders::Parse(text);
-        engine::ReadJson<T>(json, context);
-        return RecordReaders::ValuesIn(json);
+        const T record = engine::ReadJson<T>(json, context);
+        const size_t values = RecordReaders::ValuesIn(json);
+        if (!context.Mended() && !context.Unknown()) {
+            return {values, std::nullopt};
+        }
+        return {values, engine::ToJson(record)};
     }
     /// Every variable of the collection whose name begins so holds such a record.
     static bool ReadsEvery(std::string collection, std::string nameStart) {
@@ -40,7 +44,8 @@ public:
 
     /// None when the text is empty, or cannot be read; such a text is logged and a copy of it is kept. A
     /// count below nothing is read as 0 and the record saved so at once, so that it is told once and never
-    /// kept.
+    /// kept; so is a list's repeat dropped, and a member that no field takes, which would otherwise be read
+    /// at every start.
     std::optional<T> TryLoad() const {
         const std::string text = ToString();
         try {
@@ -49,7 +54,13 @@ public:
             }
             engine::ReadContext context;
             std::optional<T> record = engine::ReadJson<T>(RecordReaders::Parse(text), context);
-            if (context.Mended()) {
+            if (const auto& unknown = context.Unknown()) {
+                Log::Warning(
+                    "The saved {} holds members that this version does not read, such as {}; it is saved "
+                    "without them",
+                    Body()->FullPath(), engine::Excerpt(*unknown));
+            }
+            if (context.Mended() || context.Unknown()) {
                 Save(*record);
             }
             return record;

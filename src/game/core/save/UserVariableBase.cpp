@@ -63,6 +63,15 @@ std::string WriteSaveList(const std::vector<UserVariableBase>& entries) {
     return list + "]";
 }
 
+std::string WriteSaveListAnew(const std::vector<UserVariableBase>& entries) {
+    std::string list = "[";
+    for (const UserVariableBase& each : entries) {
+        list += list.size() > 1 ? "," : "";
+        list += TextOf(each);
+    }
+    return list + "]";
+}
+
 bool PrepareSaveList(const std::vector<UserVariableBase>& entries, size_t bytes) {
     size_t prepared = 0;
     bool wrote = false;

@@ -21,6 +21,9 @@ struct UserVariableBase {
 
 /// The list as it is stored, and as backups hold it.
 std::string WriteSaveList(const std::vector<UserVariableBase>& entries);
+/// The same list, written without the texts kept from the last save, so that it may be written on another
+/// thread.
+std::string WriteSaveListAnew(const std::vector<UserVariableBase>& entries);
 /// Writes ahead the texts of changed entries, about so many bytes of values, for the next WriteSaveList to
 /// take; true when none was left to write.
 bool PrepareSaveList(const std::vector<UserVariableBase>& entries, size_t bytes);

@@ -73,10 +73,9 @@ void MirelSayDialog::SetupDressCharacter(const std::string& neighborID, Ref<Dres
 }
 
 void MirelSayDialog::SetUpPrersonalization(const DressVisualPersonalization& personalization) {
-    for (const int id : personalization.DressDatas_ID) {
-        if (const auto dress = dressCharacter->CurrentProfileData()->GetDressDataBySavedID(id)) {
-            dressCharacter->LoadRule(dress);
-        }
+    for (const auto dress :
+         dressCharacter->CurrentProfileData()->GetDressDatasBySavedIDs(personalization.DressDatas_ID)) {
+        dressCharacter->LoadRule(dress);
     }
 }
 

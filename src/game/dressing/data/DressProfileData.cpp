@@ -1,5 +1,8 @@
 #include "game/dressing/data/DressProfileData.hpp"
 
+#include <unordered_map>
+#include <unordered_set>
+
 #include "engine/Describe.hpp"
 #include "engine/assets/Validation.hpp"
 
@@ -29,6 +32,29 @@ DressList DressProfileData::GetDressDatasByDressSetName(std::string_view name) c
 
 Ref<DressData> DressProfileData::GetDressDataBySavedID(int id) const {
     return id < DressData::lowestFullID ? GetDressDataByLocalID(id) : GetDressDataByFullID(id);
+}
+
+// Looked up in one index of the dresses: a saved look that anyone may have written can hold ids by the
+// thousand, and each had gathered every dress of the profile again.
+DressList DressProfileData::GetDressDatasBySavedIDs(const std::vector<int>& ids) const {
+    std::unordered_map<int, Ref<DressData>> byLocal;
+    std::unordered_map<int, Ref<DressData>> byFull;
+    for (const Ref<DressData>& dress : GetAllDressDatas()) {
+        if (dress) {
+            byLocal.try_emplace(dress->LocalID(), dress);
+            byFull.try_emplace(dress->FullID(), dress);
+        }
+    }
+    DressList dresses;
+    std::unordered_set<const DressData*> named;
+    for (const int id : ids) {
+        const auto& index = id < DressData::lowestFullID ? byLocal : byFull;
+        if (const auto found = index.find(id);
+            found != index.end() && named.insert(found->second.Get()).second) {
+            dresses.push_back(found->second);
+        }
+    }
+    return dresses;
 }
 
 Ref<DressingSetData> DressProfileData::GetSetByLocalID(int id) const {

@@ -17,6 +17,9 @@ public:
     DressList GetDressDatasByDressSetName(std::string_view name) const;
     /// By an id of a saved look, which may be a local or a full one.
     Ref<DressData> GetDressDataBySavedID(int id) const;
+    /// The dresses that a saved look's ids name, in their order and each once; ids that name none are
+    /// skipped.
+    DressList GetDressDatasBySavedIDs(const std::vector<int>& ids) const;
 
     Ref<DressingSetData> GetSetByLocalID(int id) const;
     Ref<DressingSetData> GetSetByFullID(int id) const;

@@ -166,11 +166,14 @@ void DressCharacter::LoadPersonalization() {
 void DressCharacter::LoadPersonalization(const DressVisualPersonalization& look) {
     dressPersonalization.clear();
     const Ref<DressProfileData> profile = CurrentProfileData();
-    for (const int id : look.DressDatas_ID) {
-        if (const Ref<DressData> dress = profile ? profile->GetDressDataBySavedID(id) : nullptr) {
-            LoadRule(dress);
-            dressPersonalization.push_back(dress);
-        }
+    if (!profile) {
+        return;
+    }
+    // Each dress is worn once, as the wardrobe wears it, however often the look names it: each time it is put
+    // on, every zone is looked at again.
+    for (const Ref<DressData> dress : profile->GetDressDatasBySavedIDs(look.DressDatas_ID)) {
+        LoadRule(dress);
+        dressPersonalization.push_back(dress);
     }
 }
 

@@ -5,7 +5,8 @@
 namespace trovelle {
 
 DESCRIBE(DressVisualPersonalization) {
-    type.Field("DressDatas_ID", &DressVisualPersonalization::DressDatas_ID);
+    // The wardrobe wears a dress once, so a look that names one twice was written by someone else.
+    type.Field("DressDatas_ID", &DressVisualPersonalization::DressDatas_ID).Once();
 }
 
 std::string DressVisualPersonalization::ToString() const {
