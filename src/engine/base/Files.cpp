@@ -11,11 +11,32 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <vector>
 
 namespace engine {
 namespace {
 
 constexpr mode_t ownerOnly = S_IRWXU;
+
+/// Whether this user made it: a link, by the link itself.
+bool IsOwn(const std::filesystem::path& path, bool followingLink) {
+    struct stat facts{};
+    const int found = followingLink ? stat(path.c_str(), &facts) : lstat(path.c_str(), &facts);
+    return found == 0 && facts.st_uid == geteuid();
+}
+
+/// Moves it out of the way under a name of its own beside it, so that nothing of ours reads, follows or
+/// deletes what another user put there while the folder was open to them.
+void SetAside(const std::filesystem::path& path) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::string aside = path.string() + ".not-yours" + (attempt ? std::to_string(attempt) : "");
+        if (access(aside.c_str(), F_OK) != 0 && std::rename(path.c_str(), aside.c_str()) == 0) {
+            Log::Warning("Another user made {}; it is set aside as {}", path.string(), aside);
+            return;
+        }
+    }
+    Log::Error("Could not set aside {}, which another user made", path.string());
+}
 
 bool WriteAll(int descriptor, std::string_view bytes) {
     while (!bytes.empty()) {
@@ -94,7 +115,16 @@ bool CreatePrivateFolder(const std::filesystem::path& path) {
         Log::Error("Could not close {}: {}", path.string(), std::strerror(errno));
         return false;
     }
+    // One that may change its modes need not be its own, as for an administrator.
+    if (!IsOwnFolder(path)) {
+        Log::Error("Could not take {}: it belongs to another user", path.string());
+        return false;
+    }
     return true;
+}
+
+bool IsOwnFolder(const std::filesystem::path& path) {
+    return std::filesystem::is_directory(path) && IsOwn(path, true);
 }
 
 void ClosePrivateFolder(const std::filesystem::path& path) {
@@ -102,8 +132,14 @@ void ClosePrivateFolder(const std::filesystem::path& path) {
     constexpr fs::perms othersAll = fs::perms::group_all | fs::perms::others_all;
     std::error_code error;
     fs::permissions(path, othersAll, fs::perm_options::remove, error);
+    std::vector<fs::path> foreign;
     for (fs::recursive_directory_iterator each(path, error), end; !error && each != end;
          each.increment(error)) {
+        if (!IsOwn(each->path(), false)) {
+            foreign.push_back(each->path());
+            each.disable_recursion_pending();
+            continue;
+        }
         const fs::file_status status = each->symlink_status(error);
         if (!error && (fs::is_directory(status) || fs::is_regular_file(status)) &&
             (status.permissions() & othersAll) != fs::perms::none) {
@@ -113,6 +149,7 @@ void ClosePrivateFolder(const std::filesystem::path& path) {
     if (error) {
         Log::Error("Could not close all that {} holds: {}", path.string(), error.message());
     }
+    std::ranges::for_each(foreign, SetAside);
 }
 
 TemporaryFolder::TemporaryFolder() {

@@ -137,6 +137,9 @@ void SetDataFolder(const std::filesystem::path& folder) {
     }
     // Before anything is written in it, such as the device's id: a second copy must leave the folder as it
     // is.
+    if (!IsOwnFolder(folder)) {
+        throw FolderRefused(FolderRefused::Cause::Foreign, folder, EPERM);
+    }
     state.lock.reset();
     state.lock = std::make_unique<FolderLock>(folder);
     ClosePrivateFolder(folder);

@@ -39,6 +39,11 @@ std::string InEnglish(FolderRefused::Cause cause, FolderRefused::Remedy remedy, 
                 "copy could overwrite it. Keep the game's data on a disk of this device and start "
                 "the game again.",
                 folder, reason);
+        case FolderRefused::Cause::Foreign:
+            return fmt::format(
+                "The game's data folder {} belongs to another user of this device, who could read or change "
+                "your saved game. Move it away and start the game again.",
+                folder);
     }
     return {};
 }

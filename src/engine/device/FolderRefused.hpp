@@ -19,6 +19,8 @@ public:
         Held,
         /// The file system refuses the lock itself.
         Unlockable,
+        /// Another user of the device owns it, and could read or change all that it holds.
+        Foreign,
     };
     /// What the player can do about the system's error, beside what the cause says.
     enum class Remedy { FreeSpace, MakeWritable, CheckFolder };

@@ -73,6 +73,9 @@ Database::Database(const std::filesystem::path& path, DatabaseRoom room) : path(
         if (!engine::CreatePrivateFolder(path.parent_path())) {
             throw std::runtime_error("Cannot create the folder of " + path.string());
         }
+        // What another user made in it while it was open, such as an outbox that leads elsewhere, is not ours
+        // to read, follow or clear.
+        engine::ClosePrivateFolder(path.parent_path());
         if (sqlite3_open(path.c_str(), &connection) != SQLITE_OK) {
             throw std::runtime_error("Cannot open " + path.string());
         }

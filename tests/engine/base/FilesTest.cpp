@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/base/Files.hpp"
 
@@ -61,6 +62,44 @@ TEST(Files, APrivateFolderIsClosedToOthersWithAllItHoldsButNotWhereALinkLeads) {
     }
     EXPECT_EQ(Mode(outside), fs::perms::all);
     fs::permissions(folder, fs::perms::owner_all);
+}
+
+// A stranger who could write in a folder of the player's before it was closed, as in a shared data home, had
+// the game use a key of theirs and the server clear a folder of the player's through an outbox that led
+// there.
+TEST(Files, WhatAnotherUserMadeInAnOpenFolderIsSetAsideAndNotFollowed) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "needs to make files as another user";
+    }
+    constexpr uid_t stranger = 65534;
+    const TemporaryFolder scratch;
+    const fs::path folder = scratch.Path() / "data";
+    const fs::path elsewhere = scratch.Path() / "documents";
+    fs::create_directories(folder / "private");
+    fs::create_directories(elsewhere);
+    ASSERT_TRUE(WriteFile(folder / "save.db", "mine"));
+    ASSERT_TRUE(WriteFile(folder / "private/device.json", "theirs"));
+    ASSERT_TRUE(WriteFile(elsewhere / "novel.txt", "mine too"));
+    fs::create_symlink(elsewhere, folder / "outbox");
+    for (const fs::path& theirs : {folder / "private", folder / "private/device.json", folder / "outbox"}) {
+        ASSERT_EQ(lchown(theirs.c_str(), stranger, stranger), 0) << theirs;
+    }
+
+    const fs::perms leads = Mode(elsewhere);
+    ClosePrivateFolder(folder);
+    EXPECT_TRUE(fs::exists(folder / "save.db"));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(folder / "private")));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(folder / "outbox")));
+    EXPECT_TRUE(fs::exists(folder / "private.not-yours/device.json"));
+    EXPECT_TRUE(fs::is_symlink(folder / "outbox.not-yours"));
+    EXPECT_EQ(ReadFile(elsewhere / "novel.txt"), "mine too");
+    EXPECT_EQ(Mode(elsewhere), leads) << "where a link leads is left alone";
+
+    // A folder of the stranger's own is refused, even to one who may change its modes.
+    ASSERT_EQ(chown((folder / "private.not-yours").c_str(), stranger, stranger), 0);
+    EXPECT_FALSE(IsOwnFolder(folder / "private.not-yours"));
+    EXPECT_FALSE(CreatePrivateFolder(folder / "private.not-yours"));
+    EXPECT_TRUE(IsOwnFolder(folder));
 }
 
 } // namespace

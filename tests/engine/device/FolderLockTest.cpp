@@ -9,6 +9,8 @@
 
 #include <cstdlib>
 
+#include <unistd.h>
+
 namespace {
 
 /// The reason that the next locks fail with, or 0 for the system's own answer.
@@ -76,6 +78,18 @@ TEST_F(Folder, ASecondCopyIsRefusedWhateverIsDeletedInIt) {
     }
     EXPECT_EQ(Refusal([&] { FolderLock second(folder.Path()); }),
               "The game is already running. Close the other copy and try again.");
+}
+
+TEST_F(Folder, AFolderOfAnotherUsersIsRefusedWithNothingWrittenInIt) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "needs to make a folder as another user";
+    }
+    const std::filesystem::path theirs = folder.Path() / "trovelle";
+    std::filesystem::create_directories(theirs);
+    ASSERT_EQ(chown(theirs.c_str(), 65534, 65534), 0);
+    EXPECT_THAT(Refusal([&] { Device::SetDataFolder(theirs); }),
+                testing::HasSubstr("belongs to another user"));
+    EXPECT_TRUE(std::filesystem::is_empty(theirs));
 }
 
 TEST_F(Folder, NoCopyWritesWithoutTheLock) {

@@ -27,6 +27,8 @@ std::string_view KeyOf(Cause cause) {
             return "Screens_Fatal_Held";
         case Cause::Unlockable:
             return "Screens_Fatal_Unlockable";
+        case Cause::Foreign:
+            return "Screens_Fatal_Foreign";
     }
     return {};
 }
