@@ -1,11 +1,11 @@
 #include "services/JsonCall.hpp"
 
 #include "engine/base/Log.hpp"
+#include "engine/base/Memory.hpp"
 #include "engine/device/Http.hpp"
 #include "services/Hosts.hpp"
 
 #include <memory>
-#include <thread>
 
 namespace services {
 namespace {
@@ -78,7 +78,7 @@ JsonReply::~JsonReply() {
     // Below this a tree is freed within a millisecond or so.
     constexpr size_t largeAnswerBytes = 1 << 20;
     if (answerBytes >= largeAnswerBytes && !body.IsNull()) {
-        std::thread([tree = std::move(body)]() mutable { tree = Json(); }).detach();
+        LetGoOffFrame(std::move(body));
     }
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <thread>
+#include <utility>
+
 namespace engine {
 
 /// Has the allocator hand every large block back to the system as soon as it is freed. A decoded picture is
@@ -7,5 +10,15 @@ namespace engine {
 /// which blocks are handed back, and the allocator keeps them for later, so that a long session that draws
 /// grows by hundreds of megabytes that it never uses again. Call it once, first thing.
 void HandBackLargeBlocks();
+
+/// Frees the value on a thread of its own. A block of tens of megabytes handed back to the system costs the
+/// thread that frees it some milliseconds, and many times that on a busy machine, which takes the thread off
+/// its core meanwhile: the game's thread, which every frame waits for, hands a large answer over instead.
+template <class T>
+void LetGoOffFrame(T value) {
+    std::thread([held = std::move(value)]() mutable {
+        [[maybe_unused]] const T gone = std::move(held);
+    }).detach();
+}
 
 } // namespace engine

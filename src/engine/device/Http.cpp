@@ -158,8 +158,11 @@ public:
 
     PendingResponse Start(HttpRequest request) {
         std::erase_if(running, IsReady<std::shared_ptr<HttpResponse>>);
-        auto perform = [this, request = std::move(request)] {
-            return std::make_shared<HttpResponse>(Transfer(request, abandoned).Perform());
+        auto perform = [this, request = std::move(request)]() mutable {
+            auto response = std::make_shared<HttpResponse>(Transfer(request, abandoned).Perform());
+            // An upload's body is let go here rather than on the frame that next starts a request.
+            request = {};
+            return response;
         };
         return running.emplace_back(std::async(std::launch::async, std::move(perform)));
     }
@@ -174,7 +177,13 @@ class Workers {
 public:
     std::shared_future<void> Start(std::function<void()> work) {
         std::erase_if(running, IsReady<void>);
-        return running.emplace_back(std::async(std::launch::async, std::move(work)));
+        auto perform = [work = std::move(work)]() mutable {
+            work();
+            // What the work holds, a large answer among it, is let go here, before the frame hears that it is
+            // done, rather than on the frame that next starts some work.
+            work = nullptr;
+        };
+        return running.emplace_back(std::async(std::launch::async, std::move(perform)));
     }
 
 private:

@@ -45,6 +45,11 @@ protected:
         *response = co_await Http::Send(std::move(request));
     }
 
+    static Task<> Work(std::shared_ptr<int> answer, bool* done) {
+        co_await Http::OffFrame([answer = std::move(answer)] { ++*answer; });
+        *done = true;
+    }
+
     static HttpResponse Send(HttpRequest request) {
         std::optional<HttpResponse> response;
         Node::Create("Sender")->Spawn(Await(std::move(request), &response));
@@ -85,6 +90,24 @@ TEST_F(HttpClient, FramesGoOnWhileTheServerIsSilent) {
     }
     EXPECT_FALSE(response);
     sending.Stop();
+}
+
+TEST_F(HttpClient, WhatWorkOffTheFrameHoldsIsLetGoOffTheFrame) {
+    // Stands for a large answer, which takes the thread that frees it long.
+    std::promise<std::thread::id> freeing;
+    std::future<std::thread::id> freed = freeing.get_future();
+    std::shared_ptr<int> answer(new int(0), [&freeing](const int* each) {
+        delete each;
+        freeing.set_value(std::this_thread::get_id());
+    });
+    bool done = false;
+    Node::Create("Reader")->Spawn(Work(std::move(answer), &done));
+    while (!done) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        Runtime::Step();
+    }
+    ASSERT_EQ(freed.wait_for(std::chrono::seconds(0)), std::future_status::ready);
+    EXPECT_NE(freed.get(), std::this_thread::get_id());
 }
 
 TEST_F(HttpClient, TellsFailuresApart) {

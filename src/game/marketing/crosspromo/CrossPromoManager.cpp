@@ -4,7 +4,9 @@
 #include "engine/assets/Assets.hpp"
 #include "engine/base/Encoding.hpp"
 #include "engine/base/Files.hpp"
+#include "engine/base/Memory.hpp"
 #include "engine/base/Numbers.hpp"
+#include "engine/base/Text.hpp"
 #include "engine/device/Clock.hpp"
 #include "engine/device/Device.hpp"
 #include "engine/device/Http.hpp"
@@ -86,9 +88,16 @@ bool IsInstalled(const CrossPromoPromotedApplication& app) {
 }
 
 Task<bool> Download(std::string url, std::filesystem::path file) {
-    const auto response = co_await engine::Http::Send(HttpRequest::Get(url));
-    if (!response.Succeeded() || !CrossPromoStorage::HasRoomFor(response.body.size()) ||
-        !engine::WriteFile(file, response.body)) {
+    auto response = co_await engine::Http::Send(HttpRequest::Get(url));
+    if (!response.Succeeded() || !CrossPromoStorage::HasRoomFor(response.body.size())) {
+        engine::LetGoOffFrame(std::move(response.body));
+        co_return false;
+    }
+    // Written off the frame, as a picture may be megabytes; the work lets them go too.
+    auto written = std::make_shared<bool>(false);
+    co_await engine::Http::OffFrame(
+        [bytes = std::move(response.body), file, written] { *written = engine::WriteFile(file, bytes); });
+    if (!*written) {
         co_return false;
     }
     Log::Info("[CrossPromo] image url {} saved to {}", url, file.string());
@@ -141,8 +150,13 @@ Task<> CrossPromoManager::LoadConfig() {
     // Read off the frame: whoever answers in place of the server may send megabytes.
     auto answer = std::make_shared<std::optional<CrossPromoConfig>>();
     if (response->Succeeded()) {
-        co_await engine::Http::OffFrame(
-            [response, answer] { *answer = CrossPromoConfig::FromAnswer(response->body); });
+        co_await engine::Http::OffFrame([response, answer] {
+            *answer = CrossPromoConfig::FromAnswer(response->body);
+            // One that is not taken is let go here, since megabytes freed on the frame would hold it.
+            if (!*answer) {
+                std::string().swap(response->body);
+            }
+        });
     }
     if (!*answer) {
         Log::Error("[CrossPromo] API Error: {}",
@@ -299,14 +313,17 @@ Task<> CrossPromoManager::ReportImpression(App app) {
     if (app.impressionUrl.empty() || CCPA::isMinor()) {
         co_return;
     }
-    const auto response = co_await engine::Http::Send(HttpRequest::Get(Address(app.impressionUrl)));
+    auto response = co_await engine::Http::Send(HttpRequest::Get(Address(app.impressionUrl)));
     if (response.Succeeded()) {
-        Log::Info("[CrossPromo] Impression tracking Received: {} for app: {}", response.body, app.name);
+        Log::Info("[CrossPromo] Impression tracking Received: {} for app: {}", engine::Excerpt(response.body),
+                  app.name);
     } else {
         Log::Error("[CrossPromo] Impression tracking {}Error: {} for app: {}",
                    response.result == engine::HttpResult::ProtocolError ? "HTTP " : "", response.error,
                    app.name);
     }
+    // Whoever answers may send megabytes, which the frame would take long to free.
+    engine::LetGoOffFrame(std::move(response.body));
 }
 
 } // namespace trovelle

@@ -49,10 +49,11 @@ Task<> DownloadedImage::Downloading(std::string address) {
 }
 
 Task<std::optional<engine::Bitmap>> DownloadedImage::Decoded(std::string bytes, int64_t pixelBound) {
-    auto text = std::make_shared<std::string>(std::move(bytes));
     auto bitmap = std::make_shared<std::optional<engine::Bitmap>>();
-    co_await engine::Http::OffFrame(
-        [text, bitmap, pixelBound] { *bitmap = engine::Bitmap::Decode(*text, pixelBound); });
+    // The bytes stay with the work, which lets them go off the frame too.
+    co_await engine::Http::OffFrame([bytes = std::move(bytes), bitmap, pixelBound] {
+        *bitmap = engine::Bitmap::Decode(bytes, pixelBound);
+    });
     co_return std::move(*bitmap);
 }
 

@@ -104,7 +104,13 @@ Task<> SuccesfullCall(std::string reply) {
     auto text = std::make_shared<std::string>(std::move(reply));
     auto list = std::make_shared<std::optional<ZeltGames>>();
     // Read off the frame: whoever answers in place of the server may send a large list.
-    co_await engine::Http::OffFrame([text, list] { *list = ReadGames(*text); });
+    co_await engine::Http::OffFrame([text, list] {
+        *list = ReadGames(*text);
+        // One that is not taken is let go here, since megabytes freed on the frame would hold it.
+        if (!*list) {
+            std::string().swap(*text);
+        }
+    });
     if (!*list) {
         FailedCall("The reply lists no games");
         co_return;
