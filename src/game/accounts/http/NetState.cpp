@@ -1,10 +1,14 @@
 #include "game/accounts/http/NetState.hpp"
 
 #include "engine/Describe.hpp"
+#include "engine/base/Memory.hpp"
 #include "engine/base/Random.hpp"
 #include "engine/base/Record.hpp"
 #include "engine/base/Text.hpp"
+#include "engine/device/Http.hpp"
 #include "services/Hosts.hpp"
+
+#include <memory>
 
 namespace trovelle {
 namespace {
@@ -41,13 +45,20 @@ Event<const std::string&>& NetState::FailedPromoEvent() {
     return *failed;
 }
 
-void NetState::SuccesfullCall(const std::string& reply) {
-    Log::Info("WWW Succes: {}", reply);
-    if (const auto reward = engine::TryFromJson<Reward>(reply)) {
-        succeeded->Raise(*reward);
+Task<> NetState::SuccesfullCall(std::string reply) {
+    auto excerpt = std::make_shared<std::string>();
+    auto reward = std::make_shared<std::optional<Reward>>();
+    co_await engine::Http::OffFrame([reply = std::move(reply), excerpt, reward] {
+        *excerpt = engine::Excerpt(reply);
+        *reward = engine::TryFromJson<Reward>(reply);
+    });
+    Log::Info("WWW Succes: {}", *excerpt);
+    if (*reward) {
+        succeeded->Raise(**reward);
     } else {
         FailedCall("The reply cannot be read");
     }
+    engine::LetGoOffFrame(std::move(reward));
 }
 
 void NetState::FailedCall(const std::string& error) {

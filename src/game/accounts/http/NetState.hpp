@@ -33,8 +33,9 @@ std::string REWARD_URL();
 Event<const Reward&>& SuccesfullPromoEvent();
 Event<const std::string&>& FailedPromoEvent();
 
-/// A reply that cannot be read counts as a failure.
-void SuccesfullCall(const std::string& reply);
+/// A reply that cannot be read counts as a failure. It is read and quoted off the frame, since whoever
+/// answers may send megabytes.
+Task<> SuccesfullCall(std::string reply);
 void FailedCall(const std::string& error);
 /// In lower case, without blanks.
 std::string SlugKey(std::string_view text);

@@ -1,5 +1,6 @@
 #include "game/devtools/cheats/CheatsService.hpp"
 
+#include "engine/base/Memory.hpp"
 #include "engine/base/Text.hpp"
 #include "engine/device/Device.hpp"
 #include "engine/device/Preferences.hpp"
@@ -31,21 +32,24 @@ constexpr size_t mostValues = 100'000;
 constexpr size_t mostMembers = 10'000;
 constexpr int deepest = 64;
 
-void Unreadable(const std::string& reason, const std::string& body, const Callback<>& onUnusable) {
-    Log::Error("ZeltCheats server response invalid ({}): {}", reason, engine::Excerpt(body));
+void Unreadable(const std::string& reason, const std::string& excerpt, const Callback<>& onUnusable) {
+    Log::Error("ZeltCheats server response invalid ({}): {}", reason, excerpt);
     CheatsManager::Complain("The server's answer cannot be read");
     onUnusable();
 }
 
-// Read off the frame: whoever answers in place of the server may send megabytes. The answers to requests
-// that carry a proof may give a fresh one, or say that the one sent has lapsed.
+// Read off the frame: whoever answers in place of the server may send megabytes, which the frame neither
+// copies nor frees. The answers to requests that carry a proof may give a fresh one, or say that the one sent
+// has lapsed.
 Task<> ReadAnswer(std::string body, CheatsService::Reader read, Callback<> onUnusable, bool carriesProof) {
-    auto text = std::make_shared<std::string>(std::move(body));
+    auto excerpt = std::make_shared<std::string>();
     auto answer = std::make_shared<Json>();
     auto failure = std::make_shared<std::string>();
-    co_await engine::Http::OffFrame([text, answer, failure] {
+    co_await engine::Http::OffFrame([text = std::move(body), excerpt, answer, failure] {
+        // Quoted should the answer be refused later, on the frame, for what it holds.
+        *excerpt = engine::Excerpt(text);
         try {
-            *answer = Json::ParseBounded(*text, mostValues, deepest, mostMembers);
+            *answer = Json::ParseBounded(text, mostValues, deepest, mostMembers);
         } catch (const engine::JsonError& error) {
             *failure = error.what();
         }
@@ -64,8 +68,9 @@ Task<> ReadAnswer(std::string body, CheatsService::Reader read, Callback<> onUnu
         *failure = error.what();
     }
     if (!failure->empty()) {
-        Unreadable(*failure, *text, onUnusable);
+        Unreadable(*failure, *excerpt, onUnusable);
     }
+    engine::LetGoOffFrame(std::move(answer));
 }
 
 HttpRequestCore::Done Reading(CheatsService::Reader read, Callback<> onUnusable, bool carriesProof = true) {
@@ -124,7 +129,7 @@ void AskAboutMissingToken(const std::string& userName) {
 
 void OnSusbcribedSuccess(const Json& answer, const std::string& userName, bool skipTokenCheck,
                          bool carriedAProof) {
-    const std::string message = TextOf(answer["message"]);
+    const std::string message = CheatsManager::AsALine(TextOf(answer["message"]));
     // A kept proof that the service no longer knows, lapsed or made way, is forgotten, and the registration
     // goes again with the install's own: only that one's refusal says that the id is another install's.
     const bool refused =
@@ -189,8 +194,8 @@ void CheatsService::Redeem(const std::string& path, const engine::HttpFields& qu
     }
 }
 
-std::string CheatsService::TextOf(const Json& member) {
-    return member.IsNull() ? "" : member.AsText();
+std::string_view CheatsService::TextOf(const Json& member) {
+    return member.IsNull() ? std::string_view() : member.AsText();
 }
 
 int CheatsService::SuccessOf(const Json& answer) {
@@ -241,7 +246,7 @@ void CheatsManager::RegisterTester(const std::string& userName, bool skipTokenCh
 void CheatsManager::VerifyMe(const std::string& key, Callback<> onSuccess, Callback<> onError) {
     const auto read = [onSuccess, onError](const Json& answer) {
         if (SuccessOf(answer) == 0) {
-            Complain(fmt::format("VerifyMeError: Not subscribed ({})", TextOf(answer["message"])));
+            Complain(fmt::format("VerifyMeError: Not subscribed ({})", AsALine(TextOf(answer["message"]))));
             return onError();
         }
         Announce("Verified");
@@ -259,7 +264,7 @@ void CheatsManager::UploadMacro(const std::string& name, const std::string& desc
                                 Callback<int> onSuccess) {
     const auto read = [onSuccess](const Json& answer) {
         if (SuccessOf(answer) != 1) {
-            return Complain("Error uploading macro: " + TextOf(answer["message"]));
+            return Complain("Error uploading macro: " + AsALine(TextOf(answer["message"])));
         }
         const int id = answer["insertId"].AsInt();
         onSuccess(id);

@@ -22,8 +22,9 @@ void Register(const engine::HttpFields& form, Reader read);
 void Redeem(const std::string& path, const engine::HttpFields& query, Reader read,
             Callback<> onUnusable = {});
 
-/// An absent member is empty, or 0.
-std::string TextOf(const engine::Json& member);
+/// An absent member is empty, or 0. The text is the answer's own, not a copy: one of megabytes copied on the
+/// frame would hold it.
+std::string_view TextOf(const engine::Json& member);
 int SuccessOf(const engine::Json& answer);
 
 } // namespace trovelle::CheatsService

@@ -2,6 +2,7 @@
 
 #include "engine/Describe.hpp"
 #include "engine/base/Encoding.hpp"
+#include "engine/base/Memory.hpp"
 #include "engine/base/Text.hpp"
 #include "engine/device/Device.hpp"
 #include "engine/ui/widgets/Button.hpp"
@@ -59,15 +60,21 @@ Task<> OnClaimed(engine::HttpResponse response, std::string code, std::string pa
         CheatsManager::Complain("The server cannot be reached");
         co_return HttpPasswordRequest::OnFailCheat->Raise();
     }
-    auto body = std::make_shared<std::string>(std::move(response.body));
+    auto excerpt = std::make_shared<std::string>();
     auto reward = std::make_shared<std::optional<RewardResponse>>();
-    co_await engine::Http::OffFrame([body, reward] { *reward = RewardResponseParser::ParseData(*body); });
+    // The answer stays with the work, which lets it go off the frame too.
+    co_await engine::Http::OffFrame([body = std::move(response.body), excerpt, reward] {
+        *reward = RewardResponseParser::ParseData(body);
+        *excerpt = *reward ? "" : engine::Excerpt(body);
+    });
     if (*reward && !(*reward)->bundles.empty()) {
         Log::Info("Success");
-        co_return HttpPasswordRequest::OnSuccessCheat->Raise(**reward, code);
+        HttpPasswordRequest::OnSuccessCheat->Raise(**reward, code);
+        engine::LetGoOffFrame(std::move(reward));
+        co_return;
     }
     if (!*reward) {
-        Log::Error("Cheats server response invalid: {}", engine::Excerpt(*body));
+        Log::Error("Cheats server response invalid: {}", *excerpt);
     }
     // The testers' service is withheld from a child: to a child a code that the rewards do not know is no
     // code.

@@ -42,9 +42,9 @@ void ZeltNetActions::CallPromoCode(const std::string& code) {
     if (!http || code.empty() || gameName.empty()) {
         return;
     }
-    const auto onReply = [](const engine::HttpResponse& response) {
+    const auto onReply = [this](engine::HttpResponse& response) {
         if (response.Succeeded()) {
-            NetState::SuccesfullCall(response.body);
+            Spawn(NetState::SuccesfullCall(std::move(response.body)));
         }
     };
     const engine::HttpFields form{{"uuid", NetState::MadeUpId()}, {"reward", code}, {"gameName", gameName}};

@@ -82,11 +82,11 @@ constexpr std::size_t longestLabel = 1024;
 
 /// The member's text, for a label of the list; throws JsonError for a longer one.
 std::string LabelOf(const Json& member) {
-    std::string label = TextOf(member);
+    const std::string_view label = TextOf(member);
     if (label.size() > longestLabel) {
         throw engine::JsonError(fmt::format("a label of {} bytes", label.size()));
     }
-    return label;
+    return std::string(label);
 }
 
 /// Throws JsonError for a bundle without a date, or with a label beyond a line; whether it holds a save is
