@@ -150,7 +150,8 @@ class ServerTest(unittest.TestCase):
         the bound itself, on a loaded one the bound beyond the worst frame of the ordinary steps, played now against
         the game's own server. Beside other tests an ordinary start's frames alone can take 80 ms, while a frame that
         waited for or read a hostile answer took hundreds of milliseconds or seconds. The ordinary steps are played
-        only when the bound itself is outlasted, on a copy of the install, and once a test for the same steps."""
+        only when the bound itself is outlasted, on a copy of the install, and at once after each run that outlasted
+        it, so that the load of those seconds lengthens both alike: a load minutes earlier or later is another."""
         if worst >= bound:
             ordinary_worst = self.ordinary_frames(install, *ordinary)[drawn]
             print(f"Beside {ordinary_worst} ms of the same steps with an ordinary answer", file=sys.stderr)
@@ -160,16 +161,13 @@ class ServerTest(unittest.TestCase):
     def ordinary_frames(self, install, *lines):
         """The worst frames to update and to draw of these steps, on a copy of the install, that they leave as it
         was, and against the game's own server."""
-        measured = getattr(self, "measured_ordinarily", {})
-        self.measured_ordinarily = measured
-        if (install, lines) not in measured:
-            copy = f"{install}.ordinary"
-            shutil.rmtree(self.folder / copy, ignore_errors=True)
-            shutil.copytree(self.folder / install, self.folder / copy, symlinks=True)
-            logs = self.logs
-            measured[install, lines] = worst_frames(self.play(copy, *lines, live=True))
-            self.logs = logs
-        return measured[install, lines]
+        copy = f"{install}.ordinary"
+        shutil.rmtree(self.folder / copy, ignore_errors=True)
+        shutil.copytree(self.folder / install, self.folder / copy, symlinks=True)
+        logs = self.logs
+        measured = worst_frames(self.play(copy, *lines, live=True))
+        self.logs = logs
+        return measured
 
     def assertNothingLogged(self, secrets):
         for secret in secrets - {""}:
