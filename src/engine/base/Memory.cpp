@@ -4,6 +4,8 @@
 #include <malloc.h>
 #endif
 
+#include <utility>
+
 namespace engine {
 namespace {
 
@@ -16,6 +18,12 @@ void HandBackLargeBlocks() {
 #if defined(__GLIBC__)
     mallopt(M_MMAP_THRESHOLD, largeBlockBytes);
 #endif
+}
+
+void LetGoOffFrame(std::string text) {
+    if (text.size() >= largeBlockBytes) {
+        LetGoOffFrame<std::string>(std::move(text));
+    }
 }
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <thread>
 #include <utility>
 
@@ -20,5 +21,9 @@ void LetGoOffFrame(T value) {
         [[maybe_unused]] const T gone = std::move(held);
     }).detach();
 }
+
+/// A text below a megabyte, which the allocator keeps rather than hands back, is freed at once: that takes
+/// less than starting a thread.
+void LetGoOffFrame(std::string text);
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #include "game/accounts/http/HttpRequestCore.hpp"
 
 #include "engine/Describe.hpp"
+#include "engine/base/Memory.hpp"
 #include "game/shell/manager/OneInScene.hpp"
 
 namespace trovelle {
@@ -13,6 +14,8 @@ Task<> Send(HttpRequest request, HttpRequestCore::Done done) {
     if (done) {
         engine::HttpResponse response = co_await engine::Http::Send(std::move(request));
         done(response);
+        // Whatever the answer's reader left of it, an error's page of megabytes say, is let go off the frame.
+        engine::LetGoOffFrame(std::move(response.body));
     }
 }
 

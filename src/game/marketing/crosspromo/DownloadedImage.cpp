@@ -1,6 +1,7 @@
 #include "game/marketing/crosspromo/DownloadedImage.hpp"
 
 #include "engine/Describe.hpp"
+#include "engine/base/Memory.hpp"
 #include "engine/device/Http.hpp"
 #include "engine/render/Bitmap.hpp"
 #include "engine/render/Picture.hpp"
@@ -38,6 +39,8 @@ Task<> DownloadedImage::Downloading(std::string address) {
     auto response = std::make_shared<engine::HttpResponse>(
         co_await engine::Http::Send(engine::HttpRequest::Get(services::Hosts::Url("gameList", address))));
     if (!response->Succeeded()) {
+        // An error's page may be megabytes, which the frame would take long to free.
+        engine::LetGoOffFrame(std::move(response->body));
         co_return;
     }
     auto bitmap = co_await Decoded(std::move(response->body), PixelBound());

@@ -2,6 +2,7 @@
 
 #include "engine/Describe.hpp"
 #include "engine/base/Encoding.hpp"
+#include "engine/base/Memory.hpp"
 #include "engine/base/Random.hpp"
 #include "engine/device/Device.hpp"
 #include "engine/device/Http.hpp"
@@ -93,6 +94,8 @@ Task<bool> ZeltCrossInterstatial::LoadPicture() {
         co_return true;
     }
     Log::Info("No internet conection or couldn't download the image");
+    // An error's page may be megabytes, which the frame would take long to free.
+    engine::LetGoOffFrame(std::move(response.body));
     auto stored = co_await DownloadedImage::Decoded(
         engine::FromBase64(Preferences::GetString(pictureKey)).value_or(""), background->PixelBound());
     if (stored) {
