@@ -396,8 +396,11 @@ class Limits(ServerTest):
             return {"providerId": "password", "email": f"{name}@example.com", "secret": "marmalade",
                     "displayName": "", "install": name}
 
+        proofs = {}
         for name in ["wren"] + [f"stranger{number}" for number in range(strangers)]:
-            self.assertEqual(request(self.host + "/auth/register", account(name))[0], 200)
+            status, text = request(self.host + "/auth/register", account(name))
+            self.assertEqual(status, 200, text)
+            proofs[name] = json.loads(text)["install"]
         stopping = threading.Event()
         answered = set()
         theirs = []
@@ -410,7 +413,14 @@ class Limits(ServerTest):
                     theirs.append(time.monotonic() - started)
                 answered.add(name)
 
+        def keep_guessing():
+            while not stopping.is_set():
+                request(self.host + "/auth/sign-in", {**account("wren"), "secret": "guess", "install": "stranger"})
+
         asking = [threading.Thread(target=keep_signing_in, args=(f"stranger{number}",)) for number in range(strangers)]
+        # Two more keep guessing the owner's password: each guess is refused at once, and had kept the owner's
+        # account "answered a moment ago".
+        asking += [threading.Thread(target=keep_guessing) for _ in range(2)]
         for each in asking:
             each.start()
         # Once every one of theirs has been answered, as they would be soon enough on a server of the owner's.
@@ -419,15 +429,15 @@ class Limits(ServerTest):
             time.sleep(0.1)
         time.sleep(1)
         started = time.monotonic()
-        status, text = request(self.host + "/auth/sign-in", {**account("wren"), "install": "a new phone"})
+        status, text = request(self.host + "/auth/sign-in", {**account("wren"), "install": proofs["wren"]})
         seconds = time.monotonic() - started
         stopping.set()
         for each in asking:
             each.join()
         self.assertEqual(status, 200, text)
-        # Each of theirs waits for one of each of the others', some forty hashes; the owner, whose account was not
-        # answered a moment ago as theirs all were, waits for one or two of theirs, where it had waited for one of
-        # each. Judged against their own wait, so that a machine busy with other work slows both alike.
+        # Each of theirs waits for one of each of the others', some forty hashes; the owner's own install, whose
+        # account was not granted a moment ago as theirs all were, waits for one or two of theirs, where it had
+        # waited for one of each. Judged against their own wait, so that a machine busy with other work slows both alike.
         typical = sorted(theirs)[len(theirs) // 2]
         self.assertLess(seconds, typical / 4, (seconds, typical))
 

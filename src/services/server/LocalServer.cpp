@@ -499,6 +499,7 @@ private:
             Log(job.request, reply.status);
             std::string wire = WireOf(reply);
             lock.lock();
+            slowLanes.Answered(job, reply.status);
             // Some answers must take as long whatever they found, so that their time tells nothing.
             answers.push_back({job.connection, std::move(wire), job.read + reply.sentAfter});
             Wake();

@@ -17,6 +17,9 @@ struct Job {
     uint64_t connection;
     WireRequest request;
     std::chrono::steady_clock::time_point read;
+    /// Where it waited, for a request of a route that takes long.
+    std::string route;
+    std::string lane;
 };
 
 /// The requests of the routes that take long, in lanes of each route and account, which take turns.
@@ -50,6 +53,8 @@ public:
             Forget(route, account);
             return false;
         }
+        job.route = route;
+        job.lane = account;
         lane.push_back(std::move(job));
         ++waiting;
         return true;
@@ -62,12 +67,23 @@ public:
         lastRoute = route->first;
         RouteLanes& lanes = route->second;
         const auto account = lanes.NextAccount();
-        lanes.Served(account->first, ++turns);
         Job job = std::move(account->second.front());
         account->second.pop_front();
         --waiting;
         Forget(route->first, account->first);
         return job;
+    }
+
+    /// Counts an account as answered when its request was granted. A refusal does not: two strangers who kept
+    /// guessing an owner's password, each guess refused at once, had kept the owner's account "answered a
+    /// moment ago", so that each of the owner's sign-ins waited behind every account that other strangers
+    /// kept busy.
+    void Answered(const Job& job, int status) {
+        constexpr int granted = 200;
+        const auto route = routes.find(job.route);
+        if (status == granted && route != routes.end()) {
+            route->second.Served(job.lane, ++turns);
+        }
     }
 
 private:
