@@ -15,7 +15,6 @@
 namespace engine {
 namespace {
 
-constexpr std::size_t largestBodyBytes = 64 << 20;
 constexpr long mostRedirects = 8;
 constexpr int virtualTimePatience = 12;
 
@@ -24,7 +23,7 @@ std::atomic<bool> holdFrames = true;
 /// One request as libcurl sees it.
 class Transfer {
 public:
-    Transfer(const HttpRequest& request, const std::atomic<bool>& abandoned) {
+    Transfer(const HttpRequest& request, const std::atomic<bool>& abandoned) : mostBytes(request.mostBytes) {
         Set(CURLOPT_URL, request.url.c_str());
         Set(CURLOPT_PROTOCOLS_STR, "http,https");
         // The library's defaults, stated so that nobody turns them off unnoticed.
@@ -39,7 +38,7 @@ public:
         Set(CURLOPT_ACCEPT_ENCODING, "");
         Set(CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeoutSeconds * 1000));
         // Refused at its stated length, before anything of it is held; an unstated one is cut at the cap.
-        Set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(largestBodyBytes));
+        Set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(mostBytes));
         Set(CURLOPT_WRITEFUNCTION, &Receive);
         Set(CURLOPT_WRITEDATA, this);
         Set(CURLOPT_NOPROGRESS, 0L);
@@ -65,7 +64,9 @@ public:
             // What came of it is no answer, and reading it would cost a frame.
             response.body = {};
             response.result = HttpResult::DataProcessingError;
-            response.error = Format("The answer is larger than {0} MB", largestBodyBytes >> 20);
+            response.error = mostBytes >> 20 > 0
+                                 ? Format("The answer is larger than {0} MB", mostBytes >> 20)
+                                 : Format("The answer is larger than {0} KB", mostBytes >> 10);
         } else if (code != CURLE_OK) {
             const bool badData = code == CURLE_WRITE_ERROR || code == CURLE_BAD_CONTENT_ENCODING;
             response.result = badData ? HttpResult::DataProcessingError : HttpResult::ConnectionError;
@@ -88,7 +89,7 @@ private:
     static std::size_t Receive(char* data, std::size_t, std::size_t size, void* target) {
         Transfer& transfer = *static_cast<Transfer*>(target);
         std::string& body = transfer.response.body;
-        if (size > largestBodyBytes - body.size()) {
+        if (size > transfer.mostBytes - body.size()) {
             transfer.tooLarge = true;
             body = {};
             return 0;
@@ -139,6 +140,7 @@ private:
     curl_slist* headers = nullptr;
     curl_mime* form = nullptr;
     HttpResponse response;
+    std::size_t mostBytes;
     bool tooLarge = false;
 };
 

@@ -28,6 +28,10 @@ struct HttpRequest {
     /// When not empty, these are the body.
     std::vector<MultipartSection> sections = {};
     float timeoutSeconds = 30;
+    /// A longer answer is refused at its stated length, or cut off where it passes this, and none of it is
+    /// kept: a request that takes only a small answer says so, so that one of megabytes is neither held nor
+    /// freed.
+    std::size_t mostBytes = std::size_t{64} << 20;
 
     static HttpRequest Get(std::string url);
     static HttpRequest PostJson(std::string url, std::string json);

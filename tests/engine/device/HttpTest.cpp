@@ -19,6 +19,9 @@ protected:
         server.Patch("/form", [](const httplib::Request& request, httplib::Response& response) {
             response.body = request.get_param_value("a b") + request.get_file_value("picture").content;
         });
+        server.Get("/large", [](const httplib::Request&, httplib::Response& response) {
+            response.body = std::string(300 << 10, 'x');
+        });
         server.Get("/slow", [this](const httplib::Request&, httplib::Response&) { testEnded.wait(); });
         server.Get("/local", [](const httplib::Request&, httplib::Response& response) {
             response.set_redirect("file:///etc/passwd");
@@ -108,6 +111,14 @@ TEST_F(HttpClient, WhatWorkOffTheFrameHoldsIsLetGoOffTheFrame) {
     }
     ASSERT_EQ(freed.wait_for(std::chrono::seconds(0)), std::future_status::ready);
     EXPECT_NE(freed.get(), std::this_thread::get_id());
+}
+
+TEST_F(HttpClient, RefusesAnAnswerLongerThanTheRequestTakes) {
+    EXPECT_EQ(Send({address + "/large"}).body.size(), std::size_t{300} << 10);
+    const HttpResponse refused = Send({.url = address + "/large", .mostBytes = 256 << 10});
+    EXPECT_EQ(refused.result, HttpResult::DataProcessingError);
+    EXPECT_EQ(refused.error, "The answer is larger than 256 KB");
+    EXPECT_EQ(refused.body, "");
 }
 
 TEST_F(HttpClient, TellsFailuresApart) {

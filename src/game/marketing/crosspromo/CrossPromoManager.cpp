@@ -71,7 +71,9 @@ HttpRequest ConfigRequest(const std::string& storeId) {
             .headers = {{"Content-Type", "application/json; charset=UTF-8"}},
             .body = R"({"query": "query { application(googleId: \")" + storeId +
                     R"(\") { id name googleId spacingLength crossSale { id name googleId media { filename )"
-                    R"(imageSize enabled } weight clickUrl impressionUrl} }, cdnUrl } "})"};
+                    R"(imageSize enabled } weight clickUrl impressionUrl} }, cdnUrl } "})",
+            // A longer one is refused anyway: it is neither held nor freed.
+            .mostBytes = CrossPromoConfig::mostBytes};
 }
 
 bool IsOnDisk(const std::filesystem::path& file) {
