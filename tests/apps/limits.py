@@ -116,6 +116,19 @@ class Limits(ServerTest):
         self.assertIn(b"HTTP/1.1 503 Service Unavailable", statuses)
         self.assertIn(b"HTTP/1.1 200 OK", statuses)
 
+    def answer_of(self, path, fields, proof):
+        """The status of the cheats service's answer, whatever it says."""
+        data = urllib.parse.urlencode(fields).encode()
+        asking = urllib.request.Request(self.host + "/api/v2/cheats/game" + path, data,
+                                        {"Authorization": f"Bearer {proof}"})
+        try:
+            with loopback.open(asking, timeout=PATIENCE_SECONDS) as reply:
+                return reply.status
+        except urllib.error.HTTPError as refusal:
+            return refusal.code
+        except OSError:
+            return None
+
     def cheats(self, path, fields, proof):
         """The status and the answer of the cheats service, to a form as the game sends it."""
         data = urllib.parse.urlencode(fields).encode()
@@ -482,29 +495,39 @@ class Limits(ServerTest):
         self.assertEqual(answers, [200] * 4)
 
     def test_strangers_who_keep_registering_made_up_testers_turn_no_tester_away(self):
-        ending = time.monotonic() + 6
+        floods = {
+            "fresh addresses": lambda client, number: f"s{client}.{number}@example.com",
+            # The tester's address is all that they need: it had filled the address's one lane, and every
+            # registration of the tester's own device was answered 503.
+            "the tester's address": lambda client, number: "wren@example.com",
+        }
+        for flood, address in floods.items():
+            with self.subTest(flood=flood):
+                ending = time.monotonic() + 6
 
-        def keep_registering(client):
-            for number in itertools.count():
-                if time.monotonic() > ending:
-                    return
-                self.cheats("/devices", {**registration(f"s{client}.{number}"),
-                                         "mailAddress": f"s{client}.{number}@example.com"}, f"k{client}.{number}")
+                def keep_registering(client):
+                    for number in itertools.count():
+                        if time.monotonic() > ending:
+                            return
+                        self.answer_of("/devices", {**registration(f"s{client}.{number}"),
+                                                    "mailAddress": address(client, number)}, f"k{client}.{number}")
 
-        asking = [threading.Thread(target=keep_registering, args=(client,)) for client in range(20)]
-        for each in asking:
-            each.start()
-        time.sleep(2)
-        # Each address waits in a lane of its own, so the tester's waits for a few of theirs at most, twice over.
-        seconds = []
-        for attempt in range(2):
-            started = time.monotonic()
-            status, answer = self.cheats("/devices", registration(f"tester{attempt}"), proof_of(f"tester{attempt}"))
-            seconds.append(time.monotonic() - started)
-            self.assertEqual((status, answer["success"]), (200, 1), answer)
-        for each in asking:
-            each.join()
-        self.assertLess(max(seconds), 2, seconds)
+                asking = [threading.Thread(target=keep_registering, args=(client,)) for client in range(20)]
+                for each in asking:
+                    each.start()
+                time.sleep(2)
+                # Each address, and within it each install, waits in a lane of its own, so the tester's waits for
+                # a few of theirs at most, twice over.
+                seconds = []
+                for attempt in range(2):
+                    started = time.monotonic()
+                    status, answer = self.cheats("/devices", registration(f"tester{attempt}"),
+                                                 proof_of(f"tester{attempt}"))
+                    seconds.append(time.monotonic() - started)
+                    self.assertEqual((status, answer["success"]), (200, 1), answer)
+                for each in asking:
+                    each.join()
+                self.assertLess(max(seconds), 2, seconds)
 
     def test_slow_and_idle_clients_keep_nobody_waiting(self):
         idle = [self.connect() for _ in range(25)]

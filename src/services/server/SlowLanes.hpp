@@ -87,7 +87,8 @@ public:
     }
 
 private:
-    /// An account's address and the install's proof in a body of JSON, or a tester's address in a form.
+    /// An account's address and the install's proof in a body of JSON, or a tester's address in a form and
+    /// the proof in its head.
     static std::pair<std::string, std::string> NamesOf(const WireRequest& request);
 
     /// A route's lanes. Its accounts take turns two ways, one after the other. The account answered longest
