@@ -146,8 +146,10 @@ TEST_F(Cheats, SnapshotIdsHaveSixDigitsAndKeysSixOrTwelve) {
     for (const char* key : {"012345", "100001", "-12345", "+12345"}) {
         message.clear();
         RaveruvuvurazCheats::VerifyUser(key);
-        RaveruvuvurazCheats::DownloadSnapshot(key);
         EXPECT_EQ(message, "") << key;
+        // Taken, though only the first is asked for while its answer is on its way.
+        RaveruvuvurazCheats::DownloadSnapshot(key);
+        EXPECT_EQ(message.find("Invalid key"), std::string::npos) << key;
     }
     // The server mails keys of twelve digits while strangers guess.
     message.clear();

@@ -143,11 +143,32 @@ TEST_F(Snapshots, AJunkDownloadFails) {
     int failures = 0;
     CheatsManager::OnDownloadSetFail->Add(http, [&] { ++failures; });
     CheatsManager::DownloadSnapshot("1");
+    support::RunFrames(5);
     CheatsManager::DownloadSnapshot("2");
     support::RunFrames(5);
     EXPECT_EQ(failures, 2);
     EXPECT_TRUE(CheatsManager::GetAllSnapShots().empty());
     EXPECT_EQ(messages.size(), 2u);
+}
+
+// A hundred pushed cheats of sixteen downloads each had had 1,600 answers of megabytes arrive at once.
+TEST_F(Snapshots, OneDownloadAtATime) {
+    engine::Preferences::SetString("ServerHost", services::Hosts::Url("cheats", "/junk"));
+    for (int asked = 0; asked < 16; ++asked) {
+        CheatsManager::DownloadSnapshot("2");
+    }
+    support::RunFrames(10);
+    EXPECT_EQ(std::ranges::count_if(messages,
+                                    [](const std::string& each) {
+                                        return each.find("another is still on its way") != std::string::npos;
+                                    }),
+              15);
+    messages.clear();
+    CheatsManager::DownloadSnapshot("2");
+    support::RunFrames(10);
+    EXPECT_TRUE(std::ranges::none_of(messages, [](const std::string& each) {
+        return each.find("another is still on its way") != std::string::npos;
+    })) << "one may be asked for once the last has come";
 }
 
 TEST_F(Snapshots, ComparingListsWhatDiffers) {

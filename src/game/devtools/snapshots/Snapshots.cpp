@@ -6,6 +6,7 @@
 #include "engine/device/Http.hpp"
 #include "engine/device/Preferences.hpp"
 #include "engine/scene/Runtime.hpp"
+#include "engine/scene/Time.hpp"
 #include "engine/ui/dialogs/Dialogs.hpp"
 #include "game/AppInfo.hpp"
 #include "game/accounts/http/HttpRequestCore.hpp"
@@ -112,6 +113,21 @@ SnapShot RecordOfDownload(const Json& bundle) {
 
 // A restore that is under way, whose save a second one would restore over.
 Global<bool> restoring;
+/// One snapshot is downloaded at a time: a hundred pushed cheats of sixteen downloads each had had 1,600
+/// answers of megabytes arrive at once, gigabytes of memory, minutes of held frames and hundreds of megabytes
+/// of copies of one snapshot on the disk. Since when one is on its way, by the real clock; none after a
+/// while, whatever became of it.
+Global<std::optional<double>> downloadingSince;
+constexpr double longestDownloadSeconds = 120;
+
+bool IsDownloading() {
+    return *downloadingSince && engine::Time::RealNow() - **downloadingSince < longestDownloadSeconds;
+}
+
+void DownloadEnded(bool downloaded) {
+    downloadingSince->reset();
+    (downloaded ? CheatsManager::OnDownloadSetSuccess : CheatsManager::OnDownloadSetFail)->Raise();
+}
 
 /// With the core of the requests, as the answers of the testers' service are read: it lasts as long as the
 /// game.
@@ -168,7 +184,7 @@ Task<> OfferDownloaded(std::shared_ptr<std::string> save, SnapShot record, std::
     if (!co_await WriteSaveOffFrame(save, path)) {
         Log::Error("ZeltCheats server response invalid (it holds no snapshot): {}", engine::Excerpt(answer));
         CheatsManager::Complain("The server's answer cannot be read");
-        co_return CheatsManager::OnDownloadSetFail->Raise();
+        co_return DownloadEnded(false);
     }
     if (SnapShotDB* list = UnlockedList(); list && !path.empty() && std::filesystem::exists(path)) {
         list->AddWritten(record);
@@ -182,19 +198,19 @@ Task<> OfferDownloaded(std::shared_ptr<std::string> save, SnapShot record, std::
     engine::Dialogs::Show("Snapshot download",
                           fmt::format("Snapshot {} downloaded successfully", record.idServer),
                           {"Ok", "Apply snapshot"}, onAnswer);
-    CheatsManager::OnDownloadSetSuccess->Raise();
+    DownloadEnded(true);
 }
 
 void OnDownloadSuccess(Json& answer) {
     if (SuccessOf(answer) != 1) {
-        return CheatsManager::OnDownloadSetFail->Raise();
+        return DownloadEnded(false);
     }
     SnapShot record = RecordOfDownload(answer["bundle"]);
     // No restore would take it, and kept it would take its megabytes of the disk for nothing.
     if (const size_t bytes = answer["bundle"]["json"].AsText().size(); bytes > SaveManager::longestBackup) {
         CheatsManager::Complain(fmt::format(
             "The snapshot {} holds {} bytes, more than a save that is restored", record.idServer, bytes));
-        return CheatsManager::OnDownloadSetFail->Raise();
+        return DownloadEnded(false);
     }
     // Moved out of the answer, since a copy of megabytes would cost the frame.
     auto save = std::make_shared<std::string>(answer.Find("bundle")->Find("json")->TakeText());
@@ -373,12 +389,16 @@ void CheatsManager::UploadSnapshot(SnapShotPtr snapshot) {
 }
 
 void CheatsManager::DownloadSnapshot(const std::string& id) {
-    if (const auto number = engine::ParseInt(id)) {
+    const auto number = engine::ParseInt(id);
+    if (number && IsDownloading()) {
+        Complain(fmt::format("Snapshot {} is not downloaded: another is still on its way", *number));
+    } else if (number) {
+        *downloadingSince = engine::Time::RealNow();
         CheatsService::Get(fmt::format("/game/snapshots/{}", *number),
                            {{"bundleName", AppInfo::PackageId()},
                             {"version", AppInfo::Version()},
                             {"dui", engine::Device::Facts().uniqueId}},
-                           OnDownloadSuccess, Callback<>::Unowned([] { OnDownloadSetFail->Raise(); }));
+                           OnDownloadSuccess, Callback<>::Unowned([] { DownloadEnded(false); }));
     }
 }
 
