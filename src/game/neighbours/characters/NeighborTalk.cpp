@@ -51,16 +51,6 @@ bool ShowsCloseUp(const CameraController& camera, const TalkView& view) {
 }
 
 /// What each neighbour about covers where they stand, or are on their way to, with room for a bubble.
-std::vector<engine::Bounds> NeighboursAbout() {
-    std::vector<engine::Bounds> figures;
-    for (const auto& neighbor : MirelGameManager::NeighborsManager()->Neighbors()) {
-        if (neighbor && neighbor->IsAbout() && neighbor->GetNode().ActiveInHierarchy()) {
-            figures.push_back(StandingRoom::FigureAt(neighbor->StandsAt()));
-        }
-    }
-    return figures;
-}
-
 // The view the player had may have held the gift's box or a neighbour cut off at an edge or under a button,
 // as a pan onto the one tapped leaves it: it is given back in one move, as near as it can be with each of
 // them whole or out of sight and where the pull of the home's room leaves it, so that nobody needs to step in
@@ -70,7 +60,8 @@ CameraView Cleared(const CameraView& view) {
     constexpr float sameUnits = 0.01f;
     const Vec2 rests = PlayerView::RestsAt(view.position, view.zoom);
     CameraView back = view;
-    back.position = PlayerView::ClearedAt(view.position, NeighboursAbout(), view.zoom).value_or(rests);
+    back.position =
+        PlayerView::ClearedAt(view.position, StandingRoom::FiguresAbout(), view.zoom).value_or(rests);
     back.players = view.players && glm::distance(back.position, rests) < sameUnits;
     return back;
 }
@@ -169,7 +160,8 @@ void NeighborInteractionController::onEndConversation() {
 // that the eye goes to rather than to the one who speaks.
 void NeighborInteractionController::FocusCamera() const {
     const auto camera = MirelGameManager::CameraController();
-    const Vec2 closeUp = PlayerView::CloseUpAt(Vec2(GetNode().Position()), NeighboursAbout(), talkZoom);
+    const Vec2 closeUp =
+        PlayerView::CloseUpAt(Vec2(GetNode().Position()), StandingRoom::FiguresAbout(), talkZoom);
     camera->SmoothZoomTo(talkZoom, talkCameraSeconds);
     camera->Focus(closeUp, talkCameraSeconds);
     if (*talkView) {

@@ -2,8 +2,11 @@
 
 #include "engine/physics/Physics.hpp"
 #include "game/neighbours/characters/CharacterDragingController.hpp"
+#include "game/neighbours/characters/NeighborInteractionController.hpp"
+#include "game/neighbours/roster/NeighborsManager.hpp"
 #include "game/presentation/camera/PlayerView.hpp"
 #include "game/rooms/items/ActivityItemPivot.hpp"
+#include "game/shell/manager/MirelGameManager.hpp"
 #include "game/shell/town/Scenery.hpp"
 
 namespace trovelle::StandingRoom {
@@ -161,6 +164,16 @@ Vec2 AlongWay(const std::vector<Vec2>& way, float share) {
 engine::Bounds FigureAt(Vec2 feet) {
     const Vec2 anchor = feet - CharacterDragingController::toFeet;
     return {anchor + figure.min, anchor + figure.max};
+}
+
+std::vector<engine::Bounds> FiguresAbout() {
+    std::vector<engine::Bounds> figures;
+    for (const auto& neighbor : MirelGameManager::NeighborsManager()->Neighbors()) {
+        if (neighbor && neighbor->IsAbout() && neighbor->GetNode().ActiveInHierarchy()) {
+            figures.push_back(FigureAt(neighbor->StandsAt()));
+        }
+    }
+    return figures;
 }
 
 } // namespace trovelle::StandingRoom

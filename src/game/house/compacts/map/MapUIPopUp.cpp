@@ -4,6 +4,7 @@
 #include "game/house/compacts/CompactData.hpp"
 #include "game/house/compacts/map/CompactZoneButton.hpp"
 #include "game/house/compacts/map/MapCompactModalUI.hpp"
+#include "game/neighbours/characters/StandingRoom.hpp"
 #include "game/presentation/camera/CameraController.hpp"
 #include "game/presentation/camera/PlayerView.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
@@ -22,7 +23,11 @@ void ShowFromTheStart() {
     const auto camera = MirelGameManager::CameraController();
     const float zoom = camera->FirstZoom();
     camera->SmoothZoomTo(zoom, viewSeconds);
-    camera->Focus(PlayerView::RestsAt(PlayerView::Arrival(), zoom), viewSeconds);
+    // As the view after a talk is given back: each neighbour about shows whole or not at all.
+    const Vec2 rests = PlayerView::RestsAt(PlayerView::Arrival(), zoom);
+    camera->Focus(
+        PlayerView::ClearedAt(PlayerView::Arrival(), StandingRoom::FiguresAbout(), zoom).value_or(rests),
+        viewSeconds);
 }
 
 } // namespace
