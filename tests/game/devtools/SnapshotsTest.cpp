@@ -28,6 +28,13 @@ const services::Route junk("GET", "/junk/*", [](services::ServerRequest& request
         "text/plain", request.rest.ends_with("1") ? "<html>" : R"({"success": 1, "bundle": )" + bundle + "}");
 });
 
+// A save of nothing, under the id that the path asks for.
+const services::Route saves("GET", "/saves/*", [](services::ServerRequest& request) {
+    const std::string id = request.rest.substr(request.rest.rfind('/') + 1);
+    return services::ServerReply("text/plain", R"({"success": 1, "bundle": {"idSnapshot": )" + id +
+                                                   R"(, "creationTime": "2024-05-01", "json": "[]"}})");
+});
+
 class Snapshots : public testing::Test {
 protected:
     void SetUp() override {
@@ -149,6 +156,26 @@ TEST_F(Snapshots, AJunkDownloadFails) {
     EXPECT_EQ(failures, 2);
     EXPECT_TRUE(CheatsManager::GetAllSnapShots().empty());
     EXPECT_EQ(messages.size(), 2u);
+}
+
+// Pushed cheats may ask for one download after another without end, each of megabytes on the disk.
+TEST_F(Snapshots, ADownloadReplacesOneOfItsIdAndOnlySoManyAreKept) {
+    engine::Preferences::SetString("ServerHost", services::Hosts::Url("cheats", "/saves"));
+    const auto download = [](int id) {
+        CheatsManager::DownloadSnapshot(std::to_string(id));
+        support::RunFrames(20);
+    };
+    for (int again = 0; again < 3; ++again) {
+        download(7);
+    }
+    EXPECT_EQ(CheatsManager::GetAllSnapShots().size(), 1u);
+    for (int id = 100; id < 140; ++id) {
+        download(id);
+    }
+    EXPECT_EQ(CheatsManager::GetAllSnapShots().size(), 30u);
+    EXPECT_TRUE(std::ranges::any_of(messages, [](const std::string& each) {
+        return each.find("downloaded snapshots are kept already") != std::string::npos;
+    }));
 }
 
 // A hundred pushed cheats of sixteen downloads each had had 1,600 answers of megabytes arrive at once.

@@ -175,9 +175,32 @@ Task<> Applying(std::shared_ptr<std::string> save) {
     *restoring = false;
 }
 
+/// Whether the list has room for one more downloaded snapshot: one of the same id gives way to it, and no
+/// more than so many are kept, since each may be of megabytes and a server's pushed cheats may ask for one
+/// after another without end.
+bool MakeRoomForDownload(SnapShotDB& list, int idServer) {
+    constexpr long mostDownloaded = 30;
+    if (const SnapShotPtr same = list.ExistServerSnapshot(idServer)) {
+        list.RemoveSnapshot(same);
+    }
+    const long kept = std::ranges::count_if(list.All(), [](const SnapShotPtr& each) {
+        return each->idServer != SnapShot::notOnServer && !SnapShotDB::IsPresent(*each);
+    });
+    if (kept < mostDownloaded) {
+        return true;
+    }
+    CheatsManager::Complain(
+        fmt::format("Snapshot {} is not kept: {} downloaded snapshots are kept already; delete some first",
+                    idServer, kept));
+    return false;
+}
+
 Task<> OfferDownloaded(std::shared_ptr<std::string> save, SnapShot record, std::string answer) {
     std::filesystem::path path;
-    if (const SnapShotDB* list = UnlockedList()) {
+    if (SnapShotDB* list = UnlockedList()) {
+        if (!MakeRoomForDownload(*list, record.idServer)) {
+            co_return DownloadEnded(false);
+        }
         record = list->ForWriting(std::move(record));
         path = record.Path();
     }
