@@ -9,9 +9,11 @@
 #include "engine/ui/widgets/Button.hpp"
 #include "game/economy/currency/CurrencyController.hpp"
 #include "game/marketing/analytics/QoAnalytics.hpp"
+#include "game/neighbours/characters/StandingRoom.hpp"
 #include "game/pickups/gift/MirelGIftScreenPopup.hpp"
 #include "game/presentation/audio/ToolAudioManager.hpp"
 #include "game/presentation/camera/CameraController.hpp"
+#include "game/presentation/camera/PlayerView.hpp"
 #include "game/presentation/hud/MainHudController.hpp"
 #include "game/rooms/DecorationManager.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
@@ -141,13 +143,15 @@ void MirelGiftActivity::ClaimReward() {
         return;
     }
     MirelGameManager::CameraController()->PauseDrag();
+    // Judged while the HUD still shows: once it hides, nothing tells where its buttons will come back.
+    const Vec2 viewLeft = ViewLeft();
     MirelGameManager::MainHud()->ToggleHud(false);
     QoAnalytics::Send("MirelGif_Claimed",
                       {{"Player Level", MirelGameManager::CurrencyController()->Level()},
                        {"TotalClaimed", giftClaimedTotalVar.Value()},
                        {"Compacts_Owned", 0},
                        {"Compact_Where_Claimed", MirelGameManager::Instance()->ZoneInt()}});
-    Spawn(ClaimRewardAsync({}));
+    Spawn(ClaimRewardAsync({}, viewLeft));
 }
 
 void MirelGiftActivity::ClaimRewardFromTutorial(int coins, int gems, std::string id) {
@@ -156,7 +160,7 @@ void MirelGiftActivity::ClaimRewardFromTutorial(int coins, int gems, std::string
     }
 }
 
-Task<> MirelGiftActivity::ClaimRewardAsync(std::optional<CustomReward> custom) {
+Task<> MirelGiftActivity::ClaimRewardAsync(std::optional<CustomReward> custom, std::optional<Vec2> viewLeft) {
     const auto hud = MirelGameManager::MainHud();
     const auto camera = MirelGameManager::CameraController();
     Enter(State::Opening);
@@ -169,6 +173,9 @@ Task<> MirelGiftActivity::ClaimRewardAsync(std::optional<CustomReward> custom) {
     co_await engine::Seconds(unwrapSeconds);
 
     camera->SmoothZoomTo(usualZoom, zoomSeconds);
+    if (viewLeft) {
+        camera->Focus(*viewLeft, zoomSeconds);
+    }
     camera->ConfinderCamera()->SetEnabled(true);
     hud->TurnOffBlockScreen();
     hud->EnableInteraction();
@@ -181,6 +188,16 @@ Task<> MirelGiftActivity::ClaimRewardAsync(std::optional<CustomReward> custom) {
         UpdateTimer();
     }
     Enter(custom ? State::StandBy : State::Waiting);
+}
+
+// The box's view is the player's once the gift's screens close. Litter that gathered while they were away was
+// laid to be seen in the view they came back to, and a neighbour half in this one would step across the room
+// before their eyes: it is nudged, as the view after a talk is, until each shows whole or not at all.
+Vec2 MirelGiftActivity::ViewLeft() const {
+    const Vec2 target(cameraPosition->Position());
+    std::vector<engine::Bounds> judged = StandingRoom::FiguresAbout();
+    std::ranges::move(PlayerView::PickupsAbout(), std::back_inserter(judged));
+    return PlayerView::ClearedAt(target, judged, usualZoom).value_or(target);
 }
 
 void MirelGiftActivity::OpenGiftScreen(const std::optional<CustomReward>& custom) {

@@ -51,8 +51,12 @@ private:
     Task<> WatchTimer();
     void EvaluateIfIsReady();
     void UpdateTimer();
-    Task<> ClaimRewardAsync(std::optional<CustomReward> custom);
+    /// The tutorial's claim leaves the view to the tutorial; the player's rests where it was chosen at the
+    /// tap.
+    Task<> ClaimRewardAsync(std::optional<CustomReward> custom, std::optional<Vec2> viewLeft = {});
     void OpenGiftScreen(const std::optional<CustomReward>& custom);
+    /// Where the view rests once the box is open and the screens of its gift close.
+    Vec2 ViewLeft() const;
     void SetNextTimer();
 
     PersistentVariable<engine::DateTime> nextReloadVar;

@@ -10,6 +10,7 @@
 #include "game/neighbours/characters/NeighborInteractionController.hpp"
 #include "game/neighbours/characters/StandingRoom.hpp"
 #include "game/pickups/gift/MirelGiftActivity.hpp"
+#include "game/pickups/litter/Litter.hpp"
 #include "game/presentation/camera/CameraController.hpp"
 #include "game/presentation/hud/MainHudController.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
@@ -376,6 +377,16 @@ bool PickupAwayWhenLeft(Vec2 point) {
 
 bool PickupSeenWhenLeft(Vec2 point) {
     return ShowsPickupWhenLeft(point) || (PickupAwayWhenLeft(point) && ShowsPickupAt(point));
+}
+
+std::vector<engine::Bounds> PickupsAbout() {
+    std::vector<engine::Bounds> areas;
+    for (const auto& litter : engine::FindAllInScene<Litter>()) {
+        if (litter->GetNode().ActiveInHierarchy()) {
+            areas.push_back(PickupAt(Vec2(litter->GetNode().Position())));
+        }
+    }
+    return areas;
 }
 
 } // namespace trovelle::PlayerView

@@ -65,6 +65,9 @@ bool PickupAwayWhenLeft(Vec2 point);
 /// it; one half under a button or cut by the screen's edge in that view is one they miss or tap the button
 /// for.
 bool PickupSeenWhenLeft(Vec2 point);
+/// What each piece of litter that lies in the zone covers, with the bar that counts its taps: a view that the
+/// game chooses shows each whole or not at all, as a pan leaves none half under a button.
+std::vector<engine::Bounds> PickupsAbout();
 
 /// Of the points, those where a pickup would be seen; all of them when it would be seen at none.
 template <class Point>
