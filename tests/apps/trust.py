@@ -166,6 +166,39 @@ class Trust(ServerTest):
         self.assertIn(f"{COINS} is a count, which cannot be -95; 0 is kept", self.logs)
         self.assertIn(f"{COINS} is a count, which cannot be -5; 0 is kept", self.logs)
 
+    def test_no_cheat_leaves_a_save_that_the_next_start_wipes_or_sets_aside(self):
+        self.play("adult", HOME, f"set var {COINS} 123")
+        declared = self.play("adult", LOADED, "print declarations")
+        ids = {path: guid for guid, path in re.findall(r"^(\S{36}) \w+ (\S+)$", declared, re.M)}
+
+        def bundle(path, value):
+            return json.dumps({"Variables": [{"idVariable": ids[path], "operation": 0, "value": value}]})
+        # The version for which the next start wipes the whole install, and records that it would set aside.
+        hostile = [bundle("User:GameVersion", "0.1.0"), bundle("Neighbors:Roster", '{"neighbors":5}'),
+                   bundle("User:GameVersion", "")]
+        answers = [json.dumps({"success": 1, "bundle": {"json": cheat}}) for cheat in hostile]
+        host = self.misbehaving_host(lambda path: (200, answers.pop(0)) if "/redeem/gift" in path else None)
+        refused = ['until visible "The cheat gift cannot be applied*"', *AGAIN]
+        self.play("adult", LOADED, *CODES, *[line for _ in hostile for line in ["type GIFT", "tap Redeem", *refused]],
+                  # A cheat of the testers' own is still applied.
+                  "type ñSetCoins 77", "tap Redeem", f"until var {COINS} = 77", f"set var {COINS} 123", "wait 4",
+                  "restart", LOADED, f"expect var {COINS} = 123", "expect var User:GameVersion = 0.12.0", host=host)
+        self.assertEqual(answers, [])
+        for said in ["User:GameVersion: the next start would wipe the save", "Neighbors:Roster: "]:
+            self.assertIn(f"The cheat gift cannot be applied: {said}", self.logs)
+        self.assertNotIn("cannot be read", self.logs)
+
+        # The same cheats pushed to a registered device.
+        for cheat in hostile:
+            message = json.dumps({"title": "A gift", "data": {"cheats": cheat, "cheatCounter": "gift"}})
+            subprocess.run([SERVER, self.folder / "server", "push", "TestTopic", message], check=True)
+        self.logs = ""
+        self.play("adult", "set pref dUIToServer 1", LOADED, "wait 16", "restart", LOADED,
+                  f"expect var {COINS} = 123", "expect var User:GameVersion = 0.12.0")
+        self.assertEqual(self.logs.count("title: A gift"), len(hostile))
+        self.assertEqual(self.logs.count("The cheat gift cannot be applied"), len(hostile))
+        self.assertNotIn("cannot be read", self.logs)
+
     def test_junk_of_megabytes_reaches_the_log_in_part(self):
         junk = "<" * (8 << 20)
         host = self.misbehaving_host(lambda path: (200, junk) if path == "/api/claimV2/" else None)

@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "engine/Describe.hpp"
 #include "engine/base/Files.hpp"
@@ -8,11 +8,13 @@
 #include "engine/ui/widgets/Button.hpp"
 #include "game/core/save/PersistentVariable.hpp"
 #include "game/core/save/SaveController.hpp"
+#include "game/core/save/SavedRecord.hpp"
 #include "game/devtools/cheats/CheatMethodInvoker.hpp"
 #include "game/devtools/cheats/CheatsManager.hpp"
 #include "game/devtools/cheats/RaveruvuvurazCheats.hpp"
 #include "game/devtools/codes/PasswordController.hpp"
 #include "game/devtools/snapshots/SnapShotDB.hpp"
+#include "game/neighbours/roster/NeighborsManager.hpp"
 #include "support/Frames.hpp"
 
 namespace trovelle {
@@ -21,6 +23,8 @@ namespace {
 using engine::DateTime;
 
 const PersistentVariable<int> days("User:Days");
+// As the running game has it once it is home, so that its record is read by its reader.
+const SavedRecord<NeighborsManager::UserNeighborsData> roster("Neighbors:Roster");
 Global<std::vector<std::string>> calls;
 
 class RecordingCheats : public CheatDefinition {
@@ -93,6 +97,49 @@ TEST_F(Cheats, JunkGetsAMessageAndChangesNothing) {
     }
     EXPECT_EQ(message, "Missing parameters: %%1%%,%%2%% in the cheat junk");
     EXPECT_EQ(CheatsManager::GetCheatUses("junk"), 0);
+}
+
+// A cheat, from the testers' service or from whoever answers in its place, is judged as a backup is: one that
+// would leave a record that the next start sets aside, or a version for which that start wipes the whole
+// save, changes nothing at all, and says why.
+TEST_F(Cheats, OneThatWouldCostTheSaveAtTheNextStartChangesNothing) {
+    const auto change = [](const char* path, int operation, const std::string& value) {
+        const VariableBase* variable = SaveManager::GetPersistentVariableBase(path);
+        EXPECT_NE(variable, nullptr) << path;
+        return fmt::format(R"({{"idVariable": "{}", "operation": {}, "value": {}}})",
+                           variable ? variable->StringIdVariable() : "", operation,
+                           engine::Json(value).Dump());
+    };
+    SaveManager::SetPersistentVariable("User:GameVersion", std::string("0.12.0"));
+    const std::string rosterBefore = SaveManager::GetPersistentVariableBase("Neighbors:Roster")->Value();
+    const std::tuple<const char*, int, const char*, const char*> refused[] = {
+        {"User:GameVersion", 0, "0.1.0", "User:GameVersion: the next start would wipe the save"},
+        {"User:GameVersion", 0, "", "User:GameVersion: the next start would wipe the save"},
+        {"User:GameVersion", -1, "", "User:GameVersion: the next start would wipe the save"},
+        {"Neighbors:Roster", 0, R"({"neighbors":5})", "Neighbors:Roster: "},
+    };
+    for (const auto& [path, operation, value, said] : refused) {
+        SCOPED_TRACE(fmt::format("{} {}", path, value));
+        message.clear();
+        CheatsManager::RedeemJSONCheats(Cheat(change(path, operation, value), Call("Int32", "1")), "hostile");
+        EXPECT_THAT(message, testing::HasSubstr(said));
+        EXPECT_EQ(days.Value(), 0);
+        EXPECT_TRUE(calls->empty());
+        EXPECT_EQ(SaveManager::GetPersistentVariable<std::string>("User:GameVersion"), "0.12.0");
+        EXPECT_EQ(SaveManager::GetPersistentVariableBase("Neighbors:Roster")->Value(), rosterBefore);
+    }
+    EXPECT_EQ(CheatsManager::GetCheatUses("hostile"), 0);
+
+    // What a tester's cheats set is still set: a later version, a record that its reader takes, a plain
+    // value.
+    const std::string sound =
+        fmt::format(R"({{"Variables": [{}, {}, {}]}})", change("User:GameVersion", 0, "0.13.0"),
+                    change("Neighbors:Roster", 0, "{}"), change("User:Days", 2, "4"));
+    CheatsManager::RedeemJSONCheats(sound, "sound");
+    EXPECT_EQ(SaveManager::GetPersistentVariable<std::string>("User:GameVersion"), "0.13.0");
+    EXPECT_EQ(SaveManager::GetPersistentVariableBase("Neighbors:Roster")->Value(), "{}");
+    EXPECT_EQ(days.Value(), 4);
+    EXPECT_EQ(CheatsManager::GetCheatUses("sound"), 1);
 }
 
 TEST_F(Cheats, AnArgumentThatCannotBeParsedIsZeroAndAFailingCallKeepsWhatWasDone) {

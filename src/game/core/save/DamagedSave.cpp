@@ -1,8 +1,10 @@
 #include "game/core/save/DamagedSave.hpp"
 
+#include "engine/base/Text.hpp"
 #include "game/core/save/RecordReaders.hpp"
 #include "game/core/save/SaveController.hpp"
 #include "game/core/save/SaveManager.hpp"
+#include "game/shell/versions/ResetDataFromSafeVersion.hpp"
 
 namespace trovelle {
 namespace {
@@ -22,6 +24,16 @@ void RequireReadable(const std::string& text, const VariableBase& variable) {
     if (const auto number = engine::ParseInt(text); variable.IsCount() && number && *number < 0) {
         throw std::range_error(fmt::format("a count cannot be {}", text));
     }
+}
+
+/// Throws as RequireReadable does, or as the record's reader does; what that reader made of it, or none when
+/// the game reads the variable as no record of its own.
+std::optional<RecordReaders::Reading> ReadWhole(const std::string& text, const VariableBase& variable) {
+    RequireReadable(text, variable);
+    // A record that its reader would refuse is set aside when it is first read, and its part of the game
+    // starts again.
+    const RecordReaders::Reader reader = RecordReaders::Of(variable);
+    return reader ? std::optional(reader(text)) : std::nullopt;
 }
 
 } // namespace
@@ -68,14 +80,11 @@ bool RequireReadableValues(const SaveController& declarations, std::vector<UserV
             continue;
         }
         try {
-            RequireReadable(*value, *variable);
-            // A record that its reader would refuse is set aside when it is first read, and its part of the
-            // game starts again: a backup with one would not be restored whole.
-            if (const RecordReaders::Reader reader = RecordReaders::Of(*variable)) {
-                RecordReaders::Reading reading = reader(*value);
-                values += reading.values;
-                if (reading.kept) {
-                    value = std::move(reading.kept);
+            // A backup with a value that the start would set aside would not be restored whole.
+            if (std::optional<RecordReaders::Reading> reading = ReadWhole(*value, *variable)) {
+                values += reading->values;
+                if (reading->kept) {
+                    value = std::move(reading->kept);
                     rewritten = true;
                 }
             }
@@ -88,6 +97,19 @@ bool RequireReadableValues(const SaveController& declarations, std::vector<UserV
             fmt::format("its records hold {} values, more than a save holds ({})", values, mostValuesInAll));
     }
     return rewritten;
+}
+
+void RequireKeepable(const VariableBase& variable, const std::string& text) {
+    try {
+        ReadWhole(text, variable);
+    } catch (const std::exception& error) {
+        throw engine::JsonError(fmt::format("{}: {}", variable.FullPath(), error.what()));
+    }
+    if (ResetDataFromSafeVersion::WouldWipeWith(variable, text)) {
+        throw engine::JsonError(fmt::format(
+            "{}: the next start would wipe the save for \"{}\", a version older than {}", variable.FullPath(),
+            engine::Excerpt(text), ResetDataFromSafeVersion::SAFEGAMEVERSION));
+    }
 }
 
 } // namespace trovelle

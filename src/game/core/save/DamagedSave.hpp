@@ -5,6 +5,7 @@
 namespace trovelle {
 
 class SaveController;
+class VariableBase;
 
 /// The entries that are still whole in a list that cannot be read as one.
 std::vector<UserVariableBase> SalvageSaveList(std::string_view text);
@@ -15,5 +16,9 @@ void SetAsideUnreadableValues(const SaveController& declarations, std::vector<Us
 /// Throws JsonError, naming the variable, at the first value that is not of its variable's type. Each record
 /// is left as the game writes it, with what its reader takes alone; whether any was rewritten so.
 bool RequireReadableValues(const SaveController& declarations, std::vector<UserVariableBase>& entries);
+/// Throws JsonError, naming the variable, when a write of the text would not be kept whole: the next start
+/// would set it aside as of another type, its record's reader would refuse it, or, being the game's version,
+/// the start would wipe the save for it. A change from elsewhere (a cheat) is judged so, as a backup is.
+void RequireKeepable(const VariableBase& variable, const std::string& text);
 
 } // namespace trovelle

@@ -128,6 +128,13 @@ public:
     // These throw for an id that is no GUID, and for arithmetic on what is no number or gives none.
     static bool JSONAssimilation(std::string_view json);
     static bool VariablesAssimilation(const std::vector<OperationOnVariable>& operations);
+    /// What a variable holds after the operations, for each that they write, in the order first written.
+    struct Outcome {
+        VariableBase* variable = nullptr;
+        std::string text;
+    };
+    /// Works the operations out, in order, without writing anything; throws as VariablesAssimilation would.
+    static std::vector<Outcome> OutcomeOf(const std::vector<OperationOnVariable>& operations);
     /// Whether the variable was written.
     static bool ApplyOperation(VariableBase& variable, const OperationOnVariable& operation);
     /// The same, without raising the variable's ChangeVariableEvent.

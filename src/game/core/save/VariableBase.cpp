@@ -38,14 +38,21 @@ void VariableBase::SetValueText(std::string text) {
     ChangeVariableEvent.Raise();
 }
 
+std::string VariableBase::StoredText(std::string text) const {
+    if (const auto number = engine::ParseInt(text); IsCount() && number && *number < 0) {
+        return "0";
+    }
+    return text;
+}
+
 void VariableBase::StoreValueText(std::string text) {
     // Every write of a saved value comes here (a grant, a price, a code, a cheat's operation, the QA menu),
     // so that none of them can leave the player owing coins, which would be saved and shown.
-    if (const auto number = engine::ParseInt(text); IsCount() && number && *number < 0) {
-        Log::Warning("{} is a count, which cannot be {}; 0 is kept", FullPath(), text);
-        text = "0";
+    std::string stored = StoredText(text);
+    if (stored != text) {
+        Log::Warning("{} is a count, which cannot be {}; {} is kept", FullPath(), text, stored);
     }
-    SaveManager::SaveScritableFile().SetVariableValue(IdVariable(), std::move(text));
+    SaveManager::SaveScritableFile().SetVariableValue(IdVariable(), std::move(stored));
 }
 
 void VariableBase::SetConverted(const std::string& text, VariableType type) {

@@ -35,6 +35,8 @@ public:
     bool IsCount() const { return declaration.count; }
     /// Stores the text as it stands, whatever the variable's type; but a count below nothing is stored as 0.
     void SetValueText(std::string text);
+    /// The text that a write of this one stores.
+    std::string StoredText(std::string text) const;
     /// The same, without raising ChangeVariableEvent: for a caller that writes many values and then raises it
     /// once for each variable.
     void StoreValueText(std::string text);

@@ -38,8 +38,10 @@ std::string NumberText(double number, VariableType type) {
     return *PersistentTypeData::Convert(ToVariableText(number), VariableType::Double, type);
 }
 
-std::optional<std::string> ResultOf(const VariableBase& variable, VarOperations operation,
-                                    const std::string& operand) {
+/// What the operation makes of the variable's value, given as a text so that a list of operations can be
+/// worked out before any of them is written.
+std::optional<std::string> ResultOf(const VariableBase& variable, const std::string& current,
+                                    VarOperations operation, const std::string& operand) {
     if (operation == VarOperations::Reset) {
         return variable.DefaultValue();
     }
@@ -47,16 +49,25 @@ std::optional<std::string> ResultOf(const VariableBase& variable, VarOperations 
         return operand;
     }
     if (operation == VarOperations::Negation && variable.IdType() == VariableType::Bool) {
-        return ToVariableText(!variable.GetValue<bool>());
+        return ToVariableText(!FromVariableText<bool>(current));
     }
     if (operation < VarOperations::Reset || !PersistentTypeData::IsNumber(variable.IdType())) {
         return std::nullopt;
     }
-    const double x = variable.GetValue<double>();
+    const double x = FromVariableText<double>(current);
     const double result = operation == VarOperations::Negation
                               ? -x
                               : Calculate(operation, x, FromVariableText<double>(operand));
     return NumberText(result, variable.IdType());
+}
+
+/// Null when it is not declared; throws for an id that is no GUID.
+VariableBase* TargetOf(const SaveManager::OperationOnVariable& operation) {
+    const auto id = engine::Guid::Parse(operation.idVariable);
+    if (!id) {
+        throw std::invalid_argument(fmt::format("\"{}\" is not a GUID", operation.idVariable));
+    }
+    return SaveManager::GetPersistentVariableBase(*id);
 }
 
 } // namespace
@@ -87,11 +98,7 @@ bool SaveManager::VariablesAssimilation(const std::vector<OperationOnVariable>& 
     };
     try {
         for (const OperationOnVariable& operation : operations) {
-            const auto id = engine::Guid::Parse(operation.idVariable);
-            if (!id) {
-                throw std::invalid_argument(fmt::format("\"{}\" is not a GUID", operation.idVariable));
-            }
-            VariableBase* variable = GetPersistentVariableBase(*id);
+            VariableBase* variable = TargetOf(operation);
             if (variable && StoreOperation(*variable, operation) &&
                 std::ranges::find(written, variable) == written.end()) {
                 written.push_back(variable);
@@ -105,6 +112,28 @@ bool SaveManager::VariablesAssimilation(const std::vector<OperationOnVariable>& 
     return true;
 }
 
+std::vector<SaveManager::Outcome> SaveManager::OutcomeOf(const std::vector<OperationOnVariable>& operations) {
+    std::vector<Outcome> outcomes;
+    for (const OperationOnVariable& operation : operations) {
+        VariableBase* variable = TargetOf(operation);
+        if (!variable) {
+            continue;
+        }
+        auto outcome = std::ranges::find(outcomes, variable, &Outcome::variable);
+        const std::string current = outcome == outcomes.end() ? variable->Value() : outcome->text;
+        std::optional<std::string> result =
+            ResultOf(*variable, current, operation.operation, operation.value);
+        if (!result) {
+            continue;
+        }
+        if (outcome == outcomes.end()) {
+            outcome = outcomes.insert(outcomes.end(), {variable, {}});
+        }
+        outcome->text = variable->StoredText(*std::move(result));
+    }
+    return outcomes;
+}
+
 bool SaveManager::ApplyOperation(VariableBase& variable, const OperationOnVariable& operation) {
     const bool stored = StoreOperation(variable, operation);
     if (stored) {
@@ -116,7 +145,7 @@ bool SaveManager::ApplyOperation(VariableBase& variable, const OperationOnVariab
 bool SaveManager::StoreOperation(VariableBase& variable, const OperationOnVariable& operation) {
     Log::Info("{} {} {}", engine::EnumName(operation.operation), engine::EnumName(variable.IdType()),
               variable.Value());
-    const auto result = ResultOf(variable, operation.operation, operation.value);
+    const auto result = ResultOf(variable, variable.Value(), operation.operation, operation.value);
     if (!result) {
         Log::Info("Invalid operation for variable type");
         return false;

@@ -1,20 +1,10 @@
 #include "game/devtools/cheats/CheatText.hpp"
 
 #include "engine/Describe.hpp"
+#include "game/core/save/DamagedSave.hpp"
 #include "game/devtools/cheats/CheatMethodInvoker.hpp"
 
 namespace trovelle {
-namespace {
-
-VariableBase* TargetOf(const SaveManager::OperationOnVariable& operation) {
-    const auto id = engine::Guid::Parse(operation.idVariable);
-    if (!id) {
-        throw std::invalid_argument(fmt::format("\"{}\" is not a GUID", operation.idVariable));
-    }
-    return SaveManager::GetPersistentVariableBase(*id);
-}
-
-} // namespace
 
 DESCRIBE(CheatText) {
     type.Field("Variables", &CheatText::Variables);
@@ -22,28 +12,15 @@ DESCRIBE(CheatText) {
 }
 
 void CheatText::Apply() const {
-    std::map<VariableBase*, std::string> before;
-    for (const auto& operation : Variables) {
-        VariableBase* variable = TargetOf(operation);
-        if (!variable) {
-            continue;
+    // Judged before anything is written, as a backup is: a value that the next start would set aside, or a
+    // version for which it would wipe the whole save, would cost the player what the cheat was not about.
+    for (const auto& [variable, text] : SaveManager::OutcomeOf(Variables)) {
+        if (!SuitsVariable(text, *variable)) {
+            throw std::invalid_argument(fmt::format("\"{}\" does not suit {}", text, variable->FullPath()));
         }
-        if (operation.operation == VarOperations::Assign && !SuitsVariable(operation.value, *variable)) {
-            throw std::invalid_argument(
-                fmt::format("\"{}\" does not suit {}", operation.value, variable->FullPath()));
-        }
-        before.emplace(variable, variable->Value());
+        RequireKeepable(*variable, text);
     }
-
-    try {
-        SaveManager::VariablesAssimilation(Variables);
-    } catch (const std::exception&) {
-        // Whether arithmetic gives a number can depend on the operations before it.
-        for (const auto& [variable, text] : before) {
-            variable->SetValueText(text);
-        }
-        throw;
-    }
+    SaveManager::VariablesAssimilation(Variables);
     // A call that fails stops the calls after it, and leaves what was done before it: a tester sees the
     // message and the state that the cheat reached.
     std::ranges::for_each(Methods, CheatMethodInvoker::Invoke);

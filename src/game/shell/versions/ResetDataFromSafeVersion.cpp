@@ -44,6 +44,11 @@ bool ResetDataFromSafeVersion::WouldWipe(const std::vector<UserVariableBase>& en
     return IsVersionLower(savedVersion, SAFEGAMEVERSION);
 }
 
+bool ResetDataFromSafeVersion::WouldWipeWith(const VariableBase& variable, std::string_view text) {
+    const VariableBase* version = userGameVersion.Body();
+    return version && variable.IdVariable() == version->IdVariable() && IsVersionLower(text, SAFEGAMEVERSION);
+}
+
 void ResetDataFromSafeVersion::Awake() {
     // With no save there is nothing old to wipe, and an unreadable one has just been set aside to be kept.
     const bool hasSave = !SaveManager::SaveScritableFile().UserValuesCollection().empty();

@@ -7,6 +7,8 @@
 
 namespace trovelle {
 
+class VariableBase;
+
 /// Wipes the device's data, once, when it was written by a version too old to be trusted.
 class ResetDataFromSafeVersion : public Component {
 public:
@@ -18,6 +20,9 @@ public:
     static bool WouldWipe(const std::string& backup);
     /// The same for a list as read, judged by the entries that restoring it would keep.
     static bool WouldWipe(const std::vector<UserVariableBase>& entries);
+    /// Whether a save whose variable held the text would be wiped at the next start: the game's version,
+    /// older than the safe one.
+    static bool WouldWipeWith(const VariableBase& variable, std::string_view text);
 
 private:
     // Before anything reads the save or the consent.
