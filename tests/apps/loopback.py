@@ -103,7 +103,8 @@ class ServerTest(unittest.TestCase):
         return "".join(self.served)
 
     def misbehaving_host(self, answer, heard=None):
-        """A host that passes requests on to the server, unless answer(operation) gives (status, text).
+        """A host that passes requests on to the server, unless answer(operation) gives (status, text), or (status,
+        bytes, headers) to send as they are.
 
         Each request's operation and body are added to the list heard, when one is given."""
         real = self.host
@@ -123,14 +124,16 @@ class ServerTest(unittest.TestCase):
                 operation = named[1].decode() if named else self.path
                 heard.append((operation, (body or b"").decode(errors="replace")))
                 kind = self.headers["Content-Type"]
-                status, text = answer(operation) or request(real + self.path, body, token, kind)
-                tokens.update({token}, secrets_in(body), secrets_in(text))
+                status, text, *headers = answer(operation) or request(real + self.path, body, token, kind)
                 if status is None:
                     self.rfile.read(1)  # Until the game gives up.
                     return
-                reply = text.encode(errors="surrogateescape")
+                reply = text if isinstance(text, bytes) else text.encode(errors="surrogateescape")
+                tokens.update({token}, secrets_in(body), secrets_in(text) if not headers else set())
                 try:
                     self.send_response(status)
+                    for name, value in (headers or [{}])[0].items():
+                        self.send_header(name, value)
                     self.send_header("Content-Length", str(len(reply)))
                     self.end_headers()
                     self.wfile.write(reply)

@@ -541,6 +541,37 @@ class Trust(ServerTest):
         self.assertEqual(heard, [])
         self.assertIn(f"The host {beyond} is not used", self.logs)
 
+    def test_answers_that_decode_to_gigabytes_cost_no_more_memory_than_their_caps(self):
+        # Each answer is decoded as it comes, and 512 MB of blanks are half a megabyte in gzip or deflate. The seven
+        # pictures of the promotions and those of "More games", each decoded up to the 64 MB that any answer may be
+        # before it was refused, had taken some 400 MB at once beside the 80 of the same steps.
+        def squeezed(window):
+            packer = zlib.compressobj(9, zlib.DEFLATED, window)
+            blanks = b" " * (1 << 20)
+            return b"".join([*(packer.compress(blanks) for _ in range(512)), packer.flush()])
+        gzipped, deflated = squeezed(31), squeezed(15)
+        # Of a few bytes, that say 30000 by 30000 pixels: 3.6 GB once decoded.
+        declared = png(1, 1, (107, 82, 163, 255)).encode(errors="surrogateescape")
+        declared = declared[:16] + struct.pack(">II", 30000, 30000) + declared[24:]
+        pictures = "/promotion/media/"
+        steps = [HOME, "wait 10", "include marketing/steps/extras.play", 'tap "More games"', "wait 8", "meter memory"]
+
+        def most_resident(install, answer):
+            measured = self.play(install, *steps, host=self.misbehaving_host(answer), live=True)
+            return int(re.search(r"^(\d+) MB resident at the most$", measured, re.M)[1])
+        ordinary = most_resident("ordinary", lambda path: None)
+        for name, answer in [
+                ("pictures in gzip", lambda path: (200, gzipped, {"Content-Encoding": "gzip"})
+                 if path.startswith(pictures) else None),
+                ("pictures and the list of games in deflate", lambda path: (200, deflated, {"Content-Encoding": "deflate"})
+                 if path.startswith((pictures, "/api/game/")) else None),
+                ("pictures of 30000 by 30000", lambda path: (200, declared, {}) if path.startswith(pictures) else None)]:
+            with self.subTest(name):
+                hostile = most_resident(name.replace(" ", "_"), answer)
+                print(f"{name}: at most {hostile} MB resident, beside {ordinary} MB with the server's own",
+                      file=sys.stderr)
+                self.assertLess(hostile, ordinary + 48)
+
     def test_a_large_promotion_picture_holds_no_frame(self):
         # Of four times the pixels of a full screen, which is as many as a promotion may have: decoded on the frame
         # that showed it, it held that frame for 150 ms.

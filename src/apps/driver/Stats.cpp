@@ -67,6 +67,17 @@ long ResidentMegabytes() {
     return residentPages * sysconf(_SC_PAGESIZE) >> 20;
 }
 
+// What the process has held at once since it started, which a burst of answers freed at once leaves behind.
+long PeakResidentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    std::string word;
+    long kilobytes = 0;
+    while (status >> word && word != "VmHWM:") {
+    }
+    status >> kilobytes;
+    return kilobytes >> 10;
+}
+
 void Measure(Simulation& game, Arguments& words) {
     const long frames = std::max(1L, std::lround(words.Number("seconds") / Runtime::frameSeconds));
     Renderer& renderer = game.GetRenderer();
@@ -168,8 +179,10 @@ const Command launch("meter launch", [](Simulation& game, Arguments&) {
     fmt::print("launch to first frame {:.2f} s\n", SecondsSinceLaunch());
 });
 
-const Command memory("meter memory",
-                     [](Simulation&, Arguments&) { fmt::print("{} MB resident\n", ResidentMegabytes()); });
+const Command memory("meter memory", [](Simulation&, Arguments&) {
+    fmt::print("{} MB resident\n", ResidentMegabytes());
+    fmt::print("{} MB resident at the most\n", PeakResidentMegabytes());
+});
 
 const Command pace("meter pace SECONDS", [](Simulation& game, Arguments& words) {
     const float seconds = words.Number("seconds");

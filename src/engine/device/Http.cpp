@@ -5,6 +5,7 @@
 #include "engine/device/Clock.hpp"
 #include "engine/device/Device.hpp"
 #include "engine/device/Preferences.hpp"
+#include "engine/device/ReceivedBytes.hpp"
 
 #include <curl/curl.h>
 
@@ -60,9 +61,10 @@ public:
         long status = 0;
         curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
         response.status = static_cast<int>(status);
+        response.body = received.Whole();
         if (code == CURLE_FILESIZE_EXCEEDED || tooLarge) {
             // What came of it is no answer, and reading it would cost a frame.
-            response.body = {};
+            std::string().swap(response.body);
             response.result = HttpResult::DataProcessingError;
             response.error = mostBytes >> 20 > 0
                                  ? Format("The answer is larger than {0} MB", mostBytes >> 20)
@@ -88,13 +90,10 @@ private:
 
     static std::size_t Receive(char* data, std::size_t, std::size_t size, void* target) {
         Transfer& transfer = *static_cast<Transfer*>(target);
-        std::string& body = transfer.response.body;
-        if (size > transfer.mostBytes - body.size()) {
+        if (!transfer.received.Take(data, size)) {
             transfer.tooLarge = true;
-            body = {};
             return 0;
         }
-        body.append(data, size);
         return size;
     }
 
@@ -141,6 +140,7 @@ private:
     curl_mime* form = nullptr;
     HttpResponse response;
     std::size_t mostBytes;
+    ReceivedBytes received{mostBytes};
     bool tooLarge = false;
 };
 

@@ -28,10 +28,13 @@ struct HttpRequest {
     /// When not empty, these are the body.
     std::vector<MultipartSection> sections = {};
     float timeoutSeconds = 30;
-    /// A longer answer is refused at its stated length, or cut off where it passes this, and none of it is
-    /// kept: a request that takes only a small answer says so, so that one of megabytes is neither held nor
-    /// freed.
-    std::size_t mostBytes = std::size_t{64} << 20;
+    /// A longer answer is refused at its stated length, or cut off where it passes this as it is decoded,
+    /// and none of it is kept: a request that takes only a small answer says so, so that one of megabytes,
+    /// or a few kilobytes that decode to gigabytes, is neither held nor freed.
+    std::size_t mostBytes = mostAnswerBytes;
+
+    /// What an answer may be when its request says nothing.
+    static constexpr std::size_t mostAnswerBytes = std::size_t{64} << 20;
 
     static HttpRequest Get(std::string url);
     static HttpRequest PostJson(std::string url, std::string json);

@@ -1,5 +1,7 @@
 #include "engine/render/Bitmap.hpp"
 
+#include <algorithm>
+
 #include <stb_image.h>
 #include <stb_image_resize.h>
 #include <stb_image_write.h>
@@ -62,6 +64,11 @@ std::optional<Bitmap> Bitmap::Decode(std::string_view bytes, int64_t pixelBound)
         pixels.insert(pixels.end(), row, row + size.x);
     }
     return Bitmap(size, std::move(pixels));
+}
+
+size_t Bitmap::MostFileBytes(int64_t pixelBound) {
+    constexpr int64_t leastBytes = 1 << 20;
+    return static_cast<size_t>(std::clamp(pixelBound, leastBytes, mostPixels));
 }
 
 std::string Bitmap::EncodePng() const {

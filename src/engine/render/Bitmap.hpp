@@ -33,6 +33,10 @@ public:
     /// The same, and none for a picture of more pixels than the bound, told before any is decoded.
     static std::optional<Bitmap> Decode(std::string_view bytes, int64_t pixelBound);
     std::string EncodePng() const;
+    /// The longest file taken for a picture of at most so many pixels, so that a download stops there as it
+    /// comes: a PNG or a JPEG of a quarter of them, as large as the slot that sets such a bound, holds at
+    /// most four bytes a pixel, and a megabyte is always taken.
+    static size_t MostFileBytes(int64_t pixelBound);
 
     Vec2i Size() const { return size; }
     bool IsEmpty() const { return pixels.empty(); }

@@ -53,8 +53,10 @@ void HttpRequestCore::HTTPGET(const std::string& url, const HttpFields& paramete
 }
 
 void HttpRequestCore::HTTPPOST(const std::string& url, const HttpFields& form, Done done,
-                               const HttpFields& headers) {
-    Spawn(Send(With(HttpRequest::PostForm(url, form), headers), std::move(done)));
+                               const HttpFields& headers, std::size_t mostBytes) {
+    HttpRequest request = With(HttpRequest::PostForm(url, form), headers);
+    request.mostBytes = mostBytes;
+    Spawn(Send(std::move(request), std::move(done)));
 }
 
 void HttpRequestCore::HTTPPOST(const std::string& url, Sections form, Done done) {

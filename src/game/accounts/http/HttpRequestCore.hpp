@@ -22,8 +22,10 @@ public:
     /// The headers are for a service that asks who sends a request.
     void HTTPGET(const std::string& url, const engine::HttpFields& parameters, Done done,
                  const engine::HttpFields& headers = {});
+    /// A longer answer than the most bytes is stopped as it comes, and none of it is handed on.
     void HTTPPOST(const std::string& url, const engine::HttpFields& form, Done done,
-                  const engine::HttpFields& headers = {});
+                  const engine::HttpFields& headers = {},
+                  std::size_t mostBytes = engine::HttpRequest::mostAnswerBytes);
     void HTTPPOST(const std::string& url, Sections form, Done done);
     void HTTPPATCH(const std::string& url, const engine::HttpFields& form, Done done);
     void HTTPPATCH(const std::string& url, Sections form, Done done);

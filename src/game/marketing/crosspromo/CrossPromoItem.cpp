@@ -56,9 +56,12 @@ DESCRIBE(CrossPromoItem, Component) {
     type.Method("GoToGame", &CrossPromoItem::GoToGame);
 }
 
+int64_t PromotionPicture::PixelBound(Vec2i shape) {
+    return 4 * int64_t{shape.x} * shape.y;
+}
+
 PromotionPicture PromotionPicture::Read(const std::filesystem::path& file, Vec2i shape) {
-    // Up to twice its size each way: an icon of 8000 by 8000 pixels would take a second and a gigabyte.
-    const int64_t pixelBound = 4 * int64_t{shape.x} * shape.y;
+    const int64_t pixelBound = PixelBound(shape);
     auto picture = engine::Bitmap::Decode(engine::ReadFile(file).value_or(""), pixelBound);
     if (!picture) {
         Log::Info("[CrossPromo] failed to load texture from {}", file.string());

@@ -28,6 +28,8 @@ struct PromotionPicture {
     /// Safe on any thread, and meant for another: a full screen's picture is millions of pixels to decode and
     /// to look through, which would hold a frame for a tenth of a second.
     static PromotionPicture Read(const std::filesystem::path& file, Vec2i shape);
+    /// Up to twice its size each way: an icon of 8000 by 8000 pixels would take a second and a gigabyte.
+    static int64_t PixelBound(Vec2i shape);
 
     std::optional<engine::Bitmap> picture;
     std::optional<PromotionFlaw> flaw;

@@ -11,6 +11,7 @@
 #include "engine/device/Device.hpp"
 #include "engine/device/Http.hpp"
 #include "engine/device/Preferences.hpp"
+#include "engine/render/Bitmap.hpp"
 #include "engine/render/Screen.hpp"
 #include "engine/scene/Instantiate.hpp"
 #include "game/core/save/SaveManager.hpp"
@@ -89,8 +90,15 @@ bool IsInstalled(const CrossPromoPromotedApplication& app) {
     return installed;
 }
 
-Task<bool> Download(std::string url, std::filesystem::path file) {
-    auto response = co_await engine::Http::Send(HttpRequest::Get(url));
+// A picture longer than its slot takes is stopped as it comes: seven of them, each decoded by the way up to
+// the most that any answer may be, had taken hundreds of megabytes together.
+Task<bool> Download(std::string url, std::filesystem::path file, Vec2i shape) {
+    HttpRequest request = HttpRequest::Get(url);
+    request.mostBytes = engine::Bitmap::MostFileBytes(PromotionPicture::PixelBound(shape));
+    auto response = co_await engine::Http::Send(std::move(request));
+    if (!response.Succeeded()) {
+        Log::Info("[CrossPromo] image url {} not downloaded: {}", url, response.error);
+    }
     if (!response.Succeeded() || !CrossPromoStorage::HasRoomFor(response.body.size())) {
         engine::LetGoOffFrame(std::move(response.body));
         co_return false;
@@ -215,14 +223,14 @@ Task<> CrossPromoManager::PrepareNextAd(Size size) {
         config->cdnUrl + engine::UrlEncode(app->id) + "/" + engine::UrlEncode(media->filename);
     // The configuration may be replaced while this waits.
     const App chosen = *app;
-    if (!IsOnDisk(*file) && !co_await Download(Address(path), *file)) {
+    const Vec2i shape = CrossPromoMedia::ImageSizePixels(size);
+    if (!IsOnDisk(*file) && !co_await Download(Address(path), *file, shape)) {
         co_return;
     }
     // Decoded now, off the frame, so that showing it later costs no frame more than a few milliseconds.
     auto read = std::make_shared<PromotionPicture>();
-    co_await engine::Http::OffFrame([read, file = *file, shape = CrossPromoMedia::ImageSizePixels(size)] {
-        *read = PromotionPicture::Read(file, shape);
-    });
+    co_await engine::Http::OffFrame(
+        [read, file = *file, shape] { *read = PromotionPicture::Read(file, shape); });
     nextAds[size] = {chosen, *file, std::move(*read)};
 }
 
@@ -315,7 +323,11 @@ Task<> CrossPromoManager::ReportImpression(App app) {
     if (app.impressionUrl.empty() || CCPA::isMinor()) {
         co_return;
     }
-    auto response = co_await engine::Http::Send(HttpRequest::Get(Address(app.impressionUrl)));
+    // The answer is a count, quoted in the log.
+    constexpr size_t mostImpressionBytes = 64 << 10;
+    HttpRequest request = HttpRequest::Get(Address(app.impressionUrl));
+    request.mostBytes = mostImpressionBytes;
+    auto response = co_await engine::Http::Send(std::move(request));
     if (response.Succeeded()) {
         Log::Info("[CrossPromo] Impression tracking Received: {} for app: {}", engine::Excerpt(response.body),
                   app.name);

@@ -36,9 +36,11 @@ int64_t DownloadedImage::PixelBound() const {
 }
 
 Task<> DownloadedImage::Downloading(std::string address) {
-    auto response = std::make_shared<engine::HttpResponse>(
-        co_await engine::Http::Send(engine::HttpRequest::Get(services::Hosts::Url("gameList", address))));
+    engine::HttpRequest request = engine::HttpRequest::Get(services::Hosts::Url("gameList", address));
+    request.mostBytes = engine::Bitmap::MostFileBytes(PixelBound());
+    auto response = std::make_shared<engine::HttpResponse>(co_await engine::Http::Send(std::move(request)));
     if (!response->Succeeded()) {
+        Log::Info("Picture not downloaded ({}): {}", response->error, address);
         // An error's page may be megabytes, which the frame would take long to free.
         engine::LetGoOffFrame(std::move(response->body));
         co_return;

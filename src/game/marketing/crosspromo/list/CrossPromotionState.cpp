@@ -36,7 +36,6 @@ Global<Event<const std::string&>> failed;
 // The list shows four games and the full-screen promotion one of them: a reply of more is no list the studio
 // sends, and of megabytes would take seconds to read and room on the device to keep.
 constexpr size_t mostGames = 50;
-constexpr size_t mostReplyBytes = 256 * 1024;
 
 Global<std::optional<ZeltGames>> kept;
 

@@ -25,6 +25,8 @@ using ZeltGames = std::vector<ZeltGame>;
 namespace CrossPromotionState {
 
 std::string URL();
+/// A longer list holds more than the widgets can show, and is refused unread.
+constexpr size_t mostReplyBytes = 256 * 1024;
 Event<const ZeltGames&>& SuccessGamesEvent();
 Event<const std::string&>& FailedGameEvent();
 

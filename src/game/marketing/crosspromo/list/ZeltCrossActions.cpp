@@ -44,13 +44,15 @@ void ZeltCrossActions::Start() {
 void ZeltCrossActions::GetGames() {
     if (const auto http = HttpRequestCore::Instance()) {
         http->HTTPPOST(CrossPromotionState::URL(), engine::HttpFields(),
-                       {this, [this](auto& response) {
+                       {this,
+                        [this](auto& response) {
                             if (response.Succeeded()) {
                                 Spawn(CrossPromotionState::SuccesfullCall(std::move(response.body)));
                             } else {
                                 CrossPromotionState::FailedCall(response.error);
                             }
-                        }});
+                        }},
+                       {}, CrossPromotionState::mostReplyBytes);
     }
 }
 

@@ -74,8 +74,10 @@ Task<> ZeltCrossInterstatial::Showing() {
 
 Task<bool> ZeltCrossInterstatial::LoadPicture() {
     const ZeltGame chosen = *game;
-    auto response = co_await engine::Http::Send({.url = services::Hosts::Url("gameList", chosen.intersitial),
-                                                 .timeoutSeconds = downloadTimeoutSeconds});
+    auto response =
+        co_await engine::Http::Send({.url = services::Hosts::Url("gameList", chosen.intersitial),
+                                     .timeoutSeconds = downloadTimeoutSeconds,
+                                     .mostBytes = engine::Bitmap::MostFileBytes(background->PixelBound())});
     // Kept among the preferences, which every start reads whole: a picture of megabytes is shown, not kept.
     constexpr size_t mostKeptBytes = 1 << 20;
     const bool keepable = response.body.size() <= mostKeptBytes;
