@@ -1,5 +1,6 @@
 #include "game/neighbours/characters/StandingRoom.hpp"
 
+#include "engine/physics/Collider.hpp"
 #include "engine/physics/Physics.hpp"
 #include "game/neighbours/characters/CharacterDragingController.hpp"
 #include "game/neighbours/characters/NeighborInteractionController.hpp"
@@ -166,11 +167,30 @@ engine::Bounds FigureAt(Vec2 feet) {
     return {anchor + figure.min, anchor + figure.max};
 }
 
+namespace {
+
+// One who stands on a spot stands with the spot's point at her feet, and the area that a touch finds her in
+// reaches a little below them, down to where it would for one who stands on the floor: a view that showed the
+// figure only would cut that at the screen's bottom edge.
+engine::Bounds FigureOf(const NeighborInteractionController& neighbor) {
+    const Vec2 at = neighbor.StandsAt();
+    const engine::Bounds shown = FigureAt(at);
+    const auto collider = neighbor.GetComponent<engine::Collider>();
+    if (!collider) {
+        return shown;
+    }
+    const engine::Bounds touched = collider->WorldBounds();
+    const Vec2 ahead = at - FeetOf(neighbor);
+    return {glm::min(shown.min, touched.min + ahead), glm::max(shown.max, touched.max + ahead)};
+}
+
+} // namespace
+
 std::vector<engine::Bounds> FiguresAbout() {
     std::vector<engine::Bounds> figures;
     for (const auto& neighbor : MirelGameManager::NeighborsManager()->Neighbors()) {
         if (neighbor && neighbor->IsAbout() && neighbor->GetNode().ActiveInHierarchy()) {
-            figures.push_back(FigureAt(neighbor->StandsAt()));
+            figures.push_back(FigureOf(*neighbor));
         }
     }
     return figures;

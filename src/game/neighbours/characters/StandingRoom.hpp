@@ -27,8 +27,8 @@ Vec2 NearestOutdoorsInViewNow(Vec2 feet, const std::vector<Vec2>& others, const 
 bool IsOutdoors(Vec2 feet);
 /// What a figure with its feet there covers, with room above the head for a bubble.
 engine::Bounds FigureAt(Vec2 feet);
-/// What each neighbour who is about covers where they stand, for a view that must show them whole or not at
-/// all.
+/// What each neighbour who is about covers where they stand, or are on their way to, with the area that a
+/// touch finds them in, for a view that must show them whole or not at all.
 std::vector<engine::Bounds> FiguresAbout();
 /// The points of a walk from one point to another: straight, or bent once to pass in front of, behind or
 /// beside the first who stands in the way at the same depth, where that way is clear of the others.

@@ -166,8 +166,10 @@ std::vector<engine::Bounds> Fixtures() {
 
 /// Whether, in the view with that middle, the area shows whole and clear or not at all.
 bool WholeOrAway(const engine::Bounds& world, Vec2 centre, Vec2 half) {
+    // What ends on the screen's very edge is cut there to the eye, and to a finger that comes from beyond it.
+    constexpr float edgePixels = 2;
     const engine::Bounds seen = InPixels(world, centre, half);
-    return !seen.Overlaps({Vec2(0), Vec2(engine::Screen::Size())}) || ClearInPixels(seen, 0);
+    return !seen.Overlaps({Vec2(0), Vec2(engine::Screen::Size())}) || ClearInPixels(seen, edgePixels);
 }
 
 bool AllWholeOrAway(const std::vector<engine::Bounds>& areas, Vec2 centre, Vec2 half) {
