@@ -501,6 +501,41 @@ class Cloud(ServerTest):
         self.assertEqual(len(json.loads(look)["DressDatas_ID"]), 7)
         self.assertLess(max(restarting, later), ordinary + READING_MILLISECONDS)
 
+    def test_a_kept_cloud_copy_holds_each_quest_and_post_once(self):
+        self.upload_a_house()
+
+        def spoil(each):
+            text = each["value"] or ""
+            # The day's quests and polls, each three over and over, within the bound of a record.
+            for member, times in [("repeatableQuests", 2_400), ("currentPost", 3_000)]:
+                if text.startswith(f'{{"{member}":'):
+                    record = json.loads(text)
+                    record[member] = (record[member] * times)[:times]
+                    return each | {"value": json.dumps(record)}
+            return each
+
+        # Kept as they came, the quests held every start and every opening of Goals for a fifth to a third of a
+        # second, and the Neighbours screen laid out every poll, at a few frames a second. The game draws each
+        # once and looks each up by its kind or id, and now reads each once.
+        measured = self.play("keeps", "include steps/home.play", "meter on", "restart", LOADED, "meter off ordinary",
+                             OPEN, SIGN_IN, CONFLICT, "tap Conflict/Cloud/Keep", 'until visible "Plumping*"',
+                             "meter on", LOADED, "meter off restarting", f"expect var {COINS} = 4321",
+                             "meter on", "tap Left/Goals", "wait 2", "meter off goals", "tap ProgressPass_Popup/Close",
+                             "tap Hud/Phone", "meter on", "tap Apps/2_Neighbours", "wait 2", "meter off neighbours",
+                             "meter memory", host=self.spoilt_copy(spoil), live=True)
+        ordinary, restarting, goals, neighbours = (
+            worst_update(measured, title) for title in ["ordinary", "restarting", "goals", "neighbours"])
+        [memory] = re.findall(r"^(\d+) MB resident$", measured, re.M)
+        print(f"Keeping a copy of 2,400 daily quests and 3,000 polls, worst frame: {restarting} ms to update with the "
+              f"restart, where an ordinary restart takes {ordinary} ms; {goals} ms with Goals open, {neighbours} ms "
+              f"with the Neighbours screen, {memory} MB resident", file=sys.stderr)
+        with contextlib.closing(sqlite3.connect(self.folder / "keeps/preferences.db")) as database:
+            [(save,)] = database.execute("SELECT value FROM preferences WHERE key = 'CollectionN'").fetchall()
+        records = [json.loads(each["value"]) for each in json.loads(save) if re.match(
+            r'\{"(repeatableQuests|currentPost)"', each["value"] or "")]
+        self.assertEqual(sorted(len(next(iter(record.values()))) for record in records), [3, 3])
+        self.assertLess(max(restarting, goals, neighbours), ordinary + READING_MILLISECONDS)
+
     def test_signing_out_revokes_this_device_alone(self):
         self.upload_a_house()
         session = json.loads((self.folder / "first/private/session.json").read_text())["session"]

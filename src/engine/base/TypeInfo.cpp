@@ -6,7 +6,6 @@
 #include <map>
 #include <typeindex>
 #include <unordered_map>
-#include <unordered_set>
 
 #include <fmt/format.h>
 
@@ -35,17 +34,6 @@ void NoteNames(AssetKind kind, const Json& json, ReadContext& context) {
         for (const Json& item : json.Items()) {
             NoteNames(kind, item, context);
         }
-    }
-}
-
-/// Keeps the first of each value, in order.
-void DropRepeats(const TypeInfo& type, std::string_view name, std::vector<int>& list, ReadContext& context) {
-    std::unordered_set<int> seen;
-    const auto repeats =
-        std::ranges::remove_if(list, [&seen](int value) { return !seen.insert(value).second; });
-    if (const size_t dropped = repeats.size()) {
-        list.erase(repeats.begin(), repeats.end());
-        context.MendRepeats(type, name, dropped);
     }
 }
 
@@ -88,7 +76,9 @@ FieldInfo& FieldInfo::Once() {
     if (valueType->id != typeid(std::vector<int>)) {
         throw std::logic_error(fmt::format("{} is no list of ints", name));
     }
-    once = true;
+    dropRepeats = [](void* list) {
+        return DropRepeats(*static_cast<std::vector<int>*>(list), [](const int& value) { return &value; });
+    };
     return *this;
 }
 
@@ -240,8 +230,10 @@ void TypeInfo::Read(void* object, const Json& json, ReadContext& context) const 
         if (int* count = field.info->count ? field.As<int>() : nullptr; count && *count < 0) {
             context.MendCount(*this, key, *count);
         }
-        if (auto* list = field.info->once ? field.As<std::vector<int>>() : nullptr) {
-            DropRepeats(*this, key, *list, context);
+        if (field.info->dropRepeats) {
+            if (const size_t dropped = field.info->dropRepeats(field.address)) {
+                context.MendRepeats(*this, key, dropped);
+            }
         }
         if (const std::string refusal = field.info->Refusal(field.address); !refusal.empty()) {
             context.Fail(refusal);

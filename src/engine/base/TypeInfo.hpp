@@ -1,8 +1,11 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
+#include <set>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -59,6 +62,12 @@ public:
     /// The list of ints holds each once, as the game writes it: a repeat, read from a text that anyone may
     /// have written, is dropped and told to the context.
     FieldInfo& Once();
+    /// The list of records, or of shared records, holds one entry of each key, as the game writes it: a later
+    /// entry of a key already held, read from a text that anyone may have written, is dropped and told to the
+    /// context. Whatever looks an entry up by its key finds the first anyway, while screens that list them
+    /// all would lay out each repeat.
+    template <class Entry, class Key>
+    FieldInfo& OnceBy(Key Entry::* key);
     /// Why the value that the field now holds cannot be, or empty.
     std::string Refusal(const void* value) const;
 
@@ -68,7 +77,8 @@ public:
     void* (*access)(void* owner, ErasedMember member) = nullptr;
     bool required = false;
     bool count = false;
-    bool once = false;
+    /// Drops a list's repeats and says how many there were; empty where the list may hold any.
+    std::function<size_t(void* list)> dropRepeats;
     bool bounded = false;
     int least = 0;
     int most = 0;
@@ -77,6 +87,40 @@ public:
     bool membersOnly = false;
     AssetKind names;
 };
+
+/// Keeps the first entry of each key, in order, and says how many it dropped. An entry of no key (a null
+/// record) is no repeat.
+template <class List, class KeyOf>
+size_t DropRepeats(List& list, KeyOf keyOf) {
+    using Key = std::remove_cvref_t<decltype(*keyOf(list.front()))>;
+    std::set<Key> seen;
+    const auto repeats = std::ranges::remove_if(list, [&](const auto& entry) {
+        const auto* key = keyOf(entry);
+        return key && !seen.insert(*key).second;
+    });
+    const auto dropped = static_cast<size_t>(repeats.size());
+    list.erase(repeats.begin(), repeats.end());
+    return dropped;
+}
+
+template <class Entry, class Key>
+FieldInfo& FieldInfo::OnceBy(Key Entry::* key) {
+    using Shared = std::shared_ptr<Entry>;
+    if (valueType->id == typeid(std::vector<Entry>)) {
+        dropRepeats = [key](void* list) {
+            return DropRepeats(*static_cast<std::vector<Entry>*>(list),
+                               [key](const Entry& entry) { return &(entry.*key); });
+        };
+    } else if (valueType->id == typeid(std::vector<Shared>)) {
+        dropRepeats = [key](void* list) {
+            return DropRepeats(*static_cast<std::vector<Shared>*>(list),
+                               [key](const Shared& entry) { return entry ? &(*entry.*key) : nullptr; });
+        };
+    } else {
+        throw std::logic_error(std::string(name) + " is no list of such records");
+    }
+    return *this;
+}
 
 /// A parameter of a described method.
 struct ParameterInfo {

@@ -7,6 +7,8 @@
 #include "game/core/save/SavedRecord.hpp"
 #include "game/core/save/UserVariableBase.hpp"
 #include "game/house/unlocking/RoomsManager.hpp"
+#include "game/phone/feed/UserTrackerPosts.hpp"
+#include "game/progression/quests/TrackedQuestsData.hpp"
 #include "support/Frames.hpp"
 
 namespace trovelle {
@@ -239,6 +241,43 @@ TEST(SaveManager, ARecordKeepsOnlyWhatTheGameReadsOfIt) {
     ASSERT_EQ(record.Load().rooms.size(), 1u);
     EXPECT_EQ(rooms.Value(), written);
     ASSERT_TRUE(SaveManager::RestoreBackup(stored));
+}
+
+// A list that the game writes of one entry a key holds each once, whoever wrote its text: a kept copy of
+// 2,400 daily quests, its three over and over, had held every start and every opening of Goals for a fifth to
+// a third of a second, and one of 3,000 polls had made the Neighbours screen lay out each. The first of a key
+// stays, as it is the one that the game looks up.
+TEST(SaveManager, AListOfOneEntryAKeyKeepsTheFirstOfEach) {
+    const auto times = [](int count, std::string_view entries) {
+        return engine::Join(std::vector<std::string>(count, std::string(entries)), ",");
+    };
+    const auto quest = [](int kind, int goal) {
+        return fmt::format(R"({{"questId":{{"id":{}}},"progressOnStart":0,"isRedeemed":false,"goal":{}}})",
+                           kind, goal);
+    };
+    const std::string quests = fmt::format(
+        R"({{"repeatableQuests":[{},{}],"milestoneQuests":[{},{}],"allQuests":[{}]}})", quest(11, 5),
+        times(1'000, quest(7, 3) + "," + quest(11, 9)), quest(19, 2), times(300, quest(19, 4)),
+        times(200, R"({"questId":{"id":7},"allTimeProgress":3},{"questId":{"id":7},"allTimeProgress":8})"));
+    const auto kept = SavedRecord<TrackedQuestsData>::Check(quests).kept;
+    ASSERT_TRUE(kept);
+    const auto read = engine::FromJson<TrackedQuestsData>(*kept).value();
+    EXPECT_EQ(read.repeatableQuests, (std::vector<ActiveQuest>{{Quest::CleanTrash, 0, false, 5},
+                                                               {Quest::PurchaseFurniture, 0, false, 3}}));
+    EXPECT_EQ(read.milestoneQuests, (std::vector<ActiveQuest>{{Quest::PurchaseItems, 0, false, 2}}));
+    EXPECT_EQ(read.allQuests, (std::vector<TrackedQuest>{{Quest::PurchaseFurniture, 3}}));
+
+    const std::string posts = fmt::format(R"({{"currentPost":[{}]}})",
+                                          times(1'000, R"({"id":"BestSeat","author":"a"},{"id":"Picnic"},)"
+                                                       R"({"id":"BestSeat","author":"b"})"));
+    const auto keptPosts = SavedRecord<UserTrackerPosts>::Check(posts).kept;
+    ASSERT_TRUE(keptPosts);
+    const auto feed = engine::FromJson<UserTrackerPosts>(*keptPosts).value();
+    ASSERT_EQ(feed.currentPost.size(), 2u);
+    EXPECT_EQ(feed.currentPost[0]->author, "a");
+    EXPECT_EQ(feed.currentPost[1]->id, "Picnic");
+    // The game's own lists come back as they went.
+    EXPECT_FALSE(SavedRecord<TrackedQuestsData>::Check(engine::ToJson(read)).kept);
 }
 
 TEST(SaveManager, Operations) {

@@ -28,8 +28,10 @@ DESCRIBE(UserTrackerPosts::TrackerPost) {
     type.Field("jsonInfo", &TrackerPost::jsonInfo);
 }
 
+// A day's posts are drawn from the feed's posts, each once, and found by their ids: a copy of 3,000 polls,
+// three over and over, had made the Neighbours screen lay out all of them, at a few frames a second.
 DESCRIBE(UserTrackerPosts) {
-    type.Field("currentPost", &UserTrackerPosts::currentPost);
+    type.Field("currentPost", &UserTrackerPosts::currentPost).OnceBy(&UserTrackerPosts::TrackerPost::id);
 }
 
 Ref<FacePlaceBasePostDataAsset> TrackerPost::PostData() const {

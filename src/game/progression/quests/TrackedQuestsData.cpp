@@ -30,10 +30,13 @@ DESCRIBE(ActiveQuest) {
     type.Field("goal", &ActiveQuest::goal).Within(0, std::numeric_limits<int>::max());
 }
 
+// The game starts no second quest of a kind in a list, nor a second counter, and looks each up by its kind:
+// a copy whose daily quests held their three kinds over and over, 2,400 of them, had cost every start and
+// every opening of Goals frames of a fifth to a third of a second.
 DESCRIBE(TrackedQuestsData) {
-    type.Field("repeatableQuests", &TrackedQuestsData::repeatableQuests);
-    type.Field("milestoneQuests", &TrackedQuestsData::milestoneQuests);
-    type.Field("allQuests", &TrackedQuestsData::allQuests);
+    type.Field("repeatableQuests", &TrackedQuestsData::repeatableQuests).OnceBy(&ActiveQuest::questId);
+    type.Field("milestoneQuests", &TrackedQuestsData::milestoneQuests).OnceBy(&ActiveQuest::questId);
+    type.Field("allQuests", &TrackedQuestsData::allQuests).OnceBy(&TrackedQuest::questId);
 }
 
 void TrackedQuestsData::IncreaseProgress(Quest questToUpdate, int progressToAdd) {
