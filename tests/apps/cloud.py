@@ -333,6 +333,11 @@ class Cloud(ServerTest):
              "The cloud save is damaged*"),
             ("the avatar nowhere", spoilt_record(r'"position":\{[^}]*\}(?=,"rotation")', '"position":"here"'),
              "The cloud save is damaged*"),
+            # The home, open and in view as the copy is kept, would have started with no walls, floors nor furniture.
+            ("a home of walls that are no list", lambda each: each | {"value": each["value"].replace(
+                '"placeables":', '"wallIDs":"x","placeables":', 1)}
+             if '"id":1001' in (each["value"] or "") and '"id":2005' in each["value"] else each,
+             "The cloud save is damaged*"),
             # Nor does the whole town furnished, though each of these values is short enough.
             ("megabytes of variables unknown", lambda each: [each] + [
                 {"value": "x" * (1 << 20), "IdVariable": f"{number:032x}"} for number in range(5)]
@@ -344,7 +349,7 @@ class Cloud(ServerTest):
                           "expect placed peach_sofa = nowhere", host=spoilt(change))
                 start = [LOADED, OPEN]
         # The log names the record that could not be read.
-        for record in ["Quests:TrackedQuests", "User:UserRooms", "User:Avatar"]:
+        for record in ["Quests:TrackedQuests", "User:UserRooms", "User:Avatar", "House:Cottage"]:
             self.assertRegex(self.logs, rf"The backup cannot be read \({record}: ")
         # A date that cannot be read leaves the summaries to decide; it too is quoted in part.
         self.play("second", LOADED, OPEN, CONFLICT, "tap Conflict/Cloud/Keep", "wait 1", LOADED,

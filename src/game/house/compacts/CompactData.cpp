@@ -146,6 +146,12 @@ PlaceableData CompactData::Piece::RecordIn(const EditableRoom& room) const {
 }
 
 void CompactData::Initilize() {
+    // Every compact is set up as the game starts, so its rooms are known to be such whether or not the
+    // player has been there.
+    RoomData::ReadsTheRecordIn(roomDataJson);
+    for (const UnlockableGridData& area : gridUnlockables) {
+        RoomData::ReadsTheRecordIn(area.roomData);
+    }
     const auto saved = unlockDataJson.TryLoad();
     saveDataStatus = saved.value_or(UnlockablesSaveData());
     for (UnlockableData& element : unlockableDatas) {

@@ -1,6 +1,7 @@
 #include "game/rooms/records/RoomData.hpp"
 
 #include "engine/Describe.hpp"
+#include "game/core/save/SavedRecord.hpp"
 
 namespace trovelle {
 namespace {
@@ -92,6 +93,12 @@ void RoomData::Count(const PlaceableData& placeable, std::map<int, int>& counts)
     ++counts[placeable.id];
     for (const PlaceableData& stacked : placeable.stackedPlaceables) {
         ++counts[stacked.id];
+    }
+}
+
+void RoomData::ReadsTheRecordIn(const std::string& variable) {
+    if (!variable.empty()) {
+        RecordReaders::Note(VariableKey(variable), &SavedRecord<RoomData>::Check);
     }
 }
 

@@ -60,6 +60,11 @@ struct RoomData {
     /// Adds the piece and what is stacked on it.
     static void Count(const PlaceableData& placeable, std::map<int, int>& counts);
 
+    /// The variable holds a room's record, a text that the room reads as such: a cloud copy or a tester's
+    /// snapshot is judged by the same reader, so that one whose room could not be read is refused before
+    /// anything is replaced, rather than kept and the room emptied at the next start.
+    static void ReadsTheRecordIn(const std::string& variable);
+
     DESCRIBED(RoomData);
 };
 

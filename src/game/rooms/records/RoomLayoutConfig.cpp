@@ -65,6 +65,7 @@ void RoomLayoutConfig::Validate(engine::Problems& problems) const {
 }
 
 void RoomLayoutConfig::Awake() {
+    RoomData::ReadsTheRecordIn(roomDataJson);
     if (BelongsToPlayer()) {
         return;
     }
