@@ -97,6 +97,38 @@ TEST_F(Spots, ThatAreTakenOrGoneAreNotOffered) {
     EXPECT_EQ(manager->GetFreeActivityWithTag(sit, AceptableMask::Public), full->Pivots().back());
 }
 
+// One who stands a little before another has her head in the other's hem and her bubble over the other's
+// dress; a figure's width across, or a figure's height down the screen, and the two are drawn apart. Her own
+// place is kept for her, though, as she has nowhere else in sight to go.
+TEST_F(Spots, ToStandAreNotGivenWithinAFigureOfSomeoneWhoStands) {
+    constexpr auto stand = ActivityTag::ActivityVisit;
+    const auto spot = [](Vec2 at, const std::string& owner) {
+        const auto node =
+            support::Build(R"({ "use": "characters/spots/Standing", "InWorldActivityPivot": { "ownerID": ")" +
+                           owner + R"(" } })");
+        node->SetPosition(Vec3(at, 0));
+        return node->GetComponent<InWorldActivityPivot>()->Pivots().front();
+    };
+    const struct {
+        Vec2 apart;
+        std::string owner;
+        bool given;
+    } cases[]{{{0.55f, -1.9f}, "", false},     {{0.3f, 0.2f}, "", false},     {{-1.0f, 2.3f}, "", false},
+              {{1.15f, -1.9f}, "", true},      {{0.55f, -2.5f}, "", true},    {{0, 2.5f}, "", true},
+              {{0.55f, -1.9f}, "varra", true}, {{0.3f, 0.2f}, "varra", false}};
+    for (const auto& each : cases) {
+        const auto taken = spot({-2.55f, 0.7f}, "");
+        taken->TakePivot({}, Node::Create("Stander"), false);
+        const auto other = spot(Vec2(-2.55f, 0.7f) + each.apart, each.owner);
+        const auto given = each.owner.empty() ? manager->GetFreeActivityWithTag(stand, AceptableMask::Public)
+                                              : manager->GetFreeActivityNeighbor(stand, each.owner);
+        EXPECT_EQ(given == other, each.given) << each.apart.x << "," << each.apart.y << " " << each.owner;
+        taken->GetNode().Parent()->Destroy();
+        other->GetNode().Parent()->Destroy();
+        support::RunFrames();
+    }
+}
+
 TEST_F(Spots, StopBobbingAtTheirOwnScale) {
     const auto bench = Bench("");
     bench->GetNode().SetLocalScale({-1, 1, 1});

@@ -118,15 +118,20 @@ bool NeighborActivitiesManager::StandsByAvatar(const ActivityItemPivot& spot) co
     return std::abs(apart.x) < bubbleReach.x && apart.y > -hiddenReach && apart.y < bubbleReach.y;
 }
 
-// Two who sit side by side sit as their bench was made; one who stands needs a figure's width of its own.
+// Two who sit side by side sit as their bench was made; one who stands needs a figure's width of its own. On
+// a spot that is nobody's own place, its height too: one a little before another, as on the lawn just before
+// Varra's place, has her head in the other's hem and her "!" over the other's dress, where it has no clear
+// place that points at her. A neighbour's own place is kept for her as it was, since she has nowhere else in
+// sight to go.
 bool NeighborActivitiesManager::HasSomeoneBeside(const ActivityItemPivot& spot) const {
     const Vec2 at = AnchorOf(spot);
+    const float depth = spot.ownerID.empty() ? figure.max.y - figure.min.y : besideUnits.y;
     return std::ranges::any_of(spots, [&](Spot other) {
         if (!other || other.Get() == &spot || !other->IsUsed() || (IsSeat(spot) && IsSeat(*other))) {
             return false;
         }
         const Vec2 apart = glm::abs(AnchorOf(*other) - at);
-        return apart.x < besideUnits.x && apart.y < besideUnits.y;
+        return apart.x < besideUnits.x && apart.y < depth;
     });
 }
 

@@ -273,16 +273,31 @@ bool AwayNow(const engine::Bounds& world) {
     return half.y > 0 && !InPixels(world, centre, half).Overlaps({Vec2(0), Vec2(engine::Screen::Size())});
 }
 
-Vec2 Settled(Vec2 target, const engine::Bounds& world) {
+// The others are wished for rather than required, and only where the view would show one of them in part:
+// one who shows whole or not at all stays so, and one whom the view cuts may find no clear floor in it to
+// step onto. Where no near view has them all whole or away, the view still goes to the area, and whoever it
+// shows in part steps into it if they can.
+Vec2 Settled(Vec2 target, const engine::Bounds& world, const std::vector<engine::Bounds>& others) {
     const auto camera = MirelGameManager::CameraController();
-    if (!camera) {
+    const Vec2 screen(engine::Screen::Size());
+    if (!camera || screen.y <= 0) {
         return target;
     }
-    return SettledAt(target, world, camera->Aim().zoom).value_or(target);
+    const float zoom = camera->Aim().zoom;
+    const std::optional<Vec2> plain = SettledAt(target, world, zoom);
+    const Vec2 half(zoom * screen.x / screen.y, zoom);
+    if (plain && !AllWholeOrAway(others, *plain, half)) {
+        if (const std::optional<Vec2> clear = SettledAt(target, world, zoom, others)) {
+            return *clear;
+        }
+    }
+    return plain.value_or(target);
 }
 
-std::optional<Vec2> SettledAt(Vec2 target, const engine::Bounds& world, float zoom) {
-    const std::vector<engine::Bounds> fixtures = Fixtures();
+std::optional<Vec2> SettledAt(Vec2 target, const engine::Bounds& world, float zoom,
+                              const std::vector<engine::Bounds>& others) {
+    std::vector<engine::Bounds> fixtures = Fixtures();
+    fixtures.insert(fixtures.end(), others.begin(), others.end());
     // As far as most of a view's width and height either way.
     constexpr Vec2i farthestSteps{12, 8};
     return NearestView(target, zoom, farthestSteps, [&](Vec2 centre, Vec2 half) {

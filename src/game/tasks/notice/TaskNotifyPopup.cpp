@@ -66,6 +66,20 @@ bool Rests(const NeighborTrackeableTask& task) {
     return task.status == StatusTask::Completed && task.IsOnCooldown();
 }
 
+/// Where the others about stand, or are going: the view that shows the giver had best show each of them whole
+/// or not at all, since at the edge of a crowded view one may find no floor in it to step onto and stay half
+/// under a button with her bubble out of sight.
+std::vector<engine::Bounds> OthersAbout(const NeighborInteractionController& giver) {
+    std::vector<engine::Bounds> figures;
+    for (const auto& neighbor : MirelGameManager::NeighborsManager()->Neighbors()) {
+        if (neighbor && neighbor.Get() != &giver && neighbor->IsAbout() &&
+            neighbor->GetNode().ActiveInHierarchy()) {
+            figures.push_back(StandingRoom::FigureAt(neighbor->StandsAt()));
+        }
+    }
+    return figures;
+}
+
 } // namespace
 
 DESCRIBE(TaskNotifyPopup, Component) {
@@ -244,10 +258,12 @@ void TaskNotifyPopup::GenerateTask() {
 }
 
 // The view goes to the giver, and a little aside where the avatar or the gift's box would show only in part:
-// half a box behind a button is worse than a giver a little off the middle. The giver's bubble pops up as
-// well, since a view that already shows them does not move, and the tap would seem to do nothing. While the
-// neighbour rests, or thinks of what to ask next, there is no favour to show them for; one who has a story to
-// tell first is named on the notice as wanting a word, and the tap shows them, wherever the view had gone.
+// half a box behind a button is worse than a giver a little off the middle; so, where a view that near has
+// them, would another neighbour, who might find no clear floor to step onto there. The giver's bubble pops up
+// as well, since a view that already shows them does not move, and the tap would seem to do nothing. While
+// the neighbour rests, or thinks of what to ask next, there is no favour to show them for; one who has a
+// story to tell first is named on the notice as wanting a word, and the tap shows them, wherever the view had
+// gone.
 void TaskNotifyPopup::OnTapNotify() {
     if (!currentTrackable || Rests(*currentTrackable)) {
         return;
@@ -258,8 +274,8 @@ void TaskNotifyPopup::OnTapNotify() {
         return;
     }
     const engine::Bounds figure = StandingRoom::FigureAt(StandingRoom::FeetOf(*giver));
-    MirelGameManager::CameraController()->Focus(PlayerView::Settled(giver->GetNode().Position(), figure),
-                                                focusSeconds);
+    MirelGameManager::CameraController()->Focus(
+        PlayerView::Settled(giver->GetNode().Position(), figure, OthersAbout(*giver)), focusSeconds);
     giver->Beckon();
 }
 
