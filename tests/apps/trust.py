@@ -173,9 +173,11 @@ class Trust(ServerTest):
 
         def bundle(path, value):
             return json.dumps({"Variables": [{"idVariable": ids[path], "operation": 0, "value": value}]})
-        # The version for which the next start wipes the whole install, and records that it would set aside.
+        # The version for which the next start wipes the whole install, and records that it would set aside: the
+        # neighbours', the home's, and a house set's that is not in use.
         hostile = [bundle("User:GameVersion", "0.1.0"), bundle("Neighbors:Roster", '{"neighbors":5}'),
-                   bundle("User:GameVersion", "")]
+                   bundle("User:GameVersion", ""), bundle("House:Cottage", '{"wallIDs":"x"}'),
+                   bundle("House:Daisy", '{"wallIDs":"x"}')]
         answers = [json.dumps({"success": 1, "bundle": {"json": cheat}}) for cheat in hostile]
         host = self.misbehaving_host(lambda path: (200, answers.pop(0)) if "/redeem/gift" in path else None)
         refused = ['until visible "The cheat gift cannot be applied*"', *AGAIN]
@@ -184,7 +186,8 @@ class Trust(ServerTest):
                   "type ñSetCoins 77", "tap Redeem", f"until var {COINS} = 77", f"set var {COINS} 123", "wait 4",
                   "restart", LOADED, f"expect var {COINS} = 123", "expect var User:GameVersion = 0.12.0", host=host)
         self.assertEqual(answers, [])
-        for said in ["User:GameVersion: the next start would wipe the save", "Neighbors:Roster: "]:
+        for said in ["User:GameVersion: the next start would wipe the save", "Neighbors:Roster: ", "House:Cottage: ",
+                     "House:Daisy: "]:
             self.assertIn(f"The cheat gift cannot be applied: {said}", self.logs)
         self.assertNotIn("cannot be read", self.logs)
 

@@ -6,6 +6,7 @@
 #include "game/core/save/SaveController.hpp"
 #include "game/core/save/SavedRecord.hpp"
 #include "game/core/save/UserVariableBase.hpp"
+#include "game/house/moving/NeighborhoodData.hpp"
 #include "game/house/unlocking/RoomsManager.hpp"
 #include "game/phone/feed/UserTrackerPosts.hpp"
 #include "game/progression/quests/TrackedQuestsData.hpp"
@@ -154,9 +155,12 @@ TEST(SaveManager, ARestoreReplacesEverythingOrNothing) {
 
 // A record that its reader would set aside when it is first read, and with it that part of the game, leaves a
 // backup unrestored, whether its reader's handle is a constant, or one of a family made by number such as the
-// items'; the same records, sound, are restored.
+// items', or a room's that the neighbourhood names, such as a house set's not in use; the same records,
+// sound, are restored.
 TEST(SaveManager, ABackupWithARecordThatCannotBeReadIsRefusedWhole) {
+    engine::Assets::Require<NeighborhoodData>("neighborhoods/Town");
     const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"House:Daisy", R"({"wallIDs":[],"trashOnFloor":2})", R"({"wallIDs":"x"})"},
         {"User:UserRooms", R"({"rooms":[{"roomInventoryId":1000002,"isUnlocked":true}]})",
          R"({"rooms":[{"roomInventoryId":-1,"isUnlocked":true}]})"},
         {"Quests:TrackedQuests", R"({"allQuests":[{"questId":{"id":19},"allTimeProgress":3}]})",

@@ -14,6 +14,7 @@
 #include "game/devtools/cheats/RaveruvuvurazCheats.hpp"
 #include "game/devtools/codes/PasswordController.hpp"
 #include "game/devtools/snapshots/SnapShotDB.hpp"
+#include "game/house/moving/NeighborhoodData.hpp"
 #include "game/neighbours/roster/NeighborsManager.hpp"
 #include "support/Frames.hpp"
 
@@ -110,6 +111,8 @@ TEST_F(Cheats, OneThatWouldCostTheSaveAtTheNextStartChangesNothing) {
                            variable ? variable->StringIdVariable() : "", operation,
                            engine::Json(value).Dump());
     };
+    // The town names its rooms, whose layouts are read at every start.
+    engine::Assets::Require<NeighborhoodData>("neighborhoods/Town");
     SaveManager::SetPersistentVariable("User:GameVersion", std::string("0.12.0"));
     const std::string rosterBefore = SaveManager::GetPersistentVariableBase("Neighbors:Roster")->Value();
     const std::tuple<const char*, int, const char*, const char*> refused[] = {
@@ -117,6 +120,7 @@ TEST_F(Cheats, OneThatWouldCostTheSaveAtTheNextStartChangesNothing) {
         {"User:GameVersion", 0, "", "User:GameVersion: the next start would wipe the save"},
         {"User:GameVersion", -1, "", "User:GameVersion: the next start would wipe the save"},
         {"Neighbors:Roster", 0, R"({"neighbors":5})", "Neighbors:Roster: "},
+        {"House:Cottage", 0, R"({"wallIDs":"x"})", "House:Cottage: "},
     };
     for (const auto& [path, operation, value, said] : refused) {
         SCOPED_TRACE(fmt::format("{} {}", path, value));
@@ -127,6 +131,7 @@ TEST_F(Cheats, OneThatWouldCostTheSaveAtTheNextStartChangesNothing) {
         EXPECT_TRUE(calls->empty());
         EXPECT_EQ(SaveManager::GetPersistentVariable<std::string>("User:GameVersion"), "0.12.0");
         EXPECT_EQ(SaveManager::GetPersistentVariableBase("Neighbors:Roster")->Value(), rosterBefore);
+        EXPECT_EQ(SaveManager::GetPersistentVariableBase("House:Cottage")->Value(), "");
     }
     EXPECT_EQ(CheatsManager::GetCheatUses("hostile"), 0);
 

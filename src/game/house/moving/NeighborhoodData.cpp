@@ -96,6 +96,10 @@ int NeighborhoodData::GetItemsInAcademy(const DecorationItemData& item, bool isF
     return static_cast<int>(count);
 }
 
+void NeighborhoodData::OnLoaded() {
+    std::ranges::for_each(roomsDatasJsons, RoomData::ReadsTheRecordIn);
+}
+
 void NeighborhoodData::Validate(engine::Problems& problems) const {
     if (!MirelGameManager::IsZone(AcademyID)) {
         problems.Add("its AcademyID {} is no zone", AcademyID);

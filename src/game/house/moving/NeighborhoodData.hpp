@@ -38,6 +38,7 @@ public:
 
     /// Its AcademyID is a zone with content, since moving there needs one.
     void Validate(engine::Problems& problems) const override;
+    void OnLoaded() override;
 
     /// The id of its narrative scene.
     int AcademyID = 0;
