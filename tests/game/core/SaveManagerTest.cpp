@@ -166,6 +166,8 @@ TEST(SaveManager, ABackupWithARecordThatCannotBeReadIsRefusedWhole) {
         {"Quests:TrackedQuests", R"({"allQuests":[{"questId":{"id":19},"allTimeProgress":3}]})",
          R"({"allQuests":{"questId":19}})"},
         {"InventoryStoredData:InventoryItemStoredData_10101002", R"({"amount":3})", R"({"amount":"lots"})"},
+        // The counts of the furniture that stands in the rooms, a text with a reader of its own.
+        {"Rooms:FurnitureInUse", R"({"furnitureInUse":{"1001":2}})", R"({"furnitureInUse":{"1001":"two"}})"},
     };
     fixed.SetValue(1);
     SaveManager::Serialize();
