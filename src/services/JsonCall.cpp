@@ -82,10 +82,12 @@ JsonReply::~JsonReply() {
     }
 }
 
-Task<JsonReply> JsonCall(std::string service, std::string path, Json body, std::string bearerToken) {
+Task<JsonReply> JsonCall(std::string service, std::string path, Json body, std::string bearerToken,
+                         size_t mostBytes) {
     const std::string address = Hosts::Url(service, path);
     HttpRequest request = HttpRequest::PostJson(address, body.Dump());
     request.timeoutSeconds = patienceSeconds;
+    request.mostBytes = mostBytes;
     if (!bearerToken.empty()) {
         request.headers["Authorization"] = "Bearer " + bearerToken;
     }

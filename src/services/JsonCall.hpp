@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Json.hpp"
+#include "engine/device/Http.hpp"
 #include "engine/scene/Task.hpp"
 
 namespace services {
@@ -31,8 +32,11 @@ struct JsonReply {
     size_t answerBytes = 0;
 };
 
-/// Posts JSON to a path of one of the `Hosts`.
+/// Posts JSON to a path of one of the `Hosts`. A longer answer than the most bytes is cut off as it comes
+/// and read no further: a call whose honest answers are smaller says so, since an answer near the cap takes
+/// some four times its bytes while it is read.
 engine::Task<JsonReply> JsonCall(std::string service, std::string path, engine::Json body,
-                                 std::string bearerToken = {});
+                                 std::string bearerToken = {},
+                                 size_t mostBytes = engine::HttpRequest::mostAnswerBytes);
 
 } // namespace services

@@ -8,6 +8,7 @@ import contextlib
 import http.server
 import json
 import re
+import shutil
 import sqlite3
 import ssl
 import struct
@@ -145,8 +146,8 @@ class Cloud(ServerTest):
                     return 200, text
             return answer
 
-        # Beyond 64 MB an answer is refused, and read no further.
-        for megabytes, outcome in [(40, CONFLICT), (60, CONFLICT), (70, UNREACHABLE)]:
+        # Beyond 32 MB, twice what the server stores of a record, an answer is cut off, and read no further.
+        for megabytes, outcome in [(20, CONFLICT), (30, CONFLICT), (40, UNREACHABLE)]:
             with self.subTest(megabytes=megabytes):
                 measured = self.play("first", LOADED, OPEN, "stats 6", outcome,
                                      host=self.misbehaving_host(answer_of(megabytes)), live=True)
@@ -186,6 +187,41 @@ class Cloud(ServerTest):
                                    'set pref CrossPromoManager.configTimeStamp ""', "restart", LOADED, "stats 6")
             taken = "Activating new config with 50 cross apps" in self.logs[logged:]
             self.assertEqual(taken, config is usable)
+
+    def test_news_a_cloud_copy_and_pictures_that_decode_to_gigabytes_at_once_cost_little_memory(self):
+        # Each a few hundred kilobytes in gzip or deflate: the news and the user's record of 63 MB each, within
+        # the 64 MB that any answer may be and so read, had taken some 250 MB each while they were, and the
+        # pictures of the promotions the rest of 300 MB beside the 70 of the same steps.
+        def squeezed(head, fill, megabytes, tail, window):
+            packer = zlib.compressobj(9, zlib.DEFLATED, window)
+            block = fill * (1 << 20)
+            return b"".join([packer.compress(head), *(packer.compress(block) for _ in range(megabytes)),
+                             packer.compress(tail), packer.flush()])
+        news = squeezed(b'{"messages":[],"node":null,"pad":"', b"x", 63, b'"}', 15)
+        record = squeezed(b'{"data":{"me":{"uid":"x","raw":"', b"x", 63, b'"}}}', 31)
+        blanks = squeezed(b"", b" ", 512, b"", 31)
+
+        def hostile(path):
+            if path == "/devices/news":
+                return 200, news, {"Content-Encoding": "deflate"}
+            if path == "CurrentUser":
+                return 200, record, {"Content-Encoding": "gzip"}
+            if path.startswith("/promotion/media/"):
+                return 200, blanks, {"Content-Encoding": "gzip"}
+        self.play("first", "include steps/home.play", OPEN, "include accounts/steps/register.play",
+                  'until visible "Nothing is saved*"')
+
+        def most_resident(install, answer):
+            shutil.copytree(self.folder / "first", self.folder / install, ignore=shutil.ignore_patterns("crosspromo"))
+            measured = self.play(install, 'set pref CrossPromoManager.configTimeStamp ""', "restart", LOADED, OPEN,
+                                 "wait 10", "meter memory", host=self.misbehaving_host(answer), live=True)
+            return int(re.search(r"^(\d+) MB resident at the most$", measured, re.M)[1])
+        ordinary = most_resident("ordinary", lambda path: None)
+        at_once = most_resident("hostile", hostile)
+        print(f"News, a cloud copy and pictures that decode to gigabytes at once: at most {at_once} MB resident, "
+              f"beside {ordinary} MB with the server's own", file=sys.stderr)
+        self.assertLess(at_once, ordinary + 64)
+        self.assertIn("No news for this device: The answer is larger than 16 MB", self.logs)
 
     def test_a_large_featured_picture_holds_no_frame(self):
         # As many pixels as the featured game's slot takes, in two colours: decoded on the frame, 4.3 million of
@@ -457,8 +493,8 @@ class Cloud(ServerTest):
                              "tap Conflict/Cloud/Keep", 'until visible "The cloud save is damaged*"',
                              "meter off refusing", 'until hidden "Plumping*"', "tap Conflict/Local/Keep",
                              UPLOADED, f"expect var {COINS} = 5",
-                             host=padded(60), live=True)
-        print(f"Refusing a 60 MB copy, worst frame: {worst_update(measured)} ms to update", file=sys.stderr)
+                             host=padded(30), live=True)
+        print(f"Refusing a 30 MB copy, worst frame: {worst_update(measured)} ms to update", file=sys.stderr)
         self.assertLess(worst_update(measured), READING_MILLISECONDS)
         # So is a copy of near the most that is kept whose one record holds far more values than any of the game's.
         measured = self.play("refuses", LOADED, OPEN, CONFLICT, "meter on", "tap Conflict/Cloud/Keep",
@@ -678,7 +714,7 @@ class Cloud(ServerTest):
         self.assertEqual(list(self.folder.glob("tester/SnapShots/*")), [])
 
     def test_a_huge_answer_to_an_upload_holds_no_frame(self):
-        answer = json.dumps({"success": 1, "insertId": 100002, "message": "Uploaded" + "m" * (40 << 20)})
+        answer = json.dumps({"success": 1, "insertId": 100002, "message": "Uploaded" + "m" * (12 << 20)})
 
         def uploaded(path):
             if path.startswith("/api/v2/cheats/game/snapshots"):
@@ -696,7 +732,7 @@ class Cloud(ServerTest):
         measured = self.play(*upload, 'expect visible "The snapshot was uploaded successfully*100002"',
                              host=self.misbehaving_host(uploaded), live=True)
         [update] = re.findall(r"^update ms .* worst +([\d.]+)$", measured, re.M)
-        print(f"A 40 MB answer to an upload, worst frame: {update} ms to update", file=sys.stderr)
+        print(f"A 12 MB answer to an upload, worst frame: {update} ms to update", file=sys.stderr)
         self.assertFrameWithin(float(update), READING_MILLISECONDS, *upload)
 
     def test_a_huge_snapshot_is_taken_and_restored_without_holding_a_frame(self):
@@ -711,7 +747,7 @@ class Cloud(ServerTest):
             return json.dumps(json.loads(save) + [padding])
         # The next start would wipe a save that names no version of the game.
         unversioned = json.dumps([each for each in json.loads(save) if each["value"] != "0.12.0"])
-        texts = {100001: padded(3), 100002: padded(3), 100003: padded(40), 100004: padded(3), 100005: unversioned}
+        texts = {100001: padded(3), 100002: padded(3), 100003: padded(12), 100004: padded(3), 100005: unversioned}
 
         def snapshot(path):
             number = int(path.split("/snapshots/")[1].split("?")[0])
@@ -752,12 +788,12 @@ class Cloud(ServerTest):
             worst_update(measured, title) for title in ["ordinary", "downloading", "restoring", "applying"])
         print(f"A 3 MB snapshot, worst frame: {applying} ms to update while it is applied and {restoring} ms "
               f"while another is restored from the list, keeping the present of 3 MB, with their restarts, "
-              f"where an ordinary restart takes {ordinary} ms; refusing to download one of 40 MB {downloading} ms",
+              f"where an ordinary restart takes {ordinary} ms; refusing to download one of 12 MB {downloading} ms",
               file=sys.stderr)
         self.assertLess(downloading, READING_MILLISECONDS)
         self.assertLess(max(restoring, applying), ordinary + READING_MILLISECONDS)
         self.assertEqual(self.logs.count("bytes, more than any save"), 1)
-        self.assertIn("The snapshot 100003 holds 41", self.logs)
+        self.assertIn("The snapshot 100003 holds 12", self.logs)
         self.assertEqual(len(list(self.folder.glob("tester/SnapShots/*"))), 5)
 
     def test_the_server_refuses_what_is_not_yours(self):

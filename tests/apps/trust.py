@@ -240,7 +240,7 @@ class Trust(ServerTest):
         # A cheat is read and applied on the frame, so one of countless changes is refused by its size.
         setting = json.loads(request(self.host + "/api/v2/cheats/game/redeem/%C3%B1setcoins?params=7", None)[1])
         cheat = json.loads(setting["bundle"]["json"])
-        cheat["Variables"] *= 300000
+        cheat["Variables"] *= 150000
         setting["bundle"]["json"] = json.dumps(cheat)
 
         def countless(path):
@@ -264,7 +264,7 @@ class Trust(ServerTest):
         self.assertIn("ZeltCheats server response invalid (holds too many values)", self.logs)
 
         # A refusal of megabytes is quoted in part, and not written out again whole to be quoted.
-        refusal = json.dumps({"success": 0, "message": "no" * (20 << 20)})
+        refusal = json.dumps({"success": 0, "message": "no" * (6 << 20)})
 
         def refusing(path):
             if "/redeem/%C3%B1setcoins" in path:
@@ -273,7 +273,7 @@ class Trust(ServerTest):
         measured = self.play("adult", LOADED, *CODES, "type ñSetCoins 7", "tap Redeem", "stats 8",
                              host=self.misbehaving_host(refusing), live=True)
         [update] = re.findall(r"^update ms .* worst +([\d.]+)$", measured, re.M)
-        print(f"A refused cheat of 40 MB, worst frame: {update} ms to update", file=sys.stderr)
+        print(f"A refused cheat of 12 MB, worst frame: {update} ms to update", file=sys.stderr)
         self.assertFrameWithin(float(update), 50, *ordinary)
         self.assertIn('Error : {"success":0,"message":"nonono', self.logs)
 
@@ -309,16 +309,16 @@ class Trust(ServerTest):
         self.assertLess(float(mean), 8)
 
     def test_an_answer_of_countless_texts_is_let_go_off_the_frame(self):
-        # News that the game asks for every 15 seconds, unasked, with 60 MB of texts beside its fields: within what
-        # an answer may hold, but a tree that took 25 to 45 ms of one frame to free.
+        # News that the game asks for every 15 seconds, unasked, with 14 MB of texts beside its fields: within what
+        # the news may hold, but a tree whose fourfold, 60 MB, had taken 25 to 45 ms of one frame to free.
         padded = json.dumps({"node": None, "messages": [], "taken": False,
-                             "pad": [{"k": "y" * 1200} for _ in range(49_000)]})
+                             "pad": [{"k": "y" * 1200} for _ in range(12_000)]})
         heard = []
         host = self.misbehaving_host(lambda path: (200, padded) if path == "/devices/news" else None, heard)
         self.play("adult", HOME)
         measured = self.play("adult", LOADED, "stats 32", host=host, live=True)
         [update] = re.findall(r"^update ms .* worst +([\d.]+)$", measured, re.M)
-        print(f"60 MB of texts in the news, worst frame: {update} ms to update", file=sys.stderr)
+        print(f"14 MB of texts in the news, worst frame: {update} ms to update", file=sys.stderr)
         self.assertGreater(len([path for path, _ in heard if path == "/devices/news"]), 1)
         # Freed off the frame it costs 7 to 11 ms on a quiet machine; the bound is what a frame may take, since
         # beside the other tests a busy machine makes any frame of the start take 25 ms or more.
@@ -373,8 +373,8 @@ class Trust(ServerTest):
             return json.dumps({"node": None, "messages": list(each), "taken": False})
         self.holds_no_frame([
             ("33,000 messages", messages(*[{"title": f"Hi {n}", "body": "b"} for n in range(33_000)])),
-            ("a message of 60 MB", messages({"title": "t" * (60 << 20)})),
-            ("a message of 64 entries of 900 KB", messages({"data": {f"d{n}": "v" * (900 << 10) for n in range(64)}}))])
+            ("a message of 12 MB", messages({"title": "t" * (12 << 20)})),
+            ("a message of 64 entries of 180 KB", messages({"data": {f"d{n}": "v" * (180 << 10) for n in range(64)}}))])
 
     def test_a_node_of_countless_settings_holds_no_frame(self):
         def node(value):
@@ -382,7 +382,7 @@ class Trust(ServerTest):
         self.holds_no_frame([
             ("10,000 settings", node({"Firebase": {f"k{n}": "v" * 100 for n in range(9_999)}})),
             ("10,000 groups", node({f"g{n}": {} for n in range(9_999)})),
-            ("a group named in 60 MB", node({"g" * (60 << 20): {}}))])
+            ("a group named in 12 MB", node({"g" * (12 << 20): {}}))])
 
     def test_the_news_hands_on_messages_a_hundred_at_a_time(self):
         device = {"deviceId": "d", "key": "k" * 64, "token": "t", "topics": ["Market"]}
@@ -396,7 +396,7 @@ class Trust(ServerTest):
         self.assertEqual(taken, [[f"{n}" for n in range(100)], [f"{n}" for n in range(100, 150)], []])
 
     def test_a_node_setting_is_kept_only_at_a_settings_length(self):
-        node = {"Firebase": {"config_test_string": "x" * (60 << 20), "config_test_int": "7"}}
+        node = {"Firebase": {"config_test_string": "x" * (12 << 20), "config_test_int": "7"}}
         news = json.dumps({"node": node, "messages": [], "taken": False})
         host = self.misbehaving_host(lambda path: (200, news) if path == "/devices/news" else None)
         self.play("adult", HOME)
@@ -405,10 +405,10 @@ class Trust(ServerTest):
                           "expect pref config_test_int = 7",
                           "print pref config_test_string", host=host, live=True)
         [update] = re.findall(r"^update ms .* worst +([\d.]+)$", shown, re.M)
-        print(f"A node setting of 60 MB, worst frame: {update} ms to update", file=sys.stderr)
+        print(f"A node setting of 12 MB, worst frame: {update} ms to update", file=sys.stderr)
         self.assertFrameWithin(float(update), 50, "adult", LOADED, "stats 20")
         self.assertEqual(shown.splitlines()[-1], "")
-        self.assertIn('The device\'s node would set "config_test_string" to 62914560 bytes', self.logs)
+        self.assertIn('The device\'s node would set "config_test_string" to 12582912 bytes', self.logs)
         self.assertIn("The remote setting config_test_string of 300 bytes is let go", self.logs)
         # Every later start would read it again.
         self.assertLess(sum(each.stat().st_size for each in (self.folder / "adult").glob("preferences*")), 1 << 20)
@@ -456,19 +456,19 @@ class Trust(ServerTest):
         def answer(path):
             if path.startswith("/api/v2/cheats/game/devices"):
                 time.sleep(1)  # So that it arrives while the frames are measured.
-                return 200, json.dumps({"success": 1, "message": "Registered", "proof": "p" * (30 << 20)})
+                return 200, json.dumps({"success": 1, "message": "Registered", "proof": "p" * (12 << 20)})
 
-        # A proof of 30 MB had held its frame for a third of a second, and been kept, to be read at every request.
+        # A proof of 30 MB had held its frame for a third of a second, one of 12 MB still does for a tenth, and been kept, to be read at every request.
         self.play("tester", "include devtools/steps/qa_menu.play")
         measured = self.play("tester", LOADED, *CODES, "type ñRegisterYou Wren", "tap Redeem", "stats 8",
                              host=self.misbehaving_host(answer), live=True)
         [update] = re.findall(r"^update ms .* worst +([\d.]+)$", measured, re.M)
-        print(f"A tester's proof of 30 MB, worst frame: {update} ms to update", file=sys.stderr)
+        print(f"A tester's proof of 12 MB, worst frame: {update} ms to update", file=sys.stderr)
         # A code that registers nobody, so that the server knows no more of the device than before.
         self.assertFrameWithin(float(update), 50, "tester", LOADED, *CODES, "type tea", "tap Redeem", "stats 8")
         kept = self.folder / "tester/private/tester-proof.json"
         self.assertFalse(kept.exists())
-        self.assertIn("its proof of 31457280 bytes is longer than a proof may be", self.logs)
+        self.assertIn("its proof of 12582912 bytes is longer than a proof may be", self.logs)
         # One that an earlier version kept at any length is let go.
         kept.write_text(json.dumps({"proof": "p" * 2000, "device": DEVICE}))
         self.play("tester", LOADED, *CODES, "type ñRegisterYou Wren", "tap Redeem", "until pref dUIToServer = 1")
@@ -491,7 +491,7 @@ class Trust(ServerTest):
                   'until visible "Nothing is saved*"')
         # Copied again and again, and logged, on the frame: 0.6 s for an id of 60 MB, 0.15 s for an avatar's look.
         for field in ["uid", "avatar"]:
-            me = {"uid": "u1", "name": "Wren", "email": "wren@example.com", "raw": "", "avatar": "", field: "x" * (60 << 20)}
+            me = {"uid": "u1", "name": "Wren", "email": "wren@example.com", "raw": "", "avatar": "", field: "x" * (24 << 20)}
 
             def record(path, answer=json.dumps({"data": {"me": me}})):
                 if path == "CurrentUser":
@@ -501,10 +501,10 @@ class Trust(ServerTest):
             measured = self.play("adult", LOADED, "include accounts/steps/open.play", "stats 8",
                                  host=self.misbehaving_host(record), live=True)
             [update] = re.findall(r"^update ms .* worst +([\d.]+)$", measured, re.M)
-            print(f"A user's record whose {field} holds 60 MB, worst frame: {update} ms to update", file=sys.stderr)
+            print(f"A user's record whose {field} holds 24 MB, worst frame: {update} ms to update", file=sys.stderr)
             self.assertFrameWithin(float(update), 50, "adult", LOADED, "include accounts/steps/open.play", "stats 8")
             self.assertLess(len(self.logs), 1 << 20)
-            self.assertIn(f"The user's record is refused: its {field} holds 62914560 bytes", self.logs)
+            self.assertIn(f"The user's record is refused: its {field} holds 25165824 bytes", self.logs)
 
     def test_addresses_in_replies_are_followed_only_over_https_or_loopback(self):
         outward = outward_address()

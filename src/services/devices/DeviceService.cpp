@@ -31,6 +31,9 @@ constexpr size_t mostSettings = 100;
 // A data message carries a cheat of at most 64 KB and its name, and a few lines of words.
 constexpr size_t mostDataEntries = 64;
 constexpr size_t mostMessageBytes = (64 + 8) << 10;
+// A hundred such messages and the node, with room to spare: news of tens of megabytes, asked for every 15
+// seconds, took four times their bytes while they were read.
+constexpr size_t mostNewsBytes = 16 << 20;
 // Of a setting's name that is too long, in the log.
 constexpr size_t quotedBytes = 64;
 
@@ -244,7 +247,7 @@ Task<std::optional<DeviceService::News>> DeviceService::FetchNews() {
                                       {"key", DeviceKey()},
                                       {"token", PushToken()},
                                       {"topics", topics}});
-    JsonReply reply = co_await JsonCall(service, "/devices/news", device);
+    JsonReply reply = co_await JsonCall(service, "/devices/news", device, {}, mostNewsBytes);
     if (!reply.Succeeded() || !reply.body["messages"].IsArray()) {
         Log::Error("No news for this device: {}", reply.error);
         co_return std::nullopt;

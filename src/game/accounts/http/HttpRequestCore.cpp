@@ -48,8 +48,10 @@ void HttpRequestCore::HTTPGET(const std::string& url, Done done) {
 }
 
 void HttpRequestCore::HTTPGET(const std::string& url, const HttpFields& parameters, Done done,
-                              const HttpFields& headers) {
-    Spawn(Send(With(HttpRequest::Get(url + ProcessParameters(parameters)), headers), std::move(done)));
+                              const HttpFields& headers, std::size_t mostBytes) {
+    HttpRequest request = With(HttpRequest::Get(url + ProcessParameters(parameters)), headers);
+    request.mostBytes = mostBytes;
+    Spawn(Send(std::move(request), std::move(done)));
 }
 
 void HttpRequestCore::HTTPPOST(const std::string& url, const HttpFields& form, Done done,

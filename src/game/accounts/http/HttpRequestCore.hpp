@@ -21,7 +21,8 @@ public:
     void HTTPGET(const std::string& url, Done done);
     /// The headers are for a service that asks who sends a request.
     void HTTPGET(const std::string& url, const engine::HttpFields& parameters, Done done,
-                 const engine::HttpFields& headers = {});
+                 const engine::HttpFields& headers = {},
+                 std::size_t mostBytes = engine::HttpRequest::mostAnswerBytes);
     /// A longer answer than the most bytes is stopped as it comes, and none of it is handed on.
     void HTTPPOST(const std::string& url, const engine::HttpFields& form, Done done,
                   const engine::HttpFields& headers = {},

@@ -18,8 +18,14 @@ namespace {
 namespace Auth = services::Auth;
 using engine::Json;
 
+// Twice the 16 MB that the server stores of a record, which is as long as any record can be once it is quoted
+// in the answer: a longer one holds no save that is kept, and took some four times its bytes while it was
+// read.
+constexpr size_t mostAnswerBytes = 32 << 20;
+
 Task<services::JsonReply> Post(const Json& request) {
-    return services::JsonCall("users", "/users/graphql", request, *GraphqlServices::AuthToken);
+    return services::JsonCall("users", "/users/graphql", request, *GraphqlServices::AuthToken,
+                              mostAnswerBytes);
 }
 
 std::string NameOrGuest(const std::string& name) {

@@ -31,6 +31,9 @@ constexpr std::string_view registeredKey = "dUIToServer";
 constexpr size_t mostValues = 100'000;
 constexpr size_t mostMembers = 10'000;
 constexpr int deepest = 64;
+// Its largest answer is a snapshot, a save of at most 4 MB quoted once: a longer answer is cut off as it
+// comes, since one near the 64 MB that any answer may be took some four times its bytes while it was read.
+constexpr size_t mostAnswerBytes = 16 << 20;
 
 void Unreadable(const std::string& reason, const std::string& excerpt, const Callback<>& onUnusable) {
     Log::Error("ZeltCheats server response invalid ({}): {}", reason, excerpt);
@@ -79,6 +82,10 @@ HttpRequestCore::Done Reading(CheatsService::Reader read, Callback<> onUnusable,
             Log::Error("Error: {}", response.error);
             CheatsManager::Complain("The server cannot be reached");
             return onUnusable();
+        }
+        // Cut off as it came: nothing of it is left to quote, only why.
+        if (response.result == engine::HttpResult::DataProcessingError && response.body.empty()) {
+            return Unreadable(response.error, "", onUnusable);
         }
         if (const auto http = HttpRequestCore::Instance()) {
             http->Spawn(ReadAnswer(std::move(response.body), read, onUnusable, carriesProof));
@@ -158,7 +165,7 @@ void CheatsService::Get(const std::string& path, const engine::HttpFields& query
     }
     if (const auto http = HttpRequestCore::Instance()) {
         http->HTTPGET(CheatsManager::Domain() + path, query, Reading(std::move(read), std::move(onUnusable)),
-                      Sender(services::KeptTesterProof::ForRequests()));
+                      Sender(services::KeptTesterProof::ForRequests()), mostAnswerBytes);
     }
 }
 
@@ -169,7 +176,7 @@ void CheatsService::Post(const std::string& path, const engine::HttpFields& form
     }
     if (const auto http = HttpRequestCore::Instance()) {
         http->HTTPPOST(CheatsManager::Domain() + path, form, Reading(std::move(read), std::move(onUnusable)),
-                       Sender(services::KeptTesterProof::ForRequests()));
+                       Sender(services::KeptTesterProof::ForRequests()), mostAnswerBytes);
     }
 }
 
@@ -179,7 +186,7 @@ void CheatsService::Register(const engine::HttpFields& form, Reader read) {
     }
     if (const auto http = HttpRequestCore::Instance()) {
         http->HTTPPOST(CheatsManager::Domain() + "/game/devices", form, Reading(std::move(read), {}),
-                       Sender(services::KeptTesterProof::ForRegistering()));
+                       Sender(services::KeptTesterProof::ForRegistering()), mostAnswerBytes);
     }
 }
 
@@ -190,7 +197,7 @@ void CheatsService::Redeem(const std::string& path, const engine::HttpFields& qu
     }
     if (const auto http = HttpRequestCore::Instance()) {
         http->HTTPGET(CheatsManager::Domain() + path, query,
-                      Reading(std::move(read), std::move(onUnusable), false));
+                      Reading(std::move(read), std::move(onUnusable), false), {}, mostAnswerBytes);
     }
 }
 
