@@ -162,9 +162,10 @@ const Command surveySpots("survey spots", [](Simulation& game, Arguments&) {
     size_t next = 0;
     int tried = 0;
     for (const auto& spot : spots->Offered()) {
-        // The bubbles of those the survey puts where the game would not, beside another or by the avatar,
-        // are not judged over the others: nobody is given the spot while they stand so.
-        const bool given = !spots->HasSomeoneBeside(*spot) && !spots->StandsByAvatar(*spot);
+        // The bubbles of those the survey puts where the game would not, beside another, by the avatar or
+        // in the gift's box, are not judged over the others: nobody is given the spot while they stand so.
+        const bool given =
+            !spots->HasSomeoneBeside(*spot) && !spots->StandsByAvatar(*spot) && !spots->StandsByGift(*spot);
         const Neighbor neighbor = spot->pivotData ? Occupant(*spot, about, next) : nullptr;
         if (!neighbor) {
             continue;

@@ -5,6 +5,7 @@
 #include "game/neighbours/spots/NeighborActivitiesManager.hpp"
 #include "game/rooms/items/ActivityItemPivot.hpp"
 #include "support/Frames.hpp"
+#include "support/Tutorial.hpp"
 
 namespace trovelle {
 namespace {
@@ -125,6 +126,37 @@ TEST_F(Spots, ToStandAreNotGivenWithinAFigureOfSomeoneWhoStands) {
         EXPECT_EQ(given == other, each.given) << each.apart.x << "," << each.apart.y << " " << each.owner;
         taken->GetNode().Parent()->Destroy();
         other->GetNode().Parent()->Destroy();
+        support::RunFrames();
+    }
+}
+
+// The gift's box stays where it is, as the avatar does: one given the lawn just below it had her hair in its
+// bottom and her "!" on its ribbon, and one just behind it would show a head over its lid. Aside from it, or
+// while the box is away, the spot is given.
+TEST_F(Spots, ToStandAreNotGivenInTheGiftsBox) {
+    constexpr auto stand = ActivityTag::ActivityVisit;
+    support::FinishTutorial();
+    support::Build(R"({ "use": "scenes/game/managers/Decoration" })");
+    support::Build(R"({ "Scenery": { "zone": "home" } })");
+    const auto gift = support::Build(R"({ "use": "zones/home/Gift" })");
+    gift->SetPosition(Vec3(-1.25f, 0.2f, 0));
+    const struct {
+        Vec2 at;
+        bool boxShows;
+        bool given;
+    } cases[]{{{-2.0f, -1.2f}, true, false},
+              {{-1.25f, 1.2f}, true, false},
+              {{-2.55f, 0.7f}, true, true},
+              {{-3.2f, -1.2f}, true, true},
+              {{-2.0f, -1.2f}, false, true}};
+    for (const auto& each : cases) {
+        gift->Find("Box")->SetActive(each.boxShows);
+        const auto node = support::Build(R"({ "use": "characters/spots/Standing" })");
+        node->SetPosition(Vec3(each.at, 0));
+        const auto spot = node->GetComponent<InWorldActivityPivot>()->Pivots().front();
+        EXPECT_EQ(manager->GetFreeActivityWithTag(stand, AceptableMask::Public) == spot, each.given)
+            << each.at.x << "," << each.at.y << (each.boxShows ? "" : " without the box");
+        node->Destroy();
         support::RunFrames();
     }
 }

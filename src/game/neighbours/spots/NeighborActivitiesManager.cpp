@@ -3,11 +3,13 @@
 #include "engine/Describe.hpp"
 #include "engine/base/Random.hpp"
 #include "engine/base/Search.hpp"
+#include "engine/physics/Collider.hpp"
 #include "engine/scene/Scenes.hpp"
 #include "game/neighbours/avatar/PlayerAvatarDragController.hpp"
 #include "game/neighbours/avatar/UserCharactersManager.hpp"
 #include "game/neighbours/characters/StandingRoom.hpp"
 #include "game/neighbours/visitors/Base_AdCharacter.hpp"
+#include "game/pickups/gift/MirelGiftActivity.hpp"
 #include "game/presentation/camera/PlayerView.hpp"
 #include "game/rooms/items/ActivityItemPivot.hpp"
 #include "game/rooms/items/PlaceableDecorationItemPivotData.hpp"
@@ -100,7 +102,20 @@ bool NeighborActivitiesManager::IsFree(Spot spot, const std::vector<engine::Boun
     const engine::Bounds figureOnSpot = FigureOn(*spot);
     const auto byVisitor = [&](const engine::Bounds& visitor) { return visitor.Overlaps(figureOnSpot); };
     return spot->CanTakePivot() && IsOffered(*spot) && !HasSomeoneBeside(*spot) && !StandsByAvatar(*spot) &&
-           !PlayerView::HidesPartlyAtRest(figureOnSpot) && std::ranges::none_of(visitors, byVisitor);
+           !StandsByGift(*spot) && !PlayerView::HidesPartlyAtRest(figureOnSpot) &&
+           std::ranges::none_of(visitors, byVisitor);
+}
+
+// The gift's box stays where it is, as the avatar does: one who stood just before it, as on the lawn below
+// it at home, would have her hair in its bottom and her "!" on its ribbon, and one just behind it would show
+// a head over its lid.
+bool NeighborActivitiesManager::StandsByGift(const ActivityItemPivot& spot) const {
+    const engine::Bounds figureOnSpot = FigureOn(spot);
+    return std::ranges::any_of(engine::FindAllInScene<MirelGiftActivity>(), [&](const auto& gift) {
+        const auto box = gift->BoxCollider();
+        return box && gift->Box() && gift->Box()->ActiveInHierarchy() &&
+               box->WorldBounds().Overlaps(figureOnSpot);
+    });
 }
 
 // Nor one just before the player's avatar, where the bubble of whoever stood there would be drawn over the

@@ -44,6 +44,8 @@ public:
     bool HasSomeoneBeside(const ActivityItemPivot& spot) const;
     /// Whether it lies just before or behind the player's avatar.
     bool StandsByAvatar(const ActivityItemPivot& spot) const;
+    /// Whether whoever stood on it would be drawn in the gift's box.
+    bool StandsByGift(const ActivityItemPivot& spot) const;
 
 private:
     bool Serves(const ActivityItemPivot& spot, ActivityTag tag) const;
