@@ -355,8 +355,9 @@ class Cloud(ServerTest):
             # A variable's id is quoted in part too.
             ("an id of megabytes", lambda each: [each, {"value": "1", "IdVariable": "i" * (3 << 20)}]
              if each["value"] == "4321" else each, "The cloud save is damaged*"),
-            # No room's text comes near it; kept, it would be read at every start.
-            ("a room of megabytes", lambda each: each | {"value": " " * (5 << 20) + each["value"]}
+            # No room's text comes near it; kept, it would be read at every start. Each of the rooms gets as many,
+            # all within the 32 MB that the record's answer may be.
+            ("a room of megabytes", lambda each: each | {"value": " " * (3 << 20) + each["value"]}
              if '"placeables"' in (each["value"] or "") else each, "The cloud save is damaged*"),
             # The log quotes a few hundred bytes of an id, too.
             ("an id of megabytes", lambda each: [each, {"value": "1", "IdVariable": "i" * (5 << 20)}]
