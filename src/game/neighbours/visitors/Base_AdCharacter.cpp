@@ -46,6 +46,39 @@ engine::Bounds VisitorAt(Vec2 point) {
     return {point + visitor.min, point + visitor.max};
 }
 
+/// How long the part of the straight way is along which the view as it is left shows the visitor in part:
+/// under a button or cut by the screen's edge.
+float ShownInPartAlong(Vec2 from, Vec2 to) {
+    constexpr float stepUnits = 0.2f;
+    const float length = glm::distance(from, to);
+    const int steps = std::max(1, static_cast<int>(length / stepUnits));
+    int inPart = 0;
+    for (int step = 1; step <= steps; ++step) {
+        const float share = static_cast<float>(step) / static_cast<float>(steps);
+        inPart += PlayerView::CutNow(VisitorAt(engine::Lerp(from, to, share))) ? 1 : 0;
+    }
+    return length * static_cast<float>(inPart) / static_cast<float>(steps);
+}
+
+/// The nearest place that way, out of doors and clear of the others, where the view as it is left shows
+/// nothing of the visitor, with a unit to spare: the pull of the home's room or a view given back a little
+/// aside would otherwise bring the edge of the offer in, and a visitor who waits in the player's view opens
+/// it. None within a view's breadth.
+std::optional<Vec2> OutOfViewToward(Vec2 from, Vec2 direction, const std::vector<Vec2>& others) {
+    constexpr float stepUnits = 0.25f;
+    constexpr int farthestSteps = 60;
+    constexpr float spareUnits = 1;
+    for (int step = 1; step <= farthestSteps; ++step) {
+        const Vec2 place = from + direction * (stepUnits * static_cast<float>(step));
+        const engine::Bounds spared{VisitorAt(place).min - spareUnits, VisitorAt(place).max + spareUnits};
+        if (PlayerView::AwayNow(spared) && StandingRoom::IsOutdoors(place) &&
+            StandingRoom::IsClear(place, others)) {
+            return place;
+        }
+    }
+    return std::nullopt;
+}
+
 /// How far the offer may come down over its visitor's hair, in units: its tail still touches the head.
 constexpr float lowestOffer = 0.25f;
 /// Kept between the offer and the touch area of one who stands behind, in units.
@@ -284,7 +317,7 @@ Task<> Base_AdCharacter::Lingering() {
         const bool comesBack = left && !std::exchange(wasLeft, left);
         const engine::Bounds here = VisitorAt(character->GetNode().Position());
         if (left && (PlayerView::HidesPartlyNow(here) || (comesBack && PlayerView::CutNow(here)))) {
-            const Vec3 inView = StopAt(currentPoint);
+            const Vec3 inView = WaitingPlace(StopAt(currentPoint));
             if (glm::distance(Vec2(character->GetNode().Position()), Vec2(inView)) > arrivedWithin) {
                 co_await WalkTo(inView);
                 character->ChangeState(CharacterState::Exited);
@@ -346,6 +379,27 @@ Vec3 Base_AdCharacter::StopAt(int index) const {
         return {seen, 0};
     }
     return {BackDownTheLane(point, others), 0};
+}
+
+// One who goes out of the view to wait walks where the player sees them go: along the bottom row of buttons,
+// on the way back down the lane, a head would show between them for seconds as the view rests. Where a nearer
+// edge of the view takes them out from under the buttons sooner, they leave by it.
+Vec3 Base_AdCharacter::WaitingPlace(Vec3 stop) const {
+    const Vec2 here(character->GetNode().Position());
+    if (!PlayerView::AwayNow(VisitorAt(Vec2(stop)))) {
+        return stop;
+    }
+    const std::vector<Vec2> others = OthersFeet();
+    Vec2 best(stop);
+    float shortest = ShownInPartAlong(here, best);
+    for (const Vec2 direction : {Vec2(0, -1), Vec2(-1, 0), Vec2(1, 0), Vec2(0, 1)}) {
+        const std::optional<Vec2> place = OutOfViewToward(here, direction, others);
+        if (const float inPart = place ? ShownInPartAlong(here, *place) : shortest; inPart < shortest) {
+            best = *place;
+            shortest = inPart;
+        }
+    }
+    return {best, stop.z};
 }
 
 // The lane is the way from the entrance to the first point, which the visitor walks anyway; a place on it

@@ -58,6 +58,9 @@ private:
     /// On the way in from the entrance, the nearest place to the point where the visitor stands clear of the
     /// others and the view shows them whole or not at all; the point itself when there is none.
     Vec2 BackDownTheLane(Vec2 point, const std::vector<Vec2>& others) const;
+    /// Where one who must move waits: the stop, or where it lies out of the view, the place out of it that
+    /// the way to shows the visitor in part for least, leaving by the nearest edge.
+    Vec3 WaitingPlace(Vec3 stop) const;
     Task<> WalkTo(Vec3 stop);
 
     void OnAdFinished(bool watched);
