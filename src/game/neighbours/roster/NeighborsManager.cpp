@@ -183,8 +183,11 @@ std::vector<NeighborsManager::Controller> NeighborsManager::Registered() const {
     return alive;
 }
 
+// The next zone's neighbours have yet to take their places: what waits for them, such as the dust laid clear
+// of their bubbles, would otherwise go by where the last zone's stood.
 void NeighborsManager::CleanNeighbors() {
     reload.Stop();
+    readyInitilize = false;
     neighborsController.clear();
     neighbors.clear();
 }
