@@ -450,6 +450,29 @@ class Cloud(ServerTest):
         print(f"The conflict screen: {before} MB resident, {after} MB with a summary of 3 MB", file=sys.stderr)
         self.assertLess(int(after), int(before) + 50)
 
+    def test_words_that_the_cloud_sends_keep_to_their_rows(self):
+        self.upload_a_house()
+        [(uid, raw)] = self.stored("SELECT uid, raw FROM users")
+        payload = json.loads(raw)
+        [entry] = [each for each in payload["keyValueList"] if each["Key"] == "CloudData"]
+        part = json.loads(entry["Value"])
+        # Within the bytes a summary's value may take, but of nine lines, or too wide for its row.
+        spoilt = {"Account_Coins": "W" * 30, "Account_Shards": "8" * 30, "Account_Level": "\n".join("123456789")}
+        for each in part["cloudDatas"]:
+            each["value"] = spoilt.get(each["verbalisID"], each["value"])
+        entry["Value"] = json.dumps(part)
+        copy = json.dumps({"data": {"me": {"uid": uid, "raw": json.dumps(payload)}}})
+        address = "\n".join(f"line{number}" for number in range(12)) + "@example.com"
+        account = {"uid": uid, "email": address, "displayName": "B\n" * 20, "providerIds": ["password"]}
+        signed = json.dumps({"account": account, "idToken": "spoilt"})
+        answers = {"CurrentUser": (200, copy), "/auth/token": (200, signed)}
+        host = self.misbehaving_host(lambda operation: answers.get(operation))
+        self.play("second", "include steps/home.play", OPEN, SIGN_IN, CONFLICT, "shot cloud_summary",
+                  'expect apart "x1 2*" "x8888*"', 'expect apart "x1 2*" Conflict/Cloud/Keep',
+                  'expect apart "xWWW*" "x8888*"', host=host)
+        self.play("first", LOADED, OPEN, 'until visible "line0*"', "wait 1", "shot cloud_account",
+                  'expect apart "line0*" Account/Picture', 'expect apart "line0*" Account/Status', host=host)
+
     def test_keeping_a_huge_cloud_copy_holds_no_frame(self):
         self.upload_a_house()
         [(uid, raw)] = self.stored("SELECT uid, raw FROM users")
@@ -713,6 +736,18 @@ class Cloud(ServerTest):
                   host=self.misbehaving_host(lambda path: left.pop(0) if "/snapshots/" in path else None))
         self.assertEqual(left, [])
         self.assertEqual(list(self.folder.glob("tester/SnapShots/*")), [])
+
+    def test_a_downloaded_snapshots_words_keep_to_its_row(self):
+        # Each within the kilobyte that the testers' service keeps, but far wider or taller than a row.
+        bundle = {"idSnapshot": 100001, "creationTime": "2026-03-02 10:00:00", "name": "W" * 1000,
+                  "description": "\n".join(f"line{number}" for number in range(150))[:1000], "json": "[]"}
+        answer = (200, json.dumps({"success": 1, "bundle": bundle}))
+        self.play("tester", "include devtools/steps/qa_menu.play", "include devtools/steps/snapshots.play",
+                  "tap ServerId", "type 100001", "tap Download", 'until visible "Snapshot 100001 downloaded*"',
+                  'tap "Ok"', "tap Warning/Yes", "shot snapshot_name", "expect apart Head/Title Head/Kind",
+                  "expect apart Head/Title Head/Important", "tap Head/Title", "wait 1", "shot snapshot_words",
+                  "expect apart Viewer/Details Head", "expect apart Viewer/Details Viewer/Edit",
+                  host=self.misbehaving_host(lambda path: answer if "/snapshots/" in path else None))
 
     def test_a_huge_answer_to_an_upload_holds_no_frame(self):
         answer = json.dumps({"success": 1, "insertId": 100002, "message": "Uploaded" + "m" * (12 << 20)})

@@ -88,6 +88,27 @@ TEST(Text, KeepsNoMoreThanAScreenCouldShow) {
     EXPECT_LE(text->GetLayout().Glyphs().size(), Text::longestText + 1);
 }
 
+// A server's line breaks had stood a one-line label's words over what lies below it, and its lines had run
+// out of a box of several.
+TEST(Text, WordsFromOutsideKeepToTheirBox) {
+    const std::pair<std::string, int> boxes[] = {
+        {R"({"Rect": {"size": [400, 50]}, "Text": {"size": 40, "wrap": false}})", 1},
+        {R"({"Rect": {"size": [400, 100]}, "Text": {"size": 40}})", 2},
+    };
+    for (const auto& [label, lines] : boxes) {
+        const auto node = Build(label);
+        const auto text = node->GetComponent<Text>();
+        text->SetOutsideText("line0\nline1\nline2\nline3\nline4\nline5\nline6\nline7@example.com");
+        const Bounds box = text->GetRect().LocalBounds();
+        const Bounds drawn = text->GetLayout().Extent();
+        EXPECT_EQ(text->GetLayout().LineCount(), lines) << label;
+        EXPECT_TRUE(box.Contains(drawn.min) && box.Contains(drawn.max)) << label;
+        EXPECT_EQ(text->GetLayout().Glyphs().back().id, Font::Shape(U"\u2026").front().id) << label;
+        text->SetText("line0\nline1\nline2");
+        EXPECT_EQ(text->GetLayout().LineCount(), 3) << "the game's own words are laid out as written";
+    }
+}
+
 TEST(Typewriter, RevealsOverTimeCarriesOnWhenTheTextGrowsAndSkips) {
     const auto node = Build(R"({"Text": {"text": "<b>abcdefghij</b>"}, "Typewriter": {"speed": 10}})");
     const auto text = node->GetComponent<Text>();

@@ -31,6 +31,7 @@ DESCRIBE(Text, Graphic) {
     type.Field("outlineColor", &Text::outlineColor);
     type.Field("outlineWidth", &Text::outlineWidth);
     type.Method("SetText", &Text::SetText);
+    type.Method("SetOutsideText", &Text::SetOutsideText);
 }
 
 std::vector<Text::Visible> Text::AllVisible() {
@@ -51,6 +52,18 @@ Text::Text() {
 Text::~Text() = default;
 
 void Text::SetText(std::string_view value) {
+    SetAnyText(value, false);
+}
+
+void Text::SetOutsideText(std::string_view value) {
+    SetAnyText(value, true);
+}
+
+void Text::SetAnyText(std::string_view value, bool fromOutside) {
+    if (outside != fromOutside) {
+        outside = fromOutside;
+        Reshape();
+    }
     std::string shortened;
     if (value.size() > longestText) {
         shortened = Shortened(value, longestText);
@@ -73,6 +86,10 @@ void Text::SetRichText(bool value) {
 
 void Text::SetWrap(bool value) {
     wrap = value;
+    // Words from outside are shaped on one line or as they came, after the wrap.
+    if (outside) {
+        layout.reset();
+    }
     Layout::MarkDirty(GetNode());
 }
 
@@ -101,7 +118,8 @@ const TextLayout& Text::GetLayout() const {
     const Bounds box = LocalBounds();
     // A text that was given no room, as is usual in the world, spreads out from its node.
     const bool boxed = box.Size().x > 0;
-    Shaped().Place({size, lineSpacing, wrap && boxed, Align(), boxed ? minSize : 0, cut && boxed}, box);
+    Shaped().Place(
+        {size, lineSpacing, wrap && boxed, Align(), boxed ? minSize : 0, (cut || outside) && boxed}, box);
     return *layout;
 }
 
@@ -150,7 +168,12 @@ Bounds Text::ContentBounds() const {
 
 TextLayout& Text::Shaped() const {
     if (!layout) {
-        layout = std::make_unique<TextLayout>(richText ? RichText::Parse(text, size) : RichText::Plain(text));
+        RichText content = richText ? RichText::Parse(text, size) : RichText::Plain(text);
+        if (outside && !wrap) {
+            // A line that a server broke would stand over whatever lies below a one-line label.
+            std::ranges::replace_if(content.characters, [](char32_t each) { return each < ' '; }, U' ');
+        }
+        layout = std::make_unique<TextLayout>(std::move(content));
         shapedText = text;
     }
     return *layout;

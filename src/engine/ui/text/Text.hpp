@@ -30,6 +30,10 @@ public:
 
     const std::string& GetText() const { return text; }
     void SetText(std::string_view value);
+    /// For words that a server, a save or a player sent, which no screen can be laid out for: they keep to
+    /// the box, cut with an ellipsis, and a label that does not wrap shows their line breaks as blanks, on
+    /// one line.
+    void SetOutsideText(std::string_view value);
     /// Without its tags.
     std::string PlainText() const;
     void SetRichText(bool value);
@@ -61,6 +65,7 @@ public:
 private:
     Bounds ContentBounds() const override;
     TextLayout& Shaped() const;
+    void SetAnyText(std::string_view value, bool fromOutside);
     void Reshape();
 
     std::string text;
@@ -71,6 +76,8 @@ private:
     bool wrap = true;
     /// Lines beyond its box are left out, the last ending in an ellipsis: for words that come from outside.
     bool cut = false;
+    /// Set by the last text given: whether it came from outside.
+    bool outside = false;
     float lineSpacing = 1;
     bool richText = true;
     Color outlineColor = Color::Black();

@@ -95,7 +95,7 @@ void CloudDataView::UpdateInfo() {
     if (cloud->HasConflict()) {
         cloudDifferenceManager->ShowConflictsResolver(cloud->CloudData());
     }
-    userID->SetText(NameOf(FirebaseManager::Instance()->User()));
+    userID->SetOutsideText(NameOf(FirebaseManager::Instance()->User()));
     uploadSave->SetInteractable(cloud->CanUpload());
     ItemDifferenceView::Fill(content, row, LocalData::Instance()->Summary());
 }

@@ -30,8 +30,8 @@ void ItemDifferenceView::Fill(Ref<Node> parent, Ref<ItemDifferenceView> row,
     for (const CloudItemsData& item : items) {
         const auto view = engine::Instantiate(row, parent);
         view->icon->SetPicture(engine::Assets::Load<engine::Picture>(item.icon));
-        view->differenceValue->SetText(fmt::format("x{} {}", engine::Shortened(item.value, shownValueBytes),
-                                                   Localization::Get(item.verbalisID)));
+        view->differenceValue->SetOutsideText(fmt::format(
+            "x{} {}", engine::Shortened(item.value, shownValueBytes), Localization::Get(item.verbalisID)));
     }
 }
 

@@ -99,8 +99,8 @@ DESCRIBE(MethodUIElement, FoldingRow) {
 
 void MethodUIElement::Initialize(CheatMethodInfo method) {
     cheat = std::move(method);
-    title->SetText(cheat.methodName);
-    description->SetText(cheat.methodDescription);
+    title->SetOutsideText(cheat.methodName);
+    description->SetOutsideText(cheat.methodDescription);
     for (const auto& parameter : cheat.parameters) {
         const auto row = engine::Instantiate(parameterTemplate, MethodsContainer);
         row->GetNode().SetSiblingIndex(MethodsContainer->ChildCount() - 2);

@@ -70,13 +70,13 @@ void SnapshotUIElement::Initialize(SnapShotPtr shown, Callback<bool> onSelected)
 
 void SnapshotUIElement::ShowTexts() {
     GetNode().SetName(snapShot->name);
-    title->SetText(snapShot->name);
-    summary->SetText(fmt::format("{}   Branch {}", snapShot->Timestamp().ToString("yyyy-MM-dd HH:mm:ss"),
-                                 snapShot->branch));
-    details->SetText(fmt::format("{}\nVersion {} on {}, by {}",
-                                 snapShot->description.empty() ? "No description" : snapShot->description,
-                                 snapShot->version, snapShot->os,
-                                 snapShot->author.empty() ? "this device" : snapShot->author));
+    title->SetOutsideText(snapShot->name);
+    summary->SetOutsideText(fmt::format(
+        "{}   Branch {}", snapShot->Timestamp().ToString("yyyy-MM-dd HH:mm:ss"), snapShot->branch));
+    details->SetOutsideText(fmt::format(
+        "{}\nVersion {} on {}, by {}",
+        snapShot->description.empty() ? "No description" : snapShot->description, snapShot->version,
+        snapShot->os, snapShot->author.empty() ? "this device" : snapShot->author));
 }
 
 void SnapshotUIElement::OnFolded(bool open) {

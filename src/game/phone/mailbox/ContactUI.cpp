@@ -24,7 +24,7 @@ DESCRIBE(ContactUI, Component) {
 
 void ContactUI::Setup(const MailBoxMessageSaveData& letter, Callback<> onPress) {
     characterNameText->SetText(Localization::GetFormat("Mail_From", letter.SenderName()));
-    messageTitleText->SetText(letter.Title());
+    messageTitleText->SetOutsideText(letter.Title());
     characterPortraitFrame->SetPicture(portraits->GetPortrait(letter.character));
     contactButton->onClick.Add(std::move(onPress));
 }

@@ -77,8 +77,8 @@ DESCRIBE(MessageListItem, Component) {
 }
 
 void MessageListItem::Init(const MailBoxMessageSaveData& letter, Callback<> claim, Callback<> remove) {
-    fromChar->SetText(letter.SenderName());
-    messageText->SetText(letter.Content());
+    fromChar->SetOutsideText(letter.SenderName());
+    messageText->SetOutsideText(letter.Content());
     charPortrait->SetPicture(charImages->GetPortrait(letter.character));
 
     const auto photo = letter.image.empty() ? nullptr : engine::Picture::Find(letter.image);

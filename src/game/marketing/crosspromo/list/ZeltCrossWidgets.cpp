@@ -52,7 +52,7 @@ DESCRIBE(ZeltCrossGameIcon, ZeltCrossWidget) {}
 
 /// Shows a game's name in its node's text.
 class ZeltCrossGameName : public ZeltCrossWidget {
-    void Refresh() override { GetComponent<engine::Text>()->SetText(game.name); }
+    void Refresh() override { GetComponent<engine::Text>()->SetOutsideText(game.name); }
 
     DESCRIBED(ZeltCrossGameName);
 };
