@@ -33,7 +33,11 @@ protected:
         return task;
     }
 
+    /// Empty while the notice is not shown.
     std::string Text() const {
+        if (!notice->GetNode().Find("Pop/Plate")->ActiveSelf()) {
+            return "";
+        }
         return notice->GetNode().Find("Pop/Plate/Progress/Label")->GetComponent<engine::Text>()->GetText();
     }
 
@@ -41,23 +45,24 @@ protected:
     Ref<TaskNotifyPopup> notice;
 };
 
-// A favour that counts only once it is taken on names who asks it while it is offered, and after it was put
-// off; the count comes with the answer.
+// A favour that counts only once it is taken on names who asks it while it is offered, and is not shown once
+// put off, since she asks nothing until the next day; the count comes with the answer.
 TEST_F(Notice, AnOfferedFavourNamesWhoAsksUntilItCounts) {
-    for (const StatusTask status : {StatusTask::Received, StatusTask::Rejected}) {
-        notice->ShowTaskStatus(Record(status, 0), false);
-        EXPECT_EQ(Text(), "Varra Quell has a favour to ask");
-    }
+    notice->ShowTaskStatus(Record(StatusTask::Received, 0), false);
+    EXPECT_EQ(Text(), "Varra Quell has a favour to ask");
+    notice->ShowTaskStatus(Record(StatusTask::Rejected, 0), false);
+    EXPECT_EQ(Text(), "");
     notice->ShowTaskStatus(Record(StatusTask::Accepted, 0), false);
     EXPECT_EQ(Text(), "Place furniture: 0/3");
 }
 
 // Every kind of favour, through each moment of its life, says on the notice only what the player can do now:
-// the count of one that counts only once taken on, and the errand or the thanks of one put off, wait for the
-// answer.
+// the count of one that counts only once taken on waits for the answer, and of one put off only a count that
+// goes on moving shows.
 TEST_F(Notice, SaysWhatIsTrueAtEveryMomentOfAFavour) {
     const std::string asks = "Varra Quell has a favour to ask";
     const std::string done = "Favour done!";
+    const std::string hidden;
     struct Row {
         std::string id;
         std::string offered;
@@ -66,16 +71,16 @@ TEST_F(Notice, SaysWhatIsTrueAtEveryMomentOfAFavour) {
     };
     const std::vector<Row> rows = {
         // Counts only once taken on.
-        {"DecorateHome", asks, "Place furniture: 1/3", asks},
+        {"DecorateHome", asks, "Place furniture: 1/3", hidden},
         // Counts the windfalls that lie ready, until a refusal takes them from it.
-        {"CollectApples", "Gather apples: 0/3", "Gather apples: 1/3", asks},
+        {"CollectApples", "Gather apples: 0/3", "Gather apples: 1/3", hidden},
         // Counts visits whatever the answer.
         {"VisitPlaces", "Visit places: 0/3", "Visit places: 1/3", "Visit places: 0/3"},
         // No count, and nothing furthers it but the conversation.
-        {"FurnitureTrade", "Swap a piece of furniture", "Swap a piece of furniture", asks},
-        {"Survey", "A neighbour wants a word", "A neighbour wants a word", asks},
+        {"FurnitureTrade", "Swap a piece of furniture", "Swap a piece of furniture", hidden},
+        {"Survey", "A neighbour wants a word", "A neighbour wants a word", hidden},
         // No count, and a place that only the answer opens: the terrace's broom comes once it is taken on.
-        {"RecoverSpot", asks, "Clear the old terrace", asks},
+        {"RecoverSpot", asks, "Clear the old terrace", hidden},
         // No count, and the tagged piece counts whatever the answer.
         {"BuyFurniture", "Buy the tagged furniture", "Buy the tagged furniture", "Buy the tagged furniture"},
     };
@@ -89,7 +94,7 @@ TEST_F(Notice, SaysWhatIsTrueAtEveryMomentOfAFavour) {
         EXPECT_EQ(shows(StatusTask::Accepted, 1), row.takenOn);
         EXPECT_EQ(shows(StatusTask::Rejected, 0), row.putOff);
         // Done while put off, it waits for its giver to ask again, and thank.
-        EXPECT_EQ(shows(StatusTask::Rejected, 3), asks);
+        EXPECT_EQ(shows(StatusTask::Rejected, 3), hidden);
         EXPECT_EQ(shows(StatusTask::Accepted, 3), done);
         const TaskRecord collected = Record(StatusTask::Completed, 3, row.id);
         collected->SetCooldownEndTime(NTimeManager::CurrentTime().AddHours(1));
@@ -123,6 +128,8 @@ TEST_F(Notice, ATapMovesTheViewOnlyForAFavourAtHand) {
     EXPECT_FALSE(moves(nullptr));
     EXPECT_TRUE(moves(Record(StatusTask::Accepted, 1)));
     EXPECT_FALSE(moves(Record(StatusTask::Pending, 0)));
+    // Put off, the giver only chats until the next day, even where the count still shows.
+    EXPECT_FALSE(moves(Record(StatusTask::Rejected, 1, "VisitPlaces")));
     const TaskRecord resting = Record(StatusTask::Completed, 3);
     resting->SetCooldownEndTime(NTimeManager::CurrentTime().AddHours(1));
     EXPECT_FALSE(moves(resting));

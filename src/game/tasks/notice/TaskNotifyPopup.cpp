@@ -49,14 +49,9 @@ bool Counts(const NeighborTaskBase& type) {
     return type.TaskNotifyKey().find("{0}") != std::string::npos;
 }
 
-/// An offered favour whose count could not move yet, or whose place is not yet open, or one put off with "Not
-/// today" or "Maybe later", which keeps and is offered again at the next start of the day: until then nothing
-/// the player does furthers it, unless its kind goes on counting. Nor is one put off and done meanwhile, as
-/// by buying the tagged piece, to be collected before then, since its giver only chats.
+/// An offered favour whose count could not move yet, or whose place is not yet open: until it is answered
+/// nothing the player does furthers it, unless its kind goes on counting.
 bool WaitsForAnswer(const NeighborTrackeableTask& task, const NeighborTaskBase& type) {
-    if (task.status == StatusTask::Rejected) {
-        return task.HasReachedGoal() || !type.CountsWhileOffered(task);
-    }
     const bool waits = Counts(type) || type.NamesWhatTheAnswerOpens();
     return task.status == StatusTask::Received && waits && !type.CountsWhileOffered(task);
 }
@@ -64,6 +59,18 @@ bool WaitsForAnswer(const NeighborTrackeableTask& task, const NeighborTaskBase& 
 /// A tap finds no one to show while the neighbour rests.
 bool Rests(const NeighborTrackeableTask& task) {
     return task.status == StatusTask::Completed && task.IsOnCooldown();
+}
+
+/// A favour put off with "Not today" or "Maybe later" is offered again only at the next start of the day, and
+/// its giver only chats until then: there is nobody to show for it.
+bool PutOff(const NeighborTrackeableTask& task) {
+    return task.status == StatusTask::Rejected;
+}
+
+/// Of a favour put off, only a count that goes on moving whatever the answer, such as the places visited, is
+/// true to show; the rest would invite the player to a giver with nothing to give today.
+bool ShowsNothingWhilePutOff(const NeighborTrackeableTask& task, const NeighborTaskBase& type) {
+    return PutOff(task) && (task.HasReachedGoal() || !type.CountsWhileOffered(task));
 }
 
 /// Where the others about stand, or are going: the view that shows the giver had best show each of them whole
@@ -133,8 +140,14 @@ void TaskNotifyPopup::ShowTaskStatus(TaskRecord task, bool animate) {
         return;
     }
     currentTrackable = task;
-    const bool coolsDown = task->status == StatusTask::Completed && task->IsOnCooldown();
-    SetTappable(!coolsDown);
+    // A favour put off asks nothing of the player until its giver asks again: "Swap a piece of furniture", or
+    // her name as one who asks, sent them to a giver who only chats, and the tap showed her without a bubble.
+    if (ShowsNothingWhilePutOff(*task, *type)) {
+        Hide();
+        return;
+    }
+    const bool coolsDown = Rests(*task);
+    SetTappable(!coolsDown && !PutOff(*task));
     if (coolsDown) {
         TimersManager::SetLoopableTimer(tickSeconds, {this, &TaskNotifyPopup::UpdateTimer});
         UpdateTimer();
@@ -149,9 +162,7 @@ void TaskNotifyPopup::ShowTaskStatus(TaskRecord task, bool animate) {
 // Most favours count only once they are taken on: until then a count could not move with what the player
 // does, and "0/2" after two pieces bought reads as if they did not count. "Clear the old terrace" sent the
 // player looking for a terrace that nothing clears before the answer, while the tap showed its giver at home.
-// A favour put off asks nothing of the player until its giver asks again, and "Swap a piece of furniture"
-// then sent them to a giver who only chats. The notice sends the player to whoever asks instead, and the
-// count or the errand comes with the answer.
+// The notice sends the player to whoever asks instead, and the count or the errand comes with the answer.
 bool TaskNotifyPopup::ShowOffer(const NeighborTrackeableTask& task, const NeighborTaskBase& type) {
     if (!WaitsForAnswer(task, type)) {
         return false;
@@ -261,11 +272,11 @@ void TaskNotifyPopup::GenerateTask() {
 // half a box behind a button is worse than a giver a little off the middle; so, where a view that near has
 // them, would another neighbour, who might find no clear floor to step onto there. The giver's bubble pops up
 // as well, since a view that already shows them does not move, and the tap would seem to do nothing. While
-// the neighbour rests, or thinks of what to ask next, there is no favour to show them for; one who has a
-// story to tell first is named on the notice as wanting a word, and the tap shows them, wherever the view had
-// gone.
+// the neighbour rests, has had the favour put off until the next day, or thinks of what to ask next, there is
+// no favour to show them for; one who has a story to tell first is named on the notice as wanting a word, and
+// the tap shows them, wherever the view had gone.
 void TaskNotifyPopup::OnTapNotify() {
-    if (!currentTrackable || Rests(*currentTrackable)) {
+    if (!currentTrackable || Rests(*currentTrackable) || PutOff(*currentTrackable)) {
         return;
     }
     const auto neighbors = MirelGameManager::NeighborsManager();
