@@ -39,12 +39,20 @@ public:
               Call(function, values, std::index_sequence_for<Args...>());
           }) {}
 
+    /// Marks a method that asks the testers' service for something, whose calls by cheats are bounded
+    /// together (`CheatRequests`).
+    CheatMethod Sending() && {
+        sends = true;
+        return std::move(*this);
+    }
+
     std::string name;
     CheatMethodAttribute attribute;
     std::vector<Parameter> parameters;
     /// One of each parameter's type.
     std::vector<CheatValue> zeroArguments;
     std::function<void(const std::vector<CheatValue>&)> call;
+    bool sends = false;
 
 private:
     template <class... Args, size_t... index>

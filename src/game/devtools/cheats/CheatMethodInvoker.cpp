@@ -108,4 +108,9 @@ void CheatMethodInvoker::Invoke(const CheatMethodInvokeInfo& call) {
     }
 }
 
+bool CheatMethodInvoker::Sends(const CheatMethodInvokeInfo& call) {
+    const auto method = MethodOf(call);
+    return method && method->sends;
+}
+
 } // namespace trovelle

@@ -29,6 +29,8 @@ CheatMethodInvokeInfo GetInvokeInfo(const CheatMethodInfo& method, const std::ve
 /// An unknown method does nothing, and an argument that cannot be parsed is logged and passed as zero (an
 /// empty text, false, the minimum date). Throws, calling nothing, for arguments of the wrong number or type.
 void Invoke(const CheatMethodInvokeInfo& call);
+/// Whether the call is of a method that asks the testers' service for something.
+bool Sends(const CheatMethodInvokeInfo& call);
 
 } // namespace CheatMethodInvoker
 

@@ -2,7 +2,6 @@
 
 #include "engine/Describe.hpp"
 #include "game/core/save/DamagedSave.hpp"
-#include "game/devtools/cheats/CheatMethodInvoker.hpp"
 
 namespace trovelle {
 
@@ -11,7 +10,7 @@ DESCRIBE(CheatText) {
     type.Field("Methods", &CheatText::Methods);
 }
 
-void CheatText::Apply() const {
+void CheatText::Apply(CheatRequests::Applying& requests) const {
     // Judged before anything is written, as a backup is: a value that the next start would set aside, or a
     // version for which it would wipe the whole save, would cost the player what the cheat was not about.
     for (const auto& [variable, text] : SaveManager::OutcomeOf(Variables)) {
@@ -23,7 +22,9 @@ void CheatText::Apply() const {
     SaveManager::VariablesAssimilation(Variables);
     // A call that fails stops the calls after it, and leaves what was done before it: a tester sees the
     // message and the state that the cheat reached.
-    std::ranges::for_each(Methods, CheatMethodInvoker::Invoke);
+    for (const CheatMethodInvokeInfo& call : Methods) {
+        requests.Make(call);
+    }
 }
 
 std::vector<std::string> PlaceholdersIn(std::string_view text) {

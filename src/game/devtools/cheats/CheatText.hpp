@@ -2,14 +2,16 @@
 
 #include "game/core/save/SaveManager.hpp"
 #include "game/devtools/cheats/CheatMethodInfo.hpp"
+#include "game/devtools/cheats/CheatRequests.hpp"
 
 namespace trovelle {
 
 /// What a cheat does: operations on saved variables, then calls of cheat methods.
 struct CheatText {
     /// Throws, with the save as it was, when a variable operation is unsound. A call that throws leaves the
-    /// variables and the calls before it done; an argument that cannot be parsed is passed as zero.
-    void Apply() const;
+    /// variables and the calls before it done; an argument that cannot be parsed is passed as zero. The calls
+    /// that would ask the testers' service for something go as `requests` admits them.
+    void Apply(CheatRequests::Applying& requests) const;
 
     std::vector<SaveManager::OperationOnVariable> Variables;
     std::vector<CheatMethodInvokeInfo> Methods;

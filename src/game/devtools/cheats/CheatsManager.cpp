@@ -81,6 +81,8 @@ void CheatsManager::RedeemJSONCheats(const std::string& text, const std::string&
         return Complain(
             fmt::format("Missing parameters: {} in the cheat {}", engine::Join(missing, ","), cheatName));
     }
+    // Told of after the cheat's own message, if any, as its calls are judged.
+    CheatRequests::Applying requests(cheatName);
     try {
         const engine::Json json = engine::Json::ParseBounded(text, mostCheatValues, deepestCheat);
         if (!json.IsObject()) {
@@ -91,7 +93,7 @@ void CheatsManager::RedeemJSONCheats(const std::string& text, const std::string&
             throw std::invalid_argument(fmt::format("it calls {} methods, more than a cheat makes ({})",
                                                     cheat.Methods.size(), mostCheatCalls));
         }
-        cheat.Apply();
+        cheat.Apply(requests);
     } catch (const std::exception& error) {
         return Complain(fmt::format("The cheat {} cannot be applied: {}", cheatName, error.what()));
     }

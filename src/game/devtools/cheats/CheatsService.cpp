@@ -10,6 +10,7 @@
 #include "game/AppInfo.hpp"
 #include "game/accounts/backend/FirebaseManager.hpp"
 #include "game/accounts/http/HttpRequestCore.hpp"
+#include "game/devtools/cheats/CheatRequests.hpp"
 #include "game/devtools/cheats/CheatsManager.hpp"
 #include "game/marketing/consent/CCPA.hpp"
 #include "services/Hosts.hpp"
@@ -44,7 +45,8 @@ void Unreadable(const std::string& reason, const std::string& excerpt, const Cal
 // Read off the frame: whoever answers in place of the server may send megabytes, which the frame neither
 // copies nor frees. The answers to requests that carry a proof may give a fresh one, or say that the one sent
 // has lapsed.
-Task<> ReadAnswer(std::string body, CheatsService::Reader read, Callback<> onUnusable, bool carriesProof) {
+Task<> ReadAnswer(std::string body, CheatsService::Reader read, Callback<> onUnusable, bool carriesProof,
+                  std::shared_ptr<void> onItsWay) {
     auto excerpt = std::make_shared<std::string>();
     auto answer = std::make_shared<Json>();
     auto failure = std::make_shared<std::string>();
@@ -74,23 +76,28 @@ Task<> ReadAnswer(std::string body, CheatsService::Reader read, Callback<> onUnu
         Unreadable(*failure, *excerpt, onUnusable);
     }
     engine::LetGoOffFrame(std::move(answer));
+    onItsWay.reset();
 }
 
+/// A cheat's call is on its way until its answer has been read, so that the next of its kind does not
+/// arrive while this one's megabytes are still being parsed.
 HttpRequestCore::Done Reading(CheatsService::Reader read, Callback<> onUnusable, bool carriesProof = true) {
-    return HttpRequestCore::Done::Unowned([read, onUnusable, carriesProof](engine::HttpResponse& response) {
-        if (response.result == engine::HttpResult::ConnectionError) {
-            Log::Error("Error: {}", response.error);
-            CheatsManager::Complain("The server cannot be reached");
-            return onUnusable();
-        }
-        // Cut off as it came: nothing of it is left to quote, only why.
-        if (response.result == engine::HttpResult::DataProcessingError && response.body.empty()) {
-            return Unreadable(response.error, "", onUnusable);
-        }
-        if (const auto http = HttpRequestCore::Instance()) {
-            http->Spawn(ReadAnswer(std::move(response.body), read, onUnusable, carriesProof));
-        }
-    });
+    auto onItsWay = CheatRequests::OnItsWay();
+    return HttpRequestCore::Done::Unowned(
+        [read, onUnusable, carriesProof, onItsWay](engine::HttpResponse& response) {
+            if (response.result == engine::HttpResult::ConnectionError) {
+                Log::Error("Error: {}", response.error);
+                CheatsManager::Complain("The server cannot be reached");
+                return onUnusable();
+            }
+            // Cut off as it came: nothing of it is left to quote, only why.
+            if (response.result == engine::HttpResult::DataProcessingError && response.body.empty()) {
+                return Unreadable(response.error, "", onUnusable);
+            }
+            if (const auto http = HttpRequestCore::Instance()) {
+                http->Spawn(ReadAnswer(std::move(response.body), read, onUnusable, carriesProof, onItsWay));
+            }
+        });
 }
 
 /// The service takes a device's registration, and its testers' uploads, only from the install that registered
