@@ -45,21 +45,24 @@ DESCRIBE(RewardItem, Component) {
     type.Field("itemUnlock", &RewardItem::itemUnlock).Required();
 }
 
-/// The row of a letter's rewards.
+/// The row of a letter's rewards. A letter kept in the cloud may bring more than the reader has room for side
+/// by side, so the row slides within its box rather than running out of it.
 class RewardContainer : public Component {
 public:
     void AddRewardItem(const MessageRewardData& reward) {
-        engine::Instantiate(cellTemplate, GetNode())->SetCurrencyIcon(reward);
+        engine::Instantiate(cellTemplate, cells)->SetCurrencyIcon(reward);
     }
 
 private:
     Ref<RewardItem> cellTemplate;
+    Ref<engine::Node> cells;
 
     DESCRIBED(RewardContainer);
 };
 
 DESCRIBE(RewardContainer, Component) {
     type.Field("cellTemplate", &RewardContainer::cellTemplate).Required();
+    type.Field("cells", &RewardContainer::cells).Required();
 }
 
 DESCRIBE(MessageListItem, Component) {
