@@ -494,6 +494,61 @@ class Limits(ServerTest):
             each.join()
         self.assertEqual(answers, [200] * 4)
 
+    def test_strangers_who_guess_from_made_up_installs_beside_readers_of_a_large_record_keep_no_proven_install_waiting(
+            self):
+        players = {}
+        for name in ["wren", "robin"]:
+            player = {"providerId": "password", "email": f"{name}@example.com", "secret": "marmalade",
+                      "displayName": "", "install": f"{name}'s phone"}
+            status, text = request(self.host + "/auth/register", player)
+            self.assertEqual(status, 200, text)
+            players[name] = {**player, "install": json.loads(text)["install"]}
+        # A guest's large record, read through many tokens of its own: each turn of theirs is a read of megabytes.
+        session = json.loads(request(self.host + "/auth/guest", {})[1])["session"]
+        tokens = [json.loads(request(self.host + "/auth/token", {}, session)[1])["idToken"] for _ in range(12)]
+        request(self.host + "/users/graphql", {"operationName": "CreateUser", "variables": {"payload": {"name": "g"}}},
+                tokens[0])
+        stored = request(self.host + "/users/graphql", {"operationName": "UpdateUser", "variables": {
+            "payload": {"name": "g", "avatar": "", "raw": "a" * 15 * MEGABYTE}}}, tokens[0])
+        self.assertEqual(stored[0], 200, stored[1][:300])
+        stopping = threading.Event()
+        guesses = []
+
+        def keep_reading(token):
+            while not stopping.is_set():
+                request(self.host + "/users/graphql", {"operationName": "CurrentUser", "variables": {}}, token)
+
+        def keep_guessing(address):
+            while not stopping.is_set():
+                started = time.monotonic()
+                request(self.host + "/auth/sign-in", {**players["wren"], "email": address, "secret": "guess",
+                                                      "install": os.urandom(8).hex()})
+                guesses.append(time.monotonic() - started)
+
+        asking = [threading.Thread(target=keep_reading, args=(token,)) for token in tokens]
+        # Most guess the owner's password; some sign in to an address that has no account at all.
+        asking += [threading.Thread(target=keep_guessing, args=("wren@example.com",)) for _ in range(100)]
+        asking += [threading.Thread(target=keep_guessing, args=("nobody@example.com",)) for _ in range(40)]
+        for each in asking:
+            each.start()
+        time.sleep(6)
+        seconds = {}
+        for name in ["wren", "robin", "wren"]:
+            started = time.monotonic()
+            status, text = request(self.host + "/auth/sign-in", players[name])
+            seconds.setdefault(name, []).append(time.monotonic() - started)
+            self.assertEqual(status, 200, text)
+            players[name]["install"] = json.loads(text)["install"]
+        stopping.set()
+        for each in asking:
+            each.join()
+        # Each made-up install had a turn before the owner's own, each turn beside a read of the record: the
+        # owner's install, and any other player's, waited as long as a guess, some seconds. An install that its
+        # account knows waits for a turn or two now. Judged against the guessers' own wait, so that a machine
+        # busy with other work slows both alike.
+        typical = sorted(guesses)[len(guesses) // 2]
+        self.assertLess(max(sum(seconds.values(), [])), typical / 4, (seconds, typical))
+
     def test_strangers_who_keep_registering_made_up_testers_turn_no_tester_away(self):
         floods = {
             "fresh addresses": lambda client, number: f"s{client}.{number}@example.com",

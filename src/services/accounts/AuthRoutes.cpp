@@ -5,6 +5,7 @@
 #include "engine/base/Text.hpp"
 #include "services/accounts/AuthTypes.hpp"
 #include "services/server/Outbox.hpp"
+#include "services/server/SlowLanes.hpp"
 #include "services/server/Tokens.hpp"
 
 namespace services {
@@ -92,6 +93,18 @@ void AddProvenInstall(Database& database, const std::string& uid, const std::str
         database.Run("INSERT OR IGNORE INTO provenInstalls VALUES (?, ?)", {uid, install});
     }
 }
+
+// The installs that an account knows are answered before strangers' within the address's lane.
+[[maybe_unused]] const bool knowing =
+    (SlowLanes::KnowInstallsBy([](Database& database, const std::string& address, const std::string& proof) {
+         return !database
+                     .First(
+                         "SELECT 1 FROM provenInstalls JOIN logins USING (uid) WHERE "
+                         "logins.name = ? AND provenInstalls.install = ?",
+                         {engine::ToLower(address), Tokens::Digest(proof)})
+                     .IsNull();
+     }),
+     true);
 
 /// The proof that an install which has just proven the account sends from now on; empty for a request that
 /// sent none. Whoever saw the request knows the proof that it carried, and could give wrong passwords in the

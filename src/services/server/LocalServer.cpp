@@ -513,7 +513,8 @@ private:
         const bool quickTurn = slowLanes.IsEmpty() || (!jobs.empty() && !quickTakenLast);
         quickTakenLast = quickTurn;
         if (!quickTurn) {
-            return slowLanes.Next();
+            return slowLanes.Next(
+                [this](const std::string& lane) { return SlowLanes::IsKnown(Records(), lane); });
         }
         Job job = std::move(jobs.front());
         jobs.pop_front();
@@ -559,13 +560,17 @@ private:
         if (!route) {
             throw Refusal(404, "There is no such endpoint");
         }
-        // Opened here, so that the game's thread never waits for the disk.
+        ServerRequest request{rest,   received.Fields(), received.body, BearerTokenOf(received),
+                              origin, UnixSeconds(),     dataFolder,    Records()};
+        return route->Answer(request);
+    }
+
+    /// Opened here, on the answering thread, so that the game's thread never waits for the disk.
+    Database& Records() {
         if (!database) {
             database.emplace(dataFolder / databaseName);
         }
-        ServerRequest request{rest,   received.Fields(), received.body, BearerTokenOf(received),
-                              origin, UnixSeconds(),     dataFolder,    *database};
-        return route->Answer(request);
+        return *database;
     }
 
     const std::filesystem::path dataFolder;

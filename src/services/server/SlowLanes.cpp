@@ -12,6 +12,20 @@ std::string SlowLanes::LaneOf(const WireRequest& request) {
     return address.empty() ? request.Header("authorization") : address + '\n' + install;
 }
 
+bool SlowLanes::IsKnown(Database& database, const std::string& lane) {
+    const size_t apart = lane.find('\n');
+    if (apart == std::string::npos || apart + 1 == lane.size() || !Knowing()) {
+        return false;
+    }
+    try {
+        return Knowing()(database, lane.substr(0, apart), lane.substr(apart + 1));
+    } catch (const std::exception&) {
+        // A records' fault is told when the request is answered; until then the install waits as a
+        // stranger's.
+        return false;
+    }
+}
+
 std::pair<std::string, std::string> SlowLanes::NamesOf(const WireRequest& request) {
     // Only a small body names an address; a record of megabytes is not read through on the thread that reads
     // every connection.

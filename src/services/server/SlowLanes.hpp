@@ -4,10 +4,13 @@
 #include <chrono>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
+#include "services/server/Database.hpp"
 #include "services/server/RequestReader.hpp"
 
 namespace services {
@@ -38,39 +41,57 @@ public:
     /// The lane of a request: the account that it names, if any (by its token, or an address in a body of
     /// JSON, a tester's in a form), and within it the install that sends it. Strangers who keep guessing an
     /// owner's password from installs of their own had filled the lane of the address, so that the owner's
-    /// own install was answered 503 for as long as they went on; each install waits in a lane of its own now,
-    /// and an account's lanes are answered in turn with one another.
+    /// own install was answered 503 for as long as they went on; each install waits in a lane of its own now.
     static std::string LaneOf(const WireRequest& request);
     /// The account part of a lane's name.
     static std::string AccountOfLane(const std::string& lane) { return lane.substr(0, lane.find('\n')); }
 
+    /// Whether the account of an address already knows the install that sends this proof, asked of the
+    /// server's records. The accounts' routes, which keep them, tell how.
+    using KnownInstall = std::function<bool(Database&, const std::string& address, const std::string& proof)>;
+    static void KnowInstallsBy(KnownInstall known) { Knowing() = std::move(known); }
+    /// Whether the lane's install is one that its account already knows; an unknown one when nobody told how.
+    static bool IsKnown(Database& database, const std::string& lane);
+    /// Whether a lane's install is known, asked once for each lane on the thread that answers.
+    using KnownLane = std::function<bool(const std::string& lane)>;
+
     bool IsEmpty() const { return waiting == 0; }
 
     /// False, and the job is not taken, when its lane or all of them are full.
-    bool Add(const std::string& route, const std::string& account, Job&& job) {
-        std::deque<Job>& lane = routes[route].accounts[account];
-        if (lane.size() >= mostWaitingInLane || waiting >= mostWaitingSlowly) {
-            Forget(route, account);
+    bool Add(const std::string& route, const std::string& lane, Job&& job) {
+        RouteLanes& lanes = routes[route];
+        AccountLanes& account = lanes.accounts[AccountOfLane(lane)];
+        if (account.installs.empty()) {
+            account.since = ++ticks;
+        }
+        std::deque<Job>& jobs = account.installs[lane].jobs;
+        if (jobs.size() >= mostWaitingInLane || waiting >= mostWaitingSlowly) {
+            Forget(route, lane);
             return false;
         }
         job.route = route;
-        job.lane = account;
-        lane.push_back(std::move(job));
+        job.lane = lane;
+        jobs.push_back(std::move(job));
         ++waiting;
         return true;
     }
 
-    /// The first of the next route's, after the last one taken, of the account answered longest ago. There
-    /// must be one.
-    Job Next() {
+    /// The first of the next route's, after the last one taken, of the account that the turns pick, and
+    /// within it of an install that the account knows before any other. There must be one.
+    Job Next(const KnownLane& known) {
         const auto route = NextRoute();
         lastRoute = route->first;
-        RouteLanes& lanes = route->second;
-        const auto account = lanes.NextAccount();
-        Job job = std::move(account->second.front());
-        account->second.pop_front();
+        const auto account = route->second.NextAccount();
+        const auto install = account->second.NextInstall(known);
+        Job job = std::move(install->second.jobs.front());
+        install->second.jobs.pop_front();
+        // Asked again before its next turn: the answer to this one may give the install a fresh proof, after
+        // which whoever saw the old one on its way, and keeps the lane busy with it, is a stranger.
+        install->second.known.reset();
         --waiting;
-        Forget(route->first, account->first);
+        // Its next waits for one of each other account's that waits now.
+        account->second.since = ++ticks;
+        Forget(route->first, job.lane);
         return job;
     }
 
@@ -91,30 +112,71 @@ private:
     /// the proof in its head.
     static std::pair<std::string, std::string> NamesOf(const WireRequest& request);
 
+    static KnownInstall& Knowing() {
+        static KnownInstall known;
+        return known;
+    }
+
+    /// One install's requests.
+    struct InstallLane {
+        std::deque<Job> jobs;
+        std::optional<bool> known;
+    };
+
+    /// An account's lanes, one for each install. The installs that the account knows, by a proof that the
+    /// server gave them (for the password, a new account or a reset link followed), are answered before any
+    /// other: strangers who kept guessing the owner's password, each from a made-up install, had each had a
+    /// turn before the owner's own install, which waited 13 s behind two hundred of them while other lanes
+    /// were busy. The others take turns by how long their first has waited, so that a new player's first
+    /// sign-in from a fresh phone waits for one of each stranger's at most.
+    struct AccountLanes {
+        std::map<std::string, InstallLane>::iterator NextInstall(const KnownLane& known) {
+            const auto oldest = [](const auto& lane) { return lane.second.jobs.front().read; };
+            const auto isKnown = [&](auto& lane) {
+                if (!lane.second.known) {
+                    lane.second.known = known(lane.first);
+                }
+                return *lane.second.known;
+            };
+            auto first = installs.end();
+            for (auto lane = installs.begin(); lane != installs.end(); ++lane) {
+                if (isKnown(*lane) && (first == installs.end() || oldest(*lane) < oldest(*first))) {
+                    first = lane;
+                }
+            }
+            return first != installs.end() ? first : std::ranges::min_element(installs, {}, oldest);
+        }
+
+        std::map<std::string, InstallLane> installs;
+        /// When it last had a turn, or began to wait.
+        uint64_t since = 0;
+    };
+
     /// A route's lanes. Its accounts take turns two ways, one after the other. The account answered longest
     /// ago, by when each was last answered, kept for a few thousand, so that an owner who signs in on a new
     /// phone waits for no stranger who keeps signing in to accounts of their own, however many they have:
-    /// theirs were all answered a moment ago. And the lane whose first request has waited longest, so that an
-    /// owner who tries again at once, after a slip of the finger, waits behind one of each of theirs at most,
-    /// even while strangers name a fresh address each time, which the first way would always answer first.
+    /// theirs were all answered a moment ago. And the account that has waited longest since its last turn, so
+    /// that an owner who tries again at once, after a slip of the finger, waits behind one of each of theirs
+    /// at most, even while strangers name a fresh address each time, which the first way would always answer
+    /// first. An account counts once however many installs wait for it: two hundred clients signing in to
+    /// one address, even one without an account, had held every other player's sign-in behind all of theirs.
     struct RouteLanes {
         static constexpr size_t mostRemembered = 4096;
 
-        std::map<std::string, std::deque<Job>>::iterator NextAccount() {
+        std::map<std::string, AccountLanes>::iterator NextAccount() {
             byAge = !byAge;
             if (!byAge) {
-                // The one whose first has waited longest.
                 return std::ranges::min_element(accounts, {},
-                                                [](const auto& lane) { return lane.second.front().read; });
+                                                [](const auto& lane) { return lane.second.since; });
             }
-            // Of those never answered, or not for long, the one that came first.
+            // Of those never answered, or not for long, the one that has waited longest.
             return std::ranges::min_element(accounts, {}, [&](const auto& lane) {
-                return std::pair(LastTurnOf(lane.first), lane.second.front().read);
+                return std::pair(LastTurnOf(lane.first), lane.second.since);
             });
         }
 
-        uint64_t LastTurnOf(const std::string& lane) const {
-            const auto found = lastTurns.find(AccountOfLane(lane));
+        uint64_t LastTurnOf(const std::string& account) const {
+            const auto found = lastTurns.find(account);
             return found == lastTurns.end() ? 0 : found->second;
         }
 
@@ -127,15 +189,20 @@ private:
         }
 
         using Turns = std::map<std::string, uint64_t>;
-        std::map<std::string, std::deque<Job>> accounts;
+        std::map<std::string, AccountLanes> accounts;
         Turns lastTurns;
         bool byAge = false;
     };
 
-    /// Lets an empty lane go. A route's turns are kept while it has none.
-    void Forget(const std::string& route, const std::string& account) {
+    /// Lets an empty lane go, and an account with none. A route's turns are kept while it has none.
+    void Forget(const std::string& route, const std::string& lane) {
         auto& accounts = routes.at(route).accounts;
-        if (accounts.at(account).empty()) {
+        const auto account = accounts.find(AccountOfLane(lane));
+        auto& installs = account->second.installs;
+        if (installs.at(lane).jobs.empty()) {
+            installs.erase(lane);
+        }
+        if (installs.empty()) {
             accounts.erase(account);
         }
     }
@@ -158,6 +225,7 @@ private:
     std::string lastRoute;
     size_t waiting = 0;
     uint64_t turns = 0;
+    uint64_t ticks = 0;
 };
 
 } // namespace services
