@@ -747,6 +747,9 @@ class Cloud(ServerTest):
                   'tap "Ok"', "tap Warning/Yes", "shot snapshot_name", "expect apart Head/Title Head/Kind",
                   "expect apart Head/Title Head/Important", "tap Head/Title", "wait 1", "shot snapshot_words",
                   "expect apart Viewer/Details Head", "expect apart Viewer/Details Viewer/Edit",
+                  # Asked for again, it is named in the warning.
+                  "tap Head/Title", "tap Download", 'until visible "The snapshot 100001 already exist*"', "shot snapshot_again",
+                  "expect in sight Warning/Message",
                   host=self.misbehaving_host(lambda path: answer if "/snapshots/" in path else None))
 
     def test_a_huge_answer_to_an_upload_holds_no_frame(self):

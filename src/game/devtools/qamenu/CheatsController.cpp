@@ -21,7 +21,9 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnSectionDropdownChanged(int index);
-    void OnSectionResultChanged(const std::string& result) { resultText->SetText("Cheat Result: " + result); }
+    void OnSectionResultChanged(const std::string& result) {
+        resultText->SetOutsideText("Cheat Result: " + result);
+    }
     void OnMenuToggleChanged(bool on);
 
     Ref<engine::Dropdown> sectionsDropdown;

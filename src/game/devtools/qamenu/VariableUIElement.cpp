@@ -57,7 +57,7 @@ void VariableUIElement::Initialize(VariableBase& shown, bool showFullPath) {
     const bool isBool = shown.IdType() == VariableType::Bool;
     const std::string name = showFullPath ? shown.FullPath() : shown.NameVariable();
     GetNode().SetName(shown.NameVariable());
-    title->SetText(isDate ? name : fmt::format("{} ({})", name, Shortened(shown.Value())));
+    title->SetOutsideText(isDate ? name : fmt::format("{} ({})", name, Shortened(shown.Value())));
     description->SetText(shown.Description().empty() ? engine::EnumName(shown.IdType())
                                                      : shown.Description());
     defaultValue->SetText("Default: " + Shortened(shown.DefaultValue()));

@@ -27,7 +27,7 @@ void WarningLogic::Awake() {
 
 void WarningLogic::SetTexts(const std::string& text, const std::string& firstOption,
                             const std::string& secondOption) {
-    message->SetText(text);
+    message->SetOutsideText(text);
     Offer(*yes, firstOption);
     Offer(*no, secondOption);
 }
