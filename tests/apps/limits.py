@@ -215,6 +215,35 @@ class Limits(ServerTest):
         self.assertEqual(len(list((self.folder / "server/outbox").glob("*.eml"))), 1)
         self.assertFalse(guest_with_record(64 << 10))
 
+    def test_an_owner_keeps_only_a_few_installs_and_reset_links_and_the_newest_work(self):
+        owner = {"providerId": "password", "email": "wren@example.com", "secret": "marmalade", "displayName": "",
+                 "install": "the owner's phone"}
+        status, text = request(self.host + "/auth/register", owner)
+        self.assertEqual(status, 200)
+        phone = json.loads(text)["install"]
+        # Whoever knows the password signs in from installs made up one after another.
+        made_up = [request(self.host + "/auth/sign-in", {**owner, "install": f"made up {number}"})
+                   for number in range(40)]
+        self.assertEqual({status for status, _ in made_up}, {200})
+        self.assertEqual(self.stored("SELECT count(*) FROM provenInstalls"), [(16,)])
+        newest = hashlib.sha256(json.loads(made_up[-1][1])["install"].encode()).hexdigest()
+        self.assertEqual(self.stored(f"SELECT count(*) FROM provenInstalls WHERE install = '{newest}'"), [(1,)])
+        # The phone that was let go signs in again with its password.
+        self.assertEqual(request(self.host + "/auth/sign-in", {**owner, "install": phone})[0], 200)
+
+        # Links asked for the address again and again: a few stay live, and the one just sent works.
+        for _ in range(20):
+            self.assertEqual(request(self.host + "/auth/send-reset", {"email": "wren@example.com"})[0], 200)
+        self.assertEqual(self.stored("SELECT count(*) FROM tokens WHERE kind = 'passwordReset'"), [(8,)])
+        self.assertEqual(self.stored("SELECT count(*) FROM resetInstalls"), [(8,)])
+        mails = sorted((self.folder / "server/outbox").glob("*.eml"), key=lambda mail: mail.stat().st_mtime_ns)
+        links = [mail.read_text().split()[-1] for mail in (mails[0], mails[-1])]
+        with self.assertRaises(urllib.error.HTTPError):
+            loopback.open(links[0], timeout=PATIENCE_SECONDS)
+        changing = urllib.request.Request(links[1], b"password=quince-jam")
+        with loopback.open(changing, timeout=PATIENCE_SECONDS) as reply:
+            self.assertEqual(reply.read(), b"Your password has been changed.")
+
     def test_made_up_registrations_lock_nobody_out_of_a_letter(self):
         credential = {"providerId": "password", "email": "wren@example.com", "secret": "marmalade", "displayName": ""}
         self.assertEqual(request(self.host + "/auth/register", credential)[0], 200)

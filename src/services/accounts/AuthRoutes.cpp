@@ -38,6 +38,11 @@ const Table wrongPasswords("passwordGuesses (name TEXT, source TEXT, at INTEGER)
 // password-reset link; `token` is the link's digest. Anyone may ask for a link for any address, so asking
 // proves nothing by itself: see `ProvenByReset`.
 const Table resetInstalls("resetInstalls (token TEXT PRIMARY KEY, install TEXT)");
+// A player signs in on a handful of phones, and each sign-in's fresh proof takes the place of the one it
+// sent. Whoever knows the password could still make a row for each install they make up, in the room kept for
+// the owners: the installs that proved the account longest ago are let go, and one of them signs in again
+// with the password, as a new phone does.
+constexpr int64_t mostProvenInstalls = 16;
 const Table provenInstalls(
     "provenInstalls (uid TEXT REFERENCES accounts ON DELETE CASCADE, install TEXT, PRIMARY KEY (uid, "
     "install))");
@@ -90,7 +95,12 @@ std::string InstallOf(const Json& body) {
 
 void AddProvenInstall(Database& database, const std::string& uid, const std::string& install) {
     if (!install.empty()) {
-        database.Run("INSERT OR IGNORE INTO provenInstalls VALUES (?, ?)", {uid, install});
+        // Proving the account again makes the install the newest, so that it is let go last.
+        database.Run("INSERT OR REPLACE INTO provenInstalls VALUES (?, ?)", {uid, install});
+        database.Run(
+            "DELETE FROM provenInstalls WHERE uid = ? AND rowid NOT IN (SELECT rowid FROM "
+            "provenInstalls WHERE uid = ? ORDER BY rowid DESC LIMIT ?)",
+            {uid, uid, mostProvenInstalls});
     }
 }
 

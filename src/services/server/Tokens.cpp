@@ -19,7 +19,7 @@ std::string TokenKind::Issue(ServerRequest& request, const std::string& subject)
         request.database.Run(
             "DELETE FROM tokens WHERE kind = ? AND subject = ? AND digest NOT IN (SELECT digest FROM tokens "
             "WHERE "
-            "kind = ? AND subject = ? ORDER BY expires DESC LIMIT ?)",
+            "kind = ? AND subject = ? ORDER BY expires DESC, rowid DESC LIMIT ?)",
             {name, subject, name, subject, mostLive - 1});
     }
     request.database.Run("INSERT INTO tokens VALUES (?, ?, ?, ?)",

@@ -35,7 +35,10 @@ inline constexpr TokenKind session{"session", 90 * 24 * hour, 32};
 /// An account's own devices renew a few a day; more of them would be records that whoever holds one session
 /// makes at will, in the room kept for the owners.
 inline constexpr TokenKind id{"id", hour, 16};
-inline constexpr TokenKind passwordReset{"passwordReset", hour};
+/// Lets whoever holds the mailbox choose a new password. Anyone may ask for links to any address, and each is
+/// a record in the room kept for the owners: a few stay live, the oldest lapsing, so that the link just sent
+/// always works and a player who asks twice or thrice may follow either letter.
+inline constexpr TokenKind passwordReset{"passwordReset", hour, 8};
 /// Opens a game-services player's saved games.
 inline constexpr TokenKind player{"player", hour};
 /// Shows sign-in which game-services player is asking. The game asks for one just before it signs in, and
