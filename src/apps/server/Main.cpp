@@ -3,6 +3,7 @@
 #include "engine/base/Log.hpp"
 #include "engine/base/Numbers.hpp"
 #include "services/devices/DeviceRoutes.hpp"
+#include "services/server/Database.hpp"
 #include "services/server/LocalServer.hpp"
 
 namespace {
@@ -26,6 +27,10 @@ void Serve(const std::filesystem::path& folder, int port) {
     // Blocked before the server's threads begin, so that they inherit it.
     pthread_sigmask(SIG_BLOCK, &endings, nullptr);
 
+    // Opened once before listening: a folder that cannot hold the records, such as another user's or one
+    // that a link of theirs leads to, stops the server at once with the reason, rather than failing every
+    // request.
+    services::Database(folder / services::LocalServer::databaseName);
     const services::LocalServer server(folder, port, PrintLine);
     PrintLine(server.Origin());
     int received = 0;

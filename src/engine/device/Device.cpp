@@ -3,6 +3,7 @@
 #include "engine/base/Encoding.hpp"
 #include "engine/base/Files.hpp"
 #include "engine/base/Log.hpp"
+#include "engine/base/OwnFolder.hpp"
 #include "engine/base/Text.hpp"
 #include "engine/device/FolderLock.hpp"
 #include "engine/device/FolderRefused.hpp"
@@ -130,15 +131,15 @@ void SetDataFolder(const std::filesystem::path& folder) {
     // through a library that picks the modes itself, is closed to others from the start, and what an older
     // version left open is closed now.
     umask(S_IRWXG | S_IRWXO);
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    if (error) {
-        throw FolderRefused(FolderRefused::Cause::Unmade, folder, error.value());
+    // Before anything is written in it, such as the device's id, or any mode is changed: a second copy must
+    // leave the folder as it is, and one of another user's, or a link of theirs, is not the player's to
+    // close.
+    const FolderReach reach = ReachOwnFolder(folder);
+    if (reach.fault == FolderFault::Unmade) {
+        throw FolderRefused(FolderRefused::Cause::Unmade, folder, reach.error);
     }
-    // Before anything is written in it, such as the device's id: a second copy must leave the folder as it
-    // is.
-    if (!IsOwnFolder(folder)) {
-        throw FolderRefused(FolderRefused::Cause::Foreign, folder, EPERM);
+    if (reach.fault == FolderFault::Foreign) {
+        throw FolderRefused(FolderRefused::Cause::Foreign, folder, reach.error);
     }
     state.lock.reset();
     state.lock = std::make_unique<FolderLock>(folder);

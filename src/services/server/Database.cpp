@@ -3,7 +3,10 @@
 #include <sqlite3.h>
 #include <sys/statvfs.h>
 
+#include <cstring>
+
 #include "engine/base/Files.hpp"
+#include "engine/base/OwnFolder.hpp"
 
 namespace services {
 namespace {
@@ -69,13 +72,21 @@ GivesWay::GivesWay(Freeing freeing) {
 
 Database::Database(const std::filesystem::path& path, DatabaseRoom room) : path(path), room(room) {
     try {
-        // The records hold addresses and the hashes of keys and tokens.
-        if (!engine::CreatePrivateFolder(path.parent_path())) {
-            throw std::runtime_error("Cannot create the folder of " + path.string());
+        // The records hold addresses and the hashes of keys and tokens, and the letters are cleared: a folder
+        // of another user's, or a link of theirs to one of the player's, is neither filled nor cleared.
+        const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+        const engine::FolderReach reach = engine::ReachOwnFolder(folder);
+        if (reach.fault == engine::FolderFault::Foreign) {
+            throw std::runtime_error("The folder " + folder.string() +
+                                     " belongs to another user, or leads through a link of theirs");
+        }
+        if (reach.fault != engine::FolderFault::None) {
+            throw std::runtime_error("Cannot create the folder of " + path.string() + ": " +
+                                     std::strerror(reach.error));
         }
         // What another user made in it while it was open, such as an outbox that leads elsewhere, is not ours
         // to read, follow or clear.
-        engine::ClosePrivateFolder(path.parent_path());
+        engine::ClosePrivateFolder(folder);
         if (sqlite3_open(path.c_str(), &connection) != SQLITE_OK) {
             throw std::runtime_error("Cannot open " + path.string());
         }

@@ -92,6 +92,50 @@ TEST_F(Folder, AFolderOfAnotherUsersIsRefusedWithNothingWrittenInIt) {
     EXPECT_TRUE(std::filesystem::is_empty(theirs));
 }
 
+// In a data home that others may write in, a stranger's link in place of the data folder, or of a folder
+// above it, had the game close a folder of the player's that the stranger picked, rename what was in it and
+// write the save there; and a new link later had the game start as a fresh install elsewhere.
+TEST_F(Folder, ALinkOfAnotherUsersOnTheWayIsRefusedWithNothingChangedWhereItLeads) {
+    namespace fs = std::filesystem;
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "needs to make a link as another user";
+    }
+    const fs::path home = folder.Path() / "home";
+    const fs::path shared = folder.Path() / "shared";
+    fs::create_directories(home / "docs");
+    fs::create_directories(shared);
+    ASSERT_TRUE(WriteFile(home / "docs/novel.txt", "mine"));
+    constexpr fs::perms open = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                               fs::perms::others_read | fs::perms::others_exec;
+    fs::permissions(home, open);
+    fs::permissions(home / "docs", open);
+    const struct {
+        const char* link;
+        fs::path leads;
+        fs::path data;
+    } links[] = {
+        {"trovelle", home / "docs", shared / "trovelle"},
+        {"data", home, shared / "data/trovelle"},
+    };
+    for (const auto& link : links) {
+        fs::create_symlink(link.leads, shared / link.link);
+        ASSERT_EQ(lchown((shared / link.link).c_str(), 65534, 65534), 0);
+        EXPECT_THAT(Refusal([&] { Device::SetDataFolder(link.data); }),
+                    testing::HasSubstr("belongs to another user"))
+            << link.data;
+        EXPECT_FALSE(fs::exists(home / "trovelle"));
+        EXPECT_EQ(std::distance(fs::recursive_directory_iterator(home), {}), 2);
+        EXPECT_EQ(fs::status(home / "docs").permissions(), open);
+        EXPECT_EQ(fs::status(home).permissions(), open);
+    }
+
+    // A link of the player's own to a folder of theirs is the player's choice, and is followed.
+    fs::create_symlink(home / "games", shared / "mine");
+    EXPECT_EQ(Refusal([&] { Device::SetDataFolder(shared / "mine/trovelle"); }), "");
+    EXPECT_EQ(fs::status(home / "games/trovelle").permissions(), fs::perms::owner_all);
+    Device::Reset();
+}
+
 TEST_F(Folder, NoCopyWritesWithoutTheLock) {
     const std::filesystem::path game = folder.Path() / "trovelle";
     const struct {

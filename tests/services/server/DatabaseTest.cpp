@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include "engine/base/Files.hpp"
 #include "services/server/Database.hpp"
 
@@ -38,6 +40,22 @@ TEST(Database, GrowsNoFurtherThanItsLimitNorIntoTheRoomKeptFreeOnTheDisk) {
     Database crowded(scratch.Path() / "crowded.db", {.keptFreeBytes = std::numeric_limits<uintmax_t>::max()});
     EXPECT_EQ(NotesTaken(crowded), 0);
     EXPECT_EQ(crowded.First("SELECT count(*) AS count FROM databaseTestNotes")["count"].AsInt(), 0);
+}
+
+// A stranger's link in a shared folder, named as the standalone server's folder, had the server close the
+// player's folder it led to and, clearing old letters, delete the player's own files in its "outbox".
+TEST(Database, IsNotKeptInAFolderThatALinkOfAnotherUsersLeadsTo) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "needs to make a link as another user";
+    }
+    const engine::TemporaryFolder scratch;
+    const std::filesystem::path mail = scratch.Path() / "mail";
+    ASSERT_TRUE(engine::WriteFile(mail / "outbox/draft.eml", "Dear mum"));
+    const std::filesystem::path link = scratch.Path() / "server";
+    std::filesystem::create_symlink(mail, link);
+    ASSERT_EQ(lchown(link.c_str(), 65534, 65534), 0);
+    EXPECT_THROW(Database(link / "server.db"), std::runtime_error);
+    EXPECT_EQ(std::distance(std::filesystem::recursive_directory_iterator(mail), {}), 2);
 }
 
 } // namespace
