@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.hpp"
 #include "engine/ui/text/Text.hpp"
+#include "engine/ui/text/TextLayout.hpp"
 #include "support/Frames.hpp"
 
 using namespace engine;
@@ -41,6 +42,18 @@ TEST(TextField, TakesOnlyWhatItsKindAllows) {
         Type(typed);
         EXPECT_EQ(field->GetText(), kept);
         EXPECT_EQ(field->GetNode().Find("Area/Label")->GetComponent<Text>()->PlainText(), shown);
+    }
+}
+
+// A code's reply of twelve lines had shown two of them, cut by the field's edges.
+TEST(TextField, AFieldOfOneLineShowsWhatItIsGivenOnOneLine) {
+    for (const char* fields : {"{}", R"({"kind": "Multiline"})"}) {
+        const auto field = FocusedField(fields);
+        field->SetText("line0\nline1\r\nline2");
+        const auto label = field->GetNode().Find("Area/Label")->GetComponent<Text>();
+        const bool multiline = std::string_view(fields) != "{}";
+        EXPECT_EQ(label->GetLayout().LineCount(), multiline ? 3 : 1) << fields;
+        EXPECT_EQ(field->GetText(), "line0\nline1\r\nline2") << "what it holds is what it was given";
     }
 }
 

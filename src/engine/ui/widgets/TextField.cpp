@@ -20,6 +20,13 @@ constexpr char32_t passwordMark = U'•';
 
 Global<Ref<TextField>> focusedField;
 
+/// A field of one line may be handed a server's words, whose line breaks would stand them over the field's
+/// edges: they show as blanks, one for one, so that the caret keeps its place.
+std::string OnOneLine(std::string text) {
+    std::ranges::replace_if(text, [](char each) { return each >= 0 && each < ' '; }, ' ');
+    return text;
+}
+
 } // namespace
 
 DESCRIBE(TextField, Component) {
@@ -193,7 +200,11 @@ void TextField::Refresh() {
     const bool hidden = kind == FieldKind::Password;
     label->SetRichText(false);
     label->SetWrap(kind == FieldKind::Multiline);
-    label->SetText(hidden ? EncodeUtf8(std::u32string(CountCodePoints(text), passwordMark)) : text);
+    if (hidden) {
+        label->SetText(EncodeUtf8(std::u32string(CountCodePoints(text), passwordMark)));
+    } else {
+        label->SetText(kind == FieldKind::Multiline ? text : OnOneLine(text));
+    }
     for (const Ref<Text>& shown : {label, placeholder}) {
         if (shown) {
             shown->SetAlign({shown->Align().x, kind == FieldKind::Multiline ? 1 : 0.5f});
