@@ -523,6 +523,23 @@ class Limits(ServerTest):
             each.join()
         self.assertEqual(answers, [200] * 4)
 
+    def readers_of_a_large_record(self, stopping):
+        """Clients, not yet started, who keep reading a guest's large record through many tokens of its own until
+        stopped: each turn of theirs is a read of megabytes."""
+        session = json.loads(request(self.host + "/auth/guest", {})[1])["session"]
+        tokens = [json.loads(request(self.host + "/auth/token", {}, session)[1])["idToken"] for _ in range(12)]
+        request(self.host + "/users/graphql", {"operationName": "CreateUser", "variables": {"payload": {"name": "g"}}},
+                tokens[0])
+        stored = request(self.host + "/users/graphql", {"operationName": "UpdateUser", "variables": {
+            "payload": {"name": "g", "avatar": "", "raw": "a" * 15 * MEGABYTE}}}, tokens[0])
+        self.assertEqual(stored[0], 200, stored[1][:300])
+
+        def keep_reading(token):
+            while not stopping.is_set():
+                request(self.host + "/users/graphql", {"operationName": "CurrentUser", "variables": {}}, token)
+
+        return [threading.Thread(target=keep_reading, args=(token,)) for token in tokens]
+
     def test_strangers_who_guess_from_made_up_installs_beside_readers_of_a_large_record_keep_no_proven_install_waiting(
             self):
         players = {}
@@ -532,20 +549,8 @@ class Limits(ServerTest):
             status, text = request(self.host + "/auth/register", player)
             self.assertEqual(status, 200, text)
             players[name] = {**player, "install": json.loads(text)["install"]}
-        # A guest's large record, read through many tokens of its own: each turn of theirs is a read of megabytes.
-        session = json.loads(request(self.host + "/auth/guest", {})[1])["session"]
-        tokens = [json.loads(request(self.host + "/auth/token", {}, session)[1])["idToken"] for _ in range(12)]
-        request(self.host + "/users/graphql", {"operationName": "CreateUser", "variables": {"payload": {"name": "g"}}},
-                tokens[0])
-        stored = request(self.host + "/users/graphql", {"operationName": "UpdateUser", "variables": {
-            "payload": {"name": "g", "avatar": "", "raw": "a" * 15 * MEGABYTE}}}, tokens[0])
-        self.assertEqual(stored[0], 200, stored[1][:300])
         stopping = threading.Event()
         guesses = []
-
-        def keep_reading(token):
-            while not stopping.is_set():
-                request(self.host + "/users/graphql", {"operationName": "CurrentUser", "variables": {}}, token)
 
         def keep_guessing(address):
             while not stopping.is_set():
@@ -554,7 +559,7 @@ class Limits(ServerTest):
                                                       "install": os.urandom(8).hex()})
                 guesses.append(time.monotonic() - started)
 
-        asking = [threading.Thread(target=keep_reading, args=(token,)) for token in tokens]
+        asking = self.readers_of_a_large_record(stopping)
         # Most guess the owner's password; some sign in to an address that has no account at all.
         asking += [threading.Thread(target=keep_guessing, args=("wren@example.com",)) for _ in range(100)]
         asking += [threading.Thread(target=keep_guessing, args=("nobody@example.com",)) for _ in range(40)]
@@ -612,6 +617,41 @@ class Limits(ServerTest):
                 for each in asking:
                     each.join()
                 self.assertLess(max(seconds), 2, seconds)
+
+    def test_made_up_testers_under_a_testers_address_beside_readers_of_a_large_record_keep_no_verified_install_waiting(
+            self):
+        status, answer = self.cheats("/devices", registration("wren's device"), proof_of("wren's device"))
+        self.assertEqual(answer["success"], 1, answer)
+        digest = hashlib.sha256("wren's device".encode()).hexdigest()
+        letter = self.folder / f"server/outbox/tester-{digest[:12]}.txt"
+        verifying = {"deviceUniqueIdentifier": "wren's device", "bundleName": "x", "key": letter.read_text().split()[-1]}
+        self.assertEqual(self.cheats("/verifyDevice", verifying, answer["proof"])[1]["success"], 1)
+        verified = answer["proof"]
+        stopping = threading.Event()
+        theirs = []
+
+        def keep_registering():
+            while not stopping.is_set():
+                started = time.monotonic()
+                self.answer_of("/devices", registration(os.urandom(8).hex()), os.urandom(8).hex())
+                theirs.append(time.monotonic() - started)
+
+        asking = self.readers_of_a_large_record(stopping)
+        asking += [threading.Thread(target=keep_registering) for _ in range(100)]
+        for each in asking:
+            each.start()
+        time.sleep(6)
+        # The tester's own device asks for a new key: each made-up device had had a turn before it, each beside a
+        # read of the record.
+        started = time.monotonic()
+        status, answer = self.cheats("/devices", registration("wren's device"), verified)
+        seconds = time.monotonic() - started
+        stopping.set()
+        for each in asking:
+            each.join()
+        self.assertEqual((status, answer["success"]), (200, 1), answer)
+        typical = sorted(theirs)[len(theirs) // 2]
+        self.assertLess(seconds, typical / 4, (seconds, typical))
 
     def test_slow_and_idle_clients_keep_nobody_waiting(self):
         idle = [self.connect() for _ in range(25)]

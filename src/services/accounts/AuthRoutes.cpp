@@ -106,15 +106,14 @@ void AddProvenInstall(Database& database, const std::string& uid, const std::str
 
 // The installs that an account knows are answered before strangers' within the address's lane.
 [[maybe_unused]] const bool knowing =
-    (SlowLanes::KnowInstallsBy([](Database& database, const std::string& address, const std::string& proof) {
-         return !database
-                     .First(
-                         "SELECT 1 FROM provenInstalls JOIN logins USING (uid) WHERE "
-                         "logins.name = ? AND provenInstalls.install = ?",
-                         {engine::ToLower(address), Tokens::Digest(proof)})
-                     .IsNull();
-     }),
-     true);
+    SlowLanes::KnowInstallsBy([](Database& database, const std::string& address, const std::string& proof) {
+        return !database
+                    .First(
+                        "SELECT 1 FROM provenInstalls JOIN logins USING (uid) WHERE logins.name = ? AND "
+                        "provenInstalls.install = ?",
+                        {engine::ToLower(address), Tokens::Digest(proof)})
+                    .IsNull();
+    });
 
 /// The proof that an install which has just proven the account sends from now on; empty for a request that
 /// sent none. Whoever saw the request knows the proof that it carried, and could give wrong passwords in the

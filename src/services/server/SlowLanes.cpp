@@ -14,11 +14,13 @@ std::string SlowLanes::LaneOf(const WireRequest& request) {
 
 bool SlowLanes::IsKnown(Database& database, const std::string& lane) {
     const size_t apart = lane.find('\n');
-    if (apart == std::string::npos || apart + 1 == lane.size() || !Knowing()) {
+    if (apart == std::string::npos || apart + 1 == lane.size()) {
         return false;
     }
     try {
-        return Knowing()(database, lane.substr(0, apart), lane.substr(apart + 1));
+        return std::ranges::any_of(Knowing(), [&](const KnownInstall& known) {
+            return known(database, lane.substr(0, apart), lane.substr(apart + 1));
+        });
     } catch (const std::exception&) {
         // A records' fault is told when the request is answered; until then the install waits as a
         // stranger's.

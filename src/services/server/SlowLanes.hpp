@@ -9,6 +9,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "services/server/Database.hpp"
 #include "services/server/RequestReader.hpp"
@@ -47,9 +48,12 @@ public:
     static std::string AccountOfLane(const std::string& lane) { return lane.substr(0, lane.find('\n')); }
 
     /// Whether the account of an address already knows the install that sends this proof, asked of the
-    /// server's records. The accounts' routes, which keep them, tell how.
+    /// server's records. The routes that keep them, the accounts' and the testers', each tell how.
     using KnownInstall = std::function<bool(Database&, const std::string& address, const std::string& proof)>;
-    static void KnowInstallsBy(KnownInstall known) { Knowing() = std::move(known); }
+    static bool KnowInstallsBy(KnownInstall known) {
+        Knowing().push_back(std::move(known));
+        return true;
+    }
     /// Whether the lane's install is one that its account already knows; an unknown one when nobody told how.
     static bool IsKnown(Database& database, const std::string& lane);
     /// Whether a lane's install is known, asked once for each lane on the thread that answers.
@@ -112,8 +116,8 @@ private:
     /// the proof in its head.
     static std::pair<std::string, std::string> NamesOf(const WireRequest& request);
 
-    static KnownInstall& Knowing() {
-        static KnownInstall known;
+    static std::vector<KnownInstall>& Knowing() {
+        static std::vector<KnownInstall> known;
         return known;
     }
 

@@ -6,6 +6,7 @@
 #include "services/accounts/AuthTypes.hpp"
 #include "services/devices/DeviceRoutes.hpp"
 #include "services/server/Outbox.hpp"
+#include "services/server/SlowLanes.hpp"
 #include "services/server/Tokens.hpp"
 #include "services/testers/TesterProofs.hpp"
 
@@ -127,6 +128,24 @@ bool IsLabel(std::string_view text) {
 bool AreLabels(ServerRequest& request, std::initializer_list<const char*> names) {
     return std::ranges::all_of(names, [&](const char* name) { return IsLabel(request.Field(name)); });
 }
+
+// A tester's own install, by the proof that a mailed key verified for a device of that address, is answered
+// before strangers' registrations under the address: two hundred made-up devices had held it some seconds.
+[[maybe_unused]] const bool knowing = SlowLanes::KnowInstallsBy([](Database& database,
+                                                                   const std::string& address,
+                                                                   const std::string& shown) {
+    constexpr std::string_view bearer = "Bearer ";
+    if (!shown.starts_with(bearer)) {
+        return false;
+    }
+    return !database
+                .First(
+                    "SELECT 1 FROM tester_proofs JOIN testers ON testers.id = tester_proofs.device WHERE "
+                    "tester_proofs.digest = ? AND tester_proofs.verified = 1 AND testers.verified = 1 AND "
+                    "lower(testers.email) = ?",
+                    {Tokens::Digest(shown.substr(bearer.size())), engine::ToLower(address)})
+                .IsNull();
+});
 
 // Writing the key's letter takes a while.
 const Route registerDevice(
