@@ -33,6 +33,25 @@ TEST(Dialogs, ABurstOfToastsWaitsOutsideTheSceneAndIsShownInTurn) {
     EXPECT_EQ(Text::AllVisible()[0].text->GetText(), "2");
 }
 
+// A server's pushed cheats had each toasted why they were refused, some thousands of turns of seconds a
+// minute.
+TEST(Dialogs, OnlySoManyToastsWaitAndNoneTwice) {
+    Dialogs::Toast("Shown");
+    for (int index = 0; index < 200; ++index) {
+        Dialogs::Toast(index < 100 ? "Again" : std::to_string(index));
+    }
+    std::vector<std::string> shown;
+    RunSeconds(1);
+    for (int turn = 0; turn < 12; ++turn) {
+        for (const auto& visible : Text::AllVisible()) {
+            shown.push_back(visible.text->GetText());
+        }
+        RunSeconds(2);
+    }
+    EXPECT_EQ(shown,
+              (std::vector<std::string>{"Shown", "Again", "100", "101", "102", "103", "104", "105", "106"}));
+}
+
 // The testers' service may say a kilobyte, which had run out of the toast's plate over the screen above and
 // below.
 TEST(Dialogs, AToastOfManyWordsKeepsToItsPlate) {

@@ -3,6 +3,9 @@
 #include "engine/base/Files.hpp"
 #include "engine/device/Device.hpp"
 #include "engine/device/Preferences.hpp"
+#include "engine/scene/Scenes.hpp"
+#include "engine/ui/text/Text.hpp"
+#include "engine/ui/widgets/Button.hpp"
 #include "game/AppInfo.hpp"
 #include "game/accounts/http/HttpRequestCore.hpp"
 #include "game/core/save/PersistentVariable.hpp"
@@ -196,6 +199,38 @@ TEST_F(Snapshots, OneDownloadAtATime) {
     EXPECT_TRUE(std::ranges::none_of(messages, [](const std::string& each) {
         return each.find("another is still on its way") != std::string::npos;
     })) << "one may be asked for once the last has come";
+}
+
+// Each download that came through had opened a dialog of its own, which held its save of megabytes until it
+// was answered, and pushed cheats, whose downloads replace one of their id, had opened them without end.
+TEST_F(Snapshots, OneDialogAtATimeOffersADownload) {
+    engine::Preferences::SetString("ServerHost", services::Hosts::Url("cheats", "/saves"));
+    const auto offers = [] {
+        std::vector<std::string> shown;
+        for (const auto& text : engine::FindAllInScene<engine::Text>()) {
+            if (text->GetText().find("downloaded successfully") != std::string::npos) {
+                shown.push_back(text->GetText());
+            }
+        }
+        return shown;
+    };
+    for (int id = 1; id <= 3; ++id) {
+        CheatsManager::DownloadSnapshot(std::to_string(id));
+        support::RunFrames(20);
+    }
+    EXPECT_EQ(offers(), std::vector<std::string>{"Snapshot 1 downloaded successfully"});
+    EXPECT_EQ(CheatsManager::GetAllSnapShots().size(), 3u);
+    EXPECT_EQ(std::ranges::count(messages, "Snapshot 3 downloaded successfully"), 1);
+
+    for (const auto& button : engine::FindAllInScene<engine::Button>()) {
+        button->onClick.Raise();
+        break;
+    }
+    support::RunFrames(2);
+    CheatsManager::DownloadSnapshot("4");
+    support::RunFrames(20);
+    EXPECT_EQ(offers(), std::vector<std::string>{"Snapshot 4 downloaded successfully"})
+        << "once it is answered";
 }
 
 TEST_F(Snapshots, ComparingListsWhatDiffers) {

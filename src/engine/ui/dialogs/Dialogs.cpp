@@ -20,6 +20,10 @@ namespace {
 constexpr double shortToastSeconds = 2;
 constexpr double longToastSeconds = 3.5;
 constexpr double toastFadeSeconds = 0.2;
+// A burst of messages, such as a server's pushed cheats that each say why they were refused, had waited by
+// the thousand for turns of seconds each, taking memory for as long as the bursts came and showing messages
+// of an hour before: no message waits twice, and beyond so many the new ones are only logged.
+constexpr size_t mostWaitingToasts = 8;
 
 /// A toast that waits for the one on show to go.
 struct WaitingToast {
@@ -121,6 +125,14 @@ void PickPart(const std::string& title, DateTime initial, const std::string& pat
 void Dialogs::Toast(std::string message, ToastLength length) {
     Device::Record("toast " + message);
     const double seconds = length == ToastLength::Long ? longToastSeconds : shortToastSeconds;
+    const bool waits = std::ranges::any_of(
+        *waitingToasts, [&message](const WaitingToast& each) { return each.message == message; });
+    if (waits) {
+        return;
+    }
+    if (waitingToasts->size() >= mostWaitingToasts) {
+        return Log::Info("Not toasted, since {} toasts wait: {}", mostWaitingToasts, message);
+    }
     waitingToasts->push_back({std::move(message), seconds});
     // Nothing is on show after the last toast went, or when something else took it away.
     if (!*shownToast) {

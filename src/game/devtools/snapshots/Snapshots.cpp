@@ -124,6 +124,11 @@ bool IsDownloading() {
     return *downloadingSince && engine::Time::RealNow() - **downloadingSince < longestDownloadSeconds;
 }
 
+/// Kept by the open dialog that offers a downloaded snapshot, which holds the snapshot's save until it is
+/// answered or closed: one such dialog at a time, since a server's pushed cheats, whose downloads replace one
+/// of their id, had opened one after another without end, each holding megabytes and its nodes.
+Global<std::weak_ptr<void>> offerOpen;
+
 void DownloadEnded(bool downloaded) {
     downloadingSince->reset();
     (downloaded ? CheatsManager::OnDownloadSetSuccess : CheatsManager::OnDownloadSetFail)->Raise();
@@ -213,14 +218,21 @@ Task<> OfferDownloaded(std::shared_ptr<std::string> save, SnapShot record, std::
         list->AddWritten(record);
         list->Save();
     }
-    const auto onAnswer = Callback<int>::Unowned([save](int button) {
+    const std::string downloaded = fmt::format("Snapshot {} downloaded successfully", record.idServer);
+    if (!offerOpen->expired()) {
+        // In the list all the same, to be applied from there.
+        Log::Info("{}", downloaded);
+        CheatsManager::TriggerResultNotification(downloaded);
+        co_return DownloadEnded(true);
+    }
+    const auto open = std::make_shared<bool>(true);
+    *offerOpen = open;
+    const auto onAnswer = Callback<int>::Unowned([save, open](int button) {
         if (button == 1 && !std::exchange(*restoring, true)) {
             RunWithTheTools(Applying(save));
         }
     });
-    engine::Dialogs::Show("Snapshot download",
-                          fmt::format("Snapshot {} downloaded successfully", record.idServer),
-                          {"Ok", "Apply snapshot"}, onAnswer);
+    engine::Dialogs::Show("Snapshot download", downloaded, {"Ok", "Apply snapshot"}, onAnswer);
     DownloadEnded(true);
 }
 
