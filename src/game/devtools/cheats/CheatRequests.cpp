@@ -65,9 +65,10 @@ CheatRequests::Applying::~Applying() {
     *applying = outer;
     if (refused > 0) {
         CheatsManager::Complain(fmt::format(
-            "The cheat {}: {} of its calls to the testers' service are not made, since one of a kind is made "
-            "at a time, at most one a second, and the same one not again within {:.0f} seconds",
-            cheatName, refused, secondsBeforeTheSameCall));
+            "{}: {} of its calls to the testers' service are not made, since one of a kind is made at a "
+            "time, "
+            "at most one a second, and the same one not again within {:.0f} seconds",
+            cheatName.empty() ? "A cheat" : "The cheat " + cheatName, refused, secondsBeforeTheSameCall));
     }
 }
 
