@@ -57,8 +57,8 @@ TEST_F(Notice, AnOfferedFavourNamesWhoAsksUntilItCounts) {
 }
 
 // Every kind of favour, through each moment of its life, says on the notice only what the player can do now:
-// the count of one that counts only once taken on waits for the answer, and of one put off only a count that
-// goes on moving shows.
+// the count of one that counts only once taken on waits for the answer, that of one that counts before it
+// waits until it has moved, and of one put off only a count that goes on moving shows.
 TEST_F(Notice, SaysWhatIsTrueAtEveryMomentOfAFavour) {
     const std::string asks = "Varra Quell has a favour to ask";
     const std::string done = "Favour done!";
@@ -66,23 +66,29 @@ TEST_F(Notice, SaysWhatIsTrueAtEveryMomentOfAFavour) {
     struct Row {
         std::string id;
         std::string offered;
+        std::string counted;
         std::string takenOn;
         std::string putOff;
     };
     const std::vector<Row> rows = {
         // Counts only once taken on.
-        {"DecorateHome", asks, "Place furniture: 1/3", hidden},
-        // Counts the windfalls that lie ready, until a refusal takes them from it.
-        {"CollectApples", "Gather apples: 0/3", "Gather apples: 1/3", hidden},
-        // Counts visits whatever the answer.
-        {"VisitPlaces", "Visit places: 0/3", "Visit places: 1/3", "Visit places: 0/3"},
+        {"DecorateHome", asks, asks, "Place furniture: 1/3", hidden},
+        // Counts the windfalls that lie ready, until a refusal takes them from it; its count shows once it
+        // has
+        // moved, for until then the player knows neither who wants them nor where they lie.
+        {"CollectApples", asks, "Gather apples: 1/3", "Gather apples: 1/3", hidden},
+        // Counts visits whatever the answer, and shows the count as the apples do.
+        {"VisitPlaces", asks, "Visit places: 1/3", "Visit places: 1/3", "Visit places: 0/3"},
         // No count, and nothing furthers it but the conversation.
-        {"FurnitureTrade", "Swap a piece of furniture", "Swap a piece of furniture", hidden},
-        {"Survey", "A neighbour wants a word", "A neighbour wants a word", hidden},
+        {"FurnitureTrade", "Swap a piece of furniture", "Swap a piece of furniture",
+         "Swap a piece of furniture", hidden},
+        {"Survey", "A neighbour wants a word", "A neighbour wants a word", "A neighbour wants a word",
+         hidden},
         // No count, and a place that only the answer opens: the terrace's broom comes once it is taken on.
-        {"RecoverSpot", asks, "Clear the old terrace", hidden},
+        {"RecoverSpot", asks, asks, "Clear the old terrace", hidden},
         // No count, and the tagged piece counts whatever the answer.
-        {"BuyFurniture", "Buy the tagged furniture", "Buy the tagged furniture", "Buy the tagged furniture"},
+        {"BuyFurniture", "Buy the tagged furniture", "Buy the tagged furniture", "Buy the tagged furniture",
+         "Buy the tagged furniture"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.id);
@@ -91,6 +97,7 @@ TEST_F(Notice, SaysWhatIsTrueAtEveryMomentOfAFavour) {
             return Text();
         };
         EXPECT_EQ(shows(StatusTask::Received, 0), row.offered);
+        EXPECT_EQ(shows(StatusTask::Received, 1), row.counted);
         EXPECT_EQ(shows(StatusTask::Accepted, 1), row.takenOn);
         EXPECT_EQ(shows(StatusTask::Rejected, 0), row.putOff);
         // Done while put off, it waits for its giver to ask again, and thank.

@@ -50,10 +50,15 @@ bool Counts(const NeighborTaskBase& type) {
 }
 
 /// An offered favour whose count could not move yet, or whose place is not yet open: until it is answered
-/// nothing the player does furthers it, unless its kind goes on counting.
+/// nothing the player does furthers it. A kind that counts before the answer, such as the windfalls that lie
+/// ready, waits too until its count has moved: "Gather apples: 0/3" before anyone had asked, with no apple in
+/// sight, told the player neither who wanted them nor where they lay.
 bool WaitsForAnswer(const NeighborTrackeableTask& task, const NeighborTaskBase& type) {
-    const bool waits = Counts(type) || type.NamesWhatTheAnswerOpens();
-    return task.status == StatusTask::Received && waits && !type.CountsWhileOffered(task);
+    if (task.status != StatusTask::Received) {
+        return false;
+    }
+    const bool counted = type.CountsWhileOffered(task) && task.Current > 0;
+    return type.NamesWhatTheAnswerOpens() || (Counts(type) && !counted);
 }
 
 /// A tap finds no one to show while the neighbour rests.
