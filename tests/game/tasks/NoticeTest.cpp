@@ -142,5 +142,69 @@ TEST_F(Notice, ATapMovesTheViewOnlyForAFavourAtHand) {
     EXPECT_FALSE(moves(resting));
 }
 
+// Once the favour on the notice is put off, the notice shows another still under way rather than nothing: the
+// latest that the player took on, wherever its giver is; failing that, a favour offered or a rest by a giver
+// who is about; and nothing where no other record has anything to show.
+TEST_F(Notice, APutOffFavourGivesWayToAnotherUnderWay) {
+    const auto orlene = support::Build(R"({ "use": "characters/Neighbor",
+        "NeighborInteractionController": { "neighborData": "neighbours/orlene" } })")
+                            ->GetComponent<NeighborInteractionController>();
+    support::RunFrames();
+    const auto of = [&](std::string neighbor, StatusTask status, int current, std::string id) {
+        TaskRecord task = Record(status, current, std::move(id));
+        task->NeighborID = neighbor == "Orlene" ? orlene->ID() : neighbor;
+        if (status == StatusTask::Completed) {
+            task->SetCooldownEndTime(NTimeManager::CurrentTime().AddHours(1));
+        }
+        return task;
+    };
+    struct Row {
+        std::vector<TaskRecord> others;
+        std::string shows;
+    };
+    const std::vector<Row> rows = {
+        {{}, ""},
+        {{of("away", StatusTask::Accepted, 1, "VisitPlaces"),
+          of("away2", StatusTask::Accepted, 2, "DecorateHome"),
+          of("Orlene", StatusTask::Received, 0, "DecorateHome")},
+         "Place furniture: 2/3"},
+        {{of("Orlene", StatusTask::Received, 0, "DecorateHome"),
+          of("away", StatusTask::Received, 0, "Survey")},
+         "Orlene Tarn has a favour to ask"},
+        {{of("Orlene", StatusTask::Completed, 3, "DecorateHome")}, "Next favour in"},
+        // Nobody to show for these: a giver away offers nothing here, and one put off or paid asks nothing.
+        {{of("away", StatusTask::Received, 0, "Survey"), of("Orlene", StatusTask::Rejected, 0, "Survey"),
+          of("away2", StatusTask::Pending, 0, "DecorateHome")},
+         ""},
+    };
+    auto& records = MirelGameManager::NeighborTaskManager()->TrackedTaskSave().ActiveTask;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.shows);
+        records = row.others;
+        notice->ShowTaskStatus(Record(StatusTask::Received, 0), false);
+        notice->ShowTaskStatus(Record(StatusTask::Rejected, 0), false);
+        EXPECT_THAT(Text(), testing::StartsWith(row.shows));
+        EXPECT_EQ(Text().empty(), row.shows.empty());
+    }
+}
+
+// On a journey an offer's giver stays behind, but a favour taken on may be done anywhere: the notice goes on
+// with the latest of those, or goes.
+TEST_F(Notice, AJourneyLeavesTheFavoursTakenOn) {
+    auto& records = MirelGameManager::NeighborTaskManager()->TrackedTaskSave().ActiveTask;
+    const TaskRecord offered = Record(StatusTask::Received, 0);
+    const TaskRecord takenOn = Record(StatusTask::Accepted, 2);
+    takenOn->NeighborID = "away";
+    const int elsewhere = MirelGameManager::Instance()->ZoneInt() + 1;
+    records = {offered, takenOn};
+    notice->ShowTaskStatus(offered, false);
+    MirelGameManager::OnSwitchZone->Raise(elsewhere);
+    EXPECT_EQ(Text(), "Place furniture: 2/3");
+    records = {offered};
+    notice->ShowTaskStatus(offered, false);
+    MirelGameManager::OnSwitchZone->Raise(elsewhere);
+    EXPECT_EQ(Text(), "");
+}
+
 } // namespace
 } // namespace trovelle

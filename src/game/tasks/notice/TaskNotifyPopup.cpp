@@ -78,6 +78,41 @@ bool ShowsNothingWhilePutOff(const NeighborTrackeableTask& task, const NeighborT
     return PutOff(task) && (task.HasReachedGoal() || !type.CountsWhileOffered(task));
 }
 
+/// How much a record has to show once the one on the notice is not shown any more: a favour taken on most,
+/// since the player said yes to it and it may be done anywhere; then, where its giver is about, a favour
+/// offered, and a rest's countdown; nothing for one put off, paid or only keeping a turn. Where the zone is
+/// left, only a favour taken on, since the others' givers stay behind.
+int Standing(const NeighborTrackeableTask& task, bool leaving) {
+    const auto tasks = MirelGameManager::NeighborTaskManager();
+    if (!tasks->GetTaskData(task.ID)) {
+        return 0;
+    }
+    if (task.IsAccepted()) {
+        return 3;
+    }
+    if (leaving || !MirelGameManager::NeighborsManager()->GetNeighborController(task.NeighborID)) {
+        return 0;
+    }
+    if (task.status == StatusTask::Received) {
+        return 2;
+    }
+    return Rests(task) ? 1 : 0;
+}
+
+/// The record with the most to show, the latest of them, as the one last asked for or taken up.
+TaskRecord UnderWay(bool leaving) {
+    TaskRecord best;
+    int bestStanding = 0;
+    for (const TaskRecord& task : MirelGameManager::NeighborTaskManager()->TrackedTaskSave().ActiveTask) {
+        const int standing = Standing(*task, leaving);
+        if (standing > 0 && standing >= bestStanding) {
+            best = task;
+            bestStanding = standing;
+        }
+    }
+    return best;
+}
+
 /// Where the others about stand, or are going: the view that shows the giver had best show each of them whole
 /// or not at all, since at the edge of a crowded view one may find no floor in it to step onto and stay half
 /// under a button with her bubble out of sight.
@@ -140,7 +175,7 @@ void TaskNotifyPopup::ShowTaskStatus(TaskRecord task, bool animate) {
     const auto type = MirelGameManager::NeighborTaskManager()->GetTaskData(task->ID);
     if (!type) {
         if (task == currentTrackable) {
-            Hide();
+            ShowUnderWay(false);
         }
         return;
     }
@@ -148,7 +183,7 @@ void TaskNotifyPopup::ShowTaskStatus(TaskRecord task, bool animate) {
     // A favour put off asks nothing of the player until its giver asks again: "Swap a piece of furniture", or
     // her name as one who asks, sent them to a giver who only chats, and the tap showed her without a bubble.
     if (ShowsNothingWhilePutOff(*task, *type)) {
-        Hide();
+        ShowUnderWay(false);
         return;
     }
     const bool coolsDown = Rests(*task);
@@ -217,6 +252,15 @@ void TaskNotifyPopup::SetTappable(bool tappable) {
     }
 }
 
+// A refusal, a rest that ends in nothing to ask or a journey took the notice from the record it showed. Left
+// empty, it hid the errands that the player had said yes to, while the phone listed them under way.
+void TaskNotifyPopup::ShowUnderWay(bool leaving) {
+    Hide();
+    if (const TaskRecord task = UnderWay(leaving)) {
+        ShowTaskStatus(task, true);
+    }
+}
+
 void TaskNotifyPopup::Hide() {
     TimersManager::ClearTimer({this, &TaskNotifyPopup::UpdateTimer});
     baseButton->GetNode().SetActive(false);
@@ -240,7 +284,7 @@ void TaskNotifyPopup::UpdateTimer() {
         baseButton->GetNode().SetActive(false);
         GenerateTask();
         if (task->status != StatusTask::Pending) {
-            Hide();
+            ShowUnderWay(false);
         }
     }
 }
@@ -254,7 +298,7 @@ void TaskNotifyPopup::ShowAfterRest() {
         return;
     }
     if (!giver || !giver->HasStoryToTell()) {
-        Hide();
+        ShowUnderWay(false);
         return;
     }
     const bool appears = !baseButton->GetNode().ActiveSelf();
@@ -312,7 +356,7 @@ void TaskNotifyPopup::OnReloadTasks() {
     const auto tasks = MirelGameManager::NeighborTaskManager();
     const TaskRecord task = tasks->GetTrackerTask(currentTrackable->ID, currentTrackable->NeighborID);
     if (!task) {
-        Hide();
+        ShowUnderWay(false);
         return;
     }
     currentTrackable = task;
@@ -326,7 +370,7 @@ void TaskNotifyPopup::OnReloadTasks() {
 void TaskNotifyPopup::OnSwitchZone(int zone) {
     const TaskRecord task = CurrentTrackable();
     if (zone != MirelGameManager::Instance()->ZoneInt() && (!task || !task->IsAccepted())) {
-        Hide();
+        ShowUnderWay(true);
     }
 }
 

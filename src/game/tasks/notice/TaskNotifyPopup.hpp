@@ -40,6 +40,8 @@ private:
     void OnReloadTasks();
     TaskRecord CurrentTrackable() const;
     void Hide();
+    /// Shows the record with the most to show, or nothing where none has anything.
+    void ShowUnderWay(bool leaving);
     void SetTappable(bool tappable);
     void ShowAfterRest();
     /// Names who asks a favour that nothing the player does furthers until it is answered; false where the
