@@ -336,6 +336,17 @@ class Cloud(ServerTest):
                 return version and each | {"value": version}
             return change
 
+        declared = self.play("first", LOADED, "print declarations")
+        ids = {path: guid for guid, path in re.findall(r"^(\S{36}) \w+ (\S+)$", declared, re.M)}
+
+        def holding(path, value):
+            """The copy with the variable's value, beside the coins, and no other of it."""
+            def change(each):
+                if each["IdVariable"] == ids[path]:
+                    return None
+                return [each, {"value": value, "IdVariable": ids[path]}] if each["value"] == "4321" else each
+            return change
+
         start = ["include steps/home.play", f"set var {COINS} 5", "set pref PlayerAge 30", OPEN, SIGN_IN]
         for name, change, refusal in [
             # The start would wipe the whole install, preferences and all, for want of a version that is kept.
@@ -349,6 +360,11 @@ class Cloud(ServerTest):
              "The cloud save is damaged*"),
             ("coins owed", lambda each: each | {"value": "-500"} if each["value"] == "4321" else each,
              "The cloud save is damaged*"),
+            # Nor is a value beyond its bounds kept: a zone that is no place, more adverts than a day has, a level
+            # beyond the last.
+            ("a zone of no place", holding("User:Zone", "-1"), "The cloud save is damaged*"),
+            ("adverts without end", holding("Adverts:FreeCoinsUses", "2147483647"), "The cloud save is damaged*"),
+            ("a level beyond the last", holding("User:PlayerLevel", "21"), "The cloud save is damaged*"),
             # Whatever the copy holds, the log quotes a few hundred bytes of it.
             ("coins of a megabyte", lambda each: each | {"value": "x" * (1 << 20)} if each["value"] == "4321" else each,
              "The cloud save is damaged*"),
@@ -386,7 +402,8 @@ class Cloud(ServerTest):
                           "expect placed peach_sofa = nowhere", host=spoilt(change))
                 start = [LOADED, OPEN]
         # The log names the record that could not be read.
-        for record in ["Quests:TrackedQuests", "User:UserRooms", "User:Avatar", "House:Cottage"]:
+        for record in ["Quests:TrackedQuests", "User:UserRooms", "User:Avatar", "House:Cottage", "User:Zone",
+                       "Adverts:FreeCoinsUses", "User:PlayerLevel"]:
             self.assertRegex(self.logs, rf"The backup cannot be read \({record}: ")
         # A date that cannot be read leaves the summaries to decide; it too is quoted in part.
         self.play("second", LOADED, OPEN, CONFLICT, "tap Conflict/Cloud/Keep", "wait 1", LOADED,

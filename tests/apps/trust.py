@@ -174,20 +174,21 @@ class Trust(ServerTest):
         def bundle(path, value):
             return json.dumps({"Variables": [{"idVariable": ids[path], "operation": 0, "value": value}]})
         # The version for which the next start wipes the whole install, and records that it would set aside: the
-        # neighbours', the home's, and a house set's that is not in use.
+        # neighbours', the home's, and a house set's that is not in use; and a zone that names no place.
         hostile = [bundle("User:GameVersion", "0.1.0"), bundle("Neighbors:Roster", '{"neighbors":5}'),
                    bundle("User:GameVersion", ""), bundle("House:Cottage", '{"wallIDs":"x"}'),
-                   bundle("House:Daisy", '{"wallIDs":"x"}')]
+                   bundle("House:Daisy", '{"wallIDs":"x"}'), bundle("User:Zone", "-1")]
         answers = [json.dumps({"success": 1, "bundle": {"json": cheat}}) for cheat in hostile]
         host = self.misbehaving_host(lambda path: (200, answers.pop(0)) if "/redeem/gift" in path else None)
         refused = ['until visible "The cheat gift cannot be applied*"', *AGAIN]
         self.play("adult", LOADED, *CODES, *[line for _ in hostile for line in ["type GIFT", "tap Redeem", *refused]],
                   # A cheat of the testers' own is still applied.
                   "type ñSetCoins 77", "tap Redeem", f"until var {COINS} = 77", f"set var {COINS} 123", "wait 4",
-                  "restart", LOADED, f"expect var {COINS} = 123", "expect var User:GameVersion = 0.12.0", host=host)
+                  "restart", LOADED, f"expect var {COINS} = 123", "expect var User:GameVersion = 0.12.0",
+                  "expect var User:Zone = 10", host=host)
         self.assertEqual(answers, [])
         for said in ["User:GameVersion: the next start would wipe the save", "Neighbors:Roster: ", "House:Cottage: ",
-                     "House:Daisy: "]:
+                     "House:Daisy: ", "User:Zone: -1 is below 9"]:
             self.assertIn(f"The cheat gift cannot be applied: {said}", self.logs)
         self.assertNotIn("cannot be read", self.logs)
 
@@ -200,6 +201,25 @@ class Trust(ServerTest):
                   f"expect var {COINS} = 123", "expect var User:GameVersion = 0.12.0")
         self.assertEqual(self.logs.count("title: A gift"), len(hostile))
         self.assertEqual(self.logs.count("The cheat gift cannot be applied"), len(hostile))
+        self.assertNotIn("cannot be read", self.logs)
+
+    def test_a_cheat_leaves_no_more_adverts_nor_levels_than_there_are(self):
+        self.play("adult", HOME)
+        declared = self.play("adult", LOADED, "print declarations")
+        ids = {path: guid for guid, path in re.findall(r"^(\S{36}) \w+ (\S+)$", declared, re.M)}
+        top = 2147483647
+        cheat = json.dumps({"Variables": [{"idVariable": ids["Adverts:FreeCoinsUses"], "operation": 0, "value": str(top)},
+                                          {"idVariable": ids["User:PlayerLevel"], "operation": 0, "value": str(top)}]})
+        answer = json.dumps({"success": 1, "bundle": {"json": cheat}})
+        host = self.misbehaving_host(lambda path: (200, answer) if "/redeem/gift" in path else None)
+        # As one below nothing is 0, an amount beyond what it holds is the most: a day's adverts, the last level.
+        self.play("adult", LOADED, "set var Adverts:FreeCoinsUses 1", *CODES, "type GIFT", "tap Redeem",
+                  "until var Adverts:FreeCoinsUses = 3",
+                  "expect var User:PlayerLevel = 20", "restart", LOADED, "expect var Adverts:FreeCoinsUses = 3",
+                  "expect var User:PlayerLevel = 20", 'expect visible "0/3"', "shot beyond",
+                  host=host)
+        self.assertIn(f"Adverts:FreeCoinsUses is a count, which cannot be {top}; 3 is kept", self.logs)
+        self.assertIn(f"User:PlayerLevel is a count, which cannot be {top}; 20 is kept", self.logs)
         self.assertNotIn("cannot be read", self.logs)
 
     def test_junk_of_megabytes_reaches_the_log_in_part(self):

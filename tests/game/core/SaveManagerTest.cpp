@@ -367,11 +367,48 @@ TEST(SaveManager, TheGamesCountsNeitherGoBelowNothingNorWrap) {
         EXPECT_EQ(counted.Value(), 0) << path;
         counted.SetValue(std::numeric_limits<int>::max());
         counted.Increment();
-        EXPECT_EQ(counted.Value(), std::numeric_limits<int>::max()) << path;
+        EXPECT_EQ(counted.Value(), counted.Body()->Most().value_or(std::numeric_limits<int>::max())) << path;
 
         const std::string owing =
             fmt::format(R"([{{"value":"-7","IdVariable":"{}"}}])", counted.Body()->StringIdVariable());
         EXPECT_FALSE(SaveManager::RestoreBackup(owing)) << path;
+    }
+}
+
+TEST(SaveManager, AValueBeyondItsBoundsIsNeitherRestoredNorReadNorWritten) {
+    // The zone names a place, the advert's uses are those of a day, the level is one of the table's.
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"User:Zone", "-1", "-1"},
+        {"User:Zone", "2147483647", "2147483647"},
+        {"User:Zone", "5", "5"},
+        {"Adverts:FreeCoinsUses", "2147483647", "3"},
+        {"Adverts:FreeCoinsUses", "4", "3"},
+        {"User:PlayerLevel", "2147483647", "20"},
+        {"System:Level", "21", "20"},
+    };
+    for (const auto& [path, beyond, written] : cases) {
+        VariableBase& variable = *SaveManager::GetPersistentVariableBase(path);
+        const auto list = [&](std::string_view value) {
+            return fmt::format(R"([{{"value":"{}","IdVariable":"{}"}},{{"value":"5","IdVariable":"{}"}}])",
+                               value, variable.StringIdVariable(), fixedId);
+        };
+        Preferences::DeleteAll();
+        SaveManager::RestartCollection();
+        EXPECT_FALSE(SaveManager::RestoreBackup(list(beyond))) << path << " " << beyond;
+        EXPECT_EQ(fixed.Value(), 0) << path;
+        // The default and the bounds themselves are held.
+        EXPECT_TRUE(SaveManager::RestoreBackup(list(variable.DefaultValue()))) << path;
+        EXPECT_TRUE(SaveManager::RestoreBackup(list(std::to_string(*variable.Most())))) << path;
+
+        // The start sets it aside, as it does any value that it cannot read.
+        Preferences::SetString("CollectionN", list(beyond));
+        SaveManager::RestartCollection();
+        EXPECT_EQ(variable.Value(), variable.DefaultValue()) << path;
+        EXPECT_EQ(Preferences::GetString(fmt::format("Unreadable_{}", path)), beyond) << path;
+
+        // A write brings an amount within its bounds; a zone has no nearest place to stand for the one meant.
+        variable.SetValueText(beyond);
+        EXPECT_EQ(variable.Value(), written) << path;
     }
 }
 

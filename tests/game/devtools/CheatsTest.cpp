@@ -121,6 +121,10 @@ TEST_F(Cheats, OneThatWouldCostTheSaveAtTheNextStartChangesNothing) {
         {"User:GameVersion", -1, "", "User:GameVersion: the next start would wipe the save"},
         {"Neighbors:Roster", 0, R"({"neighbors":5})", "Neighbors:Roster: "},
         {"House:Cottage", 0, R"({"wallIDs":"x"})", "House:Cottage: "},
+        // A zone that names no place, whether none at all or a scene of templates, is set aside at the start.
+        {"User:Zone", 0, "-1", "User:Zone: -1 is below 9"},
+        {"User:Zone", 0, "2147483647", "User:Zone: 2147483647 is above 18"},
+        {"User:Zone", 2, "-5", "User:Zone: -5 is below 9"},
     };
     for (const auto& [path, operation, value, said] : refused) {
         SCOPED_TRACE(fmt::format("{} {}", path, value));
@@ -145,6 +149,16 @@ TEST_F(Cheats, OneThatWouldCostTheSaveAtTheNextStartChangesNothing) {
     EXPECT_EQ(SaveManager::GetPersistentVariableBase("Neighbors:Roster")->Value(), "{}");
     EXPECT_EQ(days.Value(), 4);
     EXPECT_EQ(CheatsManager::GetCheatUses("sound"), 1);
+
+    // An amount beyond what it holds is brought within, as one below nothing is: the adverts of a day, the
+    // last level.
+    const std::string beyond =
+        fmt::format(R"({{"Variables": [{}, {}, {}]}})", change("Adverts:FreeCoinsUses", 0, "2147483647"),
+                    change("User:PlayerLevel", 2, "2147483647"), change("User:Zone", 0, "12"));
+    CheatsManager::RedeemJSONCheats(beyond, "beyond");
+    EXPECT_EQ(SaveManager::GetPersistentVariable<int>("Adverts:FreeCoinsUses"), 3);
+    EXPECT_EQ(SaveManager::GetPersistentVariable<int>("User:PlayerLevel"), 20);
+    EXPECT_EQ(SaveManager::GetPersistentVariable<int>("User:Zone"), 12);
 }
 
 TEST_F(Cheats, AnArgumentThatCannotBeParsedIsZeroAndAFailingCallKeepsWhatWasDone) {

@@ -12,8 +12,10 @@ namespace {
 /// Never found inside a value, whose quotes are escaped.
 constexpr std::string_view entryStart = R"({"value":)";
 
-/// Throws when the text is not of the variable's type, or is a count below nothing: a save that owes coins
-/// was written wrongly or by someone else, so the value is set aside like any other that cannot be read.
+/// Throws when the text is not of the variable's type, or is a number outside its bounds, such as a count
+/// below nothing or a zone that is no place: a save that owes coins was written wrongly or by someone else,
+/// so the value is set aside like any other that cannot be read. Every judge of a save (the start, a kept
+/// backup, a cheat) asks this, so that none keeps what another would set aside.
 void RequireReadable(const std::string& text, const VariableBase& variable) {
     const VariableType type = variable.IdType();
     if (type != VariableType::Null) {
@@ -21,8 +23,8 @@ void RequireReadable(const std::string& text, const VariableBase& variable) {
     } else if (!engine::IsBlank(text)) {
         engine::Json::Parse(text);
     }
-    if (const auto number = engine::ParseInt(text); variable.IsCount() && number && *number < 0) {
-        throw std::range_error(fmt::format("a count cannot be {}", text));
+    if (const std::optional<std::string> fault = variable.OutOfBounds(text)) {
+        throw std::range_error(*fault);
     }
 }
 

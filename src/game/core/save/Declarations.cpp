@@ -57,6 +57,10 @@ VariableRev ReadDeclaration(std::string collection, std::string name, const Json
             declaration.description = value.AsText();
         } else if (key == "count") {
             declaration.count = value.AsBool();
+        } else if (key == "least") {
+            declaration.least = value.AsInt();
+        } else if (key == "most") {
+            declaration.most = value.AsInt();
         } else if (key != "type" && key != "default") {
             throw engine::JsonError(fmt::format("a variable has no \"{}\"", key));
         }
@@ -66,6 +70,14 @@ VariableRev ReadDeclaration(std::string collection, std::string name, const Json
     declaration.defValueString = DefaultText(fields["default"], declaration.typeData);
     if (declaration.count && declaration.typeData != VariableType::Int) {
         throw engine::JsonError("only an \"Int\" is a \"count\"");
+    }
+    if ((declaration.least || declaration.most) && declaration.typeData != VariableType::Int) {
+        throw engine::JsonError("only an \"Int\" has a \"least\" or a \"most\"");
+    }
+    const auto least =
+        declaration.count ? std::optional(std::max(declaration.least.value_or(0), 0)) : declaration.least;
+    if (least && declaration.most && *least > *declaration.most) {
+        throw engine::JsonError("its \"least\" is more than its \"most\"");
     }
     return declaration;
 }

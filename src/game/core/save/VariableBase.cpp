@@ -38,16 +38,46 @@ void VariableBase::SetValueText(std::string text) {
     ChangeVariableEvent.Raise();
 }
 
-std::string VariableBase::StoredText(std::string text) const {
-    if (const auto number = engine::ParseInt(text); IsCount() && number && *number < 0) {
-        return "0";
+std::optional<int> VariableBase::Least() const {
+    if (IsCount()) {
+        return std::max(declaration.least.value_or(0), 0);
     }
-    return text;
+    return declaration.least;
+}
+
+std::optional<int> VariableBase::Most() const {
+    return declaration.most;
+}
+
+std::optional<std::string> VariableBase::OutOfBounds(const std::string& text) const {
+    const auto number = engine::ParseInt(text);
+    if (!number || text == DefaultValue()) {
+        return std::nullopt;
+    }
+    if (const auto least = Least(); least && *number < *least) {
+        return IsCount() && *least == 0 ? fmt::format("a count cannot be {}", text)
+                                        : fmt::format("{} is below {}, the least it holds", text, *least);
+    }
+    if (const auto most = Most(); most && *number > *most) {
+        return fmt::format("{} is above {}, the most it holds", text, *most);
+    }
+    return std::nullopt;
+}
+
+std::string VariableBase::StoredText(std::string text) const {
+    // Only an amount is brought within its bounds: any other value outside them (a zone that is no place)
+    // has no nearest that would mean what its writer meant.
+    const auto number = engine::ParseInt(text);
+    if (!IsCount() || !number || !OutOfBounds(text)) {
+        return text;
+    }
+    return std::to_string(std::clamp(*number, *Least(), Most().value_or(std::numeric_limits<int>::max())));
 }
 
 void VariableBase::StoreValueText(std::string text) {
     // Every write of a saved value comes here (a grant, a price, a code, a cheat's operation, the QA menu),
-    // so that none of them can leave the player owing coins, which would be saved and shown.
+    // so that none of them can leave the player owing coins, or with more uses of a day's adverts than a day
+    // has, which would be saved and shown.
     std::string stored = StoredText(text);
     if (stored != text) {
         Log::Warning("{} is a count, which cannot be {}; {} is kept", FullPath(), text, stored);

@@ -33,7 +33,14 @@ public:
     const std::string& ValueInPlace() const;
     /// Whether it holds an amount, which is never below nothing.
     bool IsCount() const { return declaration.count; }
-    /// Stores the text as it stands, whatever the variable's type; but a count below nothing is stored as 0.
+    /// The fewest and the most that it holds, where it has such bounds; a count holds nothing below 0.
+    std::optional<int> Least() const;
+    std::optional<int> Most() const;
+    /// Why the text is no value that it holds, being a number outside its bounds; none when it is one. Its
+    /// default always is.
+    std::optional<std::string> OutOfBounds(const std::string& text) const;
+    /// Stores the text as it stands, whatever the variable's type; but a count beyond its bounds is stored
+    /// as the nearest that it holds.
     void SetValueText(std::string text);
     /// The text that a write of this one stores.
     std::string StoredText(std::string text) const;

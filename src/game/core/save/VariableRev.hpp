@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/base/Guid.hpp"
@@ -21,6 +22,10 @@ struct VariableRev {
     engine::Guid idVariable;
     /// An amount that the player holds, such as coins: never below nothing, whoever writes it.
     bool count = false;
+    /// The fewest and the most that an Int may hold, when there are such: a level beyond the last, a zone
+    /// that is no place. The default is always held, being what every start reads before the first write.
+    std::optional<int> least;
+    std::optional<int> most;
 
     /// The GUID of a variable that fixes none. Saves hold these, so this must never change.
     static engine::Guid DerivedId(std::string_view collectionName, std::string_view variableName);

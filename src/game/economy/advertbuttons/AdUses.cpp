@@ -1,6 +1,7 @@
 #include "game/economy/advertbuttons/AdUses.hpp"
 
 #include "engine/Describe.hpp"
+#include "engine/assets/Validation.hpp"
 #include "engine/ui/text/Text.hpp"
 #include "engine/ui/widgets/Button.hpp"
 #include "game/economy/TimeUtils.hpp"
@@ -44,6 +45,15 @@ DESCRIBE(AdInventoryAdUses, AdUses) {
     type.Field("inventoryReward", &AdInventoryAdUses::inventoryReward).Required();
 }
 
+void AdUses::Validate(engine::Problems& problems) const {
+    // A kept cloud copy or a cheat is judged by the declared bound, which this button's cycle must match.
+    const VariableBase* uses = usesVar.Body();
+    if (uses && uses->Most() && uses->Most() != maxUses) {
+        problems.Add("{} holds at most {}, but a cycle has {} uses", uses->FullPath(), *uses->Most(),
+                     maxUses);
+    }
+}
+
 void AdUses::Start() {
     adButton->onClick.Add(this, &AdUses::OnClick);
     CheckTime();
@@ -56,7 +66,7 @@ void AdUses::CheckTime() {
         return;
     }
     SetAvailable(true);
-    if (usesVar.Value() <= 0) {
+    if (UsesLeft() <= 0) {
         usesVar.SetValue(maxUses);
         Log::Info("Reset uses {}", maxUses);
     }
@@ -100,20 +110,26 @@ void AdUses::OnClick() {
 }
 
 void AdUses::SpendUse() {
-    if (usesVar.Value() <= 0) {
+    const int left = UsesLeft();
+    if (left <= 0) {
         return;
     }
     GiveReward();
-    usesVar.SetValue(usesVar.Value() - 1);
+    usesVar.SetValue(left - 1);
     ShowUses();
-    if (usesVar.Value() == 0) {
+    if (left == 1) {
         lastTimeVar.SetValue(NTimeManager::CurrentTime().AddHours(refreshHours));
         CheckTime();
     }
 }
 
 void AdUses::ShowUses() {
-    usesText->SetText(fmt::format("{}/{}", maxUses - usesVar.Value(), maxUses));
+    usesText->SetText(fmt::format("{}/{}", maxUses - UsesLeft(), maxUses));
+}
+
+int AdUses::UsesLeft() const {
+    // More than a cycle holds would pay without end and show a spent count below nothing.
+    return std::clamp(usesVar.Value(), 0, maxUses);
 }
 
 void AdCoinsStore::Start() {

@@ -16,6 +16,9 @@ class InventoryItemData;
 
 /// A button that pays a reward for an advert a few times, then locks itself and counts down to its refill.
 class AdUses : public Component {
+public:
+    void Validate(engine::Problems& problems) const override;
+
 protected:
     void Start() override;
     virtual void GiveReward() {}
@@ -31,6 +34,8 @@ private:
     void OnClick();
     void SpendUse();
     void ShowUses();
+    /// The uses left, as many as a cycle has at most, whatever the save says.
+    int UsesLeft() const;
 
     /// Otherwise a click pays at once.
     bool useAd = true;

@@ -2,6 +2,7 @@
 
 #include "engine/Describe.hpp"
 #include "engine/assets/Validation.hpp"
+#include "game/core/save/SaveManager.hpp"
 #include "game/economy/inventory/InventoryDatabase.hpp"
 #include "game/neighbours/roster/CharacterIds.hpp"
 
@@ -70,6 +71,18 @@ DESCRIBE(RewardTaskDefinition) {
 
 DESCRIBE(RewardTask, DataAsset) {
     type.Field("rewardTask", &RewardTask::rows).Required();
+}
+
+void PlayerLevel::Validate(engine::Problems& problems) const {
+    // A kept cloud copy or a cheat is judged by the declared bound, far from this table: a level beyond it
+    // would be shown and kept, and a bound below it would stop the player short of the last levels.
+    SaveManager::Initialize();
+    for (const char* path : {"User:PlayerLevel", "System:Level"}) {
+        const VariableBase* level = SaveManager::GetPersistentVariableBase(path);
+        if (!level || level->Most() != Count()) {
+            problems.Add("{} should hold at most {}, the levels of the table", path, Count());
+        }
+    }
 }
 
 void StoryBeatRewardData::Validate(engine::Problems& problems) const {

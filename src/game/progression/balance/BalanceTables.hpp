@@ -30,6 +30,9 @@ struct PlayerLevelDefinition {
 
 /// The experience that it takes to pass each level, from level 0. Their number is the highest level.
 class PlayerLevel : public ArrayTable<PlayerLevelDefinition> {
+public:
+    void Validate(engine::Problems& problems) const override;
+
     DESCRIBED(PlayerLevel);
 };
 

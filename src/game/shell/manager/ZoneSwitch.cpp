@@ -1,4 +1,6 @@
+#include "engine/assets/Validation.hpp"
 #include "game/core/save/PersistentVariable.hpp"
+#include "game/core/save/SaveManager.hpp"
 #include "game/dialogue/NarrativeAssets.hpp"
 #include "game/economy/currency/CurrencyController.hpp"
 #include "game/house/compacts/CompactZonesManager.hpp"
@@ -25,6 +27,21 @@ constexpr float arrivalZoom = 3.25f;
 constexpr double pauseSeconds = 0.5;
 
 const PersistentVariable<int> savedZone("User:Zone");
+
+// A kept cloud copy, a snapshot and a cheat are judged by the zone's declared bounds, far from the scenes; so
+// the bounds must hold every zone and nothing else, or the start would set aside a zone that they let in.
+const engine::ValidationRule zonesAreBounded("User:Zone", [](engine::Problems& problems) {
+    SaveManager::Initialize();
+    const VariableBase& zone = *savedZone.Body();
+    for (const auto& scene : NActivityDatabase::Scenes()) {
+        const int id = scene->Id();
+        const bool bounded = id >= zone.Least().value_or(id) && id <= zone.Most().value_or(id);
+        if (bounded != MirelGameManager::IsZone(id)) {
+            problems.Add("the scene {} is {}, but {} the bounds of User:Zone", id,
+                         bounded ? "no zone" : "a zone", bounded ? "within" : "outside");
+        }
+    }
+});
 
 } // namespace
 
