@@ -50,7 +50,7 @@ DESCRIBE(StoreFurniture::StoresItemsData) {
     type.Field("UsedItems", &StoresItemsData::UsedItems);
     type.Field("QuestItems", &StoresItemsData::QuestItems);
     type.Field("adOffer", &StoresItemsData::adOffer);
-    type.Field("timesClaimedAd", &StoresItemsData::timesClaimedAd);
+    type.Field("timesClaimedAd", &StoresItemsData::timesClaimedAd).Count();
     type.Field("firstClaimedDate", &StoresItemsData::firstClaimedDate);
     type.Field("nextReload", &StoresItemsData::nextReload);
     type.Field("isAdOnCooldown", &StoresItemsData::isAdOnCooldown);

@@ -1,6 +1,7 @@
 #include "game/economy/store/StoreTab.hpp"
 
 #include "engine/Describe.hpp"
+#include "engine/base/Count.hpp"
 #include "engine/base/Search.hpp"
 #include "engine/render/Picture.hpp"
 #include "engine/ui/text/Text.hpp"
@@ -46,7 +47,7 @@ DESCRIBE(StoreTab::ItemData) {
 DESCRIBE(StoreTab::ItemListData) {
     type.Field("items", &ItemListData::items);
     type.Field("adOffer", &ItemListData::adOffer);
-    type.Field("timesClaimedAd", &ItemListData::timesClaimedAd);
+    type.Field("timesClaimedAd", &ItemListData::timesClaimedAd).Count();
     type.Field("firstClaimedDate", &ItemListData::firstClaimedDate);
     type.Field("isAdOnCooldown", &ItemListData::isAdOnCooldown);
 }
@@ -247,9 +248,11 @@ void StoreTab::ClaimFreeItem() {
     OnFreeItemClaimed(product);
 
     ItemListData& record = Record();
-    if (record.timesClaimedAd++ == 0) {
+    if (record.timesClaimedAd == 0) {
         record.firstClaimedDate = NTimeManager::CurrentTime();
     }
+    // A tally that wrapped round past the largest int would start the day's free items again without end.
+    record.timesClaimedAd = engine::AddToCount(record.timesClaimedAd, 1, "free items claimed");
     if (record.timesClaimedAd < timesToClaimAd) {
         SetUpFreeItem();
     } else {
