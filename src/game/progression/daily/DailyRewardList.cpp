@@ -34,11 +34,11 @@ Ref<engine::Picture> DailyRewardSprites::GetSprite(DailyRewardType type) const {
     return found == rewardMappings.end() ? nullptr : found->sprite;
 }
 
-DailyReward DailyRewardList::RewardOf(int day, bool outfitsLeft) const {
+DailyReward DailyRewardList::RewardOf(int64_t day, bool outfitsLeft) const {
     if (dailyRewardList.empty()) {
         return {};
     }
-    const auto at = [this](size_t position) { return dailyRewardList[position % dailyRewardList.size()]; };
+    const auto at = [this](uint64_t position) { return dailyRewardList[position % dailyRewardList.size()]; };
     if (at(day).dailyRewardType == DailyRewardType::Outfit && !outfitsLeft) {
         for (int ahead = 1; ahead <= substituteReachDays; ++ahead) {
             if (at(day + ahead).dailyRewardType == DailyRewardType::Coins) {

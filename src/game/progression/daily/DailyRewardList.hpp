@@ -39,7 +39,7 @@ struct DailyRewardSprites : DataAsset {
 /// The cycle of login rewards.
 struct DailyRewardList : DataAsset {
     /// The day wraps around. When no outfit is left to give, the next coins stand in for one.
-    DailyReward RewardOf(int day, bool outfitsLeft) const;
+    DailyReward RewardOf(int64_t day, bool outfitsLeft) const;
     Ref<engine::Picture> GetIcon(DailyRewardType type) const { return rewards->GetSprite(type); }
 
     std::vector<DailyReward> dailyRewardList;

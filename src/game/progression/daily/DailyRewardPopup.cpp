@@ -85,8 +85,10 @@ void DailyRewardPopup::SetUIData() {
     // After today's claim the week stays the one that holds it.
     const int claims = manager->DaysClaimed();
     const int today = wasClaimed ? std::max(claims - 1, 0) : claims;
-    const int weekLength = static_cast<int>(days.size());
-    int day = today / weekLength * weekLength;
+    const int64_t weekLength = std::ssize(days);
+    // Wider than the count, whose week may end past the largest int: it would wrap round and tick off the
+    // days after the last claimed.
+    int64_t day = today / weekLength * weekLength;
     for (const Item& cell : days) {
         Show(cell, isRewardAvailable(day));
         cell.claimed->SetActive(day < claims);
@@ -111,7 +113,7 @@ void DailyRewardPopup::ShowClaimable(bool claimable) const {
     adButton->SetInteractable(claimable);
 }
 
-DailyReward DailyRewardPopup::isRewardAvailable(int day) const {
+DailyReward DailyRewardPopup::isRewardAvailable(int64_t day) const {
     const bool outfitsLeft = !MirelGameManager::DressingDatabaseManager()->GetLeftPoolDressing().empty();
     return dailyRewardData->RewardOf(day, outfitsLeft);
 }

@@ -34,7 +34,7 @@ private:
     void SetUIData();
     void Show(const Item& cell, DailyReward reward) const;
     void ShowClaimable(bool claimable) const;
-    DailyReward isRewardAvailable(int day) const;
+    DailyReward isRewardAvailable(int64_t day) const;
     void OnClaimReward();
     void Pay(Vec2 from) const;
     void WatchAd(const PlacementReward* placement, bool completed);
