@@ -43,6 +43,11 @@ JsonReply Interpret(HttpResponse& response, std::string& refusal) {
     reply.status = response.status;
     reply.error = response.error;
     reply.answerBytes = response.body.size();
+    // Cut off as it came: nothing of it is left to read, only why.
+    if (response.result == HttpResult::DataProcessingError && response.body.empty()) {
+        refusal = response.error;
+        return reply;
+    }
     std::string unread;
     std::optional<Json> json = Read(response.body, unread);
     std::string().swap(response.body);

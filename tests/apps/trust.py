@@ -8,6 +8,7 @@ import http.server
 import json
 import os
 import re
+import shutil
 import socket
 import stat
 import struct
@@ -223,22 +224,26 @@ class Trust(ServerTest):
         self.assertNotIn("cannot be read", self.logs)
 
     def test_junk_of_megabytes_reaches_the_log_in_part(self):
-        junk = "<" * (8 << 20)
-        host = self.misbehaving_host(lambda path: (200, junk) if path == "/api/claimV2/" else None)
-        self.play("adult", HOME, *CODES, "type birthday", "tap Redeem", "wait 3", host=host)
-        self.assertIn("Cheats server response invalid: <<<", self.logs)
-        self.assertLess(len(self.logs), len(junk) // 8)
+        # Of megabytes, it is cut off as it comes, and only why is logged; within the reply's cap, it is quoted
+        # in part.
+        self.play("adult", HOME)
+        for junk, said in [("<" * (8 << 20), "The answer is larger than 256 KB"), ("<" * (200 << 10), "<<<")]:
+            host = self.misbehaving_host(lambda path, junk=junk: (200, junk) if path == "/api/claimV2/" else None)
+            self.logs = ""
+            self.play("adult", LOADED, *CODES, "type birthday", "tap Redeem", "wait 3", host=host)
+            self.assertIn(f"Cheats server response invalid: {said}", self.logs)
+            self.assertLess(max(map(len, self.logs.splitlines())), 2000)
 
     def test_a_reply_of_megabytes_to_a_code_is_shown_as_a_line(self):
-        answer = json.dumps({"success": 1, "game": "Trovelle", "reply": "W" * (3 << 20),
+        answer = json.dumps({"success": 1, "game": "Trovelle", "reply": "W" * (200 << 10),
                              "bundles": [{"reward_type": "COINS", "quantity": 5}]})
         host = self.misbehaving_host(lambda path: (200, answer) if path == "/api/claimV2/" else None)
         self.play("adult", HOME)
         measured = self.play("adult", LOADED, f"set var {COINS} 5", *CODES, "type tea", "tap Redeem",
                              f"until var {COINS} = 10", 'until visible "*W…"', "stats 3", host=host, live=True)
         update, drawing = re.findall(r"^(?:update|all drawing) ms .* worst +([\d.]+)$", measured, re.M)
-        print(f"A reply of 3 MB to a code, worst frame: {update} ms to update, {drawing} to draw", file=sys.stderr)
-        # Drawing the whole text took seconds a frame; a loaded machine's frames stay far below that.
+        print(f"A reply of 200 KB to a code, worst frame: {update} ms to update, {drawing} to draw", file=sys.stderr)
+        # Drawing the whole text of 3 MB took seconds a frame; a loaded machine's frames stay far below that.
         self.assertFrameWithin(float(drawing), 200, "adult", f"set var {COINS} 5", *CODES, "type tea", "tap Redeem",
                                "wait 2", "stats 3", drawn=True)
 
@@ -256,24 +261,31 @@ class Trust(ServerTest):
         [update] = re.findall(r"^update ms .* worst +([\d.]+)$", measured, re.M)
         print(f"40 MB answer to a code, worst frame: {update} ms to update", file=sys.stderr)
         self.assertFrameWithin(float(update), 50, *ordinary)
+        # Cut off as it came: read, it had cost one frame 87 ms on a busy machine, where the same steps took 14.
+        self.assertIn("Cheats server response invalid: The answer is larger than 256 KB", self.logs)
 
-        # A cheat is read and applied on the frame, so one of countless changes is refused by its size.
-        setting = json.loads(request(self.host + "/api/v2/cheats/game/redeem/%C3%B1setcoins?params=7", None)[1])
-        cheat = json.loads(setting["bundle"]["json"])
-        cheat["Variables"] *= 150000
-        setting["bundle"]["json"] = json.dumps(cheat)
+        # A cheat is read and applied on the frame, so one of countless changes is refused by its size; one of
+        # megabytes, beyond what the answer of a cheat of 64 KB can be, is cut off as it comes.
+        for times, said in [(150000, "ZeltCheats server response invalid (The answer is larger than 1 MB)"),
+                            (9000, "The cheat ñsetcoins is")]:
+            setting = json.loads(request(self.host + "/api/v2/cheats/game/redeem/%C3%B1setcoins?params=7", None)[1])
+            cheat = json.loads(setting["bundle"]["json"])
+            cheat["Variables"] *= times
+            setting["bundle"]["json"] = json.dumps(cheat)
 
-        def countless(path):
-            if path.startswith("/api/v2/cheats/game/redeem/%C3%B1setcoins"):
-                time.sleep(1)
-                return 200, json.dumps(setting)
-        measured = self.play("adult", LOADED, f"set var {COINS} 5", *CODES, "type ñSetCoins 7", "tap Redeem",
-                             "stats 8", f"expect var {COINS} = 5", host=self.misbehaving_host(countless), live=True)
-        [update] = re.findall(r"^update ms .* worst +([\d.]+)$", measured, re.M)
-        print(f"A cheat of {len(setting['bundle']['json']) >> 20} MB, worst frame: {update} ms to update",
-              file=sys.stderr)
-        self.assertFrameWithin(float(update), 50, *ordinary)
-        self.assertIn("The cheat ñsetcoins is", self.logs)
+            def countless(path, answer=json.dumps(setting)):
+                if path.startswith("/api/v2/cheats/game/redeem/%C3%B1setcoins"):
+                    time.sleep(1)
+                    return 200, answer
+            self.logs = ""
+            measured = self.play("adult", LOADED, f"set var {COINS} 5", *CODES, "type ñSetCoins 7", "tap Redeem",
+                                 "stats 8", f"expect var {COINS} = 5", host=self.misbehaving_host(countless),
+                                 live=True)
+            [update] = re.findall(r"^update ms .* worst +([\d.]+)$", measured, re.M)
+            print(f"A cheat of {len(setting['bundle']['json']) >> 10} KB, worst frame: {update} ms to update",
+                  file=sys.stderr)
+            self.assertFrameWithin(float(update), 50, *ordinary)
+            self.assertIn(said, self.logs)
 
         # Nor is an answer of countless values taken, which would be held as a tree many times its size.
         setting = json.loads(request(self.host + "/api/v2/cheats/game/redeem/%C3%B1setcoins?params=7", None)[1])
@@ -283,8 +295,8 @@ class Trust(ServerTest):
                       lambda path: (200, json.dumps(setting)) if "/redeem/%C3%B1setcoins" in path else None))
         self.assertIn("ZeltCheats server response invalid (holds too many values)", self.logs)
 
-        # A refusal of megabytes is quoted in part, and not written out again whole to be quoted.
-        refusal = json.dumps({"success": 0, "message": "no" * (6 << 20)})
+        # A refusal within the cap is quoted in part, and not written out again whole to be quoted.
+        refusal = json.dumps({"success": 0, "message": "no" * (200 << 10)})
 
         def refusing(path):
             if "/redeem/%C3%B1setcoins" in path:
@@ -293,7 +305,7 @@ class Trust(ServerTest):
         measured = self.play("adult", LOADED, *CODES, "type ñSetCoins 7", "tap Redeem", "stats 8",
                              host=self.misbehaving_host(refusing), live=True)
         [update] = re.findall(r"^update ms .* worst +([\d.]+)$", measured, re.M)
-        print(f"A refused cheat of 12 MB, worst frame: {update} ms to update", file=sys.stderr)
+        print(f"A refused cheat of 400 KB, worst frame: {update} ms to update", file=sys.stderr)
         self.assertFrameWithin(float(update), 50, *ordinary)
         self.assertIn('Error : {"success":0,"message":"nonono', self.logs)
 
@@ -349,9 +361,10 @@ class Trust(ServerTest):
             return json.dumps({"success": 1, "game": "Trovelle", "reply": "Pennies!", "bundles": list(bundles)})
         self.play("adult", HOME)
         # Added up one by one, each with its flight of coins, 3,300 took 270 ms of one frame; a type of 60 MB,
-        # upper-cased to be told from the kinds, 1.4 s.
+        # upper-cased to be told from the kinds, 1.4 s, and one as long as the reply's cap may hold is upper-cased
+        # no more.
         for code, answer, coins in [("pennies", reward(*[{"reward_type": "COINS", "quantity": 1}] * 3300), 3305),
-                                    ("huge", reward({"reward_type": "c" * (60 << 20), "quantity": 1}), 5)]:
+                                    ("huge", reward({"reward_type": "c" * (250 << 10), "quantity": 1}), 5)]:
             def claimed(path, answer=answer):
                 if path == "/api/claimV2/":
                     time.sleep(1)  # So that it arrives while the frames are measured.
@@ -447,17 +460,19 @@ class Trust(ServerTest):
             return self.misbehaving_host(answer, heard)
 
         # A session of 60 MB had held its frame for 0.8 s, and been kept, to be read at every start; a player's
-        # name of 60 MB held one for 0.6 s, to be logged.
+        # name of 60 MB held one for 0.6 s, to be logged. Such answers are now cut off as they come (see below);
+        # within their cap, a session or a name longer than a line is still no session or name.
+        within = 200 << 10
         for install, operation, button, pad, kept in [
-                ("long", "/auth/guest", "Guest", lambda reply: reply.update(session="s" * (60 << 20)), False),
-                ("padded", "/auth/guest", "Guest", lambda reply: reply["account"].update(pad="p" * (60 << 20)), True),
-                ("named", "/games/sign-in", "GameServices", lambda reply: reply.update(name="n" * (60 << 20)), False)]:
+                ("long", "/auth/guest", "Guest", lambda reply: reply.update(session="s" * within), False),
+                ("padded", "/auth/guest", "Guest", lambda reply: reply["account"].update(pad="p" * within), True),
+                ("named", "/games/sign-in", "GameServices", lambda reply: reply.update(name="n" * within), False)]:
             self.play(install, HOME)
             self.logs = ""
             measured = self.play(install, LOADED, "include accounts/steps/open.play", "tap Register/Switch",
                                  f"tap Login/{button}", "stats 8", host=padded(operation, pad), live=True)
             [update] = re.findall(r"^update ms .* worst +([\d.]+)$", measured, re.M)
-            print(f"A sign-in {install} by 60 MB, worst frame: {update} ms to update", file=sys.stderr)
+            print(f"A sign-in {install} by 200 KB, worst frame: {update} ms to update", file=sys.stderr)
             self.assertFrameWithin(float(update), 50, install, LOADED, "include accounts/steps/open.play",
                                    "tap Register/Switch", f"tap Login/{button}", "stats 8")
             self.assertLess(len(self.logs), 1 << 20)
@@ -471,6 +486,53 @@ class Trust(ServerTest):
         session.write_text(json.dumps({"account": {"uid": "u" * 2000, "email": "", "displayName": ""}, "session": "s"}))
         self.play("long", LOADED)
         self.assertFalse(session.exists())
+
+    def test_answers_that_are_small_when_honest_are_cut_off_beyond_their_caps(self):
+        """A sign-in, a game-services player and a reward are each a few lines: one of 63 MB, a few hundred kilobytes
+        in gzip, had been read whole, at some 250 MB, and the sign-in kept."""
+        def squeezed(text, megabytes):
+            head, tail = text[:-1].encode() + b',"pad":"', b'"}'
+            packer = zlib.compressobj(9, zlib.DEFLATED, 31)
+            block = b"x" * (1 << 20)
+            return b"".join([packer.compress(head), *(packer.compress(block) for _ in range(megabytes)),
+                             packer.compress(tail), packer.flush()])
+
+        def padded(operation):
+            heard = []
+
+            def answer(path):
+                if path != operation:
+                    return None
+                # A reward that the rewards would not give, so that only a reply that was read pays it.
+                status, text = (200, BIRTHDAY) if path == "/api/claimV2/" else request(self.host + path,
+                                                                                       heard[-1][1].encode())
+                return status, squeezed(text, 63), {"Content-Encoding": "gzip"}
+            return self.misbehaving_host(answer, heard)
+
+        signing_in = ["include accounts/steps/open.play", "tap Register/Switch"]
+        claiming = [f"set var {COINS} 5", *CODES, "type birthday", "tap Redeem"]
+        cases = [("guest", "/auth/guest", [*signing_in, "tap Login/Guest"]),
+                 ("player", "/games/sign-in", [*signing_in, "tap Login/GameServices"]),
+                 ("code", "/api/claimV2/", claiming)]
+        for install, operation, steps in cases:
+            with self.subTest(install):
+                self.play(install, HOME)
+                shutil.copytree(self.folder / install, self.folder / f"{install}_ordinary", symlinks=True)
+                self.logs = ""
+
+                def most_resident(copy, host=None):
+                    measured = self.play(copy, LOADED, *steps, "wait 6", "meter memory", host=host, live=True)
+                    return int(re.search(r"^(\d+) MB resident at the most$", measured, re.M)[1])
+                hostile = most_resident(install, padded(operation))
+                refused = self.logs
+                ordinary = most_resident(f"{install}_ordinary")
+                print(f"An answer to {operation} of 63 MB in gzip: at most {hostile} MB resident, beside {ordinary} MB "
+                      f"with the server's own", file=sys.stderr)
+                self.assertIn("The answer is larger than 256 KB", refused)
+                self.assertLess(hostile, ordinary + 48)
+                # Nothing of it is taken: no session is kept, no reward is paid.
+                self.assertFalse((self.folder / install / "private/session.json").exists())
+        self.assertEqual(self.play("code", LOADED, f"print var {COINS}").splitlines()[-1], "5")
 
     def test_a_testers_proof_of_megabytes_holds_no_frame_nor_is_kept(self):
         def answer(path):

@@ -22,12 +22,13 @@ const services::Route anything("POST", "/answering/*", [](services::ServerReques
     return services::ServerReply("application/json", answer);
 });
 
-engine::Task<> Call(services::JsonReply* reply) {
-    *reply = co_await services::JsonCall("users", "/users/graphql", Json::Object());
+engine::Task<> Call(services::JsonReply* reply, size_t mostBytes) {
+    *reply = co_await services::JsonCall("users", "/users/graphql", Json::Object(), {}, mostBytes);
 }
 
 /// The reply to a call that the host answers with the text, and the warnings logged meanwhile.
-std::pair<services::JsonReply, std::vector<std::string>> Answered(std::string text) {
+std::pair<services::JsonReply, std::vector<std::string>> Answered(
+    std::string text, size_t mostBytes = engine::HttpRequest::mostAnswerBytes) {
     answer = std::move(text);
     std::vector<std::string> warnings;
     engine::Log::SetSink([&](engine::LogLevel level, std::string_view line) {
@@ -38,7 +39,7 @@ std::pair<services::JsonReply, std::vector<std::string>> Answered(std::string te
     services::JsonReply reply;
     reply.status = -1;
     const auto owner = engine::Node::Create("Caller");
-    owner->Spawn(Call(&reply));
+    owner->Spawn(Call(&reply, mostBytes));
     for (int frame = 0; frame < 20'000 && reply.status == -1; ++frame) {
         std::this_thread::sleep_for(std::chrono::microseconds(200));
         support::RunFrames();
@@ -80,6 +81,19 @@ TEST(JsonCall, AnAnswerOfCountlessValuesIsRefusedAsItIsRead) {
     EXPECT_TRUE(reply.Succeeded());
     EXPECT_EQ(reply.Text("payload").size(), size_t{20 << 20});
     EXPECT_TRUE(warnings.empty());
+}
+
+// Its call says how long an honest answer may be; a longer one is a failure that says why, with nothing read.
+TEST(JsonCall, AnAnswerLongerThanItsCallTakesIsRefusedWithWhy) {
+    engine::Preferences::SetString("ServerHost", services::Hosts::Url("test", "/answering"));
+    const std::string text = Json::Object({{"session", std::string(300 << 10, 's')}}).Dump();
+    const auto [reply, warnings] = Answered(text, 256 << 10);
+    EXPECT_EQ(reply.error, "The answer is larger than 256 KB");
+    EXPECT_EQ(reply.body, Json::Object());
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_TRUE(warnings[0].ends_with("/graphql is refused: The answer is larger than 256 KB"))
+        << warnings[0];
+    EXPECT_TRUE(Answered(text, 512 << 10).first.Succeeded());
 }
 
 } // namespace

@@ -19,6 +19,15 @@ constexpr const char* sessionFile = "session.json";
 constexpr const char* proofsFile = "sign-in-proofs.json";
 // Those of an e-mail address and of a game-services player, and some to spare.
 constexpr size_t mostProviders = 8;
+// Every answer is an account and a few tokens, each a line, some kilobytes at the most: a longer one is cut
+// off as it comes and read no further, since one near the 64 MB that any answer may be took some four times
+// its bytes while it was read.
+constexpr size_t mostAnswerBytes = 256 << 10;
+
+/// Posts to the sign-in service.
+Task<JsonReply> Call(std::string path, Json body, std::string token = {}) {
+    return JsonCall("auth", std::move(path), std::move(body), std::move(token), mostAnswerBytes);
+}
 
 /// The session keeps what it is given, and every start reads it again.
 bool IsLine(const Json& json) {
@@ -149,7 +158,7 @@ Json Wire(const Credential& credential) {
 }
 
 Outcome BeginSession(std::string path, Json body) {
-    const JsonReply reply = co_await JsonCall("auth", path, body);
+    const JsonReply reply = co_await Call(path, body);
     // A wrong password's answer gives a fresh proof too, since the request showed the one it replaces.
     KeepProof(body, reply.body);
     if (!reply.Succeeded()) {
@@ -171,7 +180,7 @@ Outcome AsCurrentUser(std::string path, Json body = Json::Object()) {
     if (!user) {
         co_return AuthError::UserNotFound;
     }
-    const JsonReply reply = co_await JsonCall("auth", path, body, session->token);
+    const JsonReply reply = co_await Call(path, body, session->token);
     KeepProof(body, reply.body);
     if (user != session->user) {
         co_return AuthError::Cancelled;
@@ -222,13 +231,13 @@ Task<> Auth::SignOut() {
     const Json body = Json::Object({{"idToken", session->idToken}});
     ForgetSession();
     if (!token.empty()) {
-        co_await JsonCall("auth", "/auth/sign-out", body, token);
+        co_await Call("/auth/sign-out", body, token);
     }
 }
 
 Outcome Auth::SendPasswordReset(std::string email) {
     const Json body = Json::Object({{"email", email}, {"install", ProofFor(email)}});
-    const JsonReply reply = co_await JsonCall("auth", "/auth/send-reset", body);
+    const JsonReply reply = co_await Call("/auth/send-reset", body);
     // Asking proves nothing, and the proof that it showed is replaced by the one that the link proves.
     KeepProof(body, reply.body);
     co_return reply.Succeeded() && reply.body["sent"] != Json(true) ? AuthError::Failure : ErrorOf(reply);

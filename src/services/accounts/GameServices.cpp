@@ -15,6 +15,13 @@ using namespace engine;
 constexpr const char* service = "gameServices";
 constexpr const char* playerFile = "player.json";
 constexpr size_t keyBytes = 32;
+// A player, a code or a word that it was done, each a line: a longer answer is cut off as it comes and read
+// no further, since one near the 64 MB that any answer may be took some four times its bytes while it was
+// read.
+constexpr size_t mostAnswerBytes = 256 << 10;
+// A saved game is the cloud copy of a save, which is some hundreds of kilobytes and kept only within its
+// 4 MB; the server stores 16 MB of one, and its quotes may be escaped again in the answer.
+constexpr size_t mostSavedGameBytes = 32 << 20;
 
 Global<std::optional<GameServices::Player>> localPlayer;
 
@@ -39,10 +46,10 @@ bool HoldsLines(const JsonReply& reply, std::initializer_list<std::string_view> 
     return true;
 }
 
-Task<JsonReply> AsPlayer(std::string path, Json body) {
-    JsonReply reply = co_await JsonCall(service, path, body, *accessToken);
+Task<JsonReply> AsPlayer(std::string path, Json body, size_t mostBytes = mostAnswerBytes) {
+    JsonReply reply = co_await JsonCall(service, path, body, *accessToken, mostBytes);
     if (reply.IsUnauthorized() && co_await GameServices::Authenticate(false)) {
-        reply = co_await JsonCall(service, path, body, *accessToken);
+        reply = co_await JsonCall(service, path, body, *accessToken, mostBytes);
     }
     co_return reply;
 }
@@ -67,7 +74,7 @@ Task<bool> GameServices::Authenticate(bool interactive) {
         profile = Json::Object({{"key", ToHex(SecureRandomBytes(keyBytes))}, {"name", MadeUpName()}});
         PrivateFile::Write(playerFile, profile);
     }
-    const JsonReply reply = co_await JsonCall(service, "/games/sign-in", profile);
+    const JsonReply reply = co_await JsonCall(service, "/games/sign-in", profile, {}, mostAnswerBytes);
     if (!reply.Succeeded() || !HoldsLines(reply, {"id", "name", "token"}) || reply.Text("id").empty()) {
         co_return false;
     }
@@ -82,7 +89,7 @@ Task<std::string> GameServices::RequestServerAuthCode() {
 }
 
 Task<std::optional<std::string>> GameServices::ReadSavedGame(std::string name) {
-    JsonReply reply = co_await AsPlayer("/games/read", Json::Object({{"name", name}}));
+    JsonReply reply = co_await AsPlayer("/games/read", Json::Object({{"name", name}}), mostSavedGameBytes);
     if (!reply.Succeeded() || !reply.body["data"].IsText()) {
         co_return std::nullopt;
     }

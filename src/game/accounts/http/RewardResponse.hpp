@@ -32,6 +32,11 @@ using OnRewardResponse = Event<const RewardResponse&>;
 
 namespace RewardResponseParser {
 
+/// A reward is a line of words and a few bundles, well under a kilobyte, and the reader takes no more than
+/// some thousands of values: a longer reply is cut off as it comes and read no further, since one near the
+/// 64 MB that any answer may be took some four times its bytes while it was read.
+inline constexpr std::size_t mostReplyBytes = std::size_t{256} << 10;
+
 /// None, with a line in the log, for a text that is no such reply.
 std::optional<RewardResponse> ParseData(std::string_view text);
 

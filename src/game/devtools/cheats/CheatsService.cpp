@@ -35,6 +35,9 @@ constexpr int deepest = 64;
 // Its largest answer is a snapshot, a save of at most 4 MB quoted once: a longer answer is cut off as it
 // comes, since one near the 64 MB that any answer may be took some four times its bytes while it was read.
 constexpr size_t mostAnswerBytes = 16 << 20;
+// A cheat redeemed by name is at most 64 KB, quoted once in its answer, with a word of success: its control
+// characters escaped six bytes each, some 400 KB at the very most.
+constexpr size_t mostRedeemedBytes = 1 << 20;
 
 void Unreadable(const std::string& reason, const std::string& excerpt, const Callback<>& onUnusable) {
     Log::Error("ZeltCheats server response invalid ({}): {}", reason, excerpt);
@@ -204,7 +207,7 @@ void CheatsService::Redeem(const std::string& path, const engine::HttpFields& qu
     }
     if (const auto http = HttpRequestCore::Instance()) {
         http->HTTPGET(CheatsManager::Domain() + path, query,
-                      Reading(std::move(read), std::move(onUnusable), false), {}, mostAnswerBytes);
+                      Reading(std::move(read), std::move(onUnusable), false), {}, mostRedeemedBytes);
     }
 }
 

@@ -73,8 +73,9 @@ Task<> OnClaimed(engine::HttpResponse response, std::string code, std::string pa
         engine::LetGoOffFrame(std::move(reward));
         co_return;
     }
+    // A reply cut off as it came left nothing to quote, only why.
     if (!*reward) {
-        Log::Error("Cheats server response invalid: {}", *excerpt);
+        Log::Error("Cheats server response invalid: {}", excerpt->empty() ? response.error : *excerpt);
     }
     // The testers' service is withheld from a child: to a child a code that the rewards do not know is no
     // code.
@@ -128,9 +129,10 @@ void HttpPasswordRequest::RedeemCheat(const std::string& text) {
     // The form is percent-encoded as it is sent; encoding the code here too would make the rewards read the
     // escapes of any code with a space, an ampersand or a letter beyond ASCII.
     const engine::HttpFields form{{"uuid", device}, {"reward", code}};
-    http->HTTPPOST(RewardsURL(), form, {http, [http, code, parameters](engine::HttpResponse& response) {
-                                            http->Spawn(OnClaimed(std::move(response), code, parameters));
-                                        }});
+    const auto claimed = [http, code, parameters](engine::HttpResponse& response) {
+        http->Spawn(OnClaimed(std::move(response), code, parameters));
+    };
+    http->HTTPPOST(RewardsURL(), form, {http, claimed}, {}, RewardResponseParser::mostReplyBytes);
 }
 
 void HttpPasswordRequest::CallZeltCheat(const std::string& cheatName, const std::string& parameters) {

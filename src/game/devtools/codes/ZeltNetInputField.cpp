@@ -48,7 +48,7 @@ void ZeltNetActions::CallPromoCode(const std::string& code) {
         }
     };
     const engine::HttpFields form{{"uuid", NetState::MadeUpId()}, {"reward", code}, {"gameName", gameName}};
-    http->HTTPPOST(NetState::REWARD_URL(), form, {this, onReply});
+    http->HTTPPOST(NetState::REWARD_URL(), form, {this, onReply}, {}, RewardResponseParser::mostReplyBytes);
 }
 
 /// Sends what was typed to ZeltNetActions, and shows the reply in its place.
