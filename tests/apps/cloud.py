@@ -427,6 +427,27 @@ class Cloud(ServerTest):
                   host=self.spoilt_copy(owing))
         self.assertRegex(self.logs, r"Friendship.points .*cannot be -5; 0 is kept")
 
+    def test_a_kept_cloud_copys_quests_start_no_later_than_their_counters(self):
+        self.upload_a_house()
+
+        def late(each):
+            text = each["value"] or ""
+            if not text.startswith('{"repeatableQuests":'):
+                return each
+            return each | {"value": re.sub(r'"progressOnStart":\d+', '"progressOnStart":2147483647', text)}
+
+        # Each had waited for its counter to pass the largest int: the day's quests and the pass's stage for good.
+        shown = self.play("second", "include steps/home.play", OPEN, SIGN_IN, CONFLICT, "tap Conflict/Cloud/Keep",
+                          "wait 1", LOADED, f"expect var {COINS} = 4321", "restart", LOADED,
+                          "print var Quests:TrackedQuests", host=self.spoilt_copy(late))
+        quests = json.loads(shown.splitlines()[-1])
+        counters = {each["questId"]["id"]: each["allTimeProgress"] for each in quests["allQuests"]}
+        active = quests["repeatableQuests"] + quests["milestoneQuests"]
+        self.assertTrue(quests["repeatableQuests"])
+        self.assertEqual([each for each in active if each["progressOnStart"] > counters.get(each["questId"]["id"], 0)],
+                         [])
+        self.assertIn("beyond its counter", self.logs)
+
     def test_a_kept_cloud_copy_names_no_kind_nor_place_beyond_any(self):
         self.upload_a_house()
         strange = {r'"currentAcademy":\d+': '"currentAcademy":-1', r'"rewardAmount":\d+': '"rewardAmount":-2147483648'}

@@ -286,6 +286,33 @@ TEST(SaveManager, AListOfOneEntryAKeyKeepsTheFirstOfEach) {
     EXPECT_FALSE(SavedRecord<TrackedQuestsData>::Check(engine::ToJson(read)).kept);
 }
 
+// A copy's quest that starts beyond its kind's counter, up to the largest int, would hold the day's quest or
+// the pass's stage back until the counter passed it: it starts at the counter. The game's own record keeps
+// such a start, which the pass leaves when it sets a counter back.
+TEST(SaveManager, ACopysQuestsStartNoLaterThanTheirCounters) {
+    const std::string copy =
+        R"({"repeatableQuests":[{"questId":{"id":11},"progressOnStart":2147483647,"isRedeemed":false,"goal":8},)"
+        R"({"questId":{"id":7},"progressOnStart":2,"isRedeemed":false,"goal":3}],)"
+        R"("milestoneQuests":[{"questId":{"id":3},"progressOnStart":1000,"isRedeemed":false,"goal":1}],)"
+        R"("allQuests":[{"questId":{"id":11},"allTimeProgress":3},{"questId":{"id":7},"allTimeProgress":4}]})";
+    fixed.SetValue(1);
+    SaveManager::Serialize();
+    const std::string stored = Preferences::GetString("CollectionN");
+    VariableBase& quests = *SaveManager::GetPersistentVariableBase("Quests:TrackedQuests");
+    ASSERT_TRUE(SaveManager::RestoreBackup(WriteSaveList({{quests.IdVariable(), copy}})));
+    const auto read = engine::FromJson<TrackedQuestsData>(quests.Value()).value();
+    EXPECT_EQ(read.repeatableQuests, (std::vector<ActiveQuest>{{Quest::CleanTrash, 3, false, 8},
+                                                               {Quest::PurchaseFurniture, 2, false, 3}}));
+    EXPECT_EQ(read.milestoneQuests, (std::vector<ActiveQuest>{{Quest::RoomsUnlocked, 0, false, 1}}));
+    EXPECT_FALSE(SavedRecord<TrackedQuestsData>::Check(engine::ToJson(read)).kept);
+
+    quests.SetValueText(copy);
+    const SavedRecord<TrackedQuestsData> record("Quests:TrackedQuests");
+    EXPECT_EQ(record.Load().repeatableQuests[0].progressOnStart, 2147483647);
+    EXPECT_EQ(record.Load().Progress(record.Load().milestoneQuests[0]), -1000);
+    ASSERT_TRUE(SaveManager::RestoreBackup(stored));
+}
+
 TEST(SaveManager, Operations) {
     using enum VarOperations;
     const std::tuple<const char*, const char*, VarOperations, const char*, const char*> cases[] = {

@@ -16,6 +16,7 @@
 #include "game/devtools/snapshots/SnapShotDB.hpp"
 #include "game/house/moving/NeighborhoodData.hpp"
 #include "game/neighbours/roster/NeighborsManager.hpp"
+#include "game/progression/quests/TrackedQuestsData.hpp"
 #include "support/Frames.hpp"
 
 namespace trovelle {
@@ -159,6 +160,24 @@ TEST_F(Cheats, OneThatWouldCostTheSaveAtTheNextStartChangesNothing) {
     EXPECT_EQ(SaveManager::GetPersistentVariable<int>("Adverts:FreeCoinsUses"), 3);
     EXPECT_EQ(SaveManager::GetPersistentVariable<int>("User:PlayerLevel"), 20);
     EXPECT_EQ(SaveManager::GetPersistentVariable<int>("User:Zone"), 12);
+}
+
+// A quest that starts beyond its kind's counter, up to the largest int, would wait for the counter to pass
+// it: a cheat's is written starting at the counter, as a kept copy's is.
+TEST_F(Cheats, OneOfQuestsBeyondTheirCountersStartsThemAtTheCounters) {
+    const SavedRecord<TrackedQuestsData> quests("Quests:TrackedQuests");
+    const std::string record =
+        R"({"repeatableQuests":[{"questId":{"id":11},"progressOnStart":2147483647,"goal":8}],)"
+        R"("milestoneQuests":[{"questId":{"id":3},"progressOnStart":1000,"goal":1}],)"
+        R"("allQuests":[{"questId":{"id":11},"allTimeProgress":3}]})";
+    const std::string cheat =
+        fmt::format(R"({{"Variables": [{{"idVariable": "{}", "operation": 0, "value": {}}}]}})",
+                    quests.Body()->StringIdVariable(), engine::Json(record).Dump());
+    CheatsManager::RedeemJSONCheats(cheat, "quests");
+    const TrackedQuestsData read = quests.Load();
+    EXPECT_EQ(read.repeatableQuests, (std::vector<ActiveQuest>{{Quest::CleanTrash, 3, false, 8}}));
+    EXPECT_EQ(read.milestoneQuests, (std::vector<ActiveQuest>{{Quest::RoomsUnlocked, 0, false, 1}}));
+    EXPECT_EQ(CheatsManager::GetCheatUses("quests"), 1);
 }
 
 TEST_F(Cheats, AnArgumentThatCannotBeParsedIsZeroAndAFailingCallKeepsWhatWasDone) {

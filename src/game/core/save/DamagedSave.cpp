@@ -101,9 +101,10 @@ bool RequireReadableValues(const SaveController& declarations, std::vector<UserV
     return rewritten;
 }
 
-void RequireKeepable(const VariableBase& variable, const std::string& text) {
+std::optional<std::string> RequireKeepable(const VariableBase& variable, const std::string& text) {
+    std::optional<RecordReaders::Reading> reading;
     try {
-        ReadWhole(text, variable);
+        reading = ReadWhole(text, variable);
     } catch (const std::exception& error) {
         throw engine::JsonError(fmt::format("{}: {}", variable.FullPath(), error.what()));
     }
@@ -112,6 +113,7 @@ void RequireKeepable(const VariableBase& variable, const std::string& text) {
             "{}: the next start would wipe the save for \"{}\", a version older than {}", variable.FullPath(),
             engine::Excerpt(text), ResetDataFromSafeVersion::SAFEGAMEVERSION));
     }
+    return reading ? std::move(reading->kept) : std::nullopt;
 }
 
 } // namespace trovelle

@@ -18,7 +18,8 @@ void SetAsideUnreadableValues(const SaveController& declarations, std::vector<Us
 bool RequireReadableValues(const SaveController& declarations, std::vector<UserVariableBase>& entries);
 /// Throws JsonError, naming the variable, when a write of the text would not be kept whole: the next start
 /// would set it aside as of another type, its record's reader would refuse it, or, being the game's version,
-/// the start would wipe the save for it. A change from elsewhere (a cheat) is judged so, as a backup is.
-void RequireKeepable(const VariableBase& variable, const std::string& text);
+/// the start would wipe the save for it. A change from elsewhere (a cheat) is judged so, as a backup is, and
+/// kept as a backup's record is: the text to write in its place, where its reader mends it, is given.
+std::optional<std::string> RequireKeepable(const VariableBase& variable, const std::string& text);
 
 } // namespace trovelle

@@ -30,9 +30,10 @@ public:
         }
         engine::ReadContext context;
         const engine::Json json = RecordReaders::Parse(text);
-        const T record = engine::ReadJson<T>(json, context);
+        T record = engine::ReadJson<T>(json, context);
         const size_t values = RecordReaders::ValuesIn(json);
-        if (!context.Mended() && !context.Unknown()) {
+        const bool mendedAsCopy = MendAsCopy(record);
+        if (!context.Mended() && !context.Unknown() && !mendedAsCopy) {
             return {values, std::nullopt};
         }
         return {values, engine::ToJson(record)};
@@ -80,6 +81,19 @@ public:
     }
 
 private:
+    /// A record whose own saves may hold what a copy from elsewhere should not bring says so with a
+    /// `MendAsCopy` of its own, which gives whether it changed anything: such a record is read so only when
+    /// a backup or a cheat is judged, never when the game reads its own.
+    static bool MendAsCopy(T& record) {
+        if constexpr (requires {
+                          { record.MendAsCopy() } -> std::same_as<bool>;
+                      }) {
+            return record.MendAsCopy();
+        } else {
+            return false;
+        }
+    }
+
     void Store(std::string text) const {
         if (VariableBase* variable = BodyForWriting()) {
             variable->SetValueText(std::move(text));

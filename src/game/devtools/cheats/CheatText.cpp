@@ -12,14 +12,18 @@ DESCRIBE(CheatText) {
 
 void CheatText::Apply(CheatRequests::Applying& requests) const {
     // Judged before anything is written, as a backup is: a value that the next start would set aside, or a
-    // version for which it would wipe the whole save, would cost the player what the cheat was not about.
+    // version for which it would wipe the whole save, would cost the player what the cheat was not about. A
+    // record that its reader mends, such as quests that start beyond their counters, is written mended.
+    std::vector<SaveManager::OperationOnVariable> operations = Variables;
     for (const auto& [variable, text] : SaveManager::OutcomeOf(Variables)) {
         if (!SuitsVariable(text, *variable)) {
             throw std::invalid_argument(fmt::format("\"{}\" does not suit {}", text, variable->FullPath()));
         }
-        RequireKeepable(*variable, text);
+        if (std::optional<std::string> kept = RequireKeepable(*variable, text)) {
+            operations.push_back({variable->StringIdVariable(), *std::move(kept), VarOperations::Assign});
+        }
     }
-    SaveManager::VariablesAssimilation(Variables);
+    SaveManager::VariablesAssimilation(operations);
     // A call that fails stops the calls after it, and leaves what was done before it: a tester sees the
     // message and the state that the cheat reached.
     for (const CheatMethodInvokeInfo& call : Methods) {

@@ -79,4 +79,20 @@ int TrackedQuestsData::Progress(const ActiveQuest& quest) const {
     return GetTrackedQuest(quest.questId).allTimeProgress - quest.progressOnStart;
 }
 
+bool TrackedQuestsData::MendAsCopy() {
+    bool mended = false;
+    for (std::vector<ActiveQuest>* list : {&repeatableQuests, &milestoneQuests}) {
+        for (ActiveQuest& quest : *list) {
+            const int counted = GetTrackedQuest(quest.questId).allTimeProgress;
+            if (quest.progressOnStart > counted) {
+                Log::Warning("A copy's quest {} starts at {}, beyond its counter; it starts at {}",
+                             engine::EnumName(quest.questId), quest.progressOnStart, counted);
+                quest.progressOnStart = counted;
+                mended = true;
+            }
+        }
+    }
+    return mended;
+}
+
 } // namespace trovelle

@@ -48,6 +48,12 @@ struct TrackedQuestsData {
 
     /// May lie above the goal, or below 0 after its counter was reset.
     int Progress(const ActiveQuest& quest) const;
+
+    /// Of a copy from elsewhere (a cloud copy, a snapshot, a cheat), each quest that starts beyond its
+    /// kind's counter starts at the counter instead; true when any did. The game's own save keeps such a
+    /// start, which the pass leaves when it sets counters back, and its quest counts up from below nothing;
+    /// a copy's, up to the largest int, would hold the daily quest, or the pass's stage, back for good.
+    bool MendAsCopy();
     bool IsComplete(const ActiveQuest& quest) const { return Progress(quest) >= quest.goal; }
     bool IsRedeemable(const ActiveQuest& quest) const { return IsComplete(quest) && !quest.isRedeemed; }
 
