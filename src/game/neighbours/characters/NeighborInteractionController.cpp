@@ -198,9 +198,11 @@ std::vector<Vec2> NeighborInteractionController::OthersFeet() const {
             others.emplace_back(gift->GetNode().Position());
         }
     }
-    // Away from home the avatar comes to wait there, perhaps after this neighbour.
+    // Away from home the avatar comes to wait there, perhaps after this neighbour. At home it keeps its own
+    // place, and the anchor, with nobody drawn at it, held the lawn before the door from everyone.
     const auto scenery = Scenery::Current();
-    if (scenery && scenery->HasAnchor("player")) {
+    const bool away = MirelGameManager::Instance()->ZoneInt() != MirelGameManager::homeZone;
+    if (away && scenery && scenery->HasAnchor("player")) {
         others.push_back(scenery->Anchor("player"));
     }
     return others;
@@ -220,9 +222,17 @@ void NeighborInteractionController::StandClear() {
     const engine::Bounds figure = StandingRoom::FigureAt(feet);
     const auto own = OwnPlace();
     if (own && PlayerView::AwayNow(figure) && !PlayerView::ShowsOnArrival(figure)) {
-        const Vec2 beside = StandingRoom::NearestFreeBeside(*own, others);
-        if (StandingRoom::IsClear(beside, others) &&
-            PlayerView::ShowsOnArrival(StandingRoom::FigureAt(beside))) {
+        const auto shown = [&](Vec2 beside) {
+            return StandingRoom::IsClear(beside, others) &&
+                   PlayerView::ShowsOnArrival(StandingRoom::FigureAt(beside));
+        };
+        Vec2 beside = StandingRoom::NearestFreeBeside(*own, others);
+        // The nearest floor that a pan would show may lie out of the first view: then the floor is looked
+        // for in that view itself.
+        if (!shown(beside)) {
+            beside = StandingRoom::NearestOnArrival(*own, others);
+        }
+        if (shown(beside)) {
             PlaceOutdoors(beside);
             return;
         }

@@ -62,7 +62,15 @@ bool IsInSight(Vec2 feet) {
     return PlayerView::Shows(FigureAt(feet)) && IsInTheOpen(feet);
 }
 
-/// The points around the feet, nearest first, and of two as near, the one on the same row.
+/// Nearest first, and of two as near, the one on the same row.
+void SortFrom(Vec2 feet, std::vector<Vec2>& candidates) {
+    std::ranges::stable_sort(candidates, {}, [feet](Vec2 candidate) {
+        const Vec2 apart = candidate - feet;
+        return apart.x * apart.x + 2 * apart.y * apart.y;
+    });
+}
+
+/// The points around the feet, nearest first.
 std::vector<Vec2> PointsAround(Vec2 feet, Vec2i farthest) {
     std::vector<Vec2> candidates;
     for (int across = -farthest.x; across <= farthest.x; ++across) {
@@ -70,10 +78,27 @@ std::vector<Vec2> PointsAround(Vec2 feet, Vec2i farthest) {
             candidates.push_back(feet + Vec2(across, up) * stepUnits);
         }
     }
-    std::ranges::stable_sort(candidates, {}, [feet](Vec2 candidate) {
-        const Vec2 apart = candidate - feet;
-        return apart.x * apart.x + 2 * apart.y * apart.y;
-    });
+    SortFrom(feet, candidates);
+    return candidates;
+}
+
+/// The points around the feet, and on each of their rows those just a figure's breadth beside each of the
+/// others, nearest first: between two who stand a little more than two breadths apart, as in the first view
+/// at home with a row of neighbours, the avatar and the gift's box, the only free floor is narrower than a
+/// step.
+std::vector<Vec2> PointsAroundAndBeside(Vec2 feet, Vec2i farthest, const std::vector<Vec2>& others) {
+    constexpr float besideBreadth = figureClearance.x + 0.01f;
+    std::vector<Vec2> candidates = PointsAround(feet, farthest);
+    const float reach = static_cast<float>(farthest.x) * stepUnits.x;
+    for (const Vec2 other : others) {
+        for (const float side : {-besideBreadth, besideBreadth}) {
+            const float across = other.x + side;
+            for (int up = -farthest.y; up <= farthest.y && std::abs(across - feet.x) <= reach; ++up) {
+                candidates.emplace_back(across, feet.y + static_cast<float>(up) * stepUnits.y);
+            }
+        }
+    }
+    SortFrom(feet, candidates);
     return candidates;
 }
 
@@ -104,6 +129,15 @@ bool IsClear(Vec2 feet, const std::vector<Vec2>& others) {
 
 Vec2 NearestFreeBeside(Vec2 feet, const std::vector<Vec2>& others) {
     return NearestWhere(feet, others, farthestSteps, IsInSight);
+}
+
+Vec2 NearestOnArrival(Vec2 feet, const std::vector<Vec2>& others) {
+    const std::vector<Vec2> candidates = PointsAroundAndBeside(feet, farthestSteps, others);
+    const auto found = std::ranges::find_if(candidates, [&](Vec2 candidate) {
+        return IsClear(candidate, others) && PlayerView::ShowsOnArrival(FigureAt(candidate)) &&
+               IsInTheOpen(candidate);
+    });
+    return found != candidates.end() ? *found : feet;
 }
 
 Vec2 NearestInViewNow(Vec2 feet, const std::vector<Vec2>& others) {

@@ -17,6 +17,9 @@ bool IsClear(Vec2 feet, const std::vector<Vec2>& others);
 /// The nearest point around the feet where nobody stands and the player sees the whole figure, clear of the
 /// HUD; the feet themselves when there is none.
 Vec2 NearestFreeBeside(Vec2 feet, const std::vector<Vec2>& others);
+/// The same in the zone's first view, whatever view a pan would bring: for one who waits beside a place of
+/// their own that the player meets on arriving.
+Vec2 NearestOnArrival(Vec2 feet, const std::vector<Vec2>& others);
 /// The same in the view as the game leaves it, once any pull of a place has drawn it, rather than where the
 /// player meets the place: a neighbour steps into the view where it rests.
 Vec2 NearestInViewNow(Vec2 feet, const std::vector<Vec2>& others);
