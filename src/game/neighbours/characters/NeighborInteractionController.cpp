@@ -30,6 +30,7 @@
 #include "game/shell/manager/MirelGameManager.hpp"
 #include "game/shell/town/Scenery.hpp"
 #include "game/tasks/NeighborTaskManager.hpp"
+#include "game/tasks/notice/TaskNotifyPopup.hpp"
 #include "game/tutorials/opening/MirelTutorialController.hpp"
 
 namespace trovelle {
@@ -280,6 +281,19 @@ void NeighborInteractionController::PopIn(float seconds) {
     engine::Tween::CancelAll(GetNode());
     GetNode().SetLocalScale(Vec3(0));
     engine::Tween::Scale(GetNode(), Vec3(1), seconds).Eased(engine::Ease::OutBack);
+    AnnounceStory();
+}
+
+// On a new day nobody's rest ends with a story, as it does when the notice counts the rest down and then
+// names who wants a word: the notice stayed away while everyone stood with a "!", until a talk gave a favour.
+void NeighborInteractionController::AnnounceStory() {
+    if (!HasStoryToTell()) {
+        return;
+    }
+    const auto saved = MirelGameManager::NeighborTaskManager()->GetTrackerTaskFromNeighbor(ID());
+    if (saved && saved->status == StatusTask::Pending) {
+        MirelGameManager::TaskNotifyPopup()->ShowUnlessOpenFavour(saved);
+    }
 }
 
 void NeighborInteractionController::Dress() {

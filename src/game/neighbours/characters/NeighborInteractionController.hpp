@@ -123,6 +123,8 @@ private:
     std::optional<Vec2> OwnPlace() const;
 
     void PopIn(float seconds = popSeconds);
+    /// Names a neighbour who comes about with a story to tell on the task notice.
+    void AnnounceStory();
     Task<> SteppingAside(Vec2 from, Vec2 to);
     static float StepSeconds(float units);
     void SwitchEditMode(bool editing);

@@ -227,9 +227,20 @@ void TaskNotifyPopup::ShowProgress(const NeighborTrackeableTask& task, const Nei
 // countdown to one neighbour's next favour then stood in place of the favour that another, in view, was
 // asking for.
 void TaskNotifyPopup::ShowUnlessOpenFavour(TaskRecord task) {
-    const bool open = currentTrackable && currentTrackable->IsOpen() && baseButton->GetNode().ActiveSelf();
-    if (!open || currentTrackable == task) {
-        ShowTaskStatus(task, true);
+    const bool shown = baseButton->GetNode().ActiveSelf();
+    const bool mine = currentTrackable == task;
+    if (task->status != StatusTask::Pending) {
+        const bool open = currentTrackable && currentTrackable->IsOpen() && shown;
+        if (!open || mine) {
+            ShowTaskStatus(task, true);
+        }
+        return;
+    }
+    // A word wanted takes only an empty notice: a countdown goes on to name its own neighbour's word or
+    // favour.
+    if (!shown || mine) {
+        currentTrackable = task;
+        ShowAfterRest();
     }
 }
 

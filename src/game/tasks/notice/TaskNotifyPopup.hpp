@@ -21,7 +21,8 @@ class TaskNotifyPopup : public Component, public ILocalize {
 public:
     void ShowTaskStatus(TaskRecord task, bool animate);
     /// Shows the record of a neighbour who takes up something that is not its favour, as they come into the
-    /// zone or choose again, unless another's favour that is still open is on show.
+    /// zone or choose again, or who comes about with a story to tell, unless another's favour that is still
+    /// open is on show.
     void ShowUnlessOpenFavour(TaskRecord task);
     /// The icon may be empty.
     void ShowNotify(const std::string& text, Ref<engine::Picture> icon, bool completed);
