@@ -78,6 +78,7 @@ DESCRIBE(ProgressPassManager, Component) {
 void ProgressPassManager::Awake() {
     passLevelDatas = engine::Assets::LoadAll<ProgressPassLevelData>("ProgressPassLevels");
     std::ranges::stable_sort(passLevelDatas, {}, [](const auto& stage) { return stage->level; });
+    Quests()->HoldGoals(maxLvToShow > 0 ? StageGoals() : std::vector<std::pair<Quest, int>>{});
     LoadProgressPass();
     if (Quests()->GetAllRepeatableActiveQuests().empty()) {
         AssignFirstDailyQuests();
@@ -134,20 +135,32 @@ void ProgressPassManager::AssignStageQuests() const {
     }
     std::vector<Quest> kinds;
     std::vector<int> goals;
+    for (const auto& [kind, goal] : StageGoals()) {
+        if (kind != Quest::ComplateQuest && !CanBeReached(kind, goal)) {
+            return;
+        }
+        kinds.push_back(kind);
+        goals.push_back(goal);
+    }
+    Quests()->GenerateActiveMilestoneQuests(kinds, goals);
+}
+
+std::vector<std::pair<Quest, int>> ProgressPassManager::StageGoals() const {
+    const auto stage = CurrentLevelData();
+    if (!stage) {
+        return {};
+    }
+    std::vector<std::pair<Quest, int>> goals;
     for (size_t i = 0; i < stage->questsToAssign.size(); ++i) {
         if (const auto quest = QuestDatabase::GetQuestByName(stage->questsToAssign[i])) {
-            kinds.push_back(quest->questId);
-            goals.push_back(i < stage->questTarget.size() ? stage->questTarget[i] : quest->goal);
-            if (!CanBeReached(kinds.back(), goals.back())) {
-                return;
-            }
+            goals.emplace_back(quest->questId,
+                               i < stage->questTarget.size() ? stage->questTarget[i] : quest->goal);
         }
     }
     if (QuestDatabase::GetQuestById(Quest::ComplateQuest)) {
-        goals.push_back(static_cast<int>(kinds.size()));
-        kinds.push_back(Quest::ComplateQuest);
+        goals.emplace_back(Quest::ComplateQuest, static_cast<int>(goals.size()));
     }
-    Quests()->GenerateActiveMilestoneQuests(kinds, goals);
+    return goals;
 }
 
 Task<> ProgressPassManager::ReportStageLoaded() {

@@ -28,6 +28,9 @@ public:
     void LoadProgressPass();
     /// Starts the stage's quests, unless some are under way or the stage could never be finished.
     void AssignStageQuests() const;
+    /// The kinds of the current stage's quests, each with the goal that the stage gives it, the stage's own
+    /// last.
+    std::vector<std::pair<Quest, int>> StageGoals() const;
     /// Pays the stage's rewards and starts it again.
     void FinishProgressStage();
     /// Gives a stage's items, and shows them.

@@ -30,6 +30,14 @@ void Redeem(std::vector<ActiveQuest>& quests, Quest quest, bool remove) {
     }
 }
 
+void HoldGoal(ActiveQuest& quest, int most) {
+    if (quest.goal > most) {
+        Log::Warning("The quest {} asks for {}, more than the game gives it; {} is kept",
+                     engine::EnumName(quest.questId), quest.goal, most);
+        quest.goal = most;
+    }
+}
+
 bool IsOpen(const std::optional<ActiveQuest>& quest) {
     return quest && !quest->isRedeemed;
 }
@@ -193,6 +201,22 @@ void QuestManager::GenerateActiveMilestoneQuests(const std::vector<Quest>& miles
         }
     }
     data.milestoneQuests = std::move(milestones);
+    SetTrackedQuestsData(data);
+}
+
+void QuestManager::HoldGoals(const std::vector<std::pair<Quest, int>>& milestoneGoals) {
+    auto data = TrackedQuestsData();
+    for (ActiveQuest& quest : data.repeatableQuests) {
+        if (const auto kind = QuestDatabase::GetQuestById(quest.questId)) {
+            HoldGoal(quest, kind->goal);
+        }
+    }
+    for (ActiveQuest& quest : data.milestoneQuests) {
+        const auto given = std::ranges::find(milestoneGoals, quest.questId, &std::pair<Quest, int>::first);
+        if (given != milestoneGoals.end()) {
+            HoldGoal(quest, given->second);
+        }
+    }
     SetTrackedQuestsData(data);
 }
 

@@ -49,6 +49,10 @@ public:
     void FinishRepeatableActiveQuest(Quest questToFinish, bool removeFromActiveQuests = false);
     void FinishMilestoneActiveQuest(Quest questToFinish, bool removeFromActiveQuests = false);
     void ClearMilestoneActiveQuest();
+    /// Holds each quest's goal to the most that the game gives one of its kind: a daily quest's to its kind's
+    /// own, a pass quest's to the goal given here for its kind. A kept cloud copy or a cheat may ask for
+    /// more, which no player could reach, and a daily quest is replaced only once claimed.
+    void HoldGoals(const std::vector<std::pair<Quest, int>>& milestoneGoals);
 
 private:
     static void AnnounceRepeatableComplete(Quest quest);
