@@ -141,14 +141,16 @@ Task<> OpeningSequence::OpeningAnimationAsync(Ref<CompactData> myCompact) {
     camera->Focus(centerPoint->Position(), jumpSeconds);
     JumpIn();
     co_await engine::Seconds(3);
-    Hud().DoTransition(false, false);
+    // The curtain holds some seconds while the player moves in and everyone takes up a behaviour: with the
+    // loading words, as on a journey, it does not seem to hang.
+    Hud().DoTransition(false, true);
     co_await engine::Seconds(1.5);
 
     // The owner only takes up a behaviour in a compact that has been seen.
     myCompact->SaveDataStatus().hasBeenSeen = true;
     MoveIn();
     co_await engine::Seconds(2);
-    Hud().DoTransition(true, false);
+    Hud().DoTransition(true, true);
     Hud().EnableInteraction();
     ForEachGrid(&CompactGridUnlockable::OpeningSequenceEnded);
     myCompact->SaveProgress();
