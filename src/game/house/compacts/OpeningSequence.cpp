@@ -141,16 +141,14 @@ Task<> OpeningSequence::OpeningAnimationAsync(Ref<CompactData> myCompact) {
     camera->Focus(centerPoint->Position(), jumpSeconds);
     JumpIn();
     co_await engine::Seconds(3);
-    // The curtain holds some seconds while the player moves in and everyone takes up a behaviour: with the
-    // loading words, as on a journey, it does not seem to hang.
-    Hud().DoTransition(false, true);
+    Hud().DoTransition(false, false);
     co_await engine::Seconds(1.5);
 
     // The owner only takes up a behaviour in a compact that has been seen.
     myCompact->SaveDataStatus().hasBeenSeen = true;
     MoveIn();
     co_await engine::Seconds(2);
-    Hud().DoTransition(true, true);
+    Hud().DoTransition(true, false);
     Hud().EnableInteraction();
     ForEachGrid(&CompactGridUnlockable::OpeningSequenceEnded);
     myCompact->SaveProgress();
