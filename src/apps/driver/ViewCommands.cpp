@@ -2,6 +2,7 @@
 #include "apps/driver/Command.hpp"
 #include "apps/driver/Sight.hpp"
 #include "apps/driver/Signs.hpp"
+#include "engine/render/Camera.hpp"
 #include "engine/render/DrawOrder.hpp"
 #include "engine/scene/Runtime.hpp"
 #include "engine/scene/Scenes.hpp"
@@ -9,6 +10,7 @@
 #include "game/neighbours/avatar/PlayerAvatarDragController.hpp"
 #include "game/neighbours/avatar/UserCharactersManager.hpp"
 #include "game/neighbours/characters/NeighborInteractionController.hpp"
+#include "game/neighbours/characters/StandingRoom.hpp"
 #include "game/neighbours/roster/NeighborsManager.hpp"
 #include "game/neighbours/visitors/BaseMovableCharacter.hpp"
 #include "game/pickups/gift/MirelGiftActivity.hpp"
@@ -224,6 +226,31 @@ std::vector<std::string> Astray(const Judged& judged) {
     return astray;
 }
 
+/// The neighbours who stand between the buttons of the HUD's bottom row, their feet lower than the buttons'
+/// tops: with their shoes among the buttons they read as standing in the HUD, though no button covers them.
+/// The feet are judged rather than the sprites, whose clear margins reach below the shoes.
+std::vector<std::string> InBottomRow() {
+    std::vector<std::string> low;
+    const auto hud = MirelGameManager::MainHud();
+    const auto roster = MirelGameManager::NeighborsManager();
+    const Ref<engine::Camera> camera = engine::Camera::Main();
+    if (!hud || !hud->IsShown() || !roster || !camera) {
+        return low;
+    }
+    const float top = hud->BottomRowTop();
+    for (const auto& neighbor : roster->Neighbors()) {
+        if (!neighbor || !neighbor->IsAbout() || !DrawnArea(neighbor->GetNode())) {
+            continue;
+        }
+        const Vec2 feet = camera->WorldToScreen(StandingRoom::FeetOf(*neighbor));
+        if (feet.y < top && feet.x >= 0 && feet.x <= ScreenArea().max.x) {
+            low.push_back(fmt::format("{} stands in the HUD's bottom row, {:.0f} pixels below its top",
+                                      neighbor->GetNode().Path(), top - feet.y));
+        }
+    }
+    return low;
+}
+
 // Something wholly out of the view is for a pan to bring; what shows at all must show whole and clear of the
 // HUD, or the player sees a neighbour's bubble with nobody under it, or half a badge behind a button.
 const Command surveyView("survey view", [](Simulation&, Arguments&) {
@@ -322,6 +349,17 @@ const Command surveyLitter("survey litter in view", [](Simulation&, Arguments&) 
                                   hidden.size(), shown, fmt::join(hidden, "\n  ")));
     }
     fmt::print("{} pieces of litter in view are seen whole\n", shown);
+});
+
+// No button covers one who stands between two of the bottom row's, so that the other surveys let her be;
+// the player still sees her standing in the HUD.
+const Command surveyBottomRow("survey bottom row", [](Simulation&, Arguments&) {
+    const std::vector<std::string> low = InBottomRow();
+    if (!low.empty()) {
+        throw Failure(fmt::format("{} neighbours stand among the buttons of the HUD's bottom row:\n  {}",
+                                  low.size(), fmt::join(low, "\n  ")));
+    }
+    fmt::print("nobody stands among the buttons of the HUD's bottom row\n");
 });
 
 // Where the player has set someone down, the figures may stand as close as the player likes; what the game

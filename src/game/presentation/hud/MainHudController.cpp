@@ -3,8 +3,11 @@
 #include "engine/Describe.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/scene/Scenes.hpp"
+#include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/Graphic.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/ui/Rect.hpp"
 #include "game/house/moving/NeighborhoodsManager.hpp"
 #include "game/pickups/gift/MirelGiftActivity.hpp"
 #include "game/presentation/banners/PopUpInfoDialogueController.hpp"
@@ -33,6 +36,24 @@ void OnHud() {
 
 void OpenScreen(const std::string& name) {
     MirelGameManager::MainHud()->CallModalPopupWithName(name, true);
+}
+
+/// The top of the rows of buttons along the bottom that are switched on, in pixels; the buttons fill their
+/// rows' height. Any of the rows' areas changes the HUD's drawn areas, which is when this is asked again.
+float TopOfRows(const Node& hud) {
+    float top = 0;
+    for (const char* name : {"Places", "Actions"}) {
+        const Ref<Node> row = hud.Find(name);
+        const engine::Rect* rect = row && row->ActiveInHierarchy() ? engine::Rect::Find(*row) : nullptr;
+        if (!rect || row->GetComponentsInChildren<engine::Graphic>().empty()) {
+            continue;
+        }
+        const Ref<engine::Canvas> root = engine::Canvas::RootOf(*row);
+        const engine::Bounds area =
+            root ? rect->ScreenBounds(engine::Canvas::CameraBelow(root)) : rect->ScreenBounds();
+        top = std::max(top, area.max.y);
+    }
+    return top;
 }
 
 } // namespace
@@ -109,6 +130,7 @@ const std::vector<engine::Bounds>& MainHudController::CoveredAreas() const {
         return covered;
     }
     coveredFrom = drawing.Version();
+    bottomRowTop = TopOfRows(canvasGroup->GetNode());
     covered.clear();
     for (const engine::Bounds& area : drawn) {
         if (area.min.x < area.max.x && area.min.y < area.max.y) {
@@ -116,6 +138,11 @@ const std::vector<engine::Bounds>& MainHudController::CoveredAreas() const {
         }
     }
     return covered;
+}
+
+float MainHudController::BottomRowTop() const {
+    CoveredAreas();
+    return canvasGroup ? bottomRowTop : 0;
 }
 
 uint64_t MainHudController::CoveredVersion() const {

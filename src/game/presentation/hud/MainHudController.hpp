@@ -116,6 +116,10 @@ public:
     /// Of the covered areas that CoveredAreas gave last: another whenever they change. Versions never repeat,
     /// even across HUDs.
     uint64_t CoveredVersion() const;
+    /// How high, in pixels from the lower left, the row of buttons along the screen's bottom reaches while
+    /// any of it is switched on, else 0: someone who stands between its buttons, lower than their tops, reads
+    /// as standing in the HUD.
+    float BottomRowTop() const;
 
     // Each is empty once its screen has closed.
     Ref<DecorationPopup> CurrentDecorationPopup() const { return currentDecorationPopup; }
@@ -140,6 +144,7 @@ private:
     /// The covered areas, and the version of the drawn areas that they were picked from.
     mutable std::vector<engine::Bounds> covered;
     mutable uint64_t coveredFrom = 0;
+    mutable float bottomRowTop = 0;
     engine::Tween conversationFade;
     Ref<PopUpInfoController> popUpInfo;
     Ref<PopUpInfoController> popUpInfoProgressPass;
