@@ -431,6 +431,76 @@ class Limits(ServerTest):
             each.join()
         self.assertLess(max(seconds.values()), 1.5, seconds)
 
+    def readers_through_many_tokens(self, stopping, path, reading, tokens_of, theirs):
+        """Clients, not yet started, who keep reading through each token of each stranger until stopped, with
+        how long each of their reads took."""
+        def keep_reading(token):
+            while not stopping.is_set():
+                started = time.monotonic()
+                request(self.host + path, reading, token)
+                theirs.append(time.monotonic() - started)
+
+        return [threading.Thread(target=keep_reading, args=(token,)) for tokens in tokens_of for token in tokens]
+
+    def player_read_beside(self, asking, theirs, path, reading, token):
+        """How long the player's own reads took while the others read, and how long one of theirs took."""
+        stopping = asking[0]
+        for each in asking[1]:
+            each.start()
+        time.sleep(4)
+        seconds = []
+        for _ in range(3):
+            started = time.monotonic()
+            status, text = request(self.host + path, reading, token)
+            seconds.append(time.monotonic() - started)
+            self.assertEqual(status, 200, text[:200])
+            time.sleep(0.5)
+        stopping.set()
+        for each in asking[1]:
+            each.join()
+        return seconds, sorted(theirs)[len(theirs) // 2]
+
+    def test_strangers_who_read_their_records_through_many_tokens_keep_no_player_waiting(self):
+        reading = {"operationName": "CurrentUser", "variables": {}}
+        tokens_of = []
+        for _ in range(4):
+            session = json.loads(request(self.host + "/auth/guest", {})[1])["session"]
+            tokens = [json.loads(request(self.host + "/auth/token", {}, session)[1])["idToken"] for _ in range(16)]
+            request(self.host + "/users/graphql", {"operationName": "CreateUser", "variables": {
+                "payload": {"name": "g"}}}, tokens[0])
+            stored = request(self.host + "/users/graphql", {"operationName": "UpdateUser", "variables": {
+                "payload": {"name": "g", "avatar": "", "raw": "a" * 8 * MEGABYTE}}}, tokens[0])
+            self.assertEqual(stored[0], 200, stored[1][:300])
+            tokens_of.append(tokens)
+        player = self.guest_token()
+        stopping = threading.Event()
+        theirs = []
+        asking = self.readers_through_many_tokens(stopping, "/users/graphql", reading, tokens_of, theirs)
+        seconds, typical = self.player_read_beside((stopping, asking), theirs, "/users/graphql", reading, player)
+        # Each token had been a lane of its own, each taking its turn before the player's: four guests with
+        # sixteen tokens each held the player's own record as long as a read of theirs, a round of sixty-four.
+        # Their tokens are four accounts now, and the player waits for a read or two of theirs. Judged against
+        # their own wait, so that a machine busy with other work slows both alike.
+        self.assertLess(max(seconds), typical / 4, (seconds, typical))
+
+    def test_strangers_who_read_a_saved_game_through_many_tokens_keep_no_player_waiting(self):
+        def signed_in(key):
+            return json.loads(request(self.host + "/games/sign-in", {"key": key * 64, "name": "P"})[1])["token"]
+
+        reading = {"name": "bramble-den-save"}
+        tokens = [signed_in("a") for _ in range(48)]
+        stored = request(self.host + "/games/write", {"name": "bramble-den-save", "data": "a" * 15 * MEGABYTE,
+                                                      "description": "d"}, tokens[0])
+        self.assertEqual(stored[0], 200, stored[1][:300])
+        player = signed_in("b")
+        stopping = threading.Event()
+        theirs = []
+        asking = self.readers_through_many_tokens(stopping, "/games/read", reading, [tokens], theirs)
+        seconds, typical = self.player_read_beside((stopping, asking), theirs, "/games/read", reading, player)
+        # The saved games were read among the quick answers, each read of the stranger's a turn before the
+        # player's; they wait in a lane of the stranger's one player now.
+        self.assertLess(max(seconds), typical / 4, (seconds, typical))
+
     def test_strangers_who_keep_signing_in_to_accounts_of_their_own_turn_no_owner_away(self):
         strangers = 40
 

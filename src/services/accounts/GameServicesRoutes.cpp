@@ -31,28 +31,33 @@ const Route authCode("POST", "/games/auth-code", [](ServerRequest& request) {
     return Json::Object({{"code", Tokens::authCode.Issue(request, Tokens::player.BearerOf(request))}});
 });
 
-const Route reading("POST", "/games/read", [](ServerRequest& request) {
+// A saved game may be of megabytes, as a record is, and a player has as many tokens as sign-ins: its reads,
+// writes and deletions wait in a lane of the player's, in turn with the quick routes, where readers of one
+// made-up player's saved game had held every quick answer, and every other player, some twenty seconds.
+const Route reading("POST", "/games/read", Route::Pace::Owned, [](ServerRequest& request) {
     const Json game =
         request.database.First("SELECT data, description FROM savedGames WHERE player = ? AND name = ?",
                                {Tokens::player.BearerOf(request), request.JsonBody()["name"].AsText()});
     return game.IsNull() ? Json::Object({{"data", ""}}) : game;
 });
 
-const Route writing("POST", "/games/write", Route::Body::Large, [](ServerRequest& request) {
-    const std::string player = Tokens::player.BearerOf(request);
-    const Json body = request.JsonBody();
-    const Json others = request.database.First(
-        "SELECT count(*) AS count FROM savedGames WHERE player = ? AND name != ?", {player, body["name"]});
-    if (others["count"].AsInt64() >= savedGamesAPlayer) {
-        throw Refusal(507, "This player has as many saved games as it may keep");
-    }
-    request.database.Run(
-        "REPLACE INTO savedGames VALUES (?, ?, ?, ?)",
-        {player, body["name"].AsText(), body["data"].AsText(), body["description"].AsText()});
-    return Json::Object({{"done", true}});
-});
+const Route writing("POST", "/games/write", Route::Pace::Owned, Route::Body::Large,
+                    [](ServerRequest& request) {
+                        const std::string player = Tokens::player.BearerOf(request);
+                        const Json body = request.JsonBody();
+                        const Json others = request.database.First(
+                            "SELECT count(*) AS count FROM savedGames WHERE player = ? AND name != ?",
+                            {player, body["name"]});
+                        if (others["count"].AsInt64() >= savedGamesAPlayer) {
+                            throw Refusal(507, "This player has as many saved games as it may keep");
+                        }
+                        request.database.Run("REPLACE INTO savedGames VALUES (?, ?, ?, ?)",
+                                             {player, body["name"].AsText(), body["data"].AsText(),
+                                              body["description"].AsText()});
+                        return Json::Object({{"done", true}});
+                    });
 
-const Route deleting("POST", "/games/delete", [](ServerRequest& request) {
+const Route deleting("POST", "/games/delete", Route::Pace::Owned, [](ServerRequest& request) {
     request.database.Run("DELETE FROM savedGames WHERE player = ? AND name = ?",
                          {Tokens::player.BearerOf(request), request.JsonBody()["name"].AsText()});
     return Json::Object({{"done", true}});

@@ -75,9 +75,11 @@ Json Execute(Database& database, const std::string& uid, const std::string& oper
 
 // A record may be of megabytes, which take a tenth of a second to read or write: many clients who asked for
 // one guest's at once had held every quick answer, the news and a guest's sign-in among them, behind all of
-// theirs. So the records wait in lanes of the token that names them, in turn with the quick routes.
+// theirs. So the records wait in lanes of the account whose token names them, in turn with the quick routes:
+// one guest with sixteen tokens had been sixteen lanes, and fifteen such guests had held a player's own
+// record some fifteen seconds.
 const Route graphql(
-    "POST", "/users/graphql", Route::Pace::Slow, Route::Body::Large, [](ServerRequest& request) {
+    "POST", "/users/graphql", Route::Pace::Owned, Route::Body::Large, [](ServerRequest& request) {
         // The token alone says whose record it is.
         const std::string uid = Tokens::id.BearerOf(request);
         const Json body = request.JsonBody();

@@ -21,6 +21,7 @@
 #include "services/server/RequestReader.hpp"
 #include "services/server/Route.hpp"
 #include "services/server/SlowLanes.hpp"
+#include "services/server/Tokens.hpp"
 
 namespace services {
 namespace {
@@ -305,8 +306,11 @@ private:
         WireRequest& request = connection.reader.request;
         std::string rest;
         const Route* route = Route::Find(request.method, request.path, rest);
-        const bool slow = route && route->pace == Route::Pace::Slow;
-        const std::string lane = slow ? SlowLanes::LaneOf(request) : "";
+        const bool slow = route && route->pace != Route::Pace::Quick;
+        const bool owned = route && route->pace == Route::Pace::Owned;
+        const std::string lane = owned  ? SlowLanes::LaneOfToken(request)
+                                 : slow ? SlowLanes::LaneOf(request)
+                                        : "";
         bool queued = true;
         {
             const std::scoped_lock lock(queues);
@@ -514,7 +518,8 @@ private:
         quickTakenLast = quickTurn;
         if (!quickTurn) {
             return slowLanes.Next(
-                [this](const std::string& lane) { return SlowLanes::IsKnown(Records(), lane); });
+                [this](const std::string& lane) { return SlowLanes::IsKnown(Records(), lane); },
+                [this](const std::string& token) { return OwnerOf(token); });
         }
         Job job = std::move(jobs.front());
         jobs.pop_front();
@@ -563,6 +568,20 @@ private:
         ServerRequest request{rest,   received.Fields(), received.body, BearerTokenOf(received),
                               origin, UnixSeconds(),     dataFolder,    Records()};
         return route->Answer(request);
+    }
+
+    /// Whose the token of an owned route's request is; empty when it names nobody. A fault of the records
+    /// is told when the request is answered; until then it waits with the tokens that name nobody.
+    std::string OwnerOf(const std::string& authorization) {
+        constexpr std::string_view scheme = "Bearer ";
+        if (!authorization.starts_with(scheme)) {
+            return "";
+        }
+        try {
+            return Tokens::OwnerOf(Records(), authorization.substr(scheme.size()), UnixSeconds());
+        } catch (const std::exception&) {
+            return "";
+        }
     }
 
     /// Opened here, on the answering thread, so that the game's thread never waits for the disk.

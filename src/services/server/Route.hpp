@@ -73,8 +73,11 @@ struct Route {
     /// A route whose answer takes long, such as one that hashes a password or writes a letter, is answered
     /// after every quick one that waits, and in turn with the other such routes, each of which waits in a
     /// lane of its own: clients who keep asking for it hold up the others' answers by one at most. Its lane
-    /// holds a few, and beyond them it alone is answered 503.
-    enum class Pace { Quick, Slow };
+    /// holds a few, and beyond them it alone is answered 503. An owned one takes long too, but its request
+    /// names its account by the token alone, whatever its body says, and waits in a lane of the account
+    /// that the token belongs to: a record or a saved game, of megabytes, which one stranger could otherwise
+    /// read through as many lanes as tokens of theirs.
+    enum class Pace { Quick, Slow, Owned };
     /// Most routes take a few fields; only those that store a save, a record or a tester's upload take a
     /// large body, so that a stranger's large body costs nothing on the others.
     enum class Body { Small, Large };

@@ -8,13 +8,14 @@ namespace services {
 
 std::string SlowLanes::LaneOf(const WireRequest& request) {
     const auto [address, install] = NamesOf(request);
-    // A record's request names its account by its token alone.
+    // A request that names no address waits by whatever token it shows.
     return address.empty() ? request.Header("authorization") : address + '\n' + install;
 }
 
 bool SlowLanes::IsKnown(Database& database, const std::string& lane) {
     const size_t apart = lane.find('\n');
-    if (apart == std::string::npos || apart + 1 == lane.size()) {
+    // A token's holder is its account's own: there is nothing more to know.
+    if (lane.starts_with(owned) || apart == std::string::npos || apart + 1 == lane.size()) {
         return false;
     }
     try {

@@ -35,7 +35,8 @@ public:
     // in to accounts of their own, with their right passwords, delay an owner's sign-in by one hash each
     // rather than fill the lane that it waits in. A lane holds only so many, each a tenth of a second or so,
     // beyond which the server is busy for that kind alone; all of them together hold a few hundred small
-    // requests.
+    // requests. A record's requests wait in a lane of the account that their token belongs to, so that a
+    // round of all accounts reads each record once at most, however many tokens strangers make for theirs.
     static constexpr size_t mostWaitingInLane = 16;
     static constexpr size_t mostWaitingSlowly = 512;
 
@@ -44,6 +45,11 @@ public:
     /// owner's password from installs of their own had filled the lane of the address, so that the owner's
     /// own install was answered 503 for as long as they went on; each install waits in a lane of its own now.
     static std::string LaneOf(const WireRequest& request);
+    /// The lane of an owned route's request, by its token alone, until the thread that answers has asked
+    /// whose it is (`Next`): a request never waits in an account's lane but by a token of that account's.
+    static std::string LaneOfToken(const WireRequest& request) {
+        return unsettled + request.Header("authorization");
+    }
     /// The account part of a lane's name.
     static std::string AccountOfLane(const std::string& lane) { return lane.substr(0, lane.find('\n')); }
 
@@ -58,11 +64,20 @@ public:
     static bool IsKnown(Database& database, const std::string& lane);
     /// Whether a lane's install is known, asked once for each lane on the thread that answers.
     using KnownLane = std::function<bool(const std::string& lane)>;
+    /// Whose a token is, such as "id" and the account's uid, asked of the server's records on the thread
+    /// that answers; empty for a token that names nobody.
+    using TokenOwner = std::function<std::string(const std::string& authorization)>;
 
     bool IsEmpty() const { return waiting == 0; }
 
     /// False, and the job is not taken, when its lane or all of them are full.
-    bool Add(const std::string& route, const std::string& lane, Job&& job) {
+    bool Add(const std::string& route, std::string lane, Job&& job) {
+        if (lane.starts_with(unsettled)) {
+            const auto owner = owners.find(lane.substr(1));
+            if (owner != owners.end()) {
+                lane = owner->second;
+            }
+        }
         RouteLanes& lanes = routes[route];
         AccountLanes& account = lanes.accounts[AccountOfLane(lane)];
         if (account.installs.empty()) {
@@ -82,7 +97,8 @@ public:
 
     /// The first of the next route's, after the last one taken, of the account that the turns pick, and
     /// within it of an install that the account knows before any other. There must be one.
-    Job Next(const KnownLane& known) {
+    Job Next(const KnownLane& known, const TokenOwner& owner) {
+        Settle(owner);
         const auto route = NextRoute();
         lastRoute = route->first;
         const auto account = route->second.NextAccount();
@@ -102,16 +118,26 @@ public:
     /// Counts an account as answered when its request was granted. A refusal does not: two strangers who kept
     /// guessing an owner's password, each guess refused at once, had kept the owner's account "answered a
     /// moment ago", so that each of the owner's sign-ins waited behind every account that other strangers
-    /// kept busy.
+    /// kept busy. A request by token counts whatever its answer, since only the token's holder waits in that
+    /// lane: a stranger's guests whose large writes were refused would otherwise stay "never answered", ahead
+    /// of every player.
     void Answered(const Job& job, int status) {
         constexpr int granted = 200;
         const auto route = routes.find(job.route);
-        if (status == granted && route != routes.end()) {
+        if ((status == granted || job.lane.starts_with(owned)) && route != routes.end()) {
             route->second.Served(job.lane, ++turns);
         }
     }
 
 private:
+    /// What begins the lane of a request by token: whose the token is not yet asked, or asked.
+    static constexpr char unsettled = '\x02';
+    static constexpr char owned = '\x01';
+    /// Tokens whose owner was asked, kept for a few thousand; a longer head than any token of ours, "Bearer "
+    /// and 64 digits, names nobody and is not kept, or a stranger's heads of kilobytes would take megabytes.
+    static constexpr size_t mostOwnersKept = 4096;
+    static constexpr size_t longestToken = 128;
+
     /// An account's address and the install's proof in a body of JSON, or a tester's address in a form and
     /// the proof in its head.
     static std::pair<std::string, std::string> NamesOf(const WireRequest& request);
@@ -192,11 +218,63 @@ private:
             lastTurns[account] = turn;
         }
 
+        /// Moves an account's requests into the lanes that `laneOf` names; an account that did not wait
+        /// yet waits since the moved one began to.
+        void Settle(const std::string& from, const std::function<std::string(const std::string&)>& laneOf) {
+            AccountLanes moved = std::move(accounts.at(from));
+            accounts.erase(from);
+            for (auto& [lane, install] : moved.installs) {
+                const std::string to = laneOf(lane);
+                const auto [account, fresh] = accounts.try_emplace(AccountOfLane(to));
+                if (fresh) {
+                    account->second.since = moved.since;
+                }
+                for (Job& job : install.jobs) {
+                    job.lane = to;
+                    account->second.installs[to].jobs.push_back(std::move(job));
+                }
+            }
+        }
+
         using Turns = std::map<std::string, uint64_t>;
         std::map<std::string, AccountLanes> accounts;
         Turns lastTurns;
         bool byAge = false;
     };
+
+    /// The lane of a token's request once its owner is known: in the lane of the owner's account, and within
+    /// it of the token, so that one stranger's guest with sixteen tokens waits as one account, not sixteen.
+    /// The tokens that name nobody wait in one lane together, each answered at once as refused.
+    std::string OwnedLane(const std::string& authorization, const TokenOwner& owner) {
+        const std::string nobody(1, owned);
+        if (authorization.size() > longestToken) {
+            return nobody + '\n';
+        }
+        const auto known = owners.find(authorization);
+        if (known != owners.end()) {
+            return known->second;
+        }
+        if (owners.size() >= mostOwnersKept) {
+            owners.clear();
+        }
+        return owners[authorization] = owned + owner(authorization) + '\n' + authorization;
+    }
+
+    /// Moves the requests by token that came since the last turn into the lanes of their owners' accounts.
+    void Settle(const TokenOwner& owner) {
+        for (auto& [route, lanes] : routes) {
+            std::vector<std::string> tokens;
+            for (const auto& [account, waiting] : lanes.accounts) {
+                if (account.starts_with(unsettled)) {
+                    tokens.push_back(account);
+                }
+            }
+            for (const auto& token : tokens) {
+                lanes.Settle(token,
+                             [&](const std::string& lane) { return OwnedLane(lane.substr(1), owner); });
+            }
+        }
+    }
 
     /// Lets an empty lane go, and an account with none. A route's turns are kept while it has none.
     void Forget(const std::string& route, const std::string& lane) {
@@ -226,6 +304,8 @@ private:
     }
 
     std::map<std::string, RouteLanes> routes;
+    /// For each token, the lane that its owner's requests wait in.
+    std::map<std::string, std::string> owners;
     std::string lastRoute;
     size_t waiting = 0;
     uint64_t turns = 0;

@@ -48,6 +48,12 @@ std::optional<std::string> TokenKind::Redeem(ServerRequest& request, const std::
     return row["subject"].AsText();
 }
 
+std::string Tokens::OwnerOf(Database& database, const std::string& token, int64_t unixSeconds) {
+    const engine::Json row = database.First(
+        "SELECT kind, subject FROM tokens WHERE digest = ? AND expires > ?", {Digest(token), unixSeconds});
+    return row.IsNull() ? "" : row["kind"].AsText() + ' ' + row["subject"].AsText();
+}
+
 void Tokens::Revoke(ServerRequest& request, const std::string& token) {
     request.database.Run("DELETE FROM tokens WHERE digest = ?", {Digest(token)});
 }
