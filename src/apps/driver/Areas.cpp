@@ -51,6 +51,21 @@ std::optional<Bounds> AreaOf(const DrawItem& item) {
     return OnScreen(item.drawable->GetNode(), *shown, item.state.space);
 }
 
+/// Where a sprite's picture paints within its outline, in the world; its rectangle where it has none.
+Bounds OutlineBounds(const SpriteRenderer& sprite) {
+    const Ref<Picture> picture = sprite.GetPicture();
+    if (!picture || picture->Outline().empty()) {
+        return sprite.WorldBounds();
+    }
+    const Vec2 scale =
+        Vec2(sprite.FlipX() ? -1 : 1, sprite.FlipY() ? -1 : 1) * sprite.Size() / picture->Size();
+    std::vector<Vec2> points;
+    for (const Vec2 point : picture->Outline()) {
+        points.emplace_back(sprite.GetNode().LocalToWorld(Vec3(point * scale, 0)));
+    }
+    return BoundsOf(points);
+}
+
 std::optional<Bounds> ColliderArea(const Node& node) {
     std::optional<Bounds> world;
     for (const Ref<PolygonShape>& shape : node.GetComponentsInChildren<PolygonShape>()) {
@@ -76,6 +91,20 @@ std::optional<Bounds> DrawnArea(const Node& node) {
         }
     }
     return own ? own : below;
+}
+
+std::optional<Bounds> PaintedArea(const Node& node) {
+    std::optional<Bounds> area;
+    for (const DrawItem& item : DrawOrder::Sort()) {
+        const auto* sprite = dynamic_cast<const SpriteRenderer*>(item.drawable);
+        if (!sprite || !sprite->GetNode().IsWithin(node) || !AreaOf(item)) {
+            continue;
+        }
+        if (const std::optional<Bounds> shown = Overlap(OutlineBounds(*sprite), item.state.clip)) {
+            Grow(area, OnScreen(sprite->GetNode(), *shown, item.state.space));
+        }
+    }
+    return area;
 }
 
 std::optional<Bounds> AimedArea(const Node& node) {

@@ -11,6 +11,10 @@ namespace driver {
 engine::Bounds ScreenArea();
 /// What the node draws, or else what its children draw; none when it is all faded, clipped or off the screen.
 std::optional<engine::Bounds> DrawnArea(const engine::Node& node);
+/// What the node's sprites paint: each within its picture's outline where the picture has one, else its whole
+/// rectangle, whose clear margins the eye does not see; canvases and particles left out. None when nothing of
+/// them shows.
+std::optional<engine::Bounds> PaintedArea(const engine::Node& node);
 /// Where to aim at the node: also colliders and rectangles that draw nothing count.
 std::optional<engine::Bounds> AimedArea(const engine::Node& node);
 /// Whether, where the two overlap on the screen, the first is drawn after the second; none when they do not.

@@ -300,22 +300,33 @@ std::vector<std::pair<std::string, engine::Bounds>> BubblesDrawn() {
 }
 
 /// A bubble is drawn over the world, so a piece behind one is as hard to tap as one under the HUD, and its
-/// clearing pie would stack on the bubble.
+/// clearing pie would stack on the bubble. The piece is judged by what it paints: the clear margins of its
+/// picture, as a carton's below its bottom, the eye does not see, and a sliver is a touch, not a cover.
 std::optional<std::string> UnderBubble(const Node& piece, const engine::Bounds& area,
                                        const std::vector<std::pair<std::string, engine::Bounds>>& bubbles) {
     for (const auto& [whose, bubble] : bubbles) {
-        if (bubble.Overlaps(area)) {
-            return fmt::format("{} lies under the bubble of {}", piece.Path(), whose);
+        if (Overlaps(bubble, area)) {
+            const Vec2 by = Overlap(bubble, area);
+            return fmt::format("{} lies under the bubble of {}, by {:.0f} x {:.0f} pixels", piece.Path(),
+                               whose, by.x, by.y);
         }
     }
     return std::nullopt;
 }
 
-/// A heap that someone stands before shows past her legs and hair, and a tap on it finds her.
-std::optional<std::string> BehindFigure(const Node& piece, const std::vector<Ref<Node>>& bodies) {
+/// A heap that someone stands before shows past her legs and hair, and a tap on it finds her. She is judged
+/// by where she is touched and the piece by what it paints, as a bubble over a figure is: the clear margins
+/// of her pictures and of the piece's, and her own bubble above her, cover nothing of it.
+std::optional<std::string> BehindFigure(const Node& piece, const engine::Bounds& area,
+                                        const std::vector<Ref<Node>>& bodies) {
+    constexpr float muchOfIt = 0.15f;
+    const float whole = area.Size().x * area.Size().y;
     for (const Ref<Node>& body : bodies) {
-        if (AreDrawnInOneAnother(*body, piece) && DrawnOver(*body, piece).value_or(false)) {
-            return fmt::format("{} lies behind {}", piece.Path(), body->Path());
+        const std::optional<engine::Bounds> figure = AimedArea(*body);
+        const Vec2 by = figure ? Overlap(*figure, area) : Vec2(0);
+        if (by.x * by.y > muchOfIt * whole && DrawnOver(*body, piece).value_or(false)) {
+            return fmt::format("{} lies behind {}, by {:.0f} x {:.0f} pixels", piece.Path(), body->Path(),
+                               by.x, by.y);
         }
     }
     return std::nullopt;
@@ -331,16 +342,17 @@ const Command surveyLitter("survey litter in view", [](Simulation&, Arguments&) 
     const std::vector<Ref<Node>> bodies = Subjects().bodies;
     for (const auto& litter : engine::FindAllInScene<Litter>()) {
         Node& piece = litter->GetNode();
-        const auto area = piece.ActiveInHierarchy() ? DrawnArea(piece) : std::nullopt;
-        if (!area) {
+        if (!piece.ActiveInHierarchy() || !DrawnArea(piece)) {
             continue;
         }
+        const std::optional<engine::Bounds> painted = PaintedArea(piece);
+        const std::optional<engine::Bounds> area = painted ? painted : DrawnArea(piece);
         ++shown;
         if (const auto cover = Sight::Cover(piece)) {
             hidden.push_back(*cover);
         } else if (const auto under = UnderBubble(piece, *area, bubbles)) {
             hidden.push_back(*under);
-        } else if (const auto behind = BehindFigure(piece, bodies)) {
+        } else if (const auto behind = BehindFigure(piece, *area, bodies)) {
             hidden.push_back(*behind);
         }
     }
