@@ -107,15 +107,12 @@ void NeighborInteractionController::SetActivityFromBehaviour() {
 // The views that a talk, the task notice or a screen that closes leave are the game's to choose, and the one
 // who stood half under a button in them would look like a bubble with nobody under it.
 bool NeighborInteractionController::StepIntoView() {
-    if (!isAbout || isTalking || IsGrabbed() || IsSteppingAside() || !GetNode().ActiveInHierarchy() ||
-        !PlayerView::HidesPartlyAtRest(StandingRoom::FigureAt(StandingRoom::FeetOf(*this)))) {
+    const std::optional<Vec2> floor = FloorInView();
+    if (!floor) {
         return false;
     }
     const Vec2 feet = StandingRoom::FeetOf(*this);
-    const Vec2 aside = StandingRoom::NearestInViewNow(feet, OthersFeet());
-    if (aside == feet) {
-        return false;
-    }
+    const Vec2 aside = *floor;
     // Where the view does not yet show them, they are simply there when it arrives; a pop that the player
     // catches growing at the edge would draw the eye for nothing.
     const bool seen = PlayerView::OnScreenNow(StandingRoom::FigureAt(feet)) ||
@@ -170,6 +167,20 @@ float NeighborInteractionController::StepSeconds(float units) {
     const auto camera = MirelGameManager::CameraController();
     const float toAim = camera ? camera->SecondsToAim() : 0;
     return std::max(toAim > 0 ? toAim : alone, units / unitsASecond);
+}
+
+std::optional<Vec2> NeighborInteractionController::FloorInView() const {
+    if (!isAbout || isTalking || IsGrabbed() || IsSteppingAside() || !GetNode().ActiveInHierarchy() ||
+        !PlayerView::HidesPartlyAtRest(StandingRoom::FigureAt(StandingRoom::FeetOf(*this)))) {
+        return std::nullopt;
+    }
+    const Vec2 feet = StandingRoom::FeetOf(*this);
+    const Vec2 aside = StandingRoom::NearestInViewNow(feet, OthersFeet());
+    return aside != feet ? std::optional(aside) : std::nullopt;
+}
+
+Vec2 NeighborInteractionController::StandsOnceInView() const {
+    return FloorInView().value_or(StandsAt());
 }
 
 Vec2 NeighborInteractionController::StandsAt() const {

@@ -45,6 +45,9 @@ public:
     /// One whom the view that the game has left shows only in part, under the HUD or cut by the screen's
     /// edge, steps to the nearest floor where it shows whole; whether it did.
     bool StepIntoView();
+    /// Where its feet will be once it has done so: where it stands, where it is on its way to, or the floor
+    /// it would step to in the view as the game has left it.
+    Vec2 StandsOnceInView() const;
     /// Whether it is on its way from where it stood to where the view shows it whole.
     bool IsSteppingAside() const { return steppingAside.IsRunning(); }
     /// Where its feet are, or where they go while it steps aside.
@@ -119,6 +122,8 @@ private:
 
     /// Where the others about and the avatar have their feet.
     std::vector<Vec2> OthersFeet() const;
+    /// The floor it steps to when the view shows it only in part; none when it stays where it is.
+    std::optional<Vec2> FloorInView() const;
     /// Where the spot of their own in the zone stands, if they have one there.
     std::optional<Vec2> OwnPlace() const;
 

@@ -68,13 +68,21 @@ bool IsHidden(const EditableRoom& room, const CellBox& cell) {
     });
 }
 
+/// Where a neighbour's feet will be: one whom the view that the game has left shows only in part steps into
+/// it as soon as the HUD is back, onto the floor where litter laid for her old place would lie under her
+/// bubble or behind her.
+Vec2 FeetWhenSettled(const CharacterDragingController& character) {
+    const auto* neighbour = dynamic_cast<const NeighborInteractionController*>(&character);
+    return neighbour ? neighbour->StandsOnceInView() : StandingRoom::FeetOf(character);
+}
+
 /// Where everyone who stands about has their feet; the avatar, who is set down only once the rooms are
 /// furnished, after their litter, where the player left her.
 std::vector<Vec2> FeetAbout() {
     std::vector<Vec2> feet;
     for (const auto& character : engine::FindAllInScene<CharacterDragingController>()) {
         if (character->GetNode().ActiveInHierarchy()) {
-            feet.push_back(StandingRoom::FeetOf(*character));
+            feet.push_back(FeetWhenSettled(*character));
         }
     }
     const auto characters = MirelGameManager::UserCharactersManager();
@@ -112,15 +120,17 @@ Vec2 OverheadWhenWhole(const Node& neighbour, const Node& overhead) {
     return Vec2(neighbour.Position()) + Vec2(overhead.LocalPosition());
 }
 
-/// Where each neighbour who has taken their place may show a bubble: over their head, whether it shows yet or
-/// pops up later, as their overhead canvas draws it at its largest as it bobs.
+/// Where each neighbour who has taken their place may show a bubble: over their head once they have stepped
+/// into the view, whether it shows yet or pops up later, as their overhead canvas draws it at its largest as
+/// it bobs.
 std::vector<engine::Bounds> BubblesAbout() {
     constexpr engine::Bounds overHead{{-0.36f, 0.13f}, {0.36f, 0.96f}};
     std::vector<engine::Bounds> bubbles;
     for (const auto& neighbour : engine::FindAllInScene<NeighborInteractionController>()) {
         const Ref<Node> overhead = neighbour->GetNode().Find("Overhead");
         if (neighbour->IsAbout() && neighbour->GetNode().ActiveInHierarchy() && overhead) {
-            const Vec2 at = OverheadWhenWhole(neighbour->GetNode(), *overhead);
+            const Vec2 stepped = neighbour->StandsOnceInView() - StandingRoom::FeetOf(*neighbour);
+            const Vec2 at = OverheadWhenWhole(neighbour->GetNode(), *overhead) + stepped;
             bubbles.push_back({at + overHead.min, at + overHead.max});
         }
     }
