@@ -50,18 +50,19 @@ bool ShowsCloseUp(const CameraController& camera, const TalkView& view) {
                                                     std::abs(aim.zoom - talkZoom) < sameUnits);
 }
 
-/// What each neighbour about covers where they stand, or are on their way to, with room for a bubble.
 // The view the player had may have held the gift's box or a neighbour cut off at an edge or under a button,
 // as a pan onto the one tapped leaves it: it is given back in one move, as near as it can be with each of
 // them whole or out of sight and where the pull of the home's room leaves it, so that nobody needs to step in
 // once it rests. One moved so is the game's, in which a visitor who waits steps in rather than show half an
-// offer at the edge.
+// offer at the edge. The litter was laid to be seen whole in the view the player had, and a nudge that clears
+// a neighbour must not leave a piece of it half off the screen or under a button in its stead.
 CameraView Cleared(const CameraView& view) {
     constexpr float sameUnits = 0.01f;
     const Vec2 rests = PlayerView::RestsAt(view.position, view.zoom);
+    std::vector<engine::Bounds> judged = StandingRoom::FiguresAbout();
+    std::ranges::move(PlayerView::PickupsAbout(), std::back_inserter(judged));
     CameraView back = view;
-    back.position =
-        PlayerView::ClearedAt(view.position, StandingRoom::FiguresAbout(), view.zoom).value_or(rests);
+    back.position = PlayerView::ClearedAt(view.position, judged, view.zoom).value_or(rests);
     back.players = view.players && glm::distance(back.position, rests) < sameUnits;
     return back;
 }
