@@ -344,6 +344,29 @@ class Limits(ServerTest):
         # Held whole, they would take some 500 MB; what is shared out and what is on its way take far less.
         self.assertLess(self.memory_kilobytes("VmRSS") - before, 256 * 1024)
 
+    def test_many_whole_large_bodies_at_once_cost_no_more_than_the_room_they_share(self):
+        players = [json.loads(request(self.host + "/games/sign-in", {"key": f"{n:032}", "name": "B"})[1])["token"]
+                   for n in range(48)]
+        body = json.dumps({"name": "save", "data": "x" * (LARGEST_BODY - MEGABYTE), "description": "d"}).encode()
+        before = self.memory_kilobytes("VmRSS")
+
+        def send_whole(player):
+            fields = [f"Authorization: Bearer {player}", f"Content-Length: {len(body)}"]
+            self.send_whole(head("/games/write", *fields), body)
+
+        # Strangers send whole bodies of nearly the largest size at once: those that find no room are turned away,
+        # and the bodies taken, waiting, being answered or let go, leave the server little more than it was.
+        for wave in range(2):
+            senders = [threading.Thread(target=send_whole, args=(player,)) for player in players]
+            [sender.start() for sender in senders]
+            [sender.join() for sender in senders]
+        time.sleep(1.5)
+        # One answer at a time works on a few copies of its body besides what is shared out.
+        self.assertLess(self.memory_kilobytes("VmHWM") - before, 320 * 1024)
+        self.assertLess(self.memory_kilobytes("VmRSS") - before, 64 * 1024)
+        game = {"name": "save", "data": "a" * (200 << 10), "description": ""}
+        self.assertEqual(request(self.host + "/games/write", game, players[0])[0], 200)
+
     def guest_token(self):
         session = json.loads(request(self.host + "/auth/guest", {})[1])["session"]
         token = json.loads(request(self.host + "/auth/token", {}, session)[1])["idToken"]

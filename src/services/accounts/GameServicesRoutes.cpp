@@ -44,7 +44,7 @@ const Route reading("POST", "/games/read", Route::Pace::Owned, [](ServerRequest&
 const Route writing("POST", "/games/write", Route::Pace::Owned, Route::Body::Large,
                     [](ServerRequest& request) {
                         const std::string player = Tokens::player.BearerOf(request);
-                        const Json body = request.JsonBody();
+                        const Json body = request.TakeJsonBody();
                         const Json others = request.database.First(
                             "SELECT count(*) AS count FROM savedGames WHERE player = ? AND name != ?",
                             {player, body["name"]});

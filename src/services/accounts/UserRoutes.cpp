@@ -82,7 +82,7 @@ const Route graphql(
     "POST", "/users/graphql", Route::Pace::Owned, Route::Body::Large, [](ServerRequest& request) {
         // The token alone says whose record it is.
         const std::string uid = Tokens::id.BearerOf(request);
-        const Json body = request.JsonBody();
+        const Json body = request.TakeJsonBody();
         return Json::Object(
             {{"data", Execute(request.database, uid, body["operationName"].AsText(), body["variables"])}});
     });

@@ -1,6 +1,7 @@
 #include "services/server/LocalServer.hpp"
 
 #include <arpa/inet.h>
+#include <malloc.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
@@ -77,11 +78,16 @@ const char* ReasonOf(int status) {
     return found == reasons.end() ? "Status" : found->second;
 }
 
+// Made in the room it needs: a head and a body added together would take twice the body's room.
 std::string WireOf(const ServerReply& reply) {
-    return fmt::format(
-               "HTTP/1.1 {} {}\r\nContent-Type: {}\r\nContent-Length: {}\r\nConnection: close\r\n\r\n",
-               reply.status, ReasonOf(reply.status), reply.contentType, reply.body.size()) +
-           reply.body;
+    const std::string head =
+        fmt::format("HTTP/1.1 {} {}\r\nContent-Type: {}\r\nContent-Length: {}\r\nConnection: close\r\n\r\n",
+                    reply.status, ReasonOf(reply.status), reply.contentType, reply.body.size());
+    std::string wire;
+    wire.reserve(head.size() + reply.body.size());
+    wire.append(head);
+    wire.append(reply.body);
+    return wire;
 }
 
 std::string BearerTokenOf(const WireRequest& request) {
@@ -215,7 +221,20 @@ private:
             }
             EndLateOnes();
             ForgetFinished();
+            GiveBackFreedRoom();
         }
+    }
+
+    /// The allocator keeps the room of large bodies once they are freed, for the next ones: some 300 MB after
+    /// strangers' bodies had come and gone, in the game's own memory. It is given back to the system, at most
+    /// once a second, after large ones were let go.
+    void GiveBackFreedRoom() {
+        if (freedBytes < sharedBodyBytes / 16 || Now() < nextTrim) {
+            return;
+        }
+        malloc_trim(0);
+        freedBytes = 0;
+        nextTrim = Now() + std::chrono::seconds(1);
     }
 
     void Accept() {
@@ -312,9 +331,14 @@ private:
                                  : slow ? SlowLanes::LaneOf(request)
                                         : "";
         bool queued = true;
+        // Moved, not copied: a copy of a large body waiting in a lane would be memory the budget never saw.
+        // What it holds stays counted in the connection's share until its reply is sent.
+        WireRequest named;
+        named.method = request.method;
+        named.path = request.path;
         {
             const std::scoped_lock lock(queues);
-            Job job{connection.number, slow ? request : std::move(request), Now()};
+            Job job{connection.number, std::move(request), Now()};
             if (slow) {
                 queued = slowLanes.Add(route->path, lane, std::move(job));
             } else {
@@ -322,7 +346,7 @@ private:
             }
         }
         if (!queued) {
-            Log(request, 503);
+            Log(named, 503);
             Renew(connection.reader);
             Reply(connection, Refuse(503, "The server is busy; try again shortly"));
             return;
@@ -336,6 +360,7 @@ private:
     /// or large replies read slowly, never keep out a smaller request such as the player's cloud save.
     bool Hold(Connection& connection, size_t heldBytes) {
         const size_t shared = heldBytes > smallRequestBytes ? heldBytes - smallRequestBytes : 0;
+        freedBytes += connection.sharedBytes > shared ? connection.sharedBytes - shared : 0;
         sharedBytes = sharedBytes - connection.sharedBytes + shared;
         connection.sharedBytes = shared;
         while (sharedBytes > sharedBodyBytes) {
@@ -499,9 +524,10 @@ private:
             }
             Job job = NextJob();
             lock.unlock();
-            const ServerReply reply = AnswerOf(job.request);
+            ServerReply reply = AnswerOf(job.request);
             Log(job.request, reply.status);
             std::string wire = WireOf(reply);
+            reply.body = std::string();
             lock.lock();
             slowLanes.Answered(job, reply.status);
             // Some answers must take as long whatever they found, so that their time tells nothing.
@@ -535,7 +561,7 @@ private:
         }
     }
 
-    ServerReply AnswerOf(const WireRequest& request) {
+    ServerReply AnswerOf(WireRequest& request) {
         try {
             return Dispatch(request);
         } catch (const Refusal& refusal) {
@@ -559,14 +585,21 @@ private:
         }
     }
 
-    ServerReply Dispatch(const WireRequest& received) {
+    /// Takes the body over, rather than a copy of it that the budget would not see.
+    ServerReply Dispatch(WireRequest& received) {
         std::string rest;
         const Route* route = Route::Find(received.method, received.path, rest);
         if (!route) {
             throw Refusal(404, "There is no such endpoint");
         }
-        ServerRequest request{rest,   received.Fields(), received.body, BearerTokenOf(received),
-                              origin, UnixSeconds(),     dataFolder,    Records()};
+        ServerRequest request{rest,
+                              received.Fields(),
+                              std::move(received.body),
+                              BearerTokenOf(received),
+                              origin,
+                              UnixSeconds(),
+                              dataFolder,
+                              Records()};
         return route->Answer(request);
     }
 
@@ -602,6 +635,8 @@ private:
     std::map<uint64_t, Connection> connections;
     uint64_t connectionCount = 0;
     size_t sharedBytes = 0;
+    size_t freedBytes = 0;
+    Moment nextTrim;
     std::string received;
     std::vector<Answer> delayed;
     // Only the answering thread touches this.

@@ -247,15 +247,26 @@ bool RequestReader::BeginBody() {
         return Refuse(413, "The request is too large");
     }
     bodyLeft = *size;
+    wholeBody = *size;
     part = Part::Body;
     return true;
 }
 
-bool RequestReader::ReadBody() {
-    const size_t taken = std::min(bodyLeft, unread.size());
-    request.body.append(unread, 0, taken);
+// A text that grows a piece at a time doubles its room, so a body of 15.8 MB would hold 31 MB, twice what the
+// budget was told. It grows to no more than the whole body, when its length was stated.
+void RequestReader::AppendToBody(size_t taken) {
+    std::string& body = request.body;
+    if (body.size() + taken > body.capacity()) {
+        const size_t whole = wholeBody > 0 ? wholeBody : largestBody;
+        body.reserve(std::min(whole, std::max(body.size() + taken, 2 * body.capacity())));
+    }
+    body.append(unread, 0, taken);
     unread.erase(0, taken);
     bodyLeft -= taken;
+}
+
+bool RequestReader::ReadBody() {
+    AppendToBody(std::min(bodyLeft, unread.size()));
     if (bodyLeft == 0) {
         part = Part::Done;
     }
@@ -285,10 +296,7 @@ bool RequestReader::ReadChunkSize() {
 }
 
 bool RequestReader::ReadChunkData() {
-    const size_t taken = std::min(bodyLeft, unread.size());
-    request.body.append(unread, 0, taken);
-    unread.erase(0, taken);
-    bodyLeft -= taken;
+    AppendToBody(std::min(bodyLeft, unread.size()));
     if (bodyLeft == 0) {
         part = Part::ChunkEnd;
     }
@@ -328,8 +336,9 @@ bool RequestReader::Refuse(int status, std::string message) {
     refused = true;
     refusalStatus = status;
     refusalMessage = std::move(message);
-    unread.clear();
-    request.body.clear();
+    // Cleared, a text keeps its room; a refused body lets it go.
+    unread = std::string();
+    request.body = std::string();
     return false;
 }
 

@@ -42,8 +42,8 @@ public:
     Progress Take(std::string_view bytes);
     /// Once, as soon as the head asks to be told that its body is welcome.
     bool TakeContinueRequest();
-    /// What it holds, for the server's budget.
-    size_t HeldBytes() const { return unread.size() + request.body.size(); }
+    /// What it holds, for the server's budget: the room its texts took, which can be more than their bytes.
+    size_t HeldBytes() const { return unread.capacity() + request.body.capacity(); }
 
     WireRequest request;
     /// For a refused request: its status and why.
@@ -62,12 +62,15 @@ private:
     bool ReadTrailer();
     bool BeginBody();
     bool Refuse(int status, std::string message);
+    void AppendToBody(size_t taken);
 
     BodyCap bodyCap;
     size_t largestBody = largestBodyBytes;
     Part part = Part::Head;
     std::string unread;
     size_t bodyLeft = 0;
+    /// Of a body of a stated length, or else the cap.
+    size_t wholeBody = 0;
     /// How much of the head has been searched for its end, so that a head sent a byte at a time is not
     /// searched again and again from its start.
     size_t headSearched = 0;

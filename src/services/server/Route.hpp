@@ -16,6 +16,13 @@ struct ServerRequest {
     /// No route of ours takes more values or deeper nesting, so a body of countless small values is refused
     /// before it grows into a tree many times its size.
     engine::Json JsonBody() const { return engine::Json::ParseBounded(body, mostJsonValues, deepestJson); }
+    /// The same, letting the body go once it is read: a large body and its tree at once would take twice its
+    /// room.
+    engine::Json TakeJsonBody() {
+        engine::Json tree = JsonBody();
+        body = std::string();
+        return tree;
+    }
 
     static constexpr size_t mostJsonValues = 512;
     static constexpr int deepestJson = 16;
