@@ -477,7 +477,8 @@ class Limits(ServerTest):
             status, text = request(self.host + path, reading, token)
             seconds.append(time.monotonic() - started)
             self.assertEqual(status, 200, text[:200])
-            time.sleep(0.5)
+            # Again a moment later, as the game reads the record when it signs in and then on the cloud screen.
+            time.sleep(0.1)
         stopping.set()
         for each in asking[1]:
             each.join()
@@ -485,26 +486,32 @@ class Limits(ServerTest):
 
     def test_strangers_who_read_their_records_through_many_tokens_keep_no_player_waiting(self):
         reading = {"operationName": "CurrentUser", "variables": {}}
-        tokens_of = []
-        for _ in range(4):
-            session = json.loads(request(self.host + "/auth/guest", {})[1])["session"]
-            tokens = [json.loads(request(self.host + "/auth/token", {}, session)[1])["idToken"] for _ in range(16)]
-            request(self.host + "/users/graphql", {"operationName": "CreateUser", "variables": {
-                "payload": {"name": "g"}}}, tokens[0])
-            stored = request(self.host + "/users/graphql", {"operationName": "UpdateUser", "variables": {
-                "payload": {"name": "g", "avatar": "", "raw": "a" * 8 * MEGABYTE}}}, tokens[0])
-            self.assertEqual(stored[0], 200, stored[1][:300])
-            tokens_of.append(tokens)
         player = self.guest_token()
-        stopping = threading.Event()
-        theirs = []
-        asking = self.readers_through_many_tokens(stopping, "/users/graphql", reading, tokens_of, theirs)
-        seconds, typical = self.player_read_beside((stopping, asking), theirs, "/users/graphql", reading, player)
         # Each token had been a lane of its own, each taking its turn before the player's: four guests with
         # sixteen tokens each held the player's own record as long as a read of theirs, a round of sixty-four.
-        # Their tokens are four accounts now, and the player waits for a read or two of theirs. Judged against
-        # their own wait, so that a machine busy with other work slows both alike.
-        self.assertLess(max(seconds), typical / 4, (seconds, typical))
+        # And each guest answered longer ago than the player, who reads again a moment later, had had a turn
+        # before the player's: twenty-four guests with a token each held it a round of theirs too. The player
+        # waits for a read or two of theirs now. Judged against their own wait, so that a machine busy with
+        # other work slows both alike.
+        for guests, tokens, megabytes in [(4, 16, 8), (24, 1, 6)]:
+            with self.subTest(guests=guests, tokens=tokens):
+                tokens_of = []
+                for _ in range(guests):
+                    session = json.loads(request(self.host + "/auth/guest", {})[1])["session"]
+                    theirs = [json.loads(request(self.host + "/auth/token", {}, session)[1])["idToken"]
+                              for _ in range(tokens)]
+                    request(self.host + "/users/graphql", {"operationName": "CreateUser", "variables": {
+                        "payload": {"name": "g"}}}, theirs[0])
+                    stored = request(self.host + "/users/graphql", {"operationName": "UpdateUser", "variables": {
+                        "payload": {"name": "g", "avatar": "", "raw": "a" * megabytes * MEGABYTE}}}, theirs[0])
+                    self.assertEqual(stored[0], 200, stored[1][:300])
+                    tokens_of.append(theirs)
+                stopping = threading.Event()
+                waits = []
+                asking = self.readers_through_many_tokens(stopping, "/users/graphql", reading, tokens_of, waits)
+                seconds, typical = self.player_read_beside((stopping, asking), waits, "/users/graphql", reading,
+                                                           player)
+                self.assertLess(max(seconds), typical / 4, (seconds, typical))
 
     def test_strangers_who_read_a_saved_game_through_many_tokens_keep_no_player_waiting(self):
         def signed_in(key):

@@ -524,12 +524,14 @@ private:
             }
             Job job = NextJob();
             lock.unlock();
+            const Moment began = Now();
             ServerReply reply = AnswerOf(job.request);
+            const auto took = Now() - began;
             Log(job.request, reply.status);
             std::string wire = WireOf(reply);
             reply.body = std::string();
             lock.lock();
-            slowLanes.Answered(job, reply.status);
+            slowLanes.Answered(job, reply.status, took);
             // Some answers must take as long whatever they found, so that their time tells nothing.
             answers.push_back({job.connection, std::move(wire), job.read + reply.sentAfter});
             Wake();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -79,6 +80,7 @@ public:
             }
         }
         RouteLanes& lanes = routes[route];
+        lanes.byUse = lane.starts_with(owned) || lane.starts_with(unsettled);
         AccountLanes& account = lanes.accounts[AccountOfLane(lane)];
         if (account.installs.empty()) {
             account.since = ++ticks;
@@ -121,11 +123,11 @@ public:
     /// kept busy. A request by token counts whatever its answer, since only the token's holder waits in that
     /// lane: a stranger's guests whose large writes were refused would otherwise stay "never answered", ahead
     /// of every player.
-    void Answered(const Job& job, int status) {
+    void Answered(const Job& job, int status, std::chrono::steady_clock::duration took) {
         constexpr int granted = 200;
         const auto route = routes.find(job.route);
         if ((status == granted || job.lane.starts_with(owned)) && route != routes.end()) {
-            route->second.Served(job.lane, ++turns);
+            route->second.Served(job.lane, ++turns, took);
         }
     }
 
@@ -190,14 +192,27 @@ private:
     /// at most, even while strangers name a fresh address each time, which the first way would always answer
     /// first. An account counts once however many installs wait for it: two hundred clients signing in to
     /// one address, even one without an account, had held every other player's sign-in behind all of theirs.
+    /// For a route by token the first way takes the account whose answers took least time lately instead:
+    /// a hundred guests who kept reading records of some megabytes, one token each, had each been answered
+    /// longer ago than a player who read their own small record a second time a few seconds after the first,
+    /// who so waited for a read of each of theirs, some seconds; the player's reads take a moment each.
     struct RouteLanes {
         static constexpr size_t mostRemembered = 4096;
+        /// How soon the time that an account's answers took is half forgotten: longer than a round of all the
+        /// records, at most 512 MB, takes to read on a busy machine.
+        static constexpr double halfLifeSeconds = 10;
 
         std::map<std::string, AccountLanes>::iterator NextAccount() {
             byAge = !byAge;
             if (!byAge) {
                 return std::ranges::min_element(accounts, {},
                                                 [](const auto& lane) { return lane.second.since; });
+            }
+            if (byUse) {
+                const auto now = std::chrono::steady_clock::now();
+                return std::ranges::min_element(accounts, {}, [&](const auto& lane) {
+                    return std::pair(UseOf(lane.first, now), lane.second.since);
+                });
             }
             // Of those never answered, or not for long, the one that has waited longest.
             return std::ranges::min_element(accounts, {}, [&](const auto& lane) {
@@ -210,12 +225,36 @@ private:
             return found == lastTurns.end() ? 0 : found->second;
         }
 
-        void Served(const std::string& lane, uint64_t turn) {
+        void Served(const std::string& lane, uint64_t turn, std::chrono::steady_clock::duration took) {
             const std::string account = AccountOfLane(lane);
             if (lastTurns.size() >= mostRemembered && !lastTurns.contains(account)) {
                 lastTurns.erase(std::ranges::min_element(lastTurns, {}, &Turns::value_type::second));
             }
             lastTurns[account] = turn;
+            if (byUse) {
+                Use(account, std::chrono::duration<double>(took).count());
+            }
+        }
+
+        /// The seconds that the account's answers took, each halved for every half-life since.
+        double UseOf(const std::string& account, std::chrono::steady_clock::time_point now) const {
+            const auto found = uses.find(account);
+            if (found == uses.end()) {
+                return 0;
+            }
+            const double since = std::chrono::duration<double>(now - found->second.at).count();
+            return found->second.seconds * std::exp2(-since / halfLifeSeconds);
+        }
+
+        /// Adds an answer's time; the account that used least makes way when too many are kept, since
+        /// forgetting it favours it least.
+        void Use(const std::string& account, double seconds) {
+            const auto now = std::chrono::steady_clock::now();
+            if (uses.size() >= mostRemembered && !uses.contains(account)) {
+                uses.erase(std::ranges::min_element(uses, {},
+                                                    [&](const auto& use) { return UseOf(use.first, now); }));
+            }
+            uses[account] = {UseOf(account, now) + seconds, now};
         }
 
         /// Moves an account's requests into the lanes that `laneOf` names; an account that did not wait
@@ -236,10 +275,19 @@ private:
             }
         }
 
+        /// The time that an account's answers took, as it was at a moment.
+        struct Used {
+            double seconds = 0;
+            std::chrono::steady_clock::time_point at;
+        };
+
         using Turns = std::map<std::string, uint64_t>;
         std::map<std::string, AccountLanes> accounts;
         Turns lastTurns;
+        std::map<std::string, Used> uses;
         bool byAge = false;
+        /// Whether its requests name their account by a token.
+        bool byUse = false;
     };
 
     /// The lane of a token's request once its owner is known: in the lane of the owner's account, and within
