@@ -44,12 +44,14 @@ ServerReply Transacted(const Route& route, ServerRequest& request) {
 
 } // namespace
 
-ServerReply Route::Answer(const ServerRequest& asked) const {
-    ServerRequest request = asked;
+ServerReply Route::Answer(ServerRequest& asked) const {
+    // A copy of a body of 16 MB, kept for a try that never comes, was memory that no budget saw.
+    const bool large = body == Body::Large;
+    ServerRequest request = large ? std::move(asked) : asked;
     try {
         return Transacted(*this, request);
     } catch (const DatabaseFull&) {
-        if (!request.forAnOwner) {
+        if (!request.forAnOwner || large) {
             throw;
         }
     }

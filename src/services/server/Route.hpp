@@ -102,8 +102,9 @@ struct Route {
 
     /// The handler's answer, in a transaction: its writes stay only when it answers, or when its refusal
     /// keeps them, and only within the room that the request may take. An owner's write that finds none is
-    /// tried once more after what gives way has made room.
-    ServerReply Answer(const ServerRequest& request) const;
+    /// tried once more after what gives way has made room. A large body is taken over rather than kept for a
+    /// second try, which only the owners' routes, of small bodies, make.
+    ServerReply Answer(ServerRequest& request) const;
 
     /// Null when there is none.
     static const Route* Find(std::string_view method, std::string_view path, std::string& rest);
