@@ -199,8 +199,9 @@ private:
         while (!IsStopping()) {
             std::vector<pollfd> watched = {{listening, POLLIN, 0}, {wake, POLLIN, 0}};
             std::vector<Connection*> watching;
+            const size_t answered = AnsweredBytes();
             for (auto& [number, connection] : connections) {
-                if (connection.stage != Connection::Stage::Answering) {
+                if (connection.stage != Connection::Stage::Answering && !WaitsForRoom(connection, answered)) {
                     const bool sends = connection.stage == Connection::Stage::Replying;
                     watched.push_back({connection.socket, static_cast<short>(sends ? POLLOUT : POLLIN), 0});
                     watching.push_back(&connection);
@@ -235,6 +236,26 @@ private:
         malloc_trim(0);
         freedBytes = 0;
         nextTrim = Now() + std::chrono::seconds(1);
+    }
+
+    /// What the bodies read whole, waiting for their turn or being answered, hold of the shared room.
+    size_t AnsweredBytes() const {
+        size_t held = 0;
+        for (const auto& [number, connection] : connections) {
+            held += connection.stage == Connection::Stage::Answering ? connection.sharedBytes : 0;
+        }
+        return held;
+    }
+
+    /// A large body that would not find room while bodies being answered hold it waits unread: they give it
+    /// back within moments, and no one can take it from them, so the player's cloud save beside strangers'
+    /// whole bodies would otherwise be turned away. One that can take room from a larger one still being read
+    /// or sent reads on, and that one makes way.
+    bool WaitsForRoom(Connection& connection, size_t answered) {
+        const bool large = connection.reader.HeldBytes() + receivedAtOnce > smallRequestBytes;
+        const bool full = sharedBytes + receivedAtOnce > sharedBodyBytes;
+        return connection.stage == Connection::Stage::Reading && large && full && answered > 0 &&
+               !LargestHolderBeyond(connection);
     }
 
     void Accept() {
