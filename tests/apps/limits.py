@@ -454,6 +454,32 @@ class Limits(ServerTest):
             each.join()
         self.assertLess(max(seconds.values()), 1.5, seconds)
 
+    def test_many_who_ask_anything_quick_beside_readers_of_a_large_record_keep_nobody_waiting(self):
+        stopping = threading.Event()
+
+        def keep_asking():
+            while not stopping.is_set():
+                request(self.host + "/nothing/here", {})
+
+        asking = self.readers_of_a_large_record(stopping)
+        asking += [threading.Thread(target=keep_asking) for _ in range(200)]
+        for each in asking:
+            each.start()
+        time.sleep(4)
+        # Each quick answer had had its turn between two reads of the record, a tenth of a second each: the news
+        # and a new guest waited behind all two hundred of theirs, some twenty seconds.
+        seconds = {}
+        for honest, path in [("news", "/devices/news"), ("guest", "/auth/guest")]:
+            body = {"deviceId": "mine", "key": "tester", "token": "t", "topics": []} if honest == "news" else {}
+            started = time.monotonic()
+            status, text = request(self.host + path, body)
+            seconds[honest] = time.monotonic() - started
+            self.assertEqual(status, 200, text[:200])
+        stopping.set()
+        for each in asking:
+            each.join()
+        self.assertLess(max(seconds.values()), 1.5, seconds)
+
     def readers_through_many_tokens(self, stopping, path, reading, tokens_of, theirs):
         """Clients, not yet started, who keep reading through each token of each stranger until stopped, with
         how long each of their reads took."""

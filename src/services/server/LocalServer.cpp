@@ -547,12 +547,13 @@ private:
             lock.unlock();
             const Moment began = Now();
             ServerReply reply = AnswerOf(job.request);
-            const auto took = Now() - began;
             Log(job.request, reply.status);
             std::string wire = WireOf(reply);
             reply.body = std::string();
+            const auto took = Now() - began;
             lock.lock();
             slowLanes.Answered(job, reply.status, took);
+            Spent(job, took);
             // Some answers must take as long whatever they found, so that their time tells nothing.
             answers.push_back({job.connection, std::move(wire), job.read + reply.sentAfter});
             Wake();
@@ -561,9 +562,13 @@ private:
 
     /// A quick one and a slow one in turn while both wait, and among the slow the next lane's after the last
     /// one taken. Two clients can keep the quick queue from ever running dry, so quick ones first and always
-    /// would hold every password's check back for as long as they went on. The queues must be locked.
+    /// would hold every password's check back for as long as they went on. After a slow one, quick ones go on
+    /// for as long as it took: two hundred clients asking anything quick, each answered in a moment, beside
+    /// a few who read a large record, had had one quick answer between reads of a tenth of a second, and
+    /// held the news, a guest and a token some twenty seconds behind theirs. The queues must be locked.
     Job NextJob() {
-        const bool quickTurn = slowLanes.IsEmpty() || (!jobs.empty() && !quickTakenLast);
+        const bool quickGoesOn = !quickTakenLast || quickSpent < slowTook;
+        const bool quickTurn = slowLanes.IsEmpty() || (!jobs.empty() && quickGoesOn);
         quickTakenLast = quickTurn;
         if (!quickTurn) {
             return slowLanes.Next(
@@ -573,6 +578,16 @@ private:
         Job job = std::move(jobs.front());
         jobs.pop_front();
         return job;
+    }
+
+    /// Counts how long the quick ones took since the last slow one, and how long that took.
+    void Spent(const Job& job, Moment::duration took) {
+        if (job.route.empty()) {
+            quickSpent += took;
+            return;
+        }
+        slowTook = took;
+        quickSpent = {};
     }
 
     void Log(const WireRequest& request, int status) {
@@ -671,6 +686,8 @@ private:
     // Those of the routes that take long.
     SlowLanes slowLanes;
     bool quickTakenLast = false;
+    Moment::duration quickSpent{};
+    Moment::duration slowTook{};
     std::deque<Answer> answers;
     bool stopping = false;
     std::thread answering;
