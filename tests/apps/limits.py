@@ -183,6 +183,28 @@ class Limits(ServerTest):
         self.assertEqual(written, [200] * 4 + [507] * 2)
 
 
+    def test_a_stranger_who_keeps_claiming_a_device_of_anothers_grows_the_servers_log_by_a_few_lines(self):
+        def claim(key):
+            return request(self.host + "/devices/news", {"deviceId": "squatted", "key": key, "token": key, "topics": []})
+
+        self.assertEqual(json.loads(claim("owner")[1])["taken"], False)
+        before = len(self.server_warnings())
+
+        answers = []
+
+        def keep_claiming(thread):
+            answers.extend(json.loads(claim(f"stranger {thread} {number}")[1])["taken"] for number in range(250))
+        claimers = [threading.Thread(target=keep_claiming, args=(thread,)) for thread in range(8)]
+        for each in claimers:
+            each.start()
+        for each in claimers:
+            each.join()
+        self.assertEqual(answers, [True] * 2000)
+        said = self.server_warnings()[before:]
+        # Each refusal was a line of its own, 2,000 of them; now a few are said and the rest counted.
+        self.assertIn("than the one that registered device squatted is refused", said)
+        self.assertLess(len(said), 20 * 120)
+
     def test_strangers_who_fill_the_records_lock_no_owner_out(self):
         owner = {"providerId": "password", "email": "wren@example.com", "secret": "marmalade", "displayName": "",
                  "install": "the owner's phone"}

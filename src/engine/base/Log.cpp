@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/base/ColorText.hpp"
+#include "engine/base/LogRepeats.hpp"
 
 namespace engine {
 namespace {
@@ -20,6 +21,8 @@ struct LogState {
     Log::Sink sink;
     std::vector<std::string> faults;
     bool faultsHeld = false;
+    // Anyone who can make the game refuse something can make it log a line, as often as they like.
+    LogRepeats repeats;
 };
 
 LogState& State() {
@@ -49,8 +52,11 @@ void Log::Write(LogLevel level, std::string_view message) {
     }
     const bool held = level == LogLevel::Fault && state.faultsHeld;
     if (level >= state.printLevel && !held) {
-        const std::string line = RenderTags(message, isatty(STDERR_FILENO) != 0);
-        std::fprintf(stderr, "%s%s\n", prefixes[static_cast<int>(level)], line.c_str());
+        const std::string line =
+            prefixes[static_cast<int>(level)] + RenderTags(message, isatty(STDERR_FILENO) != 0);
+        for (const std::string& each : state.repeats.Take(line, LogRepeats::Clock::now())) {
+            std::fprintf(stderr, "%s\n", each.c_str());
+        }
     }
 }
 
