@@ -112,12 +112,14 @@ class Trust(ServerTest):
                   "tap Redeem", "until visible \"Only the game's testers can use this code.\"", *AGAIN,
                   "type ñSetCoins 42", "tap Redeem", 'until visible "WRONG CODE!"', *AGAIN, "type ñUnlockMenu",
                   "tap Redeem", 'until visible "WRONG CODE!"', "expect not visible ShowOnMenu", *AGAIN,
-                  "type ñRegisterYou Wren", "tap Redeem", "wait 3", *AGAIN, "type ñVerifyMe 123456", "tap Redeem",
-                  "wait 3", f"expect var {COINS} = 0", "expect not pref dUIToServer = 1", host=host)
+                  "type ñRegisterYou tess@example.com", "tap Redeem", 'until visible "WRONG CODE!"', *AGAIN,
+                  "type ñVerifyMe 123456", "tap Redeem", 'until visible "WRONG CODE!"', "wait 1",
+                  f"expect var {COINS} = 0", "expect not pref dUIToServer = 1", host=host)
         paths = [path for path, _ in heard]
         self.assertEqual([path for path in paths if path.startswith(("/api/v2/cheats", "/auth", "/users", "/games",
                                                                       "/devices"))], [])
         self.assertNotIn(DEVICE, json.dumps(heard))
+        self.assertNotIn("tess@", json.dumps(heard))
         self.assertEqual(self.tokens - {""}, set())
 
     def test_a_code_reaches_the_rewards_as_it_was_typed(self):
