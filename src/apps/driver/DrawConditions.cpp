@@ -1,5 +1,6 @@
 #include "apps/driver/Areas.hpp"
 #include "apps/driver/Command.hpp"
+#include "apps/driver/Opacity.hpp"
 #include "apps/driver/Target.hpp"
 #include "engine/render/DrawOrder.hpp"
 #include "engine/ui/Canvas.hpp"
@@ -86,12 +87,20 @@ const Condition inSight("in sight TARGET", [](Arguments& words) -> Condition::Ch
             return target.Obstacle();
         }
         const Bounds screen = ScreenArea();
+        Opacity opacity;
         for (const auto& [node, area] : drawn) {
             if (glm::any(glm::lessThan(area.min, screen.min + edgePixels)) ||
                 glm::any(glm::greaterThan(area.max, screen.max - edgePixels))) {
                 return node->Path() + " is cut off by the edge of the screen";
             }
-            if (const Ref<Node> over = DrawnOverAny(*node, IsOverlay)) {
+            // A soft light, such as the one behind a speaker's portrait, hides only where its heart is
+            // opaque.
+            const auto hides = [&, area = area](const Node& drawn) {
+                const Ref<Image> image = drawn.GetComponent<Image>();
+                const std::optional<Bounds> shown = DrawnArea(drawn);
+                return IsOverlay(drawn) && (!image || !shown || opacity.HidesAny({image, *shown}, area));
+            };
+            if (const Ref<Node> over = DrawnOverAny(*node, hides)) {
                 return fmt::format("{} is drawn over {}", over->Path(), node->Path());
             }
         }

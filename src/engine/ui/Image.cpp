@@ -92,6 +92,23 @@ bool Image::IsOpaque() const {
     return shown == ImageMode::Stretch || shown == ImageMode::Cover || shown == ImageMode::Tiled;
 }
 
+std::optional<Bounds> Image::WholePictureBounds() const {
+    const Bounds area = LocalBounds();
+    if (!picture || fillAmount < 1 || area.Size().x <= 0 || area.Size().y <= 0) {
+        return std::nullopt;
+    }
+    const Vec2 pixels = picture->PixelSize();
+    const Vec2 ratio = area.Size() / pixels;
+    switch (ResolvedMode()) {
+        case ImageMode::Stretch:
+            return area;
+        case ImageMode::Fit:
+            return Centred(area.Center(), pixels * std::min(ratio.x, ratio.y));
+        default:
+            return std::nullopt;
+    }
+}
+
 Bounds Image::ContentBounds() const {
     return fill == FillMethod::Radial ? LocalBounds() : Filled(LocalBounds());
 }

@@ -2,6 +2,8 @@
 
 #include "engine/ui/Graphic.hpp"
 
+#include <optional>
+
 namespace engine {
 
 class Picture;
@@ -25,6 +27,10 @@ public:
 
     /// Without a picture or a colour it draws nothing and only takes touches.
     bool IsBlank() const { return !picture && GetColor().WithAlpha(1) == Color::White(); }
+
+    /// Where the whole picture lies in the node's own space, stretched or fitted as it is drawn; none when it
+    /// is sliced, tiled, cropped to cover or only partly filled, so that no point of it maps to one pixel.
+    std::optional<Bounds> WholePictureBounds() const;
 
     void Draw(Painter& painter) override;
     bool IsOpaque() const override;
