@@ -690,46 +690,61 @@ class Limits(ServerTest):
 
     def test_strangers_who_guess_from_made_up_installs_beside_readers_of_a_large_record_keep_no_proven_install_waiting(
             self):
-        players = {}
-        for name in ["wren", "robin"]:
-            player = {"providerId": "password", "email": f"{name}@example.com", "secret": "marmalade",
-                      "displayName": "", "install": f"{name}'s phone"}
-            status, text = request(self.host + "/auth/register", player)
-            self.assertEqual(status, 200, text)
-            players[name] = {**player, "install": json.loads(text)["install"]}
+        # Whom the strangers name: most the owner's address and some one that has no account, or a fresh made-up
+        # address each time, never granted, which had gone before the owner's first sign-in every time.
+        floods = {
+            "the owner's address": lambda owner: owner if os.urandom(1)[0] % 7 else "nobody@example.com",
+            "a fresh address each time": lambda owner: f"n{os.urandom(8).hex()}@example.org",
+        }
+        for number, (flood, address_of) in enumerate(floods.items()):
+            with self.subTest(flood):
+                players = {}
+                for name in [f"wren{number}", f"robin{number}"]:
+                    player = {"providerId": "password", "email": f"{name}@example.com", "secret": "marmalade",
+                              "displayName": "", "install": f"{name}'s phone"}
+                    status, text = request(self.host + "/auth/register", player)
+                    self.assertEqual(status, 200, text)
+                    players[name] = {**player, "install": json.loads(text)["install"]}
+                # One has signed in before, the latest sign-in granted; the other signs in for the first time.
+                status, text = request(self.host + "/auth/sign-in", players[f"robin{number}"])
+                self.assertEqual(status, 200, text)
+                players[f"robin{number}"]["install"] = json.loads(text)["install"]
+                self.proven_installs_beside(players, f"wren{number}@example.com", address_of)
+
+    def proven_installs_beside(self, players, owner, address_of):
+        """Each player signs in from its own install while strangers sign in from made-up installs to the
+        addresses that `address_of` names, beside readers of a large record."""
         stopping = threading.Event()
         guesses = []
 
-        def keep_guessing(address):
+        def keep_guessing():
             while not stopping.is_set():
                 started = time.monotonic()
-                request(self.host + "/auth/sign-in", {**players["wren"], "email": address, "secret": "guess",
-                                                      "install": os.urandom(8).hex()})
+                request(self.host + "/auth/sign-in", {"providerId": "password", "email": address_of(owner),
+                                                      "secret": "guess", "install": os.urandom(8).hex()})
                 guesses.append(time.monotonic() - started)
 
         asking = self.readers_of_a_large_record(stopping)
-        # Most guess the owner's password; some sign in to an address that has no account at all.
-        asking += [threading.Thread(target=keep_guessing, args=("wren@example.com",)) for _ in range(100)]
-        asking += [threading.Thread(target=keep_guessing, args=("nobody@example.com",)) for _ in range(40)]
+        asking += [threading.Thread(target=keep_guessing) for _ in range(140)]
         for each in asking:
             each.start()
         time.sleep(6)
-        seconds = {}
-        for name in ["wren", "robin", "wren"]:
+        seconds = []
+        for name in [*players, next(iter(players))]:
             started = time.monotonic()
             status, text = request(self.host + "/auth/sign-in", players[name])
-            seconds.setdefault(name, []).append(time.monotonic() - started)
+            seconds.append(time.monotonic() - started)
             self.assertEqual(status, 200, text)
             players[name]["install"] = json.loads(text)["install"]
         stopping.set()
         for each in asking:
             each.join()
-        # Each made-up install had a turn before the owner's own, each turn beside a read of the record: the
-        # owner's install, and any other player's, waited as long as a guess, some seconds. An install that its
-        # account knows waits for a turn or two now. Judged against the guessers' own wait, so that a machine
-        # busy with other work slows both alike.
+        # Each made-up install, or each fresh address, had a turn before the owner's own install, each turn beside
+        # a read of the record: the owner's install, and any other player's, waited as long as a guess, some
+        # seconds. An install that its account knows waits for a turn or two now. Judged against the guessers' own
+        # wait, so that a machine busy with other work slows both alike.
         typical = sorted(guesses)[len(guesses) // 2]
-        self.assertLess(max(sum(seconds.values(), [])), typical / 4, (seconds, typical))
+        self.assertLess(max(seconds), typical / 4, (seconds, typical))
 
     def test_strangers_who_keep_registering_made_up_testers_turn_no_tester_away(self):
         floods = {

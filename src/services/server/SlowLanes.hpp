@@ -103,7 +103,7 @@ public:
         Settle(owner);
         const auto route = NextRoute();
         lastRoute = route->first;
-        const auto account = route->second.NextAccount();
+        const auto account = route->second.NextAccount(known);
         const auto install = account->second.NextInstall(known);
         Job job = std::move(install->second.jobs.front());
         install->second.jobs.pop_front();
@@ -164,19 +164,27 @@ private:
     struct AccountLanes {
         std::map<std::string, InstallLane>::iterator NextInstall(const KnownLane& known) {
             const auto oldest = [](const auto& lane) { return lane.second.jobs.front().read; };
-            const auto isKnown = [&](auto& lane) {
-                if (!lane.second.known) {
-                    lane.second.known = known(lane.first);
-                }
-                return *lane.second.known;
-            };
             auto first = installs.end();
             for (auto lane = installs.begin(); lane != installs.end(); ++lane) {
-                if (isKnown(*lane) && (first == installs.end() || oldest(*lane) < oldest(*first))) {
+                if (IsKnownInstall(*lane, known) &&
+                    (first == installs.end() || oldest(*lane) < oldest(*first))) {
                     first = lane;
                 }
             }
             return first != installs.end() ? first : std::ranges::min_element(installs, {}, oldest);
+        }
+
+        /// Whether any install that waits is one that the account knows.
+        bool KnowsAnyWaiting(const KnownLane& known) {
+            return std::ranges::any_of(installs, [&](auto& lane) { return IsKnownInstall(lane, known); });
+        }
+
+        /// Asked once for each lane, until its next turn.
+        static bool IsKnownInstall(std::pair<const std::string, InstallLane>& lane, const KnownLane& known) {
+            if (!lane.second.known) {
+                lane.second.known = known(lane.first);
+            }
+            return *lane.second.known;
         }
 
         std::map<std::string, InstallLane> installs;
@@ -202,7 +210,7 @@ private:
         /// records, at most 512 MB, takes to read on a busy machine.
         static constexpr double halfLifeSeconds = 10;
 
-        std::map<std::string, AccountLanes>::iterator NextAccount() {
+        std::map<std::string, AccountLanes>::iterator NextAccount(const KnownLane& known) {
             byAge = !byAge;
             if (!byAge) {
                 return std::ranges::min_element(accounts, {},
@@ -215,9 +223,26 @@ private:
                 });
             }
             // Of those never answered, or not for long, the one that has waited longest.
-            return std::ranges::min_element(accounts, {}, [&](const auto& lane) {
-                return std::pair(LastTurnOf(lane.first), lane.second.since);
+            return std::ranges::min_element(accounts, {}, [&](auto& lane) {
+                return std::pair(FirstWayTurnOf(lane, known), lane.second.since);
             });
+        }
+
+        /// When the first way counts an account as last granted. An address that was never granted, and whose
+        /// installs that wait are all unknown to it, counts as granted just now: strangers who name a fresh
+        /// address each time, each refused, are never granted, and had each gone before an owner's first
+        /// sign-in from the install that created the account, or before one who last signed in minutes ago,
+        /// each turn beside a read of a large record, 20 s behind two hundred of them. An address never
+        /// granted goes first still when an install that it knows waits, and so does a token's account, since
+        /// only its holder waits there and any answer counts.
+        uint64_t FirstWayTurnOf(std::pair<const std::string, AccountLanes>& lane,
+                                const KnownLane& known) const {
+            const uint64_t last = LastTurnOf(lane.first);
+            if (last != 0 || lane.first.starts_with(owned) || lane.second.KnowsAnyWaiting(known)) {
+                return last;
+            }
+            // After the latest grant, or it would go before the one account that was granted then.
+            return latestTurn + 1;
         }
 
         uint64_t LastTurnOf(const std::string& account) const {
@@ -231,6 +256,7 @@ private:
                 lastTurns.erase(std::ranges::min_element(lastTurns, {}, &Turns::value_type::second));
             }
             lastTurns[account] = turn;
+            latestTurn = turn;
             if (byUse) {
                 Use(account, std::chrono::duration<double>(took).count());
             }
@@ -285,6 +311,8 @@ private:
         std::map<std::string, AccountLanes> accounts;
         Turns lastTurns;
         std::map<std::string, Used> uses;
+        /// The turn of the latest grant of this route's.
+        uint64_t latestTurn = 0;
         bool byAge = false;
         /// Whether its requests name their account by a token.
         bool byUse = false;
