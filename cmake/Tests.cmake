@@ -35,6 +35,10 @@ add_test(NAME apps/window WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
          COMMAND tests/apps/window.sh $<TARGET_FILE:trovelle-drive> ${PROJECT_BINARY_DIR}/shots/apps/window)
 set_tests_properties(apps/window PROPERTIES LABELS play)
 
+add_test(NAME apps/typed WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+         COMMAND tests/apps/typed.sh $<TARGET_FILE:trovelle-drive>)
+set_tests_properties(apps/typed PROPERTIES LABELS play)
+
 add_test(NAME apps/refused WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
          COMMAND tests/apps/refused.sh $<TARGET_FILE:trovelle> $<TARGET_FILE:trovelle-drive>
                  ${PROJECT_BINARY_DIR}/shots/apps/refused)

@@ -3,8 +3,12 @@
 #include "apps/driver/Command.hpp"
 #include "engine/base/Text.hpp"
 
+#include <cstdio>
 #include <fstream>
 #include <iostream>
+
+#include <poll.h>
+#include <unistd.h>
 
 namespace driver {
 namespace {
@@ -26,6 +30,12 @@ fs::path FindIncluded(const fs::path& includer, const std::string& name) {
 
 void Run(Simulation& simulation, const fs::path& path, int depth);
 
+/// Whether the next line of standard input, or its end, can be read without waiting.
+bool InputWaiting() {
+    pollfd input{.fd = STDIN_FILENO, .events = POLLIN, .revents = 0};
+    return poll(&input, 1, 0) != 0;
+}
+
 void RunLine(Simulation& simulation, const std::string& line, const fs::path& path, int depth) {
     Arguments arguments(line);
     if (!arguments.Skip("include")) {
@@ -46,7 +56,18 @@ void Run(Simulation& simulation, const fs::path& path, int depth) {
     }
     std::istream& lines = standardInput ? std::cin : file;
     std::string line;
-    for (int number = 1; std::getline(lines, line); ++number) {
+    if (standardInput && simulation.InWindow()) {
+        // Unbuffered, so that a line already read from the pipe never waits unseen behind the poll.
+        std::setvbuf(stdin, nullptr, _IONBF, 0);
+    }
+    for (int number = 1;; ++number) {
+        // Commands typed by hand come seconds apart; a window's game plays on meanwhile.
+        if (standardInput) {
+            simulation.IdleUntil(InputWaiting);
+        }
+        if (!std::getline(lines, line)) {
+            break;
+        }
         line = engine::Trim(line);
         if (line.empty() || line.starts_with('#')) {
             continue;

@@ -209,6 +209,14 @@ bool Simulation::WaitUntil(float seconds, const std::function<bool()>& condition
     return true;
 }
 
+void Simulation::IdleUntil(const std::function<bool()>& arrived) {
+    // A reward the window's mouse took just before the pause is saved in its seconds, as the game would save
+    // it, and a run that fails later leaves the disk as a death at that moment would.
+    while (running && options.window && !arrived()) {
+        Step();
+    }
+}
+
 void Simulation::CheckFaults() {
     if (const std::vector<std::string> faults = Log::TakeFaults(); !faults.empty()) {
         throw Failure("fault: " + faults.front());

@@ -40,6 +40,11 @@ public:
     void Wait(float seconds);
     /// Lets frames pass until the condition holds; false when the time runs out first.
     bool WaitUntil(float seconds, const std::function<bool()>& condition);
+    /// In a real window, lets frames pass until the script's next command has come: time there is real, so
+    /// the game goes on meanwhile as on a device. Elsewhere time is virtual and nothing passes.
+    void IdleUntil(const std::function<bool()>& arrived);
+    /// Frames pass in real time, in a window.
+    bool InWindow() const { return options.window; }
     /// Throws a `Failure` for the faults logged since the last check.
     static void CheckFaults();
 
