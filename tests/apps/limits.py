@@ -25,6 +25,8 @@ ServerTest.driver, ServerTest.server_program = DRIVER, SERVER
 MEGABYTE = 1 << 20
 # What the server may hold of one request.
 LARGEST_BODY = 16 * MEGABYTE
+# A device's ordinary ask for its news: one of the quick answers.
+NEWS = {"deviceId": "mine", "key": "tester", "token": "t", "topics": []}
 
 
 def proof_of(key):
@@ -461,20 +463,11 @@ class Limits(ServerTest):
         time.sleep(3)
         # Each read takes some tenth of a second: the quick answers, and the owner's own record, had waited
         # behind all sixty of them, five seconds.
-        seconds = {}
-        for honest, path, body, token in [
-            ("news", "/devices/news", {"deviceId": "mine", "key": "tester", "token": "t", "topics": []}, ""),
+        self.assert_answered_soon(stopping, asking, [
+            ("news", "/devices/news", NEWS, ""),
             ("guest", "/auth/guest", {}, ""),
             ("own record", "/users/graphql", reading, owner),
-        ]:
-            started = time.monotonic()
-            status, text = request(self.host + path, body, token)
-            seconds[honest] = time.monotonic() - started
-            self.assertEqual(status, 200, text[:200])
-        stopping.set()
-        for each in asking:
-            each.join()
-        self.assertLess(max(seconds.values()), 1.5, seconds)
+        ])
 
     def test_many_who_ask_anything_quick_beside_readers_of_a_large_record_keep_nobody_waiting(self):
         stopping = threading.Event()
@@ -490,11 +483,18 @@ class Limits(ServerTest):
         time.sleep(4)
         # Each quick answer had had its turn between two reads of the record, a tenth of a second each: the news
         # and a new guest waited behind all two hundred of theirs, some twenty seconds.
+        self.assert_answered_soon(stopping, asking, [
+            ("news", "/devices/news", NEWS, ""),
+            ("guest", "/auth/guest", {}, ""),
+        ])
+
+    def assert_answered_soon(self, stopping, asking, honest_requests):
+        """Asks each honest request once while the strangers go on, then stops them: each is answered within
+        a second and a half."""
         seconds = {}
-        for honest, path in [("news", "/devices/news"), ("guest", "/auth/guest")]:
-            body = {"deviceId": "mine", "key": "tester", "token": "t", "topics": []} if honest == "news" else {}
+        for honest, path, body, token in honest_requests:
             started = time.monotonic()
-            status, text = request(self.host + path, body)
+            status, text = request(self.host + path, body, token)
             seconds[honest] = time.monotonic() - started
             self.assertEqual(status, 200, text[:200])
         stopping.set()

@@ -3,6 +3,7 @@
 # no message box: beside a second copy, in a read-only folder, and on a real display. Takes the game, the
 # driver and the folder for the pictures.
 set -euo pipefail
+source "$(dirname "$0")/display.sh"
 game=$1
 driver=$2
 shots=${3:-build/shots/apps/refused}
@@ -75,13 +76,7 @@ width=1280
 height=720
 IFS=, read -r x y < <(printf 'expect visible "Close"\nprint point Panel/Content/Close\n' |
     "$driver" --data "$data" --size "${width}x$height" 2>/dev/null | tail -1)
-Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" -nolisten tcp 3>"$scratch/display" 2>"$scratch/server.log" &
-server=$!
-for _ in $(seq 100); do
-    [ -s "$scratch/display" ] && break
-    sleep 0.1
-done
-export DISPLAY=:$(cat "$scratch/display")
+start_display "${width}x${height}"
 XDG_DATA_HOME=$scratch SDL_VIDEODRIVER=x11 "$game" 2>"$scratch/log" &
 refused=$!
 window=$(timeout 30 xdotool search --sync --name '^Trovelle$' | head -1)

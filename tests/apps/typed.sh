@@ -3,6 +3,7 @@
 # device: a reward taken just before a pause is on the disk by the time a failing command ends the run.
 # Takes the driver.
 set -euo pipefail
+source "$(dirname "$0")/display.sh"
 driver=$1
 coins=Inventory_Currency:Inventory_Currency_soft_currency01
 scratch=$(mktemp -d)
@@ -16,13 +17,7 @@ finish() {
 }
 trap finish EXIT
 
-Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$scratch/display" 2>"$scratch/server.log" &
-server=$!
-for _ in $(seq 100); do
-    [ -s "$scratch/display" ] && break
-    sleep 0.1
-done
-export DISPLAY=:$(cat "$scratch/display")
+start_display 1280x720
 
 # Held open for writing, so that the driver waits for the next line rather than reading the end.
 mkfifo "$scratch/commands"

@@ -2,6 +2,7 @@
 # The widget scene in a real window, on a virtual display, answers a real mouse and keyboard.
 # Takes the driver, and the folder for the display's pictures.
 set -euo pipefail
+source "$(dirname "$0")/display.sh"
 driver=$1
 shots=${2:-build/shots/apps/window}
 width=1280
@@ -27,13 +28,7 @@ at() {
          END { if (!found) { print "nothing reachable at " path > "/dev/stderr"; exit 1 } }' "$scratch/look"
 }
 
-Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" -nolisten tcp 3>"$scratch/display" 2>"$scratch/server.log" &
-server=$!
-for _ in $(seq 100); do
-    [ -s "$scratch/display" ] && break
-    sleep 0.1
-done
-export DISPLAY=:$(cat "$scratch/display")
+start_display "${width}x${height}"
 
 # Each step waits for what the last real input should have done; a wait that runs out fails the run.
 cat >"$scratch/window.play" <<'EOF'
