@@ -109,6 +109,30 @@ TEST(Text, WordsFromOutsideKeepToTheirBox) {
     }
 }
 
+// An address from a server with three hundred accents over one letter had drawn them as a stroke from its
+// label up over the screen.
+TEST(Text, AccentsFromOutsideStayOnTheirLine) {
+    const auto node = Build(R"({"Rect": {"size": [600, 50]}, "Text": {"size": 40, "wrap": false}})");
+    const auto text = node->GetComponent<Text>();
+    std::string piled = "b";
+    for (int mark = 0; mark < 300; ++mark) {
+        piled += "\u0301";
+    }
+    text->SetOutsideText(piled + "@example.com");
+    float lowest = std::numeric_limits<float>::max();
+    float highest = std::numeric_limits<float>::lowest();
+    for (const TextLayout::PlacedGlyph& glyph : text->GetLayout().Glyphs()) {
+        lowest = std::min(lowest, glyph.pen.y);
+        highest = std::max(highest, glyph.pen.y);
+    }
+    EXPECT_LT(highest - lowest, 40.0f);
+
+    // A language's own accents are all kept, two to a letter in Vietnamese written letter and marks apart.
+    const std::string vietnamese = "Tie\u0302\u0301ng Vie\u0323\u0302t";
+    text->SetOutsideText(vietnamese);
+    EXPECT_EQ(text->PlainText(), vietnamese);
+}
+
 TEST(Typewriter, RevealsOverTimeCarriesOnWhenTheTextGrowsAndSkips) {
     const auto node = Build(R"({"Text": {"text": "<b>abcdefghij</b>"}, "Typewriter": {"speed": 10}})");
     const auto text = node->GetComponent<Text>();

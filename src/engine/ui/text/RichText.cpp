@@ -5,8 +5,21 @@
 #include "engine/ui/text/TextEffects.hpp"
 #include "engine/ui/text/TextSprites.hpp"
 
+#include <hb.h>
+
 namespace engine {
 namespace {
+
+bool IsMark(char32_t character) {
+    switch (hb_unicode_general_category(hb_unicode_funcs_get_default(), character)) {
+        case HB_UNICODE_GENERAL_CATEGORY_NON_SPACING_MARK:
+        case HB_UNICODE_GENERAL_CATEGORY_SPACING_MARK:
+        case HB_UNICODE_GENERAL_CATEGORY_ENCLOSING_MARK:
+            return true;
+        default:
+            return false;
+    }
+}
 
 struct Tag {
     std::string name;
@@ -162,6 +175,22 @@ std::string RichText::PlainText() const {
     std::u32string plain = characters;
     std::erase(plain, pictureMark);
     return EncodeUtf8(plain);
+}
+
+void RichText::KeepMarksPerLetter(int most) {
+    size_t kept = 0;
+    int marks = 0;
+    for (size_t index = 0; index < characters.size(); ++index) {
+        marks = IsMark(characters[index]) ? marks + 1 : 0;
+        if (marks > most) {
+            continue;
+        }
+        characters[kept] = characters[index];
+        styles[kept] = styles[index];
+        ++kept;
+    }
+    characters.resize(kept);
+    styles.resize(kept);
 }
 
 } // namespace engine
