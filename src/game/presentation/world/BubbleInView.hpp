@@ -21,7 +21,9 @@ class NeighborInteractionController;
 /// bubbles, such as the one over a piece, also steps out from under the other bubbles in sight, which ask for
 /// the player's tap first. Where it can, a bubble that moves also keeps off what the other bubbles in sight
 /// belong to, so that one neighbour's "!" is not read on another's face or on the gift's ribbon. One over
-/// something large, such as a terrace, may come in from beyond the edges while enough of that shows.
+/// something large, such as a terrace, may come in from beyond the edges while enough of that shows. Each of
+/// these rules is in a file of its own beside this one (`HudLayout`, BubbleFigures, BubbleReach,
+/// BubbleWayOut); this one's own decides when the place is worked out again.
 class BubbleInView : public Component {
 public:
     /// Where the bubbles that are on stand on the screen now, in pixels from the lower left, for what the
