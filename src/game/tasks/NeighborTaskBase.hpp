@@ -53,9 +53,6 @@ public:
     /// Whether its count moves while the favour is only offered, or put off: most count from the moment it is
     /// taken on.
     virtual bool CountsWhileOffered(const NeighborTrackeableTask& /*task*/) const { return false; }
-    /// Whether its notice names a place that only the answer opens, as the terrace whose broom comes once the
-    /// favour is taken on: until then the tap on the notice shows the giver, who is elsewhere.
-    virtual bool NamesWhatTheAnswerOpens() const { return false; }
     /// Shows the reward, unless the task is part of a story.
     virtual void OnCompleteTask(TaskRecord task, float rewardDelay);
 

@@ -41,6 +41,15 @@ protected:
         return notice->GetNode().Find("Pop/Plate/Progress/Label")->GetComponent<engine::Text>()->GetText();
     }
 
+    /// Orlene beside Varra, for a second giver who is about.
+    Ref<NeighborInteractionController> AddOrlene() const {
+        const auto orlene = support::Build(R"({ "use": "characters/Neighbor",
+            "NeighborInteractionController": { "neighborData": "neighbours/orlene" } })")
+                                ->GetComponent<NeighborInteractionController>();
+        support::RunFrames();
+        return orlene;
+    }
+
     Ref<NeighborInteractionController> varra;
     Ref<TaskNotifyPopup> notice;
 };
@@ -57,8 +66,8 @@ TEST_F(Notice, AnOfferedFavourNamesWhoAsksUntilItCounts) {
 }
 
 // Every kind of favour, through each moment of its life, says on the notice only what the player can do now:
-// the count of one that counts only once taken on waits for the answer, that of one that counts before it
-// waits until it has moved, and of one put off only a count that goes on moving shows.
+// an offer names who asks it, whatever its kind, until the answer, or until a count that moves before it has
+// moved, and of one put off only a count that goes on moving shows.
 TEST_F(Notice, SaysWhatIsTrueAtEveryMomentOfAFavour) {
     const std::string asks = "Varra Quell has a favour to ask";
     const std::string done = "Favour done!";
@@ -79,15 +88,16 @@ TEST_F(Notice, SaysWhatIsTrueAtEveryMomentOfAFavour) {
         {"CollectApples", asks, "Gather apples: 1/3", "Gather apples: 1/3", hidden},
         // Counts visits whatever the answer, and shows the count as the apples do.
         {"VisitPlaces", asks, "Visit places: 1/3", "Visit places: 1/3", "Visit places: 0/3"},
-        // No count, and nothing furthers it but the conversation.
-        {"FurnitureTrade", "Swap a piece of furniture", "Swap a piece of furniture",
-         "Swap a piece of furniture", hidden},
-        {"Survey", "A neighbour wants a word", "A neighbour wants a word", "A neighbour wants a word",
-         hidden},
+        // No count: an errand, which nobody has asked for until the answer.
+        {"FurnitureTrade", asks, asks, "Swap a piece of furniture", hidden},
+        {"Survey", asks, asks, "A neighbour wants a word", hidden},
+        {"PlayerChangeOutfit", asks, asks, "Change your clothes", hidden},
+        {"DeliverItem", asks, asks, "Deliver the present", hidden},
+        {"MissingPet", asks, asks, "A pet has run off", hidden},
         // No count, and a place that only the answer opens: the terrace's broom comes once it is taken on.
         {"RecoverSpot", asks, asks, "Clear the old terrace", hidden},
-        // No count, and the tagged piece counts whatever the answer.
-        {"BuyFurniture", "Buy the tagged furniture", "Buy the tagged furniture", "Buy the tagged furniture",
+        // No count, and the tagged piece counts whatever the answer: its errand shows once it has moved.
+        {"BuyFurniture", asks, "Buy the tagged furniture", "Buy the tagged furniture",
          "Buy the tagged furniture"},
     };
     for (const Row& row : rows) {
@@ -146,10 +156,7 @@ TEST_F(Notice, ATapMovesTheViewOnlyForAFavourAtHand) {
 // latest that the player took on, wherever its giver is; failing that, a favour offered or a rest by a giver
 // who is about; and nothing where no other record has anything to show.
 TEST_F(Notice, APutOffFavourGivesWayToAnotherUnderWay) {
-    const auto orlene = support::Build(R"({ "use": "characters/Neighbor",
-        "NeighborInteractionController": { "neighborData": "neighbours/orlene" } })")
-                            ->GetComponent<NeighborInteractionController>();
-    support::RunFrames();
+    const auto orlene = AddOrlene();
     const auto of = [&](std::string neighbor, StatusTask status, int current, std::string id) {
         TaskRecord task = Record(status, current, std::move(id));
         task->NeighborID = neighbor == "Orlene" ? orlene->ID() : neighbor;
@@ -204,6 +211,87 @@ TEST_F(Notice, AJourneyLeavesTheFavoursTakenOn) {
     notice->ShowTaskStatus(offered, false);
     MirelGameManager::OnSwitchZone->Raise(elsewhere);
     EXPECT_EQ(Text(), "");
+}
+
+// Whatever moment gives the notice a record, as a start or a zone's arrival brings the neighbours back in any
+// order, one choosing asks anew, or a talk ends in an answer, the notice makes one choice: the latest favour
+// taken on, wherever its giver is, over any offer or rest; failing one, an offer, which names who asks it.
+TEST_F(Notice, AFavourTakenOnHoldsTheNoticeAtEveryMoment) {
+    const auto orlene = AddOrlene();
+    enum class Moment { Given, Updated, Reloaded };
+    struct Step {
+        std::string record;
+        StatusTask status;
+        Moment moment = Moment::Given;
+    };
+    struct Row {
+        std::string moment;
+        std::vector<Step> steps;
+        std::string shows;
+    };
+    const std::string furniture = "Place furniture: 0/3";
+    const std::vector<Row> rows = {
+        {"a relaunch, the offer back last",
+         {{"varra", StatusTask::Accepted}, {"orlene", StatusTask::Received}},
+         furniture},
+        {"a relaunch, the offer back first",
+         {{"orlene", StatusTask::Received}, {"varra", StatusTask::Accepted}},
+         furniture},
+        {"a relaunch, a rest back last",
+         {{"varra", StatusTask::Accepted}, {"orlene", StatusTask::Completed}},
+         furniture},
+        {"a start, the favour's giver in another zone",
+         {{"away", StatusTask::Accepted, Moment::Reloaded}},
+         "Visit places: 1/3"},
+        {"a zone's arrival, the favour's giver left behind",
+         {{"away", StatusTask::Accepted, Moment::Reloaded}, {"orlene", StatusTask::Received}},
+         "Visit places: 1/3"},
+        {"an offer put off",
+         {{"varra", StatusTask::Accepted},
+          {"orlene", StatusTask::Received},
+          {"orlene", StatusTask::Rejected, Moment::Updated}},
+         furniture},
+        {"an offer taken on",
+         {{"varra", StatusTask::Accepted},
+          {"orlene", StatusTask::Received},
+          {"orlene", StatusTask::Accepted}},
+         "Change your clothes"},
+        {"another favour taken on",
+         {{"varra", StatusTask::Accepted}, {"away", StatusTask::Accepted}},
+         "Visit places: 1/3"},
+        {"an offer, nothing taken on",
+         {{"orlene", StatusTask::Completed}, {"orlene", StatusTask::Received}},
+         "Orlene Tarn has a favour to ask"},
+    };
+    auto& records = MirelGameManager::NeighborTaskManager()->TrackedTaskSave().ActiveTask;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.moment);
+        // An empty notice, as at a start.
+        records.clear();
+        notice->ShowTaskStatus(Record(StatusTask::Rejected, 0, "Survey"), false);
+        const TaskRecord away = Record(StatusTask::Accepted, 1, "VisitPlaces");
+        away->NeighborID = "away";
+        const TaskRecord ofOrlene = Record(StatusTask::Received, 0, "PlayerChangeOutfit");
+        ofOrlene->NeighborID = orlene->ID();
+        ofOrlene->SetCooldownEndTime(NTimeManager::CurrentTime().AddHours(1));
+        const std::map<std::string, TaskRecord> of = {
+            {"varra", Record(StatusTask::Accepted, 0)}, {"orlene", ofOrlene}, {"away", away}};
+        for (const Step& step : row.steps) {
+            const TaskRecord task = of.at(step.record);
+            task->status = step.status;
+            if (std::ranges::count(records, task) == 0) {
+                records.push_back(task);
+            }
+            if (step.moment == Moment::Given) {
+                notice->ShowTaskStatus(task, true);
+            } else if (step.moment == Moment::Updated) {
+                NeighborTaskManager::onUpdateTask->Raise(task);
+            } else {
+                NeighborTaskManager::onReloadTasks->Raise();
+            }
+        }
+        EXPECT_EQ(Text(), row.shows);
+    }
 }
 
 } // namespace

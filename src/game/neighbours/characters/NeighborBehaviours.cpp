@@ -108,7 +108,7 @@ bool NeighborInteractionController::RestoreBehaviour() {
         currentBehaviour = neighborData->GetBehaviourFromID(saved->ActivityID);
     } else {
         currentBehaviour = neighborData->GetRandomBehaviourFromType(BehaviourType::Random, false);
-        MirelGameManager::TaskNotifyPopup()->ShowUnlessOpenFavour(saved);
+        MirelGameManager::TaskNotifyPopup()->ShowTaskStatus(saved, true);
     }
     if (!currentBehaviour) {
         saved->status = StatusTask::Pending;

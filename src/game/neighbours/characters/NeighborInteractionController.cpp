@@ -303,7 +303,7 @@ void NeighborInteractionController::AnnounceStory() {
     }
     const auto saved = MirelGameManager::NeighborTaskManager()->GetTrackerTaskFromNeighbor(ID());
     if (saved && saved->status == StatusTask::Pending) {
-        MirelGameManager::TaskNotifyPopup()->ShowUnlessOpenFavour(saved);
+        MirelGameManager::TaskNotifyPopup()->ShowWordWanted(saved);
     }
 }
 

@@ -58,8 +58,6 @@ class NeighborTask_RestoreSpot : public NeighborTaskBase {
         }
     }
 
-    bool NamesWhatTheAnswerOpens() const override { return true; }
-
     /// Empty in another zone.
     Ref<CompactGridUnlockable> FindArea() const {
         const auto room = DecorationManager::Instance()->GetRoomInWorld(roomID);

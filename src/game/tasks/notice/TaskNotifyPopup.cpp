@@ -44,21 +44,13 @@ bool Renew(NeighborTrackeableTask& task) {
     return bool(giver);
 }
 
-/// Whether the kind's notice shows the record's progress as a count.
-bool Counts(const NeighborTaskBase& type) {
-    return type.TaskNotifyKey().find("{0}") != std::string::npos;
-}
-
-/// An offered favour whose count could not move yet, or whose place is not yet open: until it is answered
-/// nothing the player does furthers it. A kind that counts before the answer, such as the windfalls that lie
-/// ready, waits too until its count has moved: "Gather apples: 0/3" before anyone had asked, with no apple in
-/// sight, told the player neither who wanted them nor where they lay.
+/// An offered favour that nobody has asked the player for yet: its count or errand on the notice ("Change
+/// your clothes", "Place furniture: 0/3") was a goal of no one's, which the player learnt of only by tapping
+/// its giver, and the terrace's broom comes only with the answer. A kind that counts before the answer, such
+/// as the windfalls that lie ready, waits too until its count has moved: "Gather apples: 0/3" before anyone
+/// had asked, with no apple in sight, told the player neither who wanted them nor where they lay.
 bool WaitsForAnswer(const NeighborTrackeableTask& task, const NeighborTaskBase& type) {
-    if (task.status != StatusTask::Received) {
-        return false;
-    }
-    const bool counted = type.CountsWhileOffered(task) && task.Current > 0;
-    return type.NamesWhatTheAnswerOpens() || (Counts(type) && !counted);
+    return task.status == StatusTask::Received && !(type.CountsWhileOffered(task) && task.Current > 0);
 }
 
 /// A tap finds no one to show while the neighbour rests.
@@ -78,7 +70,7 @@ bool ShowsNothingWhilePutOff(const NeighborTrackeableTask& task, const NeighborT
     return PutOff(task) && (task.HasReachedGoal() || !type.CountsWhileOffered(task));
 }
 
-/// How much a record has to show once the one on the notice is not shown any more: a favour taken on most,
+/// How much a record has to show, whenever the notice chooses what to show: a favour taken on most,
 /// since the player said yes to it and it may be done anywhere; then, where its giver is about, a favour
 /// offered, and a rest's countdown; nothing for one put off, paid or only keeping a turn. Where the zone is
 /// left, only a favour taken on, since the others' givers stay behind.
@@ -111,6 +103,20 @@ TaskRecord UnderWay(bool leaving) {
         }
     }
     return best;
+}
+
+/// What the notice shows as a record is given to it, at a start, a zone's arrival or a neighbour's choice as
+/// at an answer: that record, unless another has more to show, and then the latest of those. So a favour
+/// taken on holds the notice against any other's offer or rest, wherever its giver is, and one just taken on,
+/// or the last to come back, takes it from another taken on; an offer holds it against a rest.
+TaskRecord Chosen(const TaskRecord& given) {
+    int others = 0;
+    for (const TaskRecord& task : MirelGameManager::NeighborTaskManager()->TrackedTaskSave().ActiveTask) {
+        if (task != given) {
+            others = std::max(others, Standing(*task, false));
+        }
+    }
+    return Standing(*given, false) >= others ? given : UnderWay(false);
 }
 
 /// Where the others about stand, or are going: the view that shows the giver had best show each of them whole
@@ -153,7 +159,7 @@ void TaskNotifyPopup::Awake() {
 }
 
 void TaskNotifyPopup::OnLocalize() {
-    const TaskRecord task = baseButton->GetNode().ActiveSelf() ? CurrentTrackable() : nullptr;
+    const TaskRecord task = IsShown() ? CurrentTrackable() : nullptr;
     if (task && task->status == StatusTask::Pending) {
         ShowAfterRest();
     } else if (task) {
@@ -178,6 +184,16 @@ void TaskNotifyPopup::ShowTaskStatus(TaskRecord task, bool animate) {
             ShowUnderWay(false);
         }
         return;
+    }
+    // At a relaunch the neighbours come back in any order, and the last had the notice: an offer nobody had
+    // made yet stood in place of the favour that the player had taken on.
+    if (task != currentTrackable || !IsShown()) {
+        if (const TaskRecord chosen = Chosen(task); chosen != task) {
+            if (chosen != currentTrackable || !IsShown()) {
+                ShowTaskStatus(chosen, animate);
+            }
+            return;
+        }
     }
     currentTrackable = task;
     // A favour put off asks nothing of the player until its giver asks again: "Swap a piece of furniture", or
@@ -223,25 +239,17 @@ void TaskNotifyPopup::ShowProgress(const NeighborTrackeableTask& task, const Nei
     }
 }
 
-// Those about in a zone come in one after another as it loads, and the last would have the notice: a
-// countdown to one neighbour's next favour then stood in place of the favour that another, in view, was
-// asking for.
-void TaskNotifyPopup::ShowUnlessOpenFavour(TaskRecord task) {
-    const bool shown = baseButton->GetNode().ActiveSelf();
-    const bool mine = currentTrackable == task;
-    if (task->status != StatusTask::Pending) {
-        const bool open = currentTrackable && currentTrackable->IsOpen() && shown;
-        if (!open || mine) {
-            ShowTaskStatus(task, true);
-        }
-        return;
-    }
-    // A word wanted takes only an empty notice: a countdown goes on to name its own neighbour's word or
-    // favour.
-    if (!shown || mine) {
+// A word wanted takes only an empty notice: a countdown goes on to name its own neighbour's word or favour,
+// and a favour, asked or taken on, stays.
+void TaskNotifyPopup::ShowWordWanted(TaskRecord task) {
+    if (!IsShown() || currentTrackable == task) {
         currentTrackable = task;
         ShowAfterRest();
     }
+}
+
+bool TaskNotifyPopup::IsShown() const {
+    return baseButton->GetNode().ActiveSelf();
 }
 
 void TaskNotifyPopup::ShowNotify(const std::string& text, Ref<engine::Picture> icon, bool completed) {
@@ -312,7 +320,7 @@ void TaskNotifyPopup::ShowAfterRest() {
         ShowUnderWay(false);
         return;
     }
-    const bool appears = !baseButton->GetNode().ActiveSelf();
+    const bool appears = !IsShown();
     ShowNotify(Localization::GetFormat("Task_Notify_Story", giver->NeighborData()->CharacterName()),
                storyIcon, false);
     // The tap shows who wants the word.
@@ -359,9 +367,11 @@ void TaskNotifyPopup::OnUpdateTask(TaskRecord task) {
 
 // An accepted task stays up, since it may be done anywhere.
 // The list is read anew: the record shown is now its new copy, or, where a new day took it away or put
-// another in its place, gone.
+// another in its place, gone. On an empty notice, as at a start, the latest favour taken on shows at once,
+// since its giver may be in another zone and never come to give it back here.
 void TaskNotifyPopup::OnReloadTasks() {
-    if (!currentTrackable || !baseButton->GetNode().ActiveSelf()) {
+    if (!currentTrackable || !IsShown()) {
+        ShowUnderWay(true);
         return;
     }
     const auto tasks = MirelGameManager::NeighborTaskManager();

@@ -19,11 +19,12 @@ class NeighborTaskBase;
 /// whether they have a story to tell first.
 class TaskNotifyPopup : public Component, public ILocalize {
 public:
+    /// Shows the record, unless another has more to show, such as a favour taken on beside this one's offer:
+    /// then that one.
     void ShowTaskStatus(TaskRecord task, bool animate);
-    /// Shows the record of a neighbour who takes up something that is not its favour, as they come into the
-    /// zone or choose again, or who comes about with a story to tell, unless another's favour that is still
-    /// open is on show.
-    void ShowUnlessOpenFavour(TaskRecord task);
+    /// Names the neighbour of a record that only keeps its turn, who comes about with a story to tell, on an
+    /// empty notice.
+    void ShowWordWanted(TaskRecord task);
     /// The icon may be empty.
     void ShowNotify(const std::string& text, Ref<engine::Picture> icon, bool completed);
     void UpdateTimer();
@@ -40,6 +41,7 @@ private:
     void OnSwitchZone(int zone);
     void OnReloadTasks();
     TaskRecord CurrentTrackable() const;
+    bool IsShown() const;
     void Hide();
     /// Shows the record with the most to show, or nothing where none has anything.
     void ShowUnderWay(bool leaving);
