@@ -1,5 +1,6 @@
 #include "apps/driver/Areas.hpp"
 
+#include "engine/render/Bitmap.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/DrawOrder.hpp"
 #include "engine/render/Polygon.hpp"
@@ -7,6 +8,8 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/Image.hpp"
+
+#include <map>
 
 namespace driver {
 
@@ -74,6 +77,26 @@ std::optional<Bounds> ColliderArea(const Node& node) {
         }
     }
     return world ? OnScreen(node, *world, DrawSpace::World) : std::nullopt;
+}
+
+/// Where each picture paints, read once for as long as the driver runs: the figures wear many pictures and
+/// are judged again in every view.
+const std::vector<bool>& PaintedPixels(const Picture& picture) {
+    // Below this a pixel is a soft edge or a clear margin, which the eye does not read as the figure.
+    constexpr uint8_t paintedAlpha = 128;
+    static std::map<uint64_t, std::vector<bool>> read;
+    const uint64_t key = Ref<Picture>(const_cast<Picture*>(&picture)).Key();
+    auto found = read.find(key);
+    if (found == read.end()) {
+        const Bitmap pixels = picture.ReadPixels();
+        std::vector<bool> painted;
+        painted.reserve(pixels.Pixels().size());
+        for (const Pixel pixel : pixels.Pixels()) {
+            painted.push_back(pixel.a >= paintedAlpha);
+        }
+        found = read.emplace(key, std::move(painted)).first;
+    }
+    return found->second;
 }
 
 } // namespace
@@ -201,17 +224,77 @@ Ref<Node> DrawnWithinOver(const Node& root, const Bounds& area, Vec2 leastPixels
     return nullptr;
 }
 
-// A row before another may reach the feet behind it, so a sliver of overlap is no fault.
-bool AreDrawnInOneAnother(const Node& one, const Node& other) {
-    constexpr float sliver = 0.15f;
-    const auto a = DrawnArea(one);
-    const auto b = DrawnArea(other);
-    if (!a || !b || !DrawnOver(one, other)) {
+PaintedFigure::PaintedFigure(const Node& node) : camera(Camera::Main()) {
+    for (const DrawItem& item : DrawOrder::Sort()) {
+        const auto* sprite = dynamic_cast<const SpriteRenderer*>(item.drawable);
+        const std::optional<Bounds> shown =
+            sprite && sprite->GetNode().IsWithin(node) && item.state.space == DrawSpace::World ? AreaOf(item)
+                                                                                               : std::nullopt;
+        if (shown && sprite->GetPicture()) {
+            sprites.push_back({sprite, *shown, item.state.alpha * sprite->GetColor().a});
+            Grow(area, shown);
+        }
+    }
+}
+
+float PaintedFigure::Step() {
+    // About two pixels of a tablet, whatever the screen: fine enough for a pigtail, coarse enough to be
+    // quick.
+    constexpr float samplesUp = 384;
+    return std::max(1.0f, static_cast<float>(Screen::Size().y) / samplesUp);
+}
+
+int PaintedFigure::Count(float step) const {
+    return area ? Count(*area, step, [this](Vec2 point) { return Paints(point); }) : 0;
+}
+
+bool PaintedFigure::Paints(Vec2 point) const {
+    return camera && std::ranges::any_of(sprites, [&](const Part& part) {
+               return part.area.Contains(point) && Paints(part, point);
+           });
+}
+
+bool PaintedFigure::Paints(const Part& part, Vec2 point) const {
+    constexpr float faint = 0.5f;
+    const Ref<Picture> picture = part.sprite->GetPicture();
+    if (part.alpha < faint) {
         return false;
     }
-    const Vec2 overlap = glm::max(glm::min(a->max, b->max) - glm::max(a->min, b->min), Vec2(0));
-    const float smaller = std::min(a->Size().x * a->Size().y, b->Size().x * b->Size().y);
-    return smaller > 0 && overlap.x * overlap.y > sliver * smaller;
+    const Vec2 local(part.sprite->GetNode().WorldToLocal(Vec3(camera->ScreenToWorld(point), 0)));
+    const Vec2 flip(part.sprite->FlipX() ? -1 : 1, part.sprite->FlipY() ? -1 : 1);
+    const Vec2 uv = local * flip / part.sprite->Size() + picture->Pivot();
+    const Vec2i size = picture->PixelSize();
+    if (uv.x < 0 || uv.y < 0 || uv.x >= 1 || uv.y >= 1 || size.x <= 0 || size.y <= 0) {
+        return false;
+    }
+    const std::vector<bool>& painted = PaintedPixels(*picture);
+    const Vec2i pixel = glm::min(Vec2i(uv * Vec2(size)), size - 1);
+    const size_t index = static_cast<size_t>(pixel.y) * size.x + pixel.x;
+    return index < painted.size() && painted[index];
+}
+
+bool AreDrawnInOneAnother(const Node& one, const Node& other) {
+    // A row before another may reach the feet behind it, or a hat the hem above it, so a sliver is no fault.
+    constexpr float sliver = 0.04f;
+    const std::optional<float> share = ShareDrawnInOneAnother(one, other);
+    return share && *share > sliver;
+}
+
+std::optional<float> ShareDrawnInOneAnother(const Node& one, const Node& other) {
+    const PaintedFigure a(one);
+    const PaintedFigure b(other);
+    const std::optional<Bounds> both = a.Area() && b.Area() ? Overlap(*a.Area(), *b.Area()) : std::nullopt;
+    if (!both) {
+        return std::nullopt;
+    }
+    const float step = PaintedFigure::Step();
+    const auto inBoth = [&](Vec2 point) { return a.Paints(point) && b.Paints(point); };
+    const int shared = PaintedFigure::Count(*both, step, inBoth);
+    const int smaller = std::min(a.Count(step), b.Count(step));
+    if (shared == 0 || smaller == 0) {
+        return std::nullopt;
+    }
+    return static_cast<float>(shared) / static_cast<float>(smaller);
 }
 
 } // namespace driver

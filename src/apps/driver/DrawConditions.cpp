@@ -37,6 +37,31 @@ const Condition drawnOver("drawn TARGET over TARGET", [](Arguments& words) -> Co
     };
 });
 
+// Of several of one name, such as everyone on a sofa, any two in one another answer.
+const Condition inOneAnother("in one another TARGET TARGET", [](Arguments& words) -> Condition::Check {
+    const Target first(words);
+    const Target second(words);
+    return [first, second]() -> std::optional<std::string> {
+        const DrawOrder::Hold order;
+        std::string nearest = "they do not meet on the screen";
+        for (const auto& one : first.Matches()) {
+            for (const auto& other : second.Matches()) {
+                if (one == other) {
+                    continue;
+                }
+                if (AreDrawnInOneAnother(*one, *other)) {
+                    return std::nullopt;
+                }
+                if (const std::optional<float> share = ShareDrawnInOneAnother(*one, *other)) {
+                    nearest = fmt::format("{} and {} meet over only {:.1f} % of the smaller", one->Path(),
+                                          other->Path(), *share * 100);
+                }
+            }
+        }
+        return nearest;
+    };
+});
+
 /// What of the matches is drawn, with where.
 std::vector<std::pair<Ref<Node>, Bounds>> DrawnMatches(const Target& target) {
     std::vector<std::pair<Ref<Node>, Bounds>> drawn;

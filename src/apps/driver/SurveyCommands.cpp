@@ -215,8 +215,10 @@ std::vector<std::string> Crowded(NeighborInteractionController& neighbor,
     }
     for (const auto& other : everyone) {
         if (other != &neighbor && AreDrawnInOneAnother(neighbor.GetNode(), other->GetNode())) {
-            hidden.push_back(fmt::format("{} and {} are drawn in one another", neighbor.GetNode().Path(),
-                                         other->GetNode().Path()));
+            hidden.push_back(
+                fmt::format("{} and {} are drawn in one another, over {:.0f} % of the smaller",
+                            neighbor.GetNode().Path(), other->GetNode().Path(),
+                            *ShareDrawnInOneAnother(neighbor.GetNode(), other->GetNode()) * 100));
         }
     }
     return hidden;

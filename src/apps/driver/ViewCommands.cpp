@@ -193,7 +193,9 @@ std::vector<std::string> Crowded(const Judged& judged) {
             const Node& one = *judged.bodies[index];
             const Node& two = *judged.bodies[other];
             if (AreDrawnInOneAnother(one, two)) {
-                crowded.push_back(fmt::format("{} and {} are drawn in one another", one.Path(), two.Path()));
+                crowded.push_back(
+                    fmt::format("{} and {} are drawn in one another, over {:.0f} % of the smaller",
+                                one.Path(), two.Path(), *ShareDrawnInOneAnother(one, two) * 100));
             }
         }
     }
