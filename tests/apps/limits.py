@@ -207,6 +207,30 @@ class Limits(ServerTest):
         self.assertIn("than the one that registered device squatted is refused", said)
         self.assertLess(len(said), 20 * 120)
 
+    def test_strangers_who_ask_for_made_up_paths_grow_the_servers_output_by_a_few_plain_lines(self):
+        def ask(thread):
+            for number in range(250):
+                client = self.connect()
+                path = f"/{thread}-{number}%0aPOST%20/auth/sign-in%20200%1b]0;owned%07" + "a" * 4000
+                try:
+                    client.sendall(f"GET {path} HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n".encode())
+                    while client.recv(65536):
+                        pass
+                except ConnectionResetError:
+                    # A crowd of new connections pushes out some of those still being read.
+                    pass
+        askers = [threading.Thread(target=ask, args=(thread,)) for thread in range(8)]
+        for each in askers:
+            each.start()
+        for each in askers:
+            each.join()
+        printed = self.requests_served()
+        # Each was printed whole, with its forged line and its escapes: 8 MB for these 2,000, 27 MB a second
+        # from a hundred strangers, until the disk was full.
+        self.assertLess(len(printed), 64 << 10)
+        self.assertNotRegex(printed, "[\x00-\x09\x0b-\x1f\x7f]")
+        self.assertNotIn("\nPOST /auth/sign-in 200", printed)
+
     def test_strangers_who_fill_the_records_lock_no_owner_out(self):
         owner = {"providerId": "password", "email": "wren@example.com", "secret": "marmalade", "displayName": "",
                  "install": "the owner's phone"}
