@@ -159,7 +159,7 @@ void NeighborTaskManager::ResumeTask(std::string_view taskID, std::string_view n
         task->status = status;
         BeginWatch(task);
         GetTaskData(taskID)->OnResumeTask(task);
-        MirelGameManager::TaskNotifyPopup()->ShowTaskStatus(task, true);
+        MirelGameManager::TaskNotifyPopup()->ShowResumed(task);
     });
 }
 

@@ -215,10 +215,11 @@ TEST_F(Notice, AJourneyLeavesTheFavoursTakenOn) {
 
 // Whatever moment gives the notice a record, as a start or a zone's arrival brings the neighbours back in any
 // order, one choosing asks anew, or a talk ends in an answer, the notice makes one choice: the latest favour
-// taken on, wherever its giver is, over any offer or rest; failing one, an offer, which names who asks it.
+// taken on, wherever its giver is, over any offer or rest; failing one, an offer, which names who asks it. Of
+// two alike that come back, the later in the list has it, whichever comes back last.
 TEST_F(Notice, AFavourTakenOnHoldsTheNoticeAtEveryMoment) {
     const auto orlene = AddOrlene();
-    enum class Moment { Given, Updated, Reloaded };
+    enum class Moment { Listed, Given, Resumed, Updated, Reloaded };
     struct Step {
         std::string record;
         StatusTask status;
@@ -232,13 +233,25 @@ TEST_F(Notice, AFavourTakenOnHoldsTheNoticeAtEveryMoment) {
     const std::string furniture = "Place furniture: 0/3";
     const std::vector<Row> rows = {
         {"a relaunch, the offer back last",
-         {{"varra", StatusTask::Accepted}, {"orlene", StatusTask::Received}},
+         {{"varra", StatusTask::Accepted, Moment::Resumed},
+          {"orlene", StatusTask::Received, Moment::Resumed}},
          furniture},
         {"a relaunch, the offer back first",
-         {{"orlene", StatusTask::Received}, {"varra", StatusTask::Accepted}},
+         {{"orlene", StatusTask::Received, Moment::Resumed},
+          {"varra", StatusTask::Accepted, Moment::Resumed}},
          furniture},
         {"a relaunch, a rest back last",
-         {{"varra", StatusTask::Accepted}, {"orlene", StatusTask::Completed}},
+         {{"varra", StatusTask::Accepted, Moment::Resumed},
+          {"orlene", StatusTask::Completed, Moment::Resumed}},
+         furniture},
+        {"a relaunch, two taken on, the later back first",
+         {{"varra", StatusTask::Accepted, Moment::Listed},
+          {"away", StatusTask::Accepted, Moment::Listed},
+          {"away", StatusTask::Accepted, Moment::Resumed},
+          {"varra", StatusTask::Accepted, Moment::Resumed}},
+         "Visit places: 1/3"},
+        {"a neighbour asks anew",
+         {{"varra", StatusTask::Accepted}, {"orlene", StatusTask::Received}},
          furniture},
         {"a start, the favour's giver in another zone",
          {{"away", StatusTask::Accepted, Moment::Reloaded}},
@@ -284,9 +297,11 @@ TEST_F(Notice, AFavourTakenOnHoldsTheNoticeAtEveryMoment) {
             }
             if (step.moment == Moment::Given) {
                 notice->ShowTaskStatus(task, true);
+            } else if (step.moment == Moment::Resumed) {
+                notice->ShowResumed(task);
             } else if (step.moment == Moment::Updated) {
                 NeighborTaskManager::onUpdateTask->Raise(task);
-            } else {
+            } else if (step.moment == Moment::Reloaded) {
                 NeighborTaskManager::onReloadTasks->Raise();
             }
         }

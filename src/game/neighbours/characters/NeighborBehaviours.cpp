@@ -108,7 +108,7 @@ bool NeighborInteractionController::RestoreBehaviour() {
         currentBehaviour = neighborData->GetBehaviourFromID(saved->ActivityID);
     } else {
         currentBehaviour = neighborData->GetRandomBehaviourFromType(BehaviourType::Random, false);
-        MirelGameManager::TaskNotifyPopup()->ShowTaskStatus(saved, true);
+        MirelGameManager::TaskNotifyPopup()->ShowResumed(saved);
     }
     if (!currentBehaviour) {
         saved->status = StatusTask::Pending;

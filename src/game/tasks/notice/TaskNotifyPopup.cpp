@@ -215,6 +215,17 @@ void TaskNotifyPopup::ShowTaskStatus(TaskRecord task, bool animate) {
     }
 }
 
+// The neighbours come back in any order, so the last of two alike, both taken on or both offered, would have
+// the notice by chance: the latest of them in the list has it, as after a refusal or a journey.
+void TaskNotifyPopup::ShowResumed(TaskRecord task) {
+    const TaskRecord chosen = UnderWay(false);
+    if (!chosen) {
+        ShowTaskStatus(task, true);
+    } else if (chosen != currentTrackable || !IsShown()) {
+        ShowTaskStatus(chosen, true);
+    }
+}
+
 // Most favours count only once they are taken on: until then a count could not move with what the player
 // does, and "0/2" after two pieces bought reads as if they did not count. "Clear the old terrace" sent the
 // player looking for a terrace that nothing clears before the answer, while the tap showed its giver at home.

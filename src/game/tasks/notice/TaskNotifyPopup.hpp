@@ -22,6 +22,8 @@ public:
     /// Shows the record, unless another has more to show, such as a favour taken on beside this one's offer:
     /// then that one.
     void ShowTaskStatus(TaskRecord task, bool animate);
+    /// Shows what has the most to show as the record comes back at a start or a zone's arrival.
+    void ShowResumed(TaskRecord task);
     /// Names the neighbour of a record that only keeps its turn, who comes about with a story to tell, on an
     /// empty notice.
     void ShowWordWanted(TaskRecord task);
