@@ -829,16 +829,21 @@ class Limits(ServerTest):
             each.start()
         time.sleep(6)
         # The tester's own device asks for a new key: each made-up device had had a turn before it, each beside a
-        # read of the record.
-        started = time.monotonic()
-        status, answer = self.cheats("/devices", registration("wren's device"), verified)
-        seconds = time.monotonic() - started
+        # read of the record. It asks again with the proof that answer gave, as when the tester types the code
+        # again: that one had been a stranger's, 20 s behind theirs.
+        seconds = []
+        proof = verified
+        for _ in range(3):
+            started = time.monotonic()
+            status, answer = self.cheats("/devices", registration("wren's device"), proof)
+            seconds.append(time.monotonic() - started)
+            self.assertEqual((status, answer["success"]), (200, 1), answer)
+            proof = answer["proof"]
         stopping.set()
         for each in asking:
             each.join()
-        self.assertEqual((status, answer["success"]), (200, 1), answer)
         typical = sorted(theirs)[len(theirs) // 2]
-        self.assertLess(seconds, typical / 4, (seconds, typical))
+        self.assertLess(max(seconds), typical / 4, (seconds, typical))
 
     def test_slow_and_idle_clients_keep_nobody_waiting(self):
         idle = [self.connect() for _ in range(25)]

@@ -17,6 +17,13 @@ const Table proofs(
 // and for the lapsed ones, whose install is told so.
 constexpr int64_t proofsADevice = 4;
 
+// What `verified` holds. A proof given to a verified install that registered again opens nothing until its
+// key verifies it, yet comes from the install that proved itself: without its own mark it had waited 20 s
+// behind two hundred made-up devices under its address, past the game's patience.
+constexpr int64_t notVerified = 0;
+constexpr int64_t keyVerified = 1;
+constexpr int64_t ofAVerifiedInstall = 2;
+
 } // namespace
 
 TesterProofs::Standing TesterProofs::Use(ServerRequest& request, const std::string& proof) {
@@ -35,11 +42,12 @@ TesterProofs::Standing TesterProofs::Use(ServerRequest& request, const std::stri
     }
     return {.issued = true,
             .live = live,
-            .verified = row["verified"].AsInt64() == 1,
+            .verified = row["verified"].AsInt64() == keyVerified,
+            .ofVerifiedInstall = row["verified"].AsInt64() != notVerified,
             .device = row["device"].AsText()};
 }
 
-std::string TesterProofs::Issue(ServerRequest& request, const std::string& deviceId) {
+std::string TesterProofs::Issue(ServerRequest& request, const std::string& deviceId, bool toVerifiedInstall) {
     request.database.Run(
         "DELETE FROM tester_proofs WHERE device = ? AND digest NOT IN (SELECT digest FROM tester_proofs "
         "WHERE "
@@ -47,7 +55,8 @@ std::string TesterProofs::Issue(ServerRequest& request, const std::string& devic
         {deviceId, deviceId, proofsADevice - 1});
     const std::string proof = Tokens::NewId() + Tokens::NewId();
     request.database.Run("INSERT INTO tester_proofs VALUES (?, ?, ?, ?)",
-                         {Tokens::Digest(proof), deviceId, request.unixSeconds + lifeSeconds, int64_t{0}});
+                         {Tokens::Digest(proof), deviceId, request.unixSeconds + lifeSeconds,
+                          toVerifiedInstall ? ofAVerifiedInstall : notVerified});
     return proof;
 }
 
@@ -57,7 +66,7 @@ void TesterProofs::Revoke(ServerRequest& request, const std::string& proof) {
 
 void TesterProofs::Verify(ServerRequest& request, const std::string& proof, const std::string& deviceId) {
     const std::string digest = Tokens::Digest(proof);
-    request.database.Run("UPDATE tester_proofs SET verified = 1 WHERE digest = ?", {digest});
+    request.database.Run("UPDATE tester_proofs SET verified = ? WHERE digest = ?", {keyVerified, digest});
     request.database.Run("UPDATE tester_proofs SET expires = 0 WHERE device = ? AND digest != ?",
                          {deviceId, digest});
 }

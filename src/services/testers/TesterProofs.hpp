@@ -18,6 +18,8 @@ struct Standing {
     bool live = false;
     /// Whether a mailed key verified it.
     bool verified = false;
+    /// Verified, or given to a verified install that registered again.
+    bool ofVerifiedInstall = false;
     std::string device;
 };
 
@@ -25,7 +27,9 @@ struct Standing {
 Standing Use(ServerRequest& request, const std::string& proof);
 /// A new live one for the device, which a mailed key is still to verify. Beyond a few a device, the one
 /// used least lately is forgotten.
-std::string Issue(ServerRequest& request, const std::string& deviceId);
+/// One given to a verified install that registers again waits for its new key as any other, but keeps the
+/// install's turn before strangers' registrations under its address.
+std::string Issue(ServerRequest& request, const std::string& deviceId, bool toVerifiedInstall);
 /// It lapses; its install is told so, and registers again.
 void Revoke(ServerRequest& request, const std::string& proof);
 /// The device's others lapse, such as one that a stranger saw on the way.

@@ -88,6 +88,9 @@ struct Sender {
     bool isItsInstall = false;
     /// With a proof that a mailed key verified.
     bool verified = false;
+    /// With one that a mailed key verified, or that was given to such a one's install when it registered
+    /// again.
+    bool ofVerifiedInstall = false;
     /// With a proof that the server gave for the device, which has lapsed or made way: the install registers
     /// again.
     bool lapsed = false;
@@ -102,6 +105,7 @@ Sender SenderOf(ServerRequest& request, const std::string& deviceId, bool regist
         const bool isItsInstall = standing.live && standing.device == deviceId;
         return {.isItsInstall = isItsInstall,
                 .verified = isItsInstall && standing.verified,
+                .ofVerifiedInstall = isItsInstall && standing.ofVerifiedInstall,
                 .lapsed = !isItsInstall};
     }
     return {.isItsInstall = registering && !request.bearerToken.empty() &&
@@ -129,8 +133,9 @@ bool AreLabels(ServerRequest& request, std::initializer_list<const char*> names)
     return std::ranges::all_of(names, [&](const char* name) { return IsLabel(request.Field(name)); });
 }
 
-// A tester's own install, by the proof that a mailed key verified for a device of that address, is answered
-// before strangers' registrations under the address: two hundred made-up devices had held it some seconds.
+// A tester's own install, by the proof that a mailed key verified for a device of that address, or the one
+// given when it registered again with such a proof, is answered before strangers' registrations under the
+// address: two hundred made-up devices had held it some seconds.
 [[maybe_unused]] const bool knowing = SlowLanes::KnowInstallsBy([](Database& database,
                                                                    const std::string& address,
                                                                    const std::string& shown) {
@@ -141,7 +146,7 @@ bool AreLabels(ServerRequest& request, std::initializer_list<const char*> names)
     return !database
                 .First(
                     "SELECT 1 FROM tester_proofs JOIN testers ON testers.id = tester_proofs.device WHERE "
-                    "tester_proofs.digest = ? AND tester_proofs.verified = 1 AND testers.verified = 1 AND "
+                    "tester_proofs.digest = ? AND tester_proofs.verified != 0 AND testers.verified = 1 AND "
                     "lower(testers.email) = ?",
                     {Tokens::Digest(shown.substr(bearer.size())), engine::ToLower(address)})
                 .IsNull();
@@ -190,7 +195,7 @@ const Route registerDevice(
         // The proof that the request carried, which whoever saw it knows, makes way for a fresh one, which
         // travels only in the answer and opens the snapshots once the mailed key has verified it.
         TesterProofs::Revoke(request, request.bearerToken);
-        const std::string fresh = TesterProofs::Issue(request, id);
+        const std::string fresh = TesterProofs::Issue(request, id, sender.ofVerifiedInstall);
         // This server sends no mail, so the letter waits in a folder.
         const std::string letter = "tester-" + Tokens::Digest(id).substr(0, 12) + ".txt";
         if (!outbox.Post(letter, engine::Format("To: {0}\n\nYour key: {1}\n", mailedTo, key))) {
