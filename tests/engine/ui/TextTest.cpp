@@ -114,18 +114,22 @@ TEST(Text, WordsFromOutsideKeepToTheirBox) {
 TEST(Text, AccentsFromOutsideStayOnTheirLine) {
     const auto node = Build(R"({"Rect": {"size": [600, 50]}, "Text": {"size": 40, "wrap": false}})");
     const auto text = node->GetComponent<Text>();
-    std::string piled = "b";
-    for (int mark = 0; mark < 300; ++mark) {
-        piled += "\u0301";
+    // Between the accents nothing, or what draws nothing: a zero-width space, a soft hyphen, a control, a
+    // tag.
+    for (const std::string between : {"", "\u200b", "\u00ad", "\u0007", "\U000e0001"}) {
+        std::string piled = "b";
+        for (int mark = 0; mark < 300; ++mark) {
+            piled += "\u0301" + between;
+        }
+        text->SetOutsideText(piled + "@example.com");
+        float lowest = std::numeric_limits<float>::max();
+        float highest = std::numeric_limits<float>::lowest();
+        for (const TextLayout::PlacedGlyph& glyph : text->GetLayout().Glyphs()) {
+            lowest = std::min(lowest, glyph.pen.y);
+            highest = std::max(highest, glyph.pen.y);
+        }
+        EXPECT_LT(highest - lowest, 40.0f) << testing::PrintToString(between);
     }
-    text->SetOutsideText(piled + "@example.com");
-    float lowest = std::numeric_limits<float>::max();
-    float highest = std::numeric_limits<float>::lowest();
-    for (const TextLayout::PlacedGlyph& glyph : text->GetLayout().Glyphs()) {
-        lowest = std::min(lowest, glyph.pen.y);
-        highest = std::max(highest, glyph.pen.y);
-    }
-    EXPECT_LT(highest - lowest, 40.0f);
 
     // A language's own accents are all kept, two to a letter in Vietnamese written letter and marks apart.
     const std::string vietnamese = "Tie\u0302\u0301ng Vie\u0323\u0302t";

@@ -21,6 +21,23 @@ bool IsMark(char32_t character) {
     }
 }
 
+/// A letter, digit, sign or space: what a following mark sits on. Controls, formats such as a zero-width
+/// space or a soft hyphen, line separators and characters not yet assigned draw nothing of their own, so the
+/// font stacks the marks after them on the letter before.
+bool TakesMarks(char32_t character) {
+    switch (hb_unicode_general_category(hb_unicode_funcs_get_default(), character)) {
+        case HB_UNICODE_GENERAL_CATEGORY_CONTROL:
+        case HB_UNICODE_GENERAL_CATEGORY_FORMAT:
+        case HB_UNICODE_GENERAL_CATEGORY_UNASSIGNED:
+        case HB_UNICODE_GENERAL_CATEGORY_SURROGATE:
+        case HB_UNICODE_GENERAL_CATEGORY_LINE_SEPARATOR:
+        case HB_UNICODE_GENERAL_CATEGORY_PARAGRAPH_SEPARATOR:
+            return false;
+        default:
+            return !IsMark(character);
+    }
+}
+
 struct Tag {
     std::string name;
     std::string value;
@@ -181,8 +198,13 @@ void RichText::KeepMarksPerLetter(int most) {
     size_t kept = 0;
     int marks = 0;
     for (size_t index = 0; index < characters.size(); ++index) {
-        marks = IsMark(characters[index]) ? marks + 1 : 0;
-        if (marks > most) {
+        const bool isMark = IsMark(characters[index]);
+        if (isMark) {
+            ++marks;
+        } else if (TakesMarks(characters[index])) {
+            marks = 0;
+        }
+        if (isMark && marks > most) {
             continue;
         }
         characters[kept] = characters[index];

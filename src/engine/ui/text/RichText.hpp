@@ -36,9 +36,10 @@ struct RichText {
 
     /// Without tags or pictures.
     std::string PlainText() const;
-    /// Leaves each letter at most `most` of the accents and other marks that follow it. A font stacks every
-    /// mark over the one before, so a few hundred on one letter of a server's words rise as a stroke from the
-    /// label over the screen; no language writes more than a few.
+    /// Leaves each letter at most `most` of the accents and other marks that follow it, whatever invisible
+    /// characters lie between them. A font stacks every mark over the one before, so a few hundred on one
+    /// letter of a server's words rise as a stroke from the label over the screen; no language writes more
+    /// than a few.
     void KeepMarksPerLetter(int most);
 
     std::u32string characters;
