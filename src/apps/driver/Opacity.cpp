@@ -39,27 +39,32 @@ std::vector<Cover> Covers() {
 }
 
 bool Opacity::Hides(const Cover& cover, Vec2 point) {
+    return AlphaAt(cover, point) >= opaqueAlpha;
+}
+
+uint8_t Opacity::AlphaAt(const Cover& cover, Vec2 point) {
+    constexpr uint8_t solid = 255;
     if (!cover.area.Contains(point)) {
-        return false;
+        return 0;
     }
     const Ref<Picture> picture = cover.image->GetPicture();
     const std::optional<Bounds> whole = cover.image->WholePictureBounds();
     // A plain block, or a panel sliced from its border, is held to be solid over all its rectangle.
     if (!picture || !whole) {
-        return true;
+        return solid;
     }
     const Bitmap& pixels = Pixels(*picture);
     if (pixels.Size().x == 0 || pixels.Size().y == 0) {
-        return true;
+        return solid;
     }
     const Bounds shown = OnScreen(cover.image->GetNode(), *whole);
     if (!shown.Contains(point)) {
-        return false;
+        return 0;
     }
     const Vec2 uv = (point - shown.min) / shown.Size();
     const int x = std::clamp(static_cast<int>(uv.x * pixels.Size().x), 0, pixels.Size().x - 1);
     const int y = std::clamp(static_cast<int>(uv.y * pixels.Size().y), 0, pixels.Size().y - 1);
-    return pixels.At(x, y).a >= opaqueAlpha;
+    return pixels.At(x, y).a;
 }
 
 bool Opacity::HidesAny(const Cover& cover, const Bounds& area) {

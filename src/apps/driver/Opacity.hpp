@@ -24,6 +24,9 @@ class Opacity {
 public:
     /// Whether the picture hides what lies behind it at that point of the screen.
     bool Hides(const Cover& cover, engine::Vec2 point);
+    /// How much the picture covers what lies behind it at that point of the screen, from 0 to 255: all of a
+    /// plain block or a sliced panel, a soft light by its pixel there.
+    uint8_t AlphaAt(const Cover& cover, engine::Vec2 point);
     /// Whether the picture hides anything of the area: a plain block or a sliced panel wherever it spans it,
     /// a soft light only where its pixels are opaque.
     bool HidesAny(const Cover& cover, const engine::Bounds& area);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/scene/Node.hpp"
+
 #include <string>
 #include <vector>
 
@@ -11,5 +13,8 @@ namespace driver {
 /// visitor, the avatar or the gift's box other than its own: the player reads one neighbour's "!" on
 /// another's face as that one's, and two bubbles as one.
 std::vector<std::string> SignsOverOthers();
+/// The bubbles, offers, terraces' brooms and locks' badges of the world that are on now, whether they show or
+/// not.
+std::vector<engine::Ref<engine::Node>> AllSigns();
 
 } // namespace driver

@@ -453,4 +453,13 @@ std::vector<std::string> SignsOverOthers() {
     return Overlaid(Subjects());
 }
 
+std::vector<Ref<Node>> AllSigns() {
+    Judged judged = Subjects();
+    std::vector<Ref<Node>> signs = std::move(judged.badges);
+    for (const Sign& sign : judged.signs) {
+        signs.push_back(sign.node);
+    }
+    return signs;
+}
+
 } // namespace driver

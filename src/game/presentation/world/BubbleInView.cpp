@@ -7,12 +7,14 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/SceneChanges.hpp"
 #include "engine/scene/Time.hpp"
+#include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/Rect.hpp"
 #include "game/neighbours/characters/NeighborInteractionController.hpp"
 #include "game/presentation/hud/MainHudController.hpp"
 #include "game/presentation/world/BubbleRules.hpp"
 #include "game/presentation/world/HudLayout.hpp"
+#include "game/presentation/world/SoftLight.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
 
 namespace trovelle {
@@ -69,6 +71,7 @@ void BubbleInView::LateUpdate() {
     if (!hud || !camera || engine::Screen::Height() <= 0) {
         return;
     }
+    HideUnderLight(*camera);
     const std::optional<engine::Bounds> atHome = AtHome();
     if (!atHome) {
         return;
@@ -103,6 +106,17 @@ void BubbleInView::LateUpdate() {
         Log::Fault("a bubble's place stood after an uncounted change, at {}", GetNode().Path());
     }
     placedFrom = std::move(inputs);
+}
+
+// Faded rather than switched off, so that what it belongs to, and its own place, go on as they were.
+void BubbleInView::HideUnderLight(const engine::Camera& camera) {
+    const std::optional<engine::Bounds> box = OnScreen(camera);
+    const bool under = box && SoftLight::AnyReaches(*box);
+    if (under == underLight) {
+        return;
+    }
+    underLight = under;
+    GetNode().GetOrAddComponent<engine::CanvasGroup>()->SetAlpha(under ? 0 : 1);
 }
 
 bool BubbleInView::Place(const engine::Camera& camera, const engine::Bounds& atHome, uint64_t hudVersion,

@@ -38,6 +38,9 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void LateUpdate() override;
+    /// Hides it while a soft light of the interface reaches it, such as the one behind the one who speaks,
+    /// since half of it under the light's fading rim reads as cut in half.
+    void HideUnderLight(const engine::Camera& camera);
     /// Works its place out afresh; true when it keeps off the figures about.
     bool Place(const engine::Camera& camera, const engine::Bounds& atHome, uint64_t hudVersion,
                std::vector<engine::Bounds> others);
@@ -155,6 +158,8 @@ private:
     bool placedOffFigures = false;
     /// The figures' version when the place was last worked out.
     uint64_t placedAmong = 0;
+    /// Whether it is hidden under a soft light of the interface.
+    bool underLight = false;
 
     DESCRIBED(BubbleInView);
 };
