@@ -770,6 +770,45 @@ class Limits(ServerTest):
         typical = sorted(guesses)[len(guesses) // 2]
         self.assertLess(max(seconds), typical / 4, (seconds, typical))
 
+    def test_strangers_who_sign_in_to_fresh_addresses_beside_readers_of_a_large_record_keep_no_game_services_player_waiting(
+            self):
+        def game_services_sign_in(key):
+            """The three steps of the game's: its player, a code for it, and the sign-in that spends the code, whose
+            seconds it gives."""
+            status, text = request(self.host + "/games/sign-in", {"key": key * 64, "name": "P"})
+            self.assertEqual(status, 200, text)
+            status, text = request(self.host + "/games/auth-code", {}, json.loads(text)["token"])
+            self.assertEqual(status, 200, text)
+            started = time.monotonic()
+            status, text = request(self.host + "/auth/sign-in", {"providerId": "google", "secret": json.loads(text)["code"],
+                                                                 "email": "", "install": f"{key}'s phone"})
+            self.assertEqual(status, 200, text)
+            return time.monotonic() - started
+
+        stopping = threading.Event()
+        guesses = []
+
+        def keep_guessing():
+            while not stopping.is_set():
+                started = time.monotonic()
+                request(self.host + "/auth/sign-in", {"providerId": "password", "email": f"n{os.urandom(8).hex()}@example.org",
+                                                      "secret": "guess", "install": os.urandom(8).hex()})
+                guesses.append(time.monotonic() - started)
+
+        asking = self.readers_of_a_large_record(stopping)
+        asking += [threading.Thread(target=keep_guessing) for _ in range(140)]
+        for each in asking:
+            each.start()
+        time.sleep(6)
+        # The first game-services sign-in since the server started had waited behind every fresh address, some
+        # seconds beside each read of the record: the sign-ins by code all waited in one lane, never granted.
+        seconds = [game_services_sign_in(key) for key in "abc"]
+        stopping.set()
+        for each in asking:
+            each.join()
+        typical = sorted(guesses)[len(guesses) // 2]
+        self.assertLess(max(seconds), typical / 4, (seconds, typical))
+
     def test_strangers_who_keep_registering_made_up_testers_turn_no_tester_away(self):
         floods = {
             "fresh addresses": lambda client, number: f"s{client}.{number}@example.com",

@@ -115,6 +115,15 @@ void AddProvenInstall(Database& database, const std::string& uid, const std::str
                     .IsNull();
     });
 
+// A sign-in by a code that the game services gave, live, is a player's who has just signed in to them, and
+// goes before strangers' made-up codes.
+[[maybe_unused]] const bool knowingCodes =
+    SlowLanes::KnowInstallsBy([](Database& database, const std::string& address, const std::string& code) {
+        return address == SlowLanes::signInsByCode &&
+               Tokens::OwnerOf(database, code, Tokens::UnixSecondsNow())
+                   .starts_with(std::string(Tokens::authCode.name) + ' ');
+    });
+
 /// The proof that an install which has just proven the account sends from now on; empty for a request that
 /// sent none. Whoever saw the request knows the proof that it carried, and could give wrong passwords in the
 /// owner's name until the owner's own install waited for them: that one now proves nothing, and the new one

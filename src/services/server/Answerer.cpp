@@ -1,7 +1,6 @@
 #include "services/server/Answerer.hpp"
 
 #include "engine/base/Log.hpp"
-#include "engine/device/Clock.hpp"
 #include "services/server/LocalServer.hpp"
 #include "services/server/ReplyWire.hpp"
 #include "services/server/Tokens.hpp"
@@ -15,10 +14,6 @@ std::string BearerTokenOf(const WireRequest& request) {
     constexpr std::string_view scheme = "Bearer ";
     const std::string authorization = request.Header("authorization");
     return authorization.starts_with(scheme) ? authorization.substr(scheme.size()) : "";
-}
-
-int64_t UnixSeconds() {
-    return static_cast<int64_t>((engine::Clock::UtcNow() - engine::DateTime::UnixEpoch()).TotalSeconds());
 }
 
 } // namespace
@@ -77,7 +72,7 @@ ServerReply Answerer::Dispatch(WireRequest& received) {
                           std::move(received.body),
                           BearerTokenOf(received),
                           origin,
-                          UnixSeconds(),
+                          Tokens::UnixSecondsNow(),
                           dataFolder,
                           Records()};
     return route->Answer(request);
@@ -91,7 +86,7 @@ std::string Answerer::OwnerOf(const std::string& authorization) {
         return "";
     }
     try {
-        return Tokens::OwnerOf(Records(), authorization.substr(scheme.size()), UnixSeconds());
+        return Tokens::OwnerOf(Records(), authorization.substr(scheme.size()), Tokens::UnixSecondsNow());
     } catch (const std::exception&) {
         return "";
     }

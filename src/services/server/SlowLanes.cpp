@@ -42,7 +42,14 @@ std::pair<std::string, std::string> SlowLanes::NamesOf(const WireRequest& reques
     try {
         const engine::Json body = engine::Json::ParseBounded(request.body, ServerRequest::mostJsonValues,
                                                              ServerRequest::deepestJson);
-        return {engine::ToLower(text(body, "email")), text(body, "install")};
+        const std::string address = engine::ToLower(text(body, "email"));
+        // A game-services player's sign-in names no address; all of them had waited in one lane that was
+        // never granted, so that the first after a start of the server waited 16 s behind two hundred
+        // strangers signing in to fresh made-up addresses.
+        if (address.empty() && !text(body, "secret").empty()) {
+            return {std::string(signInsByCode), text(body, "secret")};
+        }
+        return {address, text(body, "install")};
     } catch (const engine::JsonError&) {
         const auto fields = request.Fields();
         const auto address = fields.find("mailAddress");

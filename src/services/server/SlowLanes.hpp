@@ -53,6 +53,10 @@ public:
     }
     /// The account part of a lane's name.
     static std::string AccountOfLane(const std::string& lane) { return lane.substr(0, lane.find('\n')); }
+    /// The "address" of sign-ins by a one-time code, such as a game-services player's, which name none:
+    /// within it each waits by its code, and one that the server gave is known. No checked address holds a
+    /// control.
+    static constexpr std::string_view signInsByCode = "\x02code";
 
     /// Whether the account of an address already knows the install that sends this proof, asked of the
     /// server's records. The routes that keep them, the accounts' and the testers', each tell how.
@@ -141,7 +145,7 @@ private:
     static constexpr size_t longestToken = 128;
 
     /// An account's address and the install's proof in a body of JSON, or a tester's address in a form and
-    /// the proof in its head.
+    /// the proof in its head, or `signInsByCode` and the code.
     static std::pair<std::string, std::string> NamesOf(const WireRequest& request);
 
     static std::vector<KnownInstall>& Knowing() {

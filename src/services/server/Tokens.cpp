@@ -1,6 +1,7 @@
 #include "services/server/Tokens.hpp"
 
 #include "engine/base/Encoding.hpp"
+#include "engine/device/Clock.hpp"
 
 namespace services {
 namespace {
@@ -46,6 +47,10 @@ std::optional<std::string> TokenKind::Redeem(ServerRequest& request, const std::
     }
     Tokens::Revoke(request, token);
     return row["subject"].AsText();
+}
+
+int64_t Tokens::UnixSecondsNow() {
+    return static_cast<int64_t>((engine::Clock::UtcNow() - engine::DateTime::UnixEpoch()).TotalSeconds());
 }
 
 std::string Tokens::OwnerOf(Database& database, const std::string& token, int64_t unixSeconds) {

@@ -45,6 +45,8 @@ inline constexpr TokenKind player{"player", hour};
 /// sign-in spends it: one that leaked is of no use once the player has signed in, or after a few minutes.
 inline constexpr TokenKind authCode{"authCode", 10 * minute};
 
+/// The clock by which tokens expire, as requests are answered.
+int64_t UnixSecondsNow();
 /// The kind and subject of a live token, such as "id uid"; empty for one that names nobody.
 std::string OwnerOf(Database& database, const std::string& token, int64_t unixSeconds);
 void Revoke(ServerRequest& request, const std::string& token);
