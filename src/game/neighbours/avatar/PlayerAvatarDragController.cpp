@@ -94,9 +94,25 @@ Task<> PlayerAvatarDragController::PlacingAsSaved() {
     if (CanBePlaced(feet)) {
         Place(feet);
         UpdatePosition();
-    } else if (!CheckFurniture(feet) && !StepAsideInSight(feet)) {
+    } else if (!CheckFurniture(feet) && !ReturnToRestingPlace() && !StepAsideInSight(feet)) {
         PlaceOnAvailableCell(false, true);
     }
+}
+
+// Back home from a room elsewhere, the record holds where that room left her, which here is often floor that
+// the gift or a neighbour's place takes; the floor beside it would put her before that neighbour, and her
+// "!" over her. So she goes back to where she usually stands, which is clear of everyone's place.
+bool PlayerAvatarDragController::ReturnToRestingPlace() {
+    if (MirelGameManager::Instance()->ZoneInt() != MirelGameManager::homeZone) {
+        return false;
+    }
+    const Vec2 resting = MirelGameManager::UserCharactersManager()->RestingPlace() + toFeet;
+    if (!CanBePlaced(resting)) {
+        return false;
+    }
+    Place(resting);
+    UpdatePosition();
+    return true;
 }
 
 // A seat is drawn above its cells, often over a free one behind, so it is looked for before any cell is.

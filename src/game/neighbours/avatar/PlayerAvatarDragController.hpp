@@ -40,6 +40,7 @@ private:
     void SaveDefaultPersonalization() const;
     Task<> PlacingAsSaved();
     bool ReturnToSavedSpot();
+    bool ReturnToRestingPlace();
     bool TakeSpot(Ref<ActivityItemPivot> spot, const std::vector<ActivityTag>& tags);
     void PlaceFeedback();
 

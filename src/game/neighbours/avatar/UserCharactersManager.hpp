@@ -15,6 +15,9 @@ public:
     /// There from the moment that the manager wakes.
     trovelle::PlayerAvatarData& PlayerAvatarData() { return playerAvatarData; }
     void SaveProgress() const { playerAvatarVar.Save(playerAvatarData); }
+    /// Where a new record starts at home, and where the avatar goes back to when her own place there is
+    /// taken.
+    Vec2 RestingPlace() const { return Vec2(playerAvatarPos->Position()); }
 
     /// Empty until LoadPlayerAvatar, and between two zones.
     Ref<PlayerAvatarDragController> PlayerAvatar() const { return playerAvatar; }

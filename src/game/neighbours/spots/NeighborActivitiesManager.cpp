@@ -4,12 +4,14 @@
 #include "engine/base/Random.hpp"
 #include "engine/base/Search.hpp"
 #include "engine/physics/Collider.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/Scenes.hpp"
 #include "game/neighbours/avatar/PlayerAvatarDragController.hpp"
 #include "game/neighbours/avatar/UserCharactersManager.hpp"
 #include "game/neighbours/characters/StandingRoom.hpp"
 #include "game/neighbours/visitors/Base_AdCharacter.hpp"
 #include "game/pickups/gift/MirelGiftActivity.hpp"
+#include "game/pickups/litter/Litter.hpp"
 #include "game/presentation/camera/PlayerView.hpp"
 #include "game/rooms/items/ActivityItemPivot.hpp"
 #include "game/rooms/items/PlaceableDecorationItemPivotData.hpp"
@@ -41,6 +43,21 @@ Spot Choose(const Spots& candidates, const std::string& identifier) {
 
 /// Two figures whose anchors are nearer than this, across and up the screen, are drawn in one another.
 constexpr Vec2 besideUnits{1.1f, 0.6f};
+
+/// A piece of litter that lies just before the feet is drawn over them: one who stood there would seem to
+/// stand in a box or a heap of dust.
+bool LitterBefore(Vec2 anchor, const engine::Bounds& feet) {
+    return std::ranges::any_of(engine::FindAllInScene<Litter>(), [&](const auto& piece) {
+        const Ref<Node> visuals = piece->VisualsContainer();
+        return piece->GetNode().ActiveInHierarchy() && visuals && piece->GetNode().Position().y < anchor.y &&
+               std::ranges::any_of(
+                   visuals->GetComponentsInChildren<engine::SpriteRenderer>(),
+                   [&](const auto& picture) {
+                       return picture->GetNode().ActiveInHierarchy() &&
+                              picture->WorldBounds().Contains(feet.Center());
+                   });
+    });
+}
 
 Vec2 AnchorOf(const ActivityItemPivot& spot) {
     const Ref<Node> anchor = spot.Pivot() ? spot.Pivot() : Ref<Node>(&spot.GetNode());
@@ -78,16 +95,20 @@ engine::Bounds NeighborActivitiesManager::FigureOn(const ActivityItemPivot& spot
 
 // Furniture in a room that is switched off keeps its spots, but nobody could be seen on them; nor on a spot
 // that lies under the HUD or off the screen in the view where the player meets it. Nobody stands in a flower
-// bed or a mailbox either, a prop before the anchor drawn over the legs; a seat, though, is in its bench. Nor
-// in another piece, on the cell before a stove that a table holds.
+// bed or a mailbox either, a prop before the anchor drawn over the legs, nor just behind litter on a room's
+// floor; a seat, though, is in its bench. Nor in another piece, on the cell before a stove that a table
+// holds. Nor with the feet lower than the tops of the HUD's bottom row, between two of its buttons, where the
+// player sees someone who stands in the HUD.
 bool NeighborActivitiesManager::IsOffered(const ActivityItemPivot& spot) const {
     const engine::Bounds figureOnSpot = FigureOn(spot);
     // The figure sorts by its anchor, and its feet reach below it.
     const Vec2 anchor = figureOnSpot.min - figure.min;
     const engine::Bounds feet{anchor + Vec2(0, figure.min.y), anchor};
     const auto scenery = Scenery::Current();
-    const bool inProp = !Serves(spot, ActivityTag::ActivitySit) && scenery && scenery->Hides(anchor, feet);
-    return spot.GetNode().ActiveInHierarchy() && PlayerView::Shows(figureOnSpot) && !inProp &&
+    const bool seat = Serves(spot, ActivityTag::ActivitySit);
+    const bool inProp = !seat && ((scenery && scenery->Hides(anchor, feet)) || LitterBefore(anchor, feet));
+    return spot.GetNode().ActiveInHierarchy() && PlayerView::Shows(figureOnSpot) &&
+           !PlayerView::InBottomRow({Vec2(figureOnSpot.min.x, anchor.y), figureOnSpot.max}) && !inProp &&
            !spot.IsCrowded();
 }
 

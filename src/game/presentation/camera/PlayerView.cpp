@@ -248,6 +248,20 @@ bool ShowsOnArrival(const engine::Bounds& world) {
     return half.y <= 0 || ClearInPixels(InPixels(world, Confined(Arrival(), half), half));
 }
 
+// Judged where the first view comes to rest, once the pull of a place such as the home's room has drawn it:
+// the player meets the lawn before the door lower on the screen there than where the view begins.
+bool InBottomRow(const engine::Bounds& world) {
+    const Vec2 half = HalfView();
+    const auto hud = MirelGameManager::MainHud();
+    if (half.y <= 0 || !hud) {
+        return false;
+    }
+    const Vec2 arrival = Confined(Arrival(), half);
+    const bool onArrival = world.Overlaps({arrival - half, arrival + half});
+    const Vec2 centre = onArrival ? RestingAt(arrival, half, SnapToRoom::Enabled()) : Around(world);
+    return InPixels(world, centre, half).min.y < hud->BottomRowTop();
+}
+
 bool ShowsNow(const engine::Bounds& world) {
     return ShowsIn(world, Rest::AtAim);
 }

@@ -16,6 +16,10 @@ Vec2 Around(const engine::Bounds& world);
 bool Shows(const engine::Bounds& world);
 /// The same in the zone's first view, whatever view a pan would bring.
 bool ShowsOnArrival(const engine::Bounds& world);
+/// Whether the area, in the view where the player meets it, reaches lower than the tops of the HUD's bottom
+/// row of buttons: one who stands there, between two buttons, reads as standing in the HUD though none
+/// covers her.
+bool InBottomRow(const engine::Bounds& world);
 /// Whether, in the view as the game has left it, or is taking it to, some of the area shows but not all of it
 /// clear of the screen's edges and of the HUD: a bubble over a button with nobody under it. Never in a view
 /// that the player has panned or pinched, which is theirs to fill.
