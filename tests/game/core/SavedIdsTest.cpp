@@ -88,6 +88,27 @@ TEST(SavedRecords, APositionIsNeverInfinite) {
     EXPECT_EQ(Reread<PlayerAvatarData>(written), written);
 }
 
+// A copy, a snapshot or a cheat may name the avatar with any text, which the neighbours' words then show:
+// twelve lines of it had stood over the say window and past the screen, and 200 accents on one letter risen
+// as a stroke to the top of it.
+TEST(SavedRecords, TheAvatarsNameIsShownAsTheNameFieldCouldHaveTypedIt) {
+    const std::pair<std::string, std::string> names[] = {
+        {"Ana", "Ana"},
+        {"", "Player"},
+        {"Bo\nBo\nBo\nBo", "Bo Bo Bo Bo"},
+        {std::string(200, 'W'), std::string(PlayerAvatarData::longestName, 'W')},
+        {"B\u0301\u0301\u0301\u0301\u0301\u0301o", "B\u0301\u0301\u0301o"},
+        {"\n\t\x1b", "Player"},
+        {"Zoë <b>", "Zoë <b>"},
+    };
+    for (const auto& [saved, shown] : names) {
+        const auto avatar =
+            engine::FromJson<PlayerAvatarData>(engine::Json::Object({{"myName", saved}}).Dump());
+        EXPECT_EQ(avatar->MyName(), shown) << testing::PrintToString(saved);
+        EXPECT_EQ(avatar->HasName(), shown != "Player") << testing::PrintToString(saved);
+    }
+}
+
 // A gift pays, and never takes: an amount below nothing is read as none.
 TEST(SavedRecords, ALettersGiftBelowNothingPaysNothing) {
     const auto letter = engine::FromJson<MailBoxMessageSaveData>(

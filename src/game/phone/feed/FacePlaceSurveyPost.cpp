@@ -2,6 +2,7 @@
 #include "engine/scene/Instantiate.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Rect.hpp"
+#include "engine/ui/text/RichText.hpp"
 #include "engine/ui/text/Text.hpp"
 #include "game/economy/TimeUtils.hpp"
 #include "game/neighbours/avatar/PlayerAvatarData.hpp"
@@ -84,7 +85,7 @@ void FacePlaceSurveyPost::Setup(const FacePlaceBasePostData& data, SavedPost sav
     }
     currentSave = std::move(saved);
     const std::string player = MirelGameManager::UserCharactersManager()->PlayerAvatarData().MyName();
-    contentText->SetText(Localization::GetFormat(survey->content, player));
+    contentText->SetText(Localization::GetFormat(survey->content, engine::EscapeTags(player)));
     if (const auto author = MirelGameManager::NeighborsManager()->GetNeighborData(currentSave->author)) {
         authorText->SetText(author->CharacterName());
         profileImage->SetPicture(author->CharacterIcon());
