@@ -130,6 +130,14 @@ TEST(Text, AccentsFromOutsideStayOnTheirLine) {
         }
         EXPECT_LT(highest - lowest, 40.0f) << testing::PrintToString(between);
     }
+    // A toast or a dialog quotes a server's words within the game's own: a cheat's value of 150 accents had
+    // risen from the toast's plate over the Codes panel to the top of the screen.
+    std::string quoted = "\"B";
+    for (int mark = 0; mark < 150; ++mark) {
+        quoted += "\u0301";
+    }
+    text->SetText("The cheat cannot be applied: " + quoted + "\" does not suit it");
+    EXPECT_EQ(text->PlainText(), "The cheat cannot be applied: \"B\u0301\u0301\u0301\" does not suit it");
 
     // A language's own accents are all kept, two to a letter in Vietnamese written letter and marks apart.
     const std::string vietnamese = "Tie\u0302\u0301ng Vie\u0323\u0302t";

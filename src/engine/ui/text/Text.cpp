@@ -169,9 +169,9 @@ Bounds Text::ContentBounds() const {
 TextLayout& Text::Shaped() const {
     if (!layout) {
         RichText content = richText ? RichText::Parse(text, size) : RichText::Plain(text);
-        if (outside) {
-            content.KeepMarksPerLetter(mostMarksFromOutside);
-        }
+        // Every label, not only those given words from outside: a toast, a dialog or a line of the game's own
+        // words may quote what a server or a save holds, and no language of ours writes more.
+        content.KeepMarksPerLetter(mostMarksALetter);
         if (outside && !wrap) {
             // A line that a server broke would stand over whatever lies below a one-line label.
             std::ranges::replace_if(content.characters, [](char32_t each) { return each < ' '; }, U' ');

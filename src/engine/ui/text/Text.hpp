@@ -21,9 +21,9 @@ public:
     /// each byte laid out costs some ninety of memory: a label keeps at most this many bytes, cut with an
     /// ellipsis.
     static constexpr std::size_t longestText = 16 << 10;
-    /// Of a letter's accents in words from outside: enough for any language's, such as a Vietnamese vowel's
-    /// two or a Thai consonant's three.
-    static constexpr int mostMarksFromOutside = 3;
+    /// Of a letter's accents that a label draws: enough for any language's, such as a Vietnamese vowel's two
+    /// or a Thai consonant's three.
+    static constexpr int mostMarksALetter = 3;
 
     /// Back to front. It does not know what covers them.
     static std::vector<Visible> AllVisible();

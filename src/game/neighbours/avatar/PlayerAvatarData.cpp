@@ -47,7 +47,7 @@ std::string PlayerAvatarData::Shown(const std::string& name) {
     // screen.
     std::ranges::replace_if(
         plain.characters, [](char32_t each) { return each < U' ' || (each >= 0x7F && each < 0xA0); }, U' ');
-    plain.KeepMarksPerLetter(engine::Text::mostMarksFromOutside);
+    plain.KeepMarksPerLetter(engine::Text::mostMarksALetter);
     if (plain.characters.size() > longestName) {
         plain.characters.resize(longestName);
         plain.styles.resize(longestName);
