@@ -119,10 +119,11 @@ TaskRecord Chosen(const TaskRecord& given) {
     return Standing(*given, false) >= others ? given : UnderWay(false);
 }
 
-/// Where the others about stand, or are going: the view that shows the giver had best show each of them whole
-/// or not at all, since at the edge of a crowded view one may find no floor in it to step onto and stay half
-/// under a button with her bubble out of sight.
-std::vector<engine::Bounds> OthersAbout(const NeighborInteractionController& giver) {
+/// Where the others about stand, or are going, and the litter that lies about: the view that shows the giver
+/// had best show each of them whole or not at all, since at the edge of a crowded view one may find no floor in
+/// it to step onto and stay half under a button with her bubble out of sight, and a crumpled paper left under
+/// the Phone button after a tap on a next day's notice is one the player taps the button for.
+std::vector<engine::Bounds> KeptWholeOrAway(const NeighborInteractionController& giver) {
     std::vector<engine::Bounds> figures;
     for (const auto& neighbor : MirelGameManager::NeighborsManager()->Neighbors()) {
         if (neighbor && neighbor.Get() != &giver && neighbor->IsAbout() &&
@@ -130,6 +131,7 @@ std::vector<engine::Bounds> OthersAbout(const NeighborInteractionController& giv
             figures.push_back(StandingRoom::FigureAt(neighbor->StandsAt()));
         }
     }
+    std::ranges::move(PlayerView::PickupsAbout(), std::back_inserter(figures));
     return figures;
 }
 
@@ -365,7 +367,7 @@ void TaskNotifyPopup::OnTapNotify() {
     }
     const engine::Bounds figure = StandingRoom::FigureAt(StandingRoom::FeetOf(*giver));
     MirelGameManager::CameraController()->Focus(
-        PlayerView::Settled(giver->GetNode().Position(), figure, OthersAbout(*giver)), focusSeconds);
+        PlayerView::Settled(giver->GetNode().Position(), figure, KeptWholeOrAway(*giver)), focusSeconds);
     giver->Beckon();
 }
 
