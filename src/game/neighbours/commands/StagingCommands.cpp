@@ -47,7 +47,15 @@ Neighbor Find(const std::string& id) {
     return neighbor;
 }
 
+// In a conversation the view turns to the neighbour as the conversation frames them, a little aside where
+// someone else would stand cut by the screen's edge: a look at their bare position was a view of its own, and
+// the conversation, taking it for another's choice, left it to the player once it ended, with the avatar
+// under a button and the gift's box cut by the edge.
 void LookAt(Neighbor neighbor) {
+    if (*NeighborInteractionController::isInteraction) {
+        neighbor->FocusCamera();
+        return;
+    }
     MirelGameManager::CameraController()->Focus(neighbor->GetNode().Position(), 0.25f);
 }
 
