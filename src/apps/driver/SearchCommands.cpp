@@ -114,7 +114,7 @@ const Command survey("survey each KIND", [](Simulation& game, Arguments& words) 
             hidden.push_back(fmt::format("{}, at {:.1f} {:.1f} in the world", *cover, place.x, place.y));
         }
     }
-    PanTo(PlayerView::Arrival(), 0.01f);
+    PanTo(PlayerView::FirstView(), 0.01f);
     game.Wait(settleSeconds);
     if (!hidden.empty()) {
         throw Failure(

@@ -51,13 +51,18 @@ void AwaitSteps(Simulation& game) {
     }
 }
 
-/// Puts the view where the player sees the area, at the zoom at which the zone is first seen.
-void LookAt(Simulation& game, const engine::Bounds& area) {
+/// Puts the view there, at the zoom at which the zone is first seen.
+void LookFrom(Simulation& game, Vec2 centre) {
     const auto camera = MirelGameManager::CameraController();
     camera->CurrentCamera()->SetOrthographicSize(camera->FirstZoom());
-    PanTo(PlayerView::Around(area), 0.01f);
+    PanTo(centre, 0.01f);
     game.Wait(settleSeconds);
     AwaitSteps(game);
+}
+
+/// Puts the view where the player sees the area.
+void LookAt(Simulation& game, const engine::Bounds& area) {
+    LookFrom(game, PlayerView::Around(area));
 }
 
 /// The signs drawn over another's figure or sign in the view that shows this, each once however many views
@@ -183,7 +188,7 @@ const Command surveySpots("survey spots", [](Simulation& game, Arguments&) {
         }
         ++tried;
     }
-    LookAt(game, {PlayerView::Arrival(), PlayerView::Arrival()});
+    LookFrom(game, PlayerView::FirstView());
     if (tried == 0) {
         hidden.push_back("no spot could be tried: each is taken by someone who is not about");
     }
@@ -246,7 +251,7 @@ const Command surveyNeighbours("survey neighbours", [](Simulation& game, Argumen
         std::ranges::move(Crowded(*neighbor, about), std::back_inserter(hidden));
         AddSignsOverOthers(hidden);
     }
-    LookAt(game, {PlayerView::Arrival(), PlayerView::Arrival()});
+    LookFrom(game, PlayerView::FirstView());
     if (!hidden.empty()) {
         throw Failure(fmt::format("{} of {} neighbours are hidden:\n  {}", hidden.size(), about.size(),
                                   fmt::join(hidden, "\n  ")));

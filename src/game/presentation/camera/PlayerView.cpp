@@ -81,6 +81,14 @@ Vec2 RestingAt(Vec2 centre, Vec2 half, const std::vector<Ref<SnapToRoom>>& place
     return centre;
 }
 
+/// Where the zone's first view, showing so much of the world either way, comes to rest: where the view
+/// begins, within the zone's limits, and then drawn by a place such as the home's room, as the player takes
+/// it in. At home the room draws it most of a unit up from where it begins, so that what was judged clear of
+/// the bottom row's buttons where it began stood behind them in the view the player got.
+Vec2 FirstViewAt(Vec2 half) {
+    return RestingAt(Confined(Arrival(), half), half, SnapToRoom::Enabled());
+}
+
 /// Whether a view is judged where the game's moves leave it, or where the pull of a place such as the home's
 /// room then draws it.
 enum class Rest { AtAim, AfterPull };
@@ -226,6 +234,10 @@ Vec2 Arrival() {
     return scenery->Limits().Center();
 }
 
+Vec2 FirstView() {
+    return FirstViewAt(HalfView());
+}
+
 Vec2 Around(const engine::Bounds& world) {
     const Vec2 half = HalfView();
     const Vec2 arrival = Confined(Arrival(), half);
@@ -245,7 +257,7 @@ bool Shows(const engine::Bounds& world) {
 
 bool ShowsOnArrival(const engine::Bounds& world) {
     const Vec2 half = HalfView();
-    return half.y <= 0 || ClearInPixels(InPixels(world, Confined(Arrival(), half), half));
+    return half.y <= 0 || ClearInPixels(InPixels(world, FirstViewAt(half), half));
 }
 
 // Judged where the first view comes to rest, once the pull of a place such as the home's room has drawn it:
@@ -258,7 +270,7 @@ bool InBottomRow(const engine::Bounds& world) {
     }
     const Vec2 arrival = Confined(Arrival(), half);
     const bool onArrival = world.Overlaps({arrival - half, arrival + half});
-    const Vec2 centre = onArrival ? RestingAt(arrival, half, SnapToRoom::Enabled()) : Around(world);
+    const Vec2 centre = onArrival ? FirstViewAt(half) : Around(world);
     return InPixels(world, centre, half).min.y < hud->BottomRowTop();
 }
 

@@ -8,13 +8,16 @@ namespace trovelle {
 /// otherwise the view that a pan brings to the thing, centred on it as far as the zone's limits allow.
 namespace PlayerView {
 
-/// Where the view is when the zone begins.
+/// Where the view is when the zone begins, before any pull.
 Vec2 Arrival();
+/// Where the zone's first view comes to rest, once a place such as the home's room has drawn it: the view
+/// that the player takes in on arriving.
+Vec2 FirstView();
 /// Where the view is when the player sees the area of the world.
 Vec2 Around(const engine::Bounds& world);
 /// Whether the area lies whole on the screen in that view, clear of its edges and of the HUD.
 bool Shows(const engine::Bounds& world);
-/// The same in the zone's first view, whatever view a pan would bring.
+/// The same in the zone's first view where it comes to rest, whatever view a pan would bring.
 bool ShowsOnArrival(const engine::Bounds& world);
 /// Whether the area, in the view where the player meets it, reaches lower than the tops of the HUD's bottom
 /// row of buttons: one who stands there, between two buttons, reads as standing in the HUD though none

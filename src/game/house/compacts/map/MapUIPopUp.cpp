@@ -24,7 +24,7 @@ void ShowFromTheStart() {
     const float zoom = camera->FirstZoom();
     camera->SmoothZoomTo(zoom, viewSeconds);
     // As the view after a talk is given back: each neighbour about shows whole or not at all.
-    const Vec2 rests = PlayerView::RestsAt(PlayerView::Arrival(), zoom);
+    const Vec2 rests = PlayerView::FirstView();
     camera->Focus(
         PlayerView::ClearedAt(PlayerView::Arrival(), StandingRoom::FiguresAbout(), zoom).value_or(rests),
         viewSeconds);
