@@ -470,12 +470,14 @@ class Trust(ServerTest):
                 ("padded", "/auth/guest", "Guest", lambda reply: reply["account"].update(pad="p" * within), True),
                 ("named", "/games/sign-in", "GameServices", lambda reply: reply.update(name="n" * within), False)]:
             self.play(install, HOME)
+            # A guest whose session is kept is signed in after the steps: the ordinary steps start as they did.
+            shutil.copytree(self.folder / install, self.folder / f"{install}_unplayed", symlinks=True)
             self.logs = ""
             measured = self.play(install, LOADED, "include accounts/steps/open.play", "tap Register/Switch",
                                  f"tap Login/{button}", "stats 8", host=padded(operation, pad), live=True)
             [update] = re.findall(r"^update ms .* worst +([\d.]+)$", measured, re.M)
             print(f"A sign-in {install} by 200 KB, worst frame: {update} ms to update", file=sys.stderr)
-            self.assertFrameWithin(float(update), 50, install, LOADED, "include accounts/steps/open.play",
+            self.assertFrameWithin(float(update), 50, f"{install}_unplayed", LOADED, "include accounts/steps/open.play",
                                    "tap Register/Switch", f"tap Login/{button}", "stats 8")
             self.assertLess(len(self.logs), 1 << 20)
             session = self.folder / install / "private/session.json"
