@@ -1,4 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <fstream>
+#include <thread>
 
 #include "engine/base/Files.hpp"
 #include "engine/device/Device.hpp"
@@ -131,6 +136,26 @@ TEST_F(Snapshots, ADamagedOrMissingFileChangesNothing) {
     EXPECT_TRUE(engine::Preferences::All() == preferences);
     EXPECT_EQ(CheatsManager::GetSnapshotsCount(), 0);
     EXPECT_EQ(messages, std::vector<std::string>(2, "The file of Snapshot-0-0 is missing or damaged"));
+}
+
+TEST_F(Snapshots, TheListIsWrittenWithoutHoldingTheFrame) {
+    // A disk that answers late: the list's draft is a pipe, which holds its writer until it is read, a second
+    // from now. A write that waited for it on the frame held the frame that long.
+    const std::filesystem::path draft = engine::Device::DataFolder() / "SHDB.txt.part";
+    std::filesystem::remove(draft);
+    ASSERT_EQ(mkfifo(draft.c_str(), S_IRUSR | S_IWUSR), 0);
+    std::jthread disk([draft] {
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        std::ifstream(draft).ignore(std::numeric_limits<std::streamsize>::max());
+    });
+    const auto start = std::chrono::steady_clock::now();
+    TakeAt(1);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+    disk.join();
+    // A pipe is no file that can be kept: the tester is told so, on the frame, before the list is read again.
+    EXPECT_TRUE(messages.empty());
+    SnapShotDB::Open();
+    EXPECT_EQ(messages, std::vector<std::string>{"The list of snapshots cannot be written"});
 }
 
 TEST_F(Snapshots, OneThatTheNextStartWouldWipeChangesNothing) {

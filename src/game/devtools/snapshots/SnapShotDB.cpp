@@ -1,5 +1,7 @@
 #include "game/devtools/snapshots/SnapShotDB.hpp"
 
+#include <chrono>
+#include <future>
 #include <ranges>
 
 #include "engine/Describe.hpp"
@@ -29,6 +31,41 @@ std::filesystem::path ListFile() {
     return engine::Device::DataFolder() / "SHDB.txt";
 }
 
+/// The list is written as the disk confirms that it holds it, which on a busy disk has taken hundreds of
+/// milliseconds, and it is written on the frame that an upload's answer, a deletion or a new snapshot comes:
+/// so it is written on another thread, each write after the one before it, for the newest list to stay.
+class ListWriter {
+public:
+    void Write(std::filesystem::path path, std::string text) {
+        Report(false);
+        last =
+            std::async(std::launch::async, [before = last, path = std::move(path), text = std::move(text)] {
+                if (before.valid()) {
+                    before.wait();
+                }
+                return engine::WriteFile(path, text);
+            }).share();
+    }
+
+    /// Waits for the writes on their way, before the list is read or removed.
+    void Finish() { Report(true); }
+
+private:
+    // Told on the frame, where the tester sees it: a later write that went through holds the newest list.
+    void Report(bool wait) {
+        const bool done =
+            last.valid() && (wait || last.wait_for(std::chrono::seconds(0)) == std::future_status::ready);
+        if (done && !std::exchange(last, {}).get()) {
+            CheatsManager::Complain("The list of snapshots cannot be written");
+        }
+    }
+
+    // The process waits for the last one as it ends.
+    std::shared_future<bool> last;
+};
+
+ListWriter writer;
+
 } // namespace
 
 DESCRIBE(SnapShotDB) {
@@ -40,6 +77,7 @@ SnapShotDB* SnapShotDB::Instance() {
 }
 
 void SnapShotDB::Open() {
+    writer.Finish();
     std::error_code ignored;
     std::filesystem::create_directories(Folder(), ignored);
     std::filesystem::create_directories(DropFolder(), ignored);
@@ -54,6 +92,7 @@ void SnapShotDB::Open() {
 }
 
 void SnapShotDB::DeleteFiles() {
+    writer.Finish();
     std::error_code ignored;
     for (const auto& path : {Folder(), DropFolder(), ListFile()}) {
         std::filesystem::remove_all(path, ignored);
@@ -186,9 +225,7 @@ void SnapShotDB::RemoveSnapshot(SnapShotPtr removed) {
 }
 
 void SnapShotDB::Save() const {
-    if (!engine::WriteFile(ListFile(), engine::ToJson(*this))) {
-        CheatsManager::Complain("The list of snapshots cannot be written");
-    }
+    writer.Write(ListFile(), engine::ToJson(*this));
 }
 
 } // namespace trovelle
