@@ -244,7 +244,7 @@ class Cloud(ServerTest):
                                      "until reachable Game3/Install", "tap ShowFeatured", "stats 5",
                                      "expect visible Featured/Picture",
                                      host=self.misbehaving_host(lambda path: large(path, answer)), live=True)
-                [update] = re.findall(r"^update ms .* worst +([\d.]+)$", measured, re.M)
+                [update] = re.findall(r"^own update ms .* worst +([\d.]+)$", measured, re.M)
                 print(f"A featured picture of 2400 by 1800, {source}, worst frame: {update} ms to update",
                       file=sys.stderr)
                 self.assertFrameWithin(float(update), READING_MILLISECONDS, "first", LOADED,
@@ -808,7 +808,7 @@ class Cloud(ServerTest):
         # Looking for a word of the answer had written all of it out again on the frame: 445 ms for 40 MB.
         measured = self.play(*upload, 'expect visible "The snapshot was uploaded successfully*100002"',
                              host=self.misbehaving_host(uploaded), live=True)
-        [update] = re.findall(r"^update ms .* worst +([\d.]+)$", measured, re.M)
+        [update] = re.findall(r"^own update ms .* worst +([\d.]+)$", measured, re.M)
         print(f"A 12 MB answer to an upload, worst frame: {update} ms to update", file=sys.stderr)
         self.assertFrameWithin(float(update), READING_MILLISECONDS, *upload)
 

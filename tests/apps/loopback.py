@@ -31,8 +31,11 @@ def request(url, body, token="", kind=None):
 
 
 def worst_frames(measured):
-    """The milliseconds that the slowest frame took to update and to draw, of what the driver's stats printed."""
-    update, drawing = re.findall(r"^(?:update|all drawing) ms .* worst +([\d.]+)$", measured, re.M)
+    """The milliseconds that the slowest frame took to update and to draw, of what the driver's stats printed.
+
+    The update is the game's own time: on a machine that other programs keep busy, a frame that worked for a fraction
+    of a millisecond had waited 100 ms for a core, and that is no frame that the game held."""
+    update, drawing = re.findall(r"^(?:own update|all drawing) ms .* worst +([\d.]+)$", measured, re.M)
     return float(update), float(drawing)
 
 

@@ -260,7 +260,7 @@ class Trust(ServerTest):
         ordinary = ["adult", LOADED, *CODES, "type ñSetCoins 7", "tap Redeem", "stats 8"]
         measured = self.play("adult", LOADED, *CODES, "type birthday", "tap Redeem", "stats 8",
                              host=self.misbehaving_host(huge), live=True)
-        [update] = re.findall(r"^update ms .* worst +([\d.]+)$", measured, re.M)
+        [update] = re.findall(r"^own update ms .* worst +([\d.]+)$", measured, re.M)
         print(f"40 MB answer to a code, worst frame: {update} ms to update", file=sys.stderr)
         self.assertFrameWithin(float(update), 50, *ordinary)
         # Cut off as it came: read, it had cost one frame 87 ms on a busy machine, where the same steps took 14.
@@ -283,7 +283,7 @@ class Trust(ServerTest):
             measured = self.play("adult", LOADED, f"set var {COINS} 5", *CODES, "type ñSetCoins 7", "tap Redeem",
                                  "stats 8", f"expect var {COINS} = 5", host=self.misbehaving_host(countless),
                                  live=True)
-            [update] = re.findall(r"^update ms .* worst +([\d.]+)$", measured, re.M)
+            [update] = re.findall(r"^own update ms .* worst +([\d.]+)$", measured, re.M)
             print(f"A cheat of {len(setting['bundle']['json']) >> 10} KB, worst frame: {update} ms to update",
                   file=sys.stderr)
             self.assertFrameWithin(float(update), 50, *ordinary)
@@ -306,7 +306,7 @@ class Trust(ServerTest):
                 return 200, refusal
         measured = self.play("adult", LOADED, *CODES, "type ñSetCoins 7", "tap Redeem", "stats 8",
                              host=self.misbehaving_host(refusing), live=True)
-        [update] = re.findall(r"^update ms .* worst +([\d.]+)$", measured, re.M)
+        [update] = re.findall(r"^own update ms .* worst +([\d.]+)$", measured, re.M)
         print(f"A refused cheat of 400 KB, worst frame: {update} ms to update", file=sys.stderr)
         self.assertFrameWithin(float(update), 50, *ordinary)
         self.assertIn('Error : {"success":0,"message":"nonono', self.logs)
@@ -326,7 +326,7 @@ class Trust(ServerTest):
                     return 200, answer
             measured = self.play("adult", LOADED, *CODES, f"type ñMacro {number}", "tap Redeem", "stats 8",
                                  host=self.misbehaving_host(slow), live=True)
-            [update] = re.findall(r"^update ms .* worst +([\d.]+)$", measured, re.M)
+            [update] = re.findall(r"^own update ms .* worst +([\d.]+)$", measured, re.M)
             print(f"A macro of {len(macro) >> 10} KB and {macro.count(chr(10))} lines, worst frame: {update} ms to update",
                   file=sys.stderr)
             self.assertIn(said, self.logs)
@@ -338,7 +338,7 @@ class Trust(ServerTest):
         measured = self.play("adult", LOADED, *CODES, "type ñMacro 100002", "tap Redeem", "wait 2", "stats 4",
                              host=self.misbehaving_host(lambda path: (200, looping) if "/macros/" in path else None),
                              live=True)
-        [mean] = re.findall(r"^update ms +mean +([\d.]+)", measured, re.M)
+        [mean] = re.findall(r"^own update ms +mean +([\d.]+)", measured, re.M)
         print(f"A macro that taps for ever, frames of {mean} ms to update on average", file=sys.stderr)
         self.assertLess(float(mean), 8)
 
@@ -351,7 +351,7 @@ class Trust(ServerTest):
         host = self.misbehaving_host(lambda path: (200, padded) if path == "/devices/news" else None, heard)
         self.play("adult", HOME)
         measured = self.play("adult", LOADED, "stats 32", host=host, live=True)
-        [update] = re.findall(r"^update ms .* worst +([\d.]+)$", measured, re.M)
+        [update] = re.findall(r"^own update ms .* worst +([\d.]+)$", measured, re.M)
         print(f"14 MB of texts in the news, worst frame: {update} ms to update", file=sys.stderr)
         self.assertGreater(len([path for path, _ in heard if path == "/devices/news"]), 1)
         # Freed off the frame it costs 7 to 11 ms on a quiet machine; the bound is what a frame may take, since
@@ -376,7 +376,7 @@ class Trust(ServerTest):
                 measured = self.play("adult", LOADED, f"set var {COINS} 5", *CODES, f"type {code}{attempt}",
                                      "tap Redeem", "stats 6", f"expect var {COINS} = {coins}",
                                      'expect visible "Pennies!"', host=self.misbehaving_host(claimed), live=True)
-                [update] = re.findall(r"^update ms .* worst +([\d.]+)$", measured, re.M)
+                [update] = re.findall(r"^own update ms .* worst +([\d.]+)$", measured, re.M)
                 print(f"A reward {code}, worst frame: {update} ms to update", file=sys.stderr)
                 if float(update) < 50:
                     break
@@ -392,7 +392,7 @@ class Trust(ServerTest):
                 host = self.misbehaving_host(lambda path, news=news: (200, news) if path == "/devices/news" else None,
                                              heard)
                 measured = self.play("adult", LOADED, "stats 20", host=host, live=True)
-                [update] = re.findall(r"^update ms .* worst +([\d.]+)$", measured, re.M)
+                [update] = re.findall(r"^own update ms .* worst +([\d.]+)$", measured, re.M)
                 print(f"News of {name}, worst frame: {update} ms to update", file=sys.stderr)
                 self.assertGreater(len([path for path, _ in heard if path == "/devices/news"]), 1)
                 # Each message or setting had taken a line of the log, and the news up to a second of one frame.
@@ -439,7 +439,7 @@ class Trust(ServerTest):
         shown = self.play("adult", f"set pref config_test_string {'y' * 300}", LOADED, "stats 20",
                           "expect pref config_test_int = 7",
                           "print pref config_test_string", host=host, live=True)
-        [update] = re.findall(r"^update ms .* worst +([\d.]+)$", shown, re.M)
+        [update] = re.findall(r"^own update ms .* worst +([\d.]+)$", shown, re.M)
         print(f"A node setting of 12 MB, worst frame: {update} ms to update", file=sys.stderr)
         self.assertFrameWithin(float(update), 50, "adult", LOADED, "stats 20")
         self.assertEqual(shown.splitlines()[-1], "")
@@ -475,7 +475,7 @@ class Trust(ServerTest):
             self.logs = ""
             measured = self.play(install, LOADED, "include accounts/steps/open.play", "tap Register/Switch",
                                  f"tap Login/{button}", "stats 8", host=padded(operation, pad), live=True)
-            [update] = re.findall(r"^update ms .* worst +([\d.]+)$", measured, re.M)
+            [update] = re.findall(r"^own update ms .* worst +([\d.]+)$", measured, re.M)
             print(f"A sign-in {install} by 200 KB, worst frame: {update} ms to update", file=sys.stderr)
             self.assertFrameWithin(float(update), 50, f"{install}_unplayed", LOADED, "include accounts/steps/open.play",
                                    "tap Register/Switch", f"tap Login/{button}", "stats 8")
@@ -548,7 +548,7 @@ class Trust(ServerTest):
         self.play("tester", "include devtools/steps/qa_menu.play")
         measured = self.play("tester", LOADED, *CODES, "type ñRegisterYou Wren", "tap Redeem", "stats 8",
                              host=self.misbehaving_host(answer), live=True)
-        [update] = re.findall(r"^update ms .* worst +([\d.]+)$", measured, re.M)
+        [update] = re.findall(r"^own update ms .* worst +([\d.]+)$", measured, re.M)
         print(f"A tester's proof of 12 MB, worst frame: {update} ms to update", file=sys.stderr)
         # A code that registers nobody, so that the server knows no more of the device than before.
         self.assertFrameWithin(float(update), 50, "tester", LOADED, *CODES, "type tea", "tap Redeem", "stats 8")
@@ -566,7 +566,7 @@ class Trust(ServerTest):
         self.logs = ""
         measured = self.play("tester", LOADED, *CODES, "type ñRegisterYou Wren", "tap Redeem", "stats 8",
                              host=self.misbehaving_host(words), live=True)
-        [update] = re.findall(r"^update ms .* worst +([\d.]+)$", measured, re.M)
+        [update] = re.findall(r"^own update ms .* worst +([\d.]+)$", measured, re.M)
         print(f"A registration worded with 10 MB, worst frame: {update} ms to update", file=sys.stderr)
         self.assertFrameWithin(float(update), 50, "tester", LOADED, *CODES, "type tea", "tap Redeem", "stats 8")
         self.assertIn("RegisterTester: Registeredmmm", self.logs)
@@ -586,7 +586,7 @@ class Trust(ServerTest):
             self.logs = ""
             measured = self.play("adult", LOADED, "include accounts/steps/open.play", "stats 8",
                                  host=self.misbehaving_host(record), live=True)
-            [update] = re.findall(r"^update ms .* worst +([\d.]+)$", measured, re.M)
+            [update] = re.findall(r"^own update ms .* worst +([\d.]+)$", measured, re.M)
             print(f"A user's record whose {field} holds 24 MB, worst frame: {update} ms to update", file=sys.stderr)
             self.assertFrameWithin(float(update), 50, "adult", LOADED, "include accounts/steps/open.play", "stats 8")
             self.assertLess(len(self.logs), 1 << 20)
@@ -669,7 +669,7 @@ class Trust(ServerTest):
         self.play("large", HOME, "wait 6", host=host)
         measured = self.play("large", 'set pref CrossPromoManager.lastImpressionTimeStamp "0"', "set pref MySessions 3",
                              "restart", "stats 4", "expect visible Fullscreen/Picture", host=host, live=True)
-        [update] = re.findall(r"^update ms .* worst +([\d.]+)$", measured, re.M)
+        [update] = re.findall(r"^own update ms .* worst +([\d.]+)$", measured, re.M)
         print(f"A full-screen promotion of 4096 by 3072, worst frame: {update} ms to update", file=sys.stderr)
         self.assertFrameWithin(float(update), 50, "large", 'set pref CrossPromoManager.lastImpressionTimeStamp "0"',
                                "set pref MySessions 3", "restart", "stats 4")

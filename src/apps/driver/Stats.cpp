@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <numeric>
@@ -50,6 +51,16 @@ double MillisecondsOf(const std::function<void()>& work) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
+// How long this thread has been ready to run while other programs had the cores, as the system counts it.
+double MillisecondsWaitingForACore() {
+    std::ifstream counts("/proc/thread-self/schedstat");
+    double running = 0;
+    double waiting = 0;
+    counts >> running >> waiting;
+    constexpr double nanosecondsAMillisecond = 1e6;
+    return waiting / nanosecondsAMillisecond;
+}
+
 int CountBelow(const Node& node, Inactive inactive) {
     int count = 0;
     for (const auto& child : node.OwnedChildren()) {
@@ -88,15 +99,21 @@ void Measure(Simulation& game, Arguments& words) {
     // The first frame compiles shaders and loads what a running game would have in hand.
     draw();
 
-    Series update, batching, drawing, drawCalls;
+    Series update, ownUpdate, batching, drawing, drawCalls;
     for (long frame = 0; frame < frames; ++frame) {
         game.AwaitFrameTime();
-        update.Add(MillisecondsOf([&] { game.StepAtOnce(); }));
+        // On a machine that other programs keep busy, a frame may wait many times its own length for a core:
+        // its own time leaves that out, and still counts what the game itself waits for, a disk or a thread.
+        const double waitedBefore = MillisecondsWaitingForACore();
+        const double updateMilliseconds = MillisecondsOf([&] { game.StepAtOnce(); });
+        update.Add(updateMilliseconds);
+        ownUpdate.Add(std::max(0.0, updateMilliseconds - (MillisecondsWaitingForACore() - waitedBefore)));
         drawing.Add(MillisecondsOf(draw));
         batching.Add(renderer.Stats().ownSeconds * 1000);
         drawCalls.Add(renderer.Stats().drawCalls);
     }
     update.Print("update ms");
+    ownUpdate.Print("own update ms");
     batching.Print("batching ms");
     drawing.Print("all drawing ms");
     drawCalls.Print("draw calls");
