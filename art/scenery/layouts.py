@@ -159,7 +159,9 @@ def garden(name):
     zone.row("props/fence", -8.9, 1, 4, leftwards=True)
     zone.row("props/fence", 9.3, 1, 4)
     zone.spot("owner", -1.3, -0.7)
-    zone.spot("player", 0.4, -0.9)
+    # Just inside the door, where the avatar waits on a visit: on the lawn before it her shoes were among the HUD's
+    # bottom row of buttons.
+    zone.spot("player", 0.35, 0.35)
     zone.spots("free", (-3, 0.1), (3.2, 0.2), (-5.4, 1.9), (5.5, 2), (-1.2, -2.9), (-9, -0.9), (9.2, -1))
     zone.overgrow(trees, flowers, density=1.2)
     return zone

@@ -228,26 +228,50 @@ std::vector<std::string> Astray(const Judged& judged) {
     return astray;
 }
 
-/// The neighbours who stand between the buttons of the HUD's bottom row, their feet lower than the buttons'
-/// tops: with their shoes among the buttons they read as standing in the HUD, though no button covers them.
-/// The feet are judged rather than the sprites, whose clear margins reach below the shoes.
+/// Whoever stands where the player sees them, by the point of their feet: the avatar, the neighbours about
+/// and the visitors who stand still. One on the way may pass between the buttons, as anyone would.
+std::vector<std::pair<Ref<Node>, Vec2>> StandingFeet() {
+    std::vector<std::pair<Ref<Node>, Vec2>> standing;
+    if (const auto characters = MirelGameManager::UserCharactersManager()) {
+        if (const auto avatar = characters->PlayerAvatar(); avatar && avatar->GetNode().ActiveInHierarchy()) {
+            standing.emplace_back(Ref<Node>(&avatar->GetNode()), StandingRoom::FeetOf(*avatar));
+        }
+    }
+    if (const auto roster = MirelGameManager::NeighborsManager()) {
+        for (const auto& neighbor : roster->Neighbors()) {
+            if (neighbor && neighbor->IsAbout()) {
+                standing.emplace_back(Ref<Node>(&neighbor->GetNode()), StandingRoom::FeetOf(*neighbor));
+            }
+        }
+    }
+    // A visitor's position is where its feet are.
+    for (const auto& visitor : engine::FindAllInScene<BaseMovableCharacter>()) {
+        if (visitor->GetNode().ActiveInHierarchy() && !visitor->IsMoving()) {
+            standing.emplace_back(Ref<Node>(&visitor->GetNode()), Vec2(visitor->GetNode().Position()));
+        }
+    }
+    return standing;
+}
+
+/// Those who stand between the buttons of the HUD's bottom row, their feet lower than the buttons' tops: with
+/// their shoes among the buttons they read as standing in the HUD, though no button covers them. The feet are
+/// judged rather than the sprites, whose clear margins reach below the shoes.
 std::vector<std::string> InBottomRow() {
     std::vector<std::string> low;
     const auto hud = MirelGameManager::MainHud();
-    const auto roster = MirelGameManager::NeighborsManager();
     const Ref<engine::Camera> camera = engine::Camera::Main();
-    if (!hud || !hud->IsShown() || !roster || !camera) {
+    if (!hud || !hud->IsShown() || !camera) {
         return low;
     }
     const float top = hud->BottomRowTop();
-    for (const auto& neighbor : roster->Neighbors()) {
-        if (!neighbor || !neighbor->IsAbout() || !DrawnArea(neighbor->GetNode())) {
+    for (const auto& [node, at] : StandingFeet()) {
+        if (!DrawnArea(*node)) {
             continue;
         }
-        const Vec2 feet = camera->WorldToScreen(StandingRoom::FeetOf(*neighbor));
+        const Vec2 feet = camera->WorldToScreen(at);
         if (feet.y < top && feet.x >= 0 && feet.x <= ScreenArea().max.x) {
             low.push_back(fmt::format("{} stands in the HUD's bottom row, {:.0f} pixels below its top",
-                                      neighbor->GetNode().Path(), top - feet.y));
+                                      node->Path(), top - feet.y));
         }
     }
     return low;
@@ -370,8 +394,8 @@ const Command surveyLitter("survey litter in view", [](Simulation&, Arguments&) 
 const Command surveyBottomRow("survey bottom row", [](Simulation&, Arguments&) {
     const std::vector<std::string> low = InBottomRow();
     if (!low.empty()) {
-        throw Failure(fmt::format("{} neighbours stand among the buttons of the HUD's bottom row:\n  {}",
-                                  low.size(), fmt::join(low, "\n  ")));
+        throw Failure(fmt::format("Some stand among the buttons of the HUD's bottom row:\n  {}",
+                                  fmt::join(low, "\n  ")));
     }
     fmt::print("nobody stands among the buttons of the HUD's bottom row\n");
 });

@@ -57,9 +57,17 @@ bool IsInTheOpen(Vec2 feet) {
     return !(scenery && scenery->Hides(anchor, legs));
 }
 
-// Seen whole where the player meets it, and in the open.
+/// Whether one who stands there, where the player meets her, has her feet lower than the tops of the HUD's
+/// bottom row: between two of its buttons she reads as standing in the HUD, though none covers her. With the
+/// avatar waiting inside a compact's door, the lawn before it is free, and it lies that low.
+bool AmongBottomButtons(Vec2 feet) {
+    const engine::Bounds seen = FigureAt(feet);
+    return PlayerView::InBottomRow({Vec2(seen.min.x, feet.y), seen.max});
+}
+
+// Seen whole where the player meets it, in the open, and above the bottom row of the HUD.
 bool IsInSight(Vec2 feet) {
-    return PlayerView::Shows(FigureAt(feet)) && IsInTheOpen(feet);
+    return PlayerView::Shows(FigureAt(feet)) && IsInTheOpen(feet) && !AmongBottomButtons(feet);
 }
 
 /// Nearest first, and of two as near, the one on the same row.
@@ -135,7 +143,7 @@ Vec2 NearestOnArrival(Vec2 feet, const std::vector<Vec2>& others) {
     const std::vector<Vec2> candidates = PointsAroundAndBeside(feet, farthestSteps, others);
     const auto found = std::ranges::find_if(candidates, [&](Vec2 candidate) {
         return IsClear(candidate, others) && PlayerView::ShowsOnArrival(FigureAt(candidate)) &&
-               IsInTheOpen(candidate);
+               IsInTheOpen(candidate) && !AmongBottomButtons(candidate);
     });
     return found != candidates.end() ? *found : feet;
 }
