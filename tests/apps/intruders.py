@@ -113,6 +113,9 @@ class Intruders(ServerTest):
                 self.assertEqual(answer["success"], 0, answer)
                 account = {"providerId": "password", "email": address, "secret": "marmalade", "displayName": ""}
                 self.assertNotEqual(request(self.host + "/auth/register", account)[0], 200)
+        # A form may carry a byte that is no UTF-8: a lone 0x85 is the next line in Latin-1.
+        answer = self.cheats("/devices", registration("f" * 32, b"wren\x85victim@example.com"), proof_of("kf"))
+        self.assertEqual(answer["success"], 0, answer)
         self.assertEqual(list((self.folder / "server/outbox").glob("*")), [])
 
     def test_a_testers_proof_lapses_and_one_seen_on_the_way_lets_nobody_in_for_good(self):

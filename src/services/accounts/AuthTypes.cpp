@@ -19,11 +19,17 @@ bool BreaksALine(std::string_view text) {
     return engine::Contains(text, "\u2028") || engine::Contains(text, "\u2029");
 }
 
+/// Whether the bytes are UTF-8 throughout. A lone 0x85 is the next line to a reader of Latin-1, as a letter's
+/// head without a charset may be read, and had been taken into a letter's address.
+bool IsUtf8(std::string_view text) {
+    return engine::EncodeUtf8(engine::DecodeUtf8(text)) == text;
+}
+
 bool IsDottedWords(std::string_view text) {
     const auto isForbidden = [](unsigned char c) {
         return c <= ' ' || c == 127 || std::string_view("()<>[]:;@\\,\"").find(c) != std::string_view::npos;
     };
-    return !text.empty() && std::ranges::none_of(text, isForbidden) && !BreaksALine(text) &&
+    return !text.empty() && std::ranges::none_of(text, isForbidden) && IsUtf8(text) && !BreaksALine(text) &&
            !text.starts_with('.') && !text.ends_with('.') && !engine::Contains(text, "..");
 }
 
