@@ -120,9 +120,9 @@ TaskRecord Chosen(const TaskRecord& given) {
 }
 
 /// Where the others about stand, or are going, and the litter that lies about: the view that shows the giver
-/// had best show each of them whole or not at all, since at the edge of a crowded view one may find no floor in
-/// it to step onto and stay half under a button with her bubble out of sight, and a crumpled paper left under
-/// the Phone button after a tap on a next day's notice is one the player taps the button for.
+/// had best show each of them whole or not at all, since at the edge of a crowded view one may find no floor
+/// in it to step onto and stay half under a button with her bubble out of sight, and a crumpled paper left
+/// under the Phone button after a tap on a next day's notice is one the player taps the button for.
 std::vector<engine::Bounds> KeptWholeOrAway(const NeighborInteractionController& giver) {
     std::vector<engine::Bounds> figures;
     for (const auto& neighbor : MirelGameManager::NeighborsManager()->Neighbors()) {
