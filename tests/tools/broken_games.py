@@ -59,7 +59,10 @@ class BrokenGame(unittest.TestCase):
                                    ("stock", "Store:FurnitureStores: the furniture unlocked lost"),
                                    ("badges", "Tutorial:SeenFeatures: the badge")]:
             with self.subTest(sabotage):
-                self.fails(sabotage, ["kills", "4", "--driver", DRIVER], expected)
+                # A start renews these only once the lives have reached them: ten lives of this seed take a
+                # favour on, unlock furniture and open the store, where four had done none of it since the
+                # avatar's usual place at home moved and the random taps fell elsewhere.
+                self.fails(sabotage, ["kills", "10", "--seed", "6", "--driver", DRIVER], expected)
 
     def test_kills_fail_on_a_game_that_saves_nothing_in_play(self):
         self.fails("unsaved", ["kills", "4", "--driver", DRIVER], "when it died, ")
