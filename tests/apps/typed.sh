@@ -43,8 +43,9 @@ if ! grep -qx taken "$scratch/answers"; then
     echo "the reward was not taken"
     exit 1
 fi
-# Longer than the game holds a change before it is on the disk.
-sleep 6
+# Longer than the game holds a change before it is on the disk, 3 s of its own time, even where a machine
+# busy with other work draws the window's frames slowly: 6 s had not been enough beside a full test run.
+sleep 15
 echo "print var no:such" >&4
 if wait "$player"; then
     player=
