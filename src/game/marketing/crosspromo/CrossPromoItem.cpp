@@ -5,6 +5,7 @@
 #include "engine/base/Encoding.hpp"
 #include "engine/base/Files.hpp"
 #include "engine/device/Device.hpp"
+#include "engine/input/BackKey.hpp"
 #include "engine/render/Bitmap.hpp"
 #include "game/marketing/consent/CCPA.hpp"
 #include "game/marketing/crosspromo/DownloadedImage.hpp"
@@ -52,6 +53,7 @@ DESCRIBE(CrossPromoItem, Component) {
     type.Field("promoImage", &CrossPromoItem::promoImage).Required();
     type.Field("animatorController", &CrossPromoItem::animatorController);
     type.Field("storePage", &CrossPromoItem::storePage);
+    type.Field("closesOnBack", &CrossPromoItem::closesOnBack);
     type.Method("HideItem", &CrossPromoItem::HideItem);
     type.Method("GoToGame", &CrossPromoItem::GoToGame);
 }
@@ -97,6 +99,9 @@ void CrossPromoItem::ShowItem(AdDirection direction, Ref<Node> parent) {
     GetNode().SetAsLastSibling();
     SetActive(true);
     isShowing = true;
+    if (closesOnBack) {
+        engine::BackKey::Claim({this, &CrossPromoItem::HideItem});
+    }
     showDirection = animatorController ? direction : AdDirection::None;
     if (showDirection != AdDirection::None) {
         animatorController->SetTrigger(engine::EnumName(direction));
@@ -104,6 +109,8 @@ void CrossPromoItem::ShowItem(AdDirection direction, Ref<Node> parent) {
 }
 
 void CrossPromoItem::HideItem() {
+    // A second press while it leaves has nothing more to close.
+    engine::BackKey::Release({this, &CrossPromoItem::HideItem});
     if (isShowing && showDirection != AdDirection::None) {
         StartRoutine(Leave());
         return;
@@ -124,6 +131,11 @@ Task<> CrossPromoItem::Leave() {
 void CrossPromoItem::Deactivate() {
     isShowing = false;
     SetActive(false);
+}
+
+// Once it is off the screen, the back key goes back to what lies under it.
+void CrossPromoItem::OnDisable() {
+    engine::BackKey::Release({this, &CrossPromoItem::HideItem});
 }
 
 void CrossPromoItem::GoToGame() const {

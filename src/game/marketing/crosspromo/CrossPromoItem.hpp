@@ -55,12 +55,16 @@ private:
     std::optional<std::string> Link(const CrossPromoPromotedApplication& promoted) const;
     Task<> Leave();
     void Deactivate();
+    void OnDisable() override;
 
     Ref<DownloadedImage> promoImage;
     /// Optional.
     Ref<engine::Animator> animatorController;
     /// The store's page for a game, up to its id.
     std::string storePage;
+    /// A promotion that stands over the game as a popup goes with the back key, as every other popup does; a
+    /// banner beside the game leaves the key to what lies under it.
+    bool closesOnBack = false;
 
     CrossPromoPromotedApplication app;
     AdDirection showDirection = AdDirection::None;
