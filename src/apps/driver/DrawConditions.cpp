@@ -73,20 +73,29 @@ std::vector<std::pair<Ref<Node>, Bounds>> DrawnMatches(const Target& target) {
     return drawn;
 }
 
-const Condition apart("apart TARGET TARGET", [](Arguments& words) -> Condition::Check {
+// With a distance, two that all but touch fail too: a plate that nearly meets a pill reads as part of it.
+const Condition apart("apart TARGET TARGET [by PIXELS]", [](Arguments& words) -> Condition::Check {
     const Target first(words);
     const Target second(words);
-    return [first, second]() -> std::optional<std::string> {
+    const float gap = words.Skip("by") ? words.Number("a distance in pixels") : 0;
+    return [first, second, gap]() -> std::optional<std::string> {
         const DrawOrder::Hold order;
         const auto firsts = DrawnMatches(first);
         const auto seconds = DrawnMatches(second);
         for (const auto& [one, oneArea] : firsts) {
             for (const auto& [other, otherArea] : seconds) {
-                const Bounds overlap{glm::max(oneArea.min, otherArea.min),
-                                     glm::min(oneArea.max, otherArea.max)};
-                if (one != other && overlap.Size().x > 0 && overlap.Size().y > 0) {
+                const Bounds overlap{glm::max(oneArea.min, otherArea.min - gap),
+                                     glm::min(oneArea.max, otherArea.max + gap)};
+                if (one == other || overlap.Size().x <= 0 || overlap.Size().y <= 0) {
+                    continue;
+                }
+                if (gap <= 0) {
                     return fmt::format("{} overlaps {}", one->Path(), other->Path());
                 }
+                const Vec2 between =
+                    glm::max(glm::max(oneArea.min - otherArea.max, otherArea.min - oneArea.max), Vec2(0));
+                return fmt::format("{} is {:.0f} pixels from {}, not {:.0f}", one->Path(),
+                                   glm::max(between.x, between.y), other->Path(), gap);
             }
         }
         return std::nullopt;

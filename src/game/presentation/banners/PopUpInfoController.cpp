@@ -12,16 +12,20 @@
 #include "engine/ui/text/Text.hpp"
 #include "engine/ui/widgets/Button.hpp"
 #include "game/presentation/hud/MainHudController.hpp"
+#include "game/presentation/navigation/PopupNavigationController.hpp"
 #include "game/presentation/world/BubbleInView.hpp"
 #include "game/presentation/world/OffTheBubbles.hpp"
 #include "game/shell/localization/Localization.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
+#include "game/shell/manager/Zelt.hpp"
 
 namespace trovelle {
 namespace {
 
 /// How long after it comes in a notice follows the bubbles that it keeps off.
 constexpr double settleSeconds = 0.5;
+/// A notice that all but touches a pill of the HUD reads as part of it, in the canvas's units.
+constexpr float hudClearanceUnits = 48;
 
 } // namespace
 
@@ -118,8 +122,13 @@ void PopUpInfoController::MoveClearOfBubbles() {
     const auto hud = MirelGameManager::MainHud();
     const std::vector<engine::Bounds> none;
     const Vec2 screen(engine::Screen::Size());
-    keptOff = OffTheBubbles::Place(*place, *placeAt, hud ? hud->CoveredAreas() : none,
-                                   {{0, screen.y * 0.5f}, screen});
+    // Over an open screen the HUD is not seen, and the notice keeps to its place above the screen's own
+    // window.
+    const bool overHud = !Zelt::PopUp()->IsAnyPopupOpen();
+    const float pixelsPerUnit = place->ScreenBounds().Size().y / std::max(place->Height(), 1.0f);
+    keptOff =
+        OffTheBubbles::Place(*place, *placeAt, hud ? hud->CoveredAreas() : none,
+                             {{0, screen.y * 0.5f}, screen}, overHud ? hudClearanceUnits * pixelsPerUnit : 0);
 }
 
 // The bubbles step out from under the HUD as it comes back, as after the photo mode, within a few frames;

@@ -22,10 +22,23 @@ std::optional<Vec2> ClearWay(const engine::Bounds& box, const std::vector<engine
                                 glm::max(room.max - edgePixels, box.max + rules.gap)};
     const Vec2 way = engine::WayOut(box, areas, inside, rules);
     const engine::Bounds moved{box.min + way, box.max + way};
-    if (std::ranges::any_of(areas, [&](const engine::Bounds& area) { return area.Overlaps(moved); })) {
+    // As the move is found: a box that only touches an area, as it does one widened by a clearance, is clear.
+    const auto over = [&](const engine::Bounds& area) {
+        return glm::all(glm::lessThan(area.min, moved.max)) && glm::all(glm::lessThan(moved.min, area.max));
+    };
+    if (std::ranges::any_of(areas, over)) {
         return std::nullopt;
     }
     return way;
+}
+
+std::vector<engine::Bounds> Widened(const std::vector<engine::Bounds>& areas, float by) {
+    std::vector<engine::Bounds> widened;
+    widened.reserve(areas.size());
+    for (const engine::Bounds& area : areas) {
+        widened.push_back({area.min - by, area.max + by});
+    }
+    return widened;
 }
 
 } // namespace
@@ -33,18 +46,25 @@ std::optional<Vec2> ClearWay(const engine::Bounds& box, const std::vector<engine
 // Off the faces and bodies about too where it can, since words over a face hide who stands there; else off
 // the bubbles alone, which ask for the player's tap.
 std::vector<engine::Bounds> Place(engine::Rect& plate, Vec2 at, const std::vector<engine::Bounds>& areas,
-                                  const engine::Bounds& room) {
+                                  const engine::Bounds& room, float clearance) {
     plate.SetAt(at);
     const std::vector<engine::Bounds> bubbles = BubbleInView::AllOnScreen();
-    std::vector<engine::Bounds> obstacles = bubbles;
-    obstacles.insert(obstacles.end(), areas.begin(), areas.end());
-    std::vector<engine::Bounds> crowded = obstacles;
+    const auto withAreas = [&](const std::vector<engine::Bounds>& these) {
+        std::vector<engine::Bounds> obstacles = bubbles;
+        obstacles.insert(obstacles.end(), these.begin(), these.end());
+        return obstacles;
+    };
+    const std::vector<engine::Bounds> kept = withAreas(Widened(areas, clearance));
+    std::vector<engine::Bounds> crowded = kept;
     const std::vector<engine::Bounds> figures = BubbleInView::FiguresOnScreen();
     crowded.insert(crowded.end(), figures.begin(), figures.end());
     const engine::Bounds home = plate.ScreenBounds();
     std::optional<Vec2> way = ClearWay(home, crowded, room);
     if (!way) {
-        way = ClearWay(home, obstacles, room);
+        way = ClearWay(home, kept, room);
+    }
+    if (!way && clearance > 0) {
+        way = ClearWay(home, withAreas(areas), room);
     }
     if (way && home.Size().y > 0) {
         const float pixelsPerUnit = home.Size().y / std::max(plate.Height(), 1.0f);
