@@ -153,13 +153,23 @@ TEST_F(Notice, ATapMovesTheViewOnlyForAFavourAtHand) {
 }
 
 // Once the favour on the notice is put off, the notice shows another still under way rather than nothing: the
-// latest that the player took on, wherever its giver is; failing that, a favour offered or a rest by a giver
-// who is about; and nothing where no other record has anything to show.
+// latest that the player took on, wherever its giver is; failing that, a favour offered, a rest, or a word
+// wanted by a neighbour who is about; and nothing where no other record has anything to show.
 TEST_F(Notice, APutOffFavourGivesWayToAnotherUnderWay) {
     const auto orlene = AddOrlene();
+    const auto quenby = support::Build(R"({ "use": "characters/Neighbor",
+        "NeighborInteractionController": { "neighborData": "neighbours/quenby" } })")
+                            ->GetComponent<NeighborInteractionController>();
+    support::RunFrames();
+    // Quenby's story asks for no favour, and her turn waits for it.
+    quenby->LoadBehaviourByID("Quenby_Story", true);
+    ASSERT_TRUE(quenby->HasStoryToTell());
+    const std::string word = "Quenby Vey wants a word";
     const auto of = [&](std::string neighbor, StatusTask status, int current, std::string id) {
         TaskRecord task = Record(status, current, std::move(id));
-        task->NeighborID = neighbor == "Orlene" ? orlene->ID() : neighbor;
+        task->NeighborID = neighbor == "Orlene"   ? orlene->ID()
+                           : neighbor == "Quenby" ? quenby->ID()
+                                                  : neighbor;
         if (status == StatusTask::Completed) {
             task->SetCooldownEndTime(NTimeManager::CurrentTime().AddHours(1));
         }
@@ -179,6 +189,16 @@ TEST_F(Notice, APutOffFavourGivesWayToAnotherUnderWay) {
           of("away", StatusTask::Received, 0, "Survey")},
          "Orlene Tarn has a favour to ask"},
         {{of("Orlene", StatusTask::Completed, 3, "DecorateHome")}, "Next favour in"},
+        // A word wanted is all that an empty notice has then, a new day's turn with no kind too; any favour
+        // or rest goes before it.
+        {{of("Quenby", StatusTask::Pending, 0, "None")}, word},
+        {{of("Quenby", StatusTask::Pending, 0, "DecorateHome")}, word},
+        {{of("Quenby", StatusTask::Pending, 0, "None"),
+          of("Orlene", StatusTask::Completed, 3, "DecorateHome")},
+         "Next favour in"},
+        {{of("Orlene", StatusTask::Received, 0, "DecorateHome"),
+          of("Quenby", StatusTask::Pending, 0, "None")},
+         "Orlene Tarn has a favour to ask"},
         // Nobody to show for these: a giver away offers nothing here, and one put off or paid asks nothing.
         {{of("away", StatusTask::Received, 0, "Survey"), of("Orlene", StatusTask::Rejected, 0, "Survey"),
           of("away2", StatusTask::Pending, 0, "DecorateHome")},

@@ -70,25 +70,40 @@ bool ShowsNothingWhilePutOff(const NeighborTrackeableTask& task, const NeighborT
     return PutOff(task) && (task.HasReachedGoal() || !type.CountsWhileOffered(task));
 }
 
+/// A record that only keeps its neighbour's turn, whose neighbour is about with a story to tell first: it
+/// asks nothing, so it has no type to show, not even on a new day's placeholder, but the neighbour stands
+/// with a "!" for the player.
+bool WantsAWord(const NeighborTrackeableTask& task) {
+    if (task.status != StatusTask::Pending) {
+        return false;
+    }
+    const auto giver = MirelGameManager::NeighborsManager()->GetNeighborController(task.NeighborID);
+    return giver && !giver->IsChoosing() && giver->HasStoryToTell();
+}
+
 /// How much a record has to show, whenever the notice chooses what to show: a favour taken on most,
 /// since the player said yes to it and it may be done anywhere; then, where its giver is about, a favour
-/// offered, and a rest's countdown; nothing for one put off, paid or only keeping a turn. Where the zone is
-/// left, only a favour taken on, since the others' givers stay behind.
+/// offered, a rest's countdown, and a word that a neighbour wants, which only an empty notice shows;
+/// nothing for one put off, paid or only keeping a turn. Where the zone is left, only a favour taken on,
+/// since the others' givers stay behind.
 int Standing(const NeighborTrackeableTask& task, bool leaving) {
+    if (!leaving && WantsAWord(task)) {
+        return 1;
+    }
     const auto tasks = MirelGameManager::NeighborTaskManager();
     if (!tasks->GetTaskData(task.ID)) {
         return 0;
     }
     if (task.IsAccepted()) {
-        return 3;
+        return 4;
     }
     if (leaving || !MirelGameManager::NeighborsManager()->GetNeighborController(task.NeighborID)) {
         return 0;
     }
     if (task.status == StatusTask::Received) {
-        return 2;
+        return 3;
     }
-    return Rests(task) ? 1 : 0;
+    return Rests(task) ? 2 : 0;
 }
 
 /// The record with the most to show, the latest of them, as the one last asked for or taken up.
@@ -181,7 +196,7 @@ TaskRecord TaskNotifyPopup::CurrentTrackable() const {
 
 void TaskNotifyPopup::ShowTaskStatus(TaskRecord task, bool animate) {
     const auto type = MirelGameManager::NeighborTaskManager()->GetTaskData(task->ID);
-    if (!type) {
+    if (!type && !WantsAWord(*task)) {
         if (task == currentTrackable) {
             ShowUnderWay(false);
         }
@@ -198,6 +213,11 @@ void TaskNotifyPopup::ShowTaskStatus(TaskRecord task, bool animate) {
         }
     }
     currentTrackable = task;
+    // A neighbour who only keeps her turn asks nothing yet; she may have a word to say first.
+    if (task->status == StatusTask::Pending) {
+        ShowAfterRest();
+        return;
+    }
     // A favour put off asks nothing of the player until its giver asks again: "Swap a piece of furniture", or
     // her name as one who asks, sent them to a giver who only chats, and the tap showed her without a bubble.
     if (ShowsNothingWhilePutOff(*task, *type)) {
@@ -340,6 +360,11 @@ void TaskNotifyPopup::ShowAfterRest() {
     SetTappable(true);
     if (appears) {
         anim->PlayFrom("Open", 0);
+    }
+    // The ticks learn when the story has been told: a neighbour who then asks nothing would be named as
+    // wanting a word for good.
+    if (const Callback<> tick{this, &TaskNotifyPopup::UpdateTimer}; !TimersManager::IsTimerActive(tick)) {
+        TimersManager::SetLoopableTimer(tickSeconds, tick);
     }
 }
 
