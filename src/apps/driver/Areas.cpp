@@ -41,17 +41,21 @@ std::optional<Bounds> OnScreen(const Node& node, const Bounds& bounds, DrawSpace
     return Overlap({camera->WorldToScreen(bounds.min), camera->WorldToScreen(bounds.max)}, ScreenArea());
 }
 
-std::optional<Bounds> AreaOf(const DrawItem& item) {
-    if (const auto* graphic = dynamic_cast<const Graphic*>(item.drawable)) {
-        return graphic->VisibleArea(item.state);
+std::optional<Bounds> AreaOf(const Drawable& drawable, const DrawState& state) {
+    if (const auto* graphic = dynamic_cast<const Graphic*>(&drawable)) {
+        return graphic->VisibleArea(state);
     }
-    const auto* sprite = dynamic_cast<const SpriteRenderer*>(item.drawable);
-    const float alpha = item.state.alpha * (sprite ? sprite->GetColor().a : 1);
-    const std::optional<Bounds> shown = Overlap(item.drawable->WorldBounds(), item.state.clip);
+    const auto* sprite = dynamic_cast<const SpriteRenderer*>(&drawable);
+    const float alpha = state.alpha * (sprite ? sprite->GetColor().a : 1);
+    const std::optional<Bounds> shown = Overlap(drawable.WorldBounds(), state.clip);
     if (!shown || alpha < faintestAlpha) {
         return std::nullopt;
     }
-    return OnScreen(item.drawable->GetNode(), *shown, item.state.space);
+    return OnScreen(drawable.GetNode(), *shown, state.space);
+}
+
+std::optional<Bounds> AreaOf(const DrawItem& item) {
+    return AreaOf(*item.drawable, item.state);
 }
 
 /// Where a sprite's picture paints within its outline, in the world; its rectangle where it has none.
@@ -114,6 +118,18 @@ std::optional<Bounds> DrawnArea(const Node& node) {
         }
     }
     return own ? own : below;
+}
+
+std::optional<Bounds> UnfadedArea(const Node& node) {
+    std::optional<Bounds> area;
+    for (const DrawItem& item : DrawOrder::Sort()) {
+        if (item.drawable->GetNode().IsWithin(node)) {
+            DrawState unfaded = item.state;
+            unfaded.alpha = 1;
+            Grow(area, AreaOf(*item.drawable, unfaded));
+        }
+    }
+    return area;
 }
 
 std::optional<Bounds> PaintedArea(const Node& node) {

@@ -16,6 +16,9 @@ namespace driver {
 engine::Bounds ScreenArea();
 /// What the node draws, or else what its children draw; none when it is all faded, clipped or off the screen.
 std::optional<engine::Bounds> DrawnArea(const engine::Node& node);
+/// What the node and its children would draw were none of them faded out, as a bubble is under a soft light;
+/// none when that is clipped or off the screen.
+std::optional<engine::Bounds> UnfadedArea(const engine::Node& node);
 /// What the node's sprites paint: each within its picture's outline where the picture has one, else its whole
 /// rectangle, whose clear margins the eye does not see; canvases and particles left out. None when nothing of
 /// them shows.

@@ -1,7 +1,6 @@
 #include "apps/driver/Areas.hpp"
 #include "apps/driver/Command.hpp"
 #include "apps/driver/Opacity.hpp"
-#include "apps/driver/Signs.hpp"
 #include "apps/driver/Target.hpp"
 #include "engine/render/DrawOrder.hpp"
 #include "engine/scene/Scenes.hpp"
@@ -13,8 +12,7 @@
 #include <ranges>
 
 // Whether the world shows around a speaker's head where it rises above the disc of the say window: a lamp
-// post or a roof that shows there reads as growing out of the speaker, whatever the zone or the screen; and
-// whether the soft light that hides it cuts a bubble of the world in half with its fading rim.
+// post or a roof that shows there reads as growing out of the speaker, whatever the zone or the screen.
 namespace driver {
 namespace {
 
@@ -86,61 +84,6 @@ const Condition headClear("head clear TARGET above TARGET", [](Arguments& words)
             if (const std::optional<Vec2> point = ShownPoint(part, covers, opacity)) {
                 return fmt::format("{} shows beside the head of {} at {:.0f},{:.0f}", node.Path(),
                                    figures.front()->Path(), point->x, point->y);
-            }
-        }
-        return std::nullopt;
-    };
-});
-
-/// How many of the points judged over the area the cover veils, and how many it hides.
-struct Veiling {
-    int veiled = 0;
-    int hidden = 0;
-};
-
-Veiling VeilingOver(const Cover& cover, const Bounds& area, Opacity& opacity) {
-    // From about a fifth a white veil over a bubble is plain to see.
-    constexpr uint8_t veilAlpha = 51;
-    constexpr uint8_t hidingAlpha = 242;
-    Veiling veiling;
-    for (int row = 0; row < samples; ++row) {
-        for (int column = 0; column < samples; ++column) {
-            const Vec2 step((column + 0.5f) / samples, (row + 0.5f) / samples);
-            const uint8_t alpha = opacity.AlphaAt(cover, area.min + area.Size() * step);
-            veiling.veiled += alpha >= veilAlpha ? 1 : 0;
-            veiling.hidden += alpha >= hidingAlpha ? 1 : 0;
-        }
-    }
-    return veiling;
-}
-
-/// The first picture of the target's that shows, with where.
-std::optional<Cover> LightOf(const Target& light) {
-    for (const Ref<Node>& node : light.Matches()) {
-        const Ref<Image> image = node->GetComponent<Image>();
-        if (const std::optional<Bounds> area = image ? DrawnArea(*node) : std::nullopt) {
-            return Cover{image, *area};
-        }
-    }
-    return std::nullopt;
-}
-
-// A sign wholly hidden is not read as cut; one that shows must show clear of the veil.
-const Condition noSignHalfUnder("no sign half under TARGET", [](Arguments& words) -> Condition::Check {
-    const Target light(words);
-    return [light]() -> std::optional<std::string> {
-        const DrawOrder::Hold order;
-        const std::optional<Cover> cover = LightOf(light);
-        if (!cover) {
-            return "no soft light shows";
-        }
-        Opacity opacity;
-        for (const Ref<Node>& sign : AllSigns()) {
-            const std::optional<Bounds> area = sign->ActiveInHierarchy() ? DrawnArea(*sign) : std::nullopt;
-            const Veiling veiling = area ? VeilingOver(*cover, *area, opacity) : Veiling{};
-            if (veiling.veiled > 0 && veiling.hidden < samples * samples) {
-                return fmt::format("{} lies under the rim of {}, {} of its {} points veiled", sign->Path(),
-                                   cover->image->GetNode().Path(), veiling.veiled, samples * samples);
             }
         }
         return std::nullopt;

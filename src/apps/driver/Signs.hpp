@@ -16,5 +16,8 @@ std::vector<std::string> SignsOverOthers();
 /// The bubbles, offers, terraces' brooms and locks' badges of the world that are on now, whether they show or
 /// not.
 std::vector<engine::Ref<engine::Node>> AllSigns();
+/// The avatar, the neighbours about, the visitors who stand still and the gift's box, whether they show or
+/// not.
+std::vector<engine::Ref<engine::Node>> AllFigures();
 
 } // namespace driver

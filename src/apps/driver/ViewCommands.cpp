@@ -486,4 +486,8 @@ std::vector<Ref<Node>> AllSigns() {
     return signs;
 }
 
+std::vector<Ref<Node>> AllFigures() {
+    return Subjects().bodies;
+}
+
 } // namespace driver
