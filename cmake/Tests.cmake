@@ -31,6 +31,10 @@ add_test(NAME apps/driver WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
          COMMAND tests/apps/driver.sh $<TARGET_FILE:trovelle-drive>)
 set_tests_properties(apps/driver PROPERTIES LABELS play)
 
+add_test(NAME apps/surveys WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+         COMMAND tests/apps/surveys.sh $<TARGET_FILE:trovelle-drive>)
+set_tests_properties(apps/surveys PROPERTIES LABELS play)
+
 add_test(NAME apps/window WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
          COMMAND tests/apps/window.sh $<TARGET_FILE:trovelle-drive> ${PROJECT_BINARY_DIR}/shots/apps/window)
 set_tests_properties(apps/window PROPERTIES LABELS play)

@@ -83,9 +83,12 @@ const Command rummage("rummage", [](Simulation& game, Arguments&) {
 /// the sparkle of another such thing hides nothing.
 std::optional<std::string> Hidden(Simulation& game, engine::Collider& thing) {
     const auto camera = MirelGameManager::CameraController();
-    camera->CurrentCamera()->SetOrthographicSize(camera->FirstZoom());
-    PanTo(PlayerView::Around(thing.WorldBounds()), 0.01f);
+    const float zoom = camera->FirstZoom();
+    camera->CurrentCamera()->SetOrthographicSize(zoom);
+    // Where the view comes to rest: a place such as the home's room draws a view left within its pull.
+    PanTo(PlayerView::RestsAt(PlayerView::Around(thing.WorldBounds()), zoom), 0.01f);
     game.Wait(settleSeconds);
+    AwaitRest(game);
     if (auto cover = Sight::Hidden(thing.GetNode())) {
         return cover;
     }
@@ -103,6 +106,8 @@ std::optional<std::string> Hidden(Simulation& game, engine::Collider& thing) {
 
 const Command survey("survey each KIND", [](Simulation& game, Arguments& words) {
     const std::string kind = words.Word("find, decoy, clue or litter");
+    AwaitRest(game);
+    const CameraView found = ViewNow();
     const auto things = Hidden(kind);
     if (things.empty()) {
         throw Failure(fmt::format("there is no {} to survey", kind));
@@ -114,7 +119,7 @@ const Command survey("survey each KIND", [](Simulation& game, Arguments& words) 
             hidden.push_back(fmt::format("{}, at {:.1f} {:.1f} in the world", *cover, place.x, place.y));
         }
     }
-    PanTo(PlayerView::FirstView(), 0.01f);
+    PutBack(game, found);
     game.Wait(settleSeconds);
     if (!hidden.empty()) {
         throw Failure(

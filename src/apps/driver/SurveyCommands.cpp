@@ -51,18 +51,31 @@ void AwaitSteps(Simulation& game) {
     }
 }
 
-/// Puts the view there, at the zoom at which the zone is first seen.
+/// Puts the view where it comes to rest from there, at the zoom at which the zone is first seen: a view left
+/// within the pull of a place such as the home's room is drawn onto it, and the player sees it there, not on
+/// the way.
 void LookFrom(Simulation& game, Vec2 centre) {
     const auto camera = MirelGameManager::CameraController();
-    camera->CurrentCamera()->SetOrthographicSize(camera->FirstZoom());
-    PanTo(centre, 0.01f);
+    const float zoom = camera->FirstZoom();
+    camera->CurrentCamera()->SetOrthographicSize(zoom);
+    PanTo(PlayerView::RestsAt(centre, zoom), 0.01f);
     game.Wait(settleSeconds);
+    AwaitRest(game);
     AwaitSteps(game);
 }
 
 /// Puts the view where the player sees the area.
 void LookAt(Simulation& game, const engine::Bounds& area) {
     LookFrom(game, PlayerView::Around(area));
+}
+
+/// Gives back the view that a survey found, once it has looked at each thing where the player meets it, and
+/// lets whoever had stepped into one of its views go back: what follows in the play meets the view that the
+/// game had left, not the last one the survey looked from.
+void GiveBack(Simulation& game, const CameraView& found) {
+    PutBack(game, found);
+    game.Wait(settleSeconds);
+    AwaitSteps(game);
 }
 
 /// The signs drawn over another's figure or sign in the view that shows this, each once however many views
@@ -155,6 +168,7 @@ std::vector<std::string> OwnPlacesWithheld(const NeighborActivitiesManager& spot
 
 // A survey that looked at nothing proves nothing, so it fails where no spot is offered or tried.
 const Command surveySpots("survey spots", [](Simulation& game, Arguments&) {
+    AwaitRest(game);
     const auto spots = MirelGameManager::NeighborActivitiesManager();
     if (!spots || spots->Offered().empty()) {
         throw Failure("no spot is offered here, so there is nothing to survey");
@@ -164,6 +178,7 @@ const Command surveySpots("survey spots", [](Simulation& game, Arguments&) {
         throw Failure("no neighbour is about to stand on the spots");
     }
     std::vector<std::string> hidden = OwnPlacesWithheld(*spots);
+    const CameraView found = ViewNow();
     size_t next = 0;
     int tried = 0;
     for (const auto& spot : spots->Offered()) {
@@ -188,7 +203,7 @@ const Command surveySpots("survey spots", [](Simulation& game, Arguments&) {
         }
         ++tried;
     }
-    LookFrom(game, PlayerView::FirstView());
+    GiveBack(game, found);
     if (tried == 0) {
         hidden.push_back("no spot could be tried: each is taken by someone who is not about");
     }
@@ -235,7 +250,9 @@ bool HasVanished(const NeighborInteractionController& neighbor) {
 }
 
 const Command surveyNeighbours("survey neighbours", [](Simulation& game, Arguments&) {
+    AwaitRest(game);
     AwaitSteps(game);
+    const CameraView found = ViewNow();
     const std::vector<Neighbor> about = NeighborsAbout();
     if (about.empty()) {
         throw Failure("nobody is about, so there is nothing to survey");
@@ -251,7 +268,7 @@ const Command surveyNeighbours("survey neighbours", [](Simulation& game, Argumen
         std::ranges::move(Crowded(*neighbor, about), std::back_inserter(hidden));
         AddSignsOverOthers(hidden);
     }
-    LookFrom(game, PlayerView::FirstView());
+    GiveBack(game, found);
     if (!hidden.empty()) {
         throw Failure(fmt::format("{} of {} neighbours are hidden:\n  {}", hidden.size(), about.size(),
                                   fmt::join(hidden, "\n  ")));

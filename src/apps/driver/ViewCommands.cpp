@@ -1,5 +1,6 @@
 #include "apps/driver/Areas.hpp"
 #include "apps/driver/Command.hpp"
+#include "apps/driver/Pan.hpp"
 #include "apps/driver/Sight.hpp"
 #include "apps/driver/Signs.hpp"
 #include "engine/render/Camera.hpp"
@@ -22,7 +23,9 @@
 #include <fmt/format.h>
 
 // A command that judges the view as the game has left it, without moving it: what a player sees after a talk,
-// a screen or a journey, rather than the view in which each thing is met.
+// a screen or a journey, rather than the view in which each thing is met. It waits for the view to come to
+// rest, for the player takes in the view where it stops, not one that a place's pull is still drawing onto
+// itself.
 namespace driver {
 namespace {
 
@@ -279,7 +282,8 @@ std::vector<std::string> InBottomRow() {
 
 // Something wholly out of the view is for a pan to bring; what shows at all must show whole and clear of the
 // HUD, or the player sees a neighbour's bubble with nobody under it, or half a badge behind a button.
-const Command surveyView("survey view", [](Simulation&, Arguments&) {
+const Command surveyView("survey view", [](Simulation& game, Arguments&) {
+    AwaitRest(game);
     const Judged judged = Subjects();
     if (judged.subjects.empty()) {
         throw Failure("nobody and nothing to judge is about, so there is nothing to survey");
@@ -361,7 +365,8 @@ std::optional<std::string> BehindFigure(const Node& piece, const engine::Bounds&
 // Litter asked for just now lies where the player can tap it in the view they are left with, or out of it for
 // a pan to bring; a bag half under a button, under a neighbour's bubble or behind someone is one they either
 // miss or tap the button or the neighbour for.
-const Command surveyLitter("survey litter in view", [](Simulation&, Arguments&) {
+const Command surveyLitter("survey litter in view", [](Simulation& game, Arguments&) {
+    AwaitRest(game);
     std::vector<std::string> hidden;
     int shown = 0;
     const auto bubbles = BubblesDrawn();
@@ -391,7 +396,8 @@ const Command surveyLitter("survey litter in view", [](Simulation&, Arguments&) 
 
 // No button covers one who stands between two of the bottom row's, so that the other surveys let her be;
 // the player still sees her standing in the HUD.
-const Command surveyBottomRow("survey bottom row", [](Simulation&, Arguments&) {
+const Command surveyBottomRow("survey bottom row", [](Simulation& game, Arguments&) {
+    AwaitRest(game);
     const std::vector<std::string> low = InBottomRow();
     if (!low.empty()) {
         throw Failure(fmt::format("Some stand among the buttons of the HUD's bottom row:\n  {}",
@@ -402,7 +408,8 @@ const Command surveyBottomRow("survey bottom row", [](Simulation&, Arguments&) {
 
 // Where the player has set someone down, the figures may stand as close as the player likes; what the game
 // chooses is where the bubbles go, and each must still read as its owner's.
-const Command surveySigns("survey signs", [](Simulation&, Arguments&) {
+const Command surveySigns("survey signs", [](Simulation& game, Arguments&) {
+    AwaitRest(game);
     const Judged judged = Subjects();
     std::vector<std::string> overlaid = Overlaid(judged);
     std::ranges::move(Astray(judged), std::back_inserter(overlaid));
