@@ -124,7 +124,8 @@ void PopUpInfoController::MoveClearOfBubbles() {
     const Vec2 screen(engine::Screen::Size());
     // Over an open screen the HUD is not seen, and the notice keeps to its place above the screen's own
     // window.
-    const bool overHud = !Zelt::PopUp()->IsAnyPopupOpen();
+    const auto screens = Zelt::PopUp();
+    const bool overHud = !screens || !screens->IsAnyPopupOpen();
     const float pixelsPerUnit = place->ScreenBounds().Size().y / std::max(place->Height(), 1.0f);
     keptOff =
         OffTheBubbles::Place(*place, *placeAt, hud ? hud->CoveredAreas() : none,
