@@ -20,6 +20,7 @@
 #include "game/shell/time/TimersManager.hpp"
 #include "game/tasks/NeighborTaskBase.hpp"
 #include "game/tasks/NeighborTaskManager.hpp"
+#include "game/tasks/notice/FavourWords.hpp"
 
 namespace trovelle {
 namespace {
@@ -44,15 +45,6 @@ bool Renew(NeighborTrackeableTask& task) {
     return bool(giver);
 }
 
-/// An offered favour that nobody has asked the player for yet: its count or errand on the notice ("Change
-/// your clothes", "Place furniture: 0/3") was a goal of no one's, which the player learnt of only by tapping
-/// its giver, and the terrace's broom comes only with the answer. A kind that counts before the answer, such
-/// as the windfalls that lie ready, waits too until its count has moved: "Gather apples: 0/3" before anyone
-/// had asked, with no apple in sight, told the player neither who wanted them nor where they lay.
-bool WaitsForAnswer(const NeighborTrackeableTask& task, const NeighborTaskBase& type) {
-    return task.status == StatusTask::Received && !(type.CountsWhileOffered(task) && task.Current > 0);
-}
-
 /// A tap finds no one to show while the neighbour rests.
 bool Rests(const NeighborTrackeableTask& task) {
     return task.status == StatusTask::Completed && task.IsOnCooldown();
@@ -62,12 +54,6 @@ bool Rests(const NeighborTrackeableTask& task) {
 /// its giver only chats until then: there is nobody to show for it.
 bool PutOff(const NeighborTrackeableTask& task) {
     return task.status == StatusTask::Rejected;
-}
-
-/// Of a favour put off, only a count that goes on moving whatever the answer, such as the places visited, is
-/// true to show; the rest would invite the player to a giver with nothing to give today.
-bool ShowsNothingWhilePutOff(const NeighborTrackeableTask& task, const NeighborTaskBase& type) {
-    return PutOff(task) && (task.HasReachedGoal() || !type.CountsWhileOffered(task));
 }
 
 /// A record that only keeps its neighbour's turn, whose neighbour is about with a story to tell first: it
@@ -220,7 +206,7 @@ void TaskNotifyPopup::ShowTaskStatus(TaskRecord task, bool animate) {
     }
     // A favour put off asks nothing of the player until its giver asks again: "Swap a piece of furniture", or
     // her name as one who asks, sent them to a giver who only chats, and the tap showed her without a bubble.
-    if (ShowsNothingWhilePutOff(*task, *type)) {
+    if (favour_words::ShowsNothingWhilePutOff(*task, *type)) {
         ShowUnderWay(false);
         return;
     }
@@ -253,15 +239,14 @@ void TaskNotifyPopup::ShowResumed(TaskRecord task) {
 // player looking for a terrace that nothing clears before the answer, while the tap showed its giver at home.
 // The notice sends the player to whoever asks instead, and the count or the errand comes with the answer.
 bool TaskNotifyPopup::ShowOffer(const NeighborTrackeableTask& task, const NeighborTaskBase& type) {
-    if (!WaitsForAnswer(task, type)) {
+    if (!favour_words::WaitsForAnswer(task, type)) {
         return false;
     }
-    const auto giver = MirelGameManager::NeighborsManager()->GetNeighborData(task.NeighborID);
-    if (giver) {
-        ShowNotify(Localization::GetFormat("Task_Notify_Offer", giver->CharacterName()), type.TaskIcon,
-                   false);
+    const std::string offer = favour_words::Offer(task);
+    if (!offer.empty()) {
+        ShowNotify(offer, type.TaskIcon, false);
     }
-    return bool(giver);
+    return !offer.empty();
 }
 
 void TaskNotifyPopup::ShowProgress(const NeighborTrackeableTask& task, const NeighborTaskBase& type) {

@@ -11,6 +11,7 @@
 #include "game/shell/time/LocalizedTimers.hpp"
 #include "game/tasks/NeighborTaskBase.hpp"
 #include "game/tasks/NeighborTaskManager.hpp"
+#include "game/tasks/notice/FavourWords.hpp"
 
 namespace trovelle {
 
@@ -82,7 +83,7 @@ void MapCompactModalUI::ShowTaskInfo() {
     }
     const bool isOpen = task->status != StatusTask::Pending && task->status != StatusTask::Completed;
     if (const auto kind = isOpen ? tasks->GetTaskData(task->ID) : nullptr) {
-        ShowTask(engine::Format(kind->TaskNotifyKey(), task->Current, task->Goal), kind->TaskIcon);
+        ShowTask(TaskLine(*task, *kind), kind->TaskIcon);
     } else if (!task->IsOnCooldown()) {
         ShowTask(Localization::Get("task_newTask"), newTaskIcon);
     } else if (task->status == StatusTask::Completed) {
@@ -92,6 +93,19 @@ void MapCompactModalUI::ShowTaskInfo() {
     } else {
         ShowWaiting("");
     }
+}
+
+// The card says of a favour what the notice would: "Buy furniture: 0/2" for one put off stayed at 0/2 while
+// the player bought two pieces.
+std::string MapCompactModalUI::TaskLine(const NeighborTrackeableTask& task, const NeighborTaskBase& kind) {
+    if (const std::string offer = favour_words::Offer(task);
+        favour_words::WaitsForAnswer(task, kind) && !offer.empty()) {
+        return offer;
+    }
+    if (favour_words::ShowsNothingWhilePutOff(task, kind) && !task.HasReachedGoal()) {
+        return Localization::Get("TaskTracker_Declined");
+    }
+    return engine::Format(kind.TaskNotifyKey(), task.Current, task.Goal);
 }
 
 void MapCompactModalUI::ShowTask(const std::string& line, Ref<engine::Picture> icon) {

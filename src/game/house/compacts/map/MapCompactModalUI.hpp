@@ -12,6 +12,8 @@ namespace trovelle {
 
 class CompactData;
 class MapUIPopUp;
+class NeighborTaskBase;
+struct NeighborTrackeableTask;
 
 /// The map's card about one compact: how its owner's task stands, or what it takes to unlock it.
 class MapCompactModalUI : public Component {
@@ -25,6 +27,7 @@ private:
     /// Runs while the card is shown, so that a cooldown counts down.
     Task<> FollowTask();
     void ShowTaskInfo();
+    static std::string TaskLine(const NeighborTrackeableTask& task, const NeighborTaskBase& kind);
     void ShowTask(const std::string& line, Ref<engine::Picture> icon);
     void ShowWaiting(const std::string& timeLine);
 
