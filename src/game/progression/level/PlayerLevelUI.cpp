@@ -18,6 +18,8 @@ namespace {
 
 // About the time that the flying icons take to arrive.
 constexpr float fillDelaySeconds = 0.5f;
+/// How long the player has been in free play before a level passed outside the bar is shown.
+constexpr float settleSeconds = 1.5f;
 
 CurrencyController& Currencies() {
     return *MirelGameManager::CurrencyController();
@@ -30,6 +32,22 @@ int Experience() {
 // One reward at a time, so that several levels are seen in their order.
 bool MayCelebrate() {
     return *MirelGameManager::ReadyInitialized && !Zelt::PopUp()->Top().As<RewardPopup>();
+}
+
+// A level passed outside the bar is shown in free play, over nothing else that the player is busy with.
+bool PlayerIsFree() {
+    const auto hud = MirelGameManager::MainHud();
+    const auto manager = MirelGameManager::Instance();
+    const auto screens = Zelt::PopUp();
+    return *MirelGameManager::ReadyInitialized && MirelTutorialController::AllBlocksFinished() && hud &&
+           hud->IsShown() && !(screens && screens->IsAnyPopupOpen()) && manager && !manager->IsChangingZone();
+}
+
+void ShowLevelUp(int level) {
+    const auto screen = MirelGameManager::MainHud()->CallModalPopupWithName("PlayerLevelUpBFD", false);
+    if (const auto popup = screen.As<PlayerLevelUpPopup>()) {
+        popup->SetPlayerLevel(level);
+    }
 }
 
 } // namespace
@@ -45,6 +63,35 @@ void PlayerLevelUI::Start() {
     Currencies().onLevelUp.Add(this, &PlayerLevelUI::Draw);
     currentExp = Experience();
     Draw();
+    // Also while the bar is hidden with the rest of the HUD, which is when such a level is raised.
+    Spawn(CelebrateOwed());
+}
+
+void PlayerLevelUI::CelebrateRaise(int fromLevel, int toLevel) {
+    // As for the bar: the opening tutorial shows its own level-up and no other.
+    if (!MirelTutorialController::AllBlocksFinished()) {
+        return;
+    }
+    for (int level = fromLevel; level < toLevel; ++level) {
+        owedLevels->push_back(level);
+    }
+}
+
+// The moment after a screen closes is often the moment before a talk or a reward that follows at once: it
+// waits until the player has been free for a while.
+Task<> PlayerLevelUI::CelebrateOwed() {
+    while (true) {
+        co_await engine::Until([] { return !owedLevels->empty(); });
+        float freeSeconds = 0;
+        while (freeSeconds < settleSeconds) {
+            co_await engine::NextFrame();
+            const bool free = IsActiveAndEnabled() && PlayerIsFree() && !owedLevels->empty();
+            freeSeconds = free ? freeSeconds + engine::Time::Delta() : 0;
+        }
+        const int level = owedLevels->front();
+        owedLevels->pop_front();
+        ShowLevelUp(level);
+    }
 }
 
 void PlayerLevelUI::UpdateUI() {
@@ -62,7 +109,8 @@ void PlayerLevelUI::UpdateAnimation() {
 // A level-up writes the experience, which starts this anew for whatever is left over.
 Task<> PlayerLevelUI::FillAnimator() {
     co_await engine::Seconds(fillDelaySeconds);
-    co_await engine::Until(MayCelebrate);
+    // A level passed earlier comes before one that this fill brings.
+    co_await engine::Until([] { return MayCelebrate() && owedLevels->empty(); });
     const int start = currentExp;
     for (float time = 0; time < fillDuration; time += engine::Time::Delta()) {
         currentExp = start + static_cast<int>(static_cast<float>(Experience() - start) * time / fillDuration);
@@ -88,8 +136,7 @@ bool PlayerLevelUI::UpdatePlayerLevelUI() {
 void PlayerLevelUI::LevelUp() {
     const int level = Currencies().Level();
     if (MirelTutorialController::AllBlocksFinished()) {
-        const auto screen = MirelGameManager::MainHud()->CallModalPopupWithName("PlayerLevelUpBFD", false);
-        screen.As<PlayerLevelUpPopup>()->SetPlayerLevel(level);
+        ShowLevelUp(level);
     }
     currentExp = 0;
     Currencies().Experience()->SetAmount(Experience() - Currencies().CurrentExpPerLevel());

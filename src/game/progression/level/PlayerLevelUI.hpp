@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+
 #include "game/Common.hpp"
 
 namespace engine {
@@ -16,11 +18,19 @@ public:
     void UpdateUI();
     /// Glides there after a moment.
     void UpdateAnimation();
+    /// For a level that was raised past the bar, as an area that a favour opens raises it: the level-up of
+    /// each level passed still shows, and pays its reward and puts its pieces on sale, once the player is
+    /// free.
+    static void CelebrateRaise(int fromLevel, int toLevel);
 
 private:
+    /// The levels just passed, by the level left, whose level-up waits to be shown.
+    static inline Global<std::deque<int>> owedLevels;
+
     void OnEnable() override { UpdateAnimation(); }
     void Start() override;
     Task<> FillAnimator();
+    Task<> CelebrateOwed();
     /// Whether the level rose.
     bool UpdatePlayerLevelUI();
     void LevelUp();

@@ -17,6 +17,7 @@
 #include "game/presentation/hud/MainHudController.hpp"
 #include "game/presentation/particles/ParticlesManager.hpp"
 #include "game/presentation/sprites/CenteredSpriteNumber.hpp"
+#include "game/progression/level/PlayerLevelUI.hpp"
 #include "game/rooms/DecorationManager.hpp"
 #include "game/rooms/catalogue/DecorationItemsDatabase.hpp"
 #include "game/rooms/items/PlaceableDecorationItemController.hpp"
@@ -145,7 +146,9 @@ void CompactGridUnlockable::ForceUnlocked() {
         return;
     }
     if (!CanUnlock()) {
-        MirelGameManager::CurrencyController()->SetLevel(unlockableData->levelRequired);
+        const auto currencies = MirelGameManager::CurrencyController();
+        PlayerLevelUI::CelebrateRaise(currencies->Level(), unlockableData->levelRequired);
+        currencies->SetLevel(unlockableData->levelRequired);
     }
     UpdateStatus();
 }
