@@ -157,7 +157,7 @@ Vec2 NearestInViewNow(Vec2 feet, const std::vector<Vec2>& others) {
 Vec2 NearestOutdoorsInViewNow(Vec2 feet, const std::vector<Vec2>& others, const engine::Bounds& aroundFeet) {
     return NearestWhere(feet, others, farthestStepsIntoView, [&](Vec2 candidate) {
         return PlayerView::ShowsNow({candidate + aroundFeet.min, candidate + aroundFeet.max}) &&
-               IsInTheOpen(candidate) && IsOutdoors(candidate);
+               !PlayerView::FeetInBottomRowNow(candidate) && IsInTheOpen(candidate) && IsOutdoors(candidate);
     });
 }
 

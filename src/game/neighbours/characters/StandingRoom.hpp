@@ -24,7 +24,7 @@ Vec2 NearestOnArrival(Vec2 feet, const std::vector<Vec2>& others);
 /// player meets the place: a neighbour steps into the view where it rests.
 Vec2 NearestInViewNow(Vec2 feet, const std::vector<Vec2>& others);
 /// The same in the view as the game leaves it, before any pull, for a figure that covers so much about its
-/// feet and waits out of doors, as a visitor who calls at the door.
+/// feet and waits out of doors, as a visitor who calls at the door, with the feet above the HUD's bottom row.
 Vec2 NearestOutdoorsInViewNow(Vec2 feet, const std::vector<Vec2>& others, const engine::Bounds& aroundFeet);
 /// Whether feet there stand on no room's floor or wall, a terrace's too.
 bool IsOutdoors(Vec2 feet);

@@ -16,6 +16,8 @@
 #include "game/neighbours/characters/NeighborInteractionController.hpp"
 #include "game/neighbours/characters/StandingRoom.hpp"
 #include "game/neighbours/roster/NeighborsManager.hpp"
+#include "game/neighbours/spots/InWorldActivityPivot.hpp"
+#include "game/neighbours/spots/NeighborActivitiesManager.hpp"
 #include "game/neighbours/visitors/BaseMovableCharacter.hpp"
 #include "game/neighbours/visitors/CharacterAdBaseData.hpp"
 #include "game/pickups/gift/MirelGiftActivity.hpp"
@@ -25,6 +27,7 @@
 #include "game/presentation/hud/MainHudController.hpp"
 #include "game/presentation/particles/ParticlesManager.hpp"
 #include "game/rooms/DecorationManager.hpp"
+#include "game/rooms/items/ActivityItemPivot.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
 #include "game/tutorials/opening/MirelTutorialController.hpp"
 
@@ -44,6 +47,14 @@ constexpr engine::Bounds visitor{{-0.95f, -0.2f}, {0.95f, 2.5f}};
 
 engine::Bounds VisitorAt(Vec2 point) {
     return {point + visitor.min, point + visitor.max};
+}
+
+/// Whether the view as it is left shows a visitor who stands there in part: under a button, cut by the
+/// screen's edge, or with the feet among the buttons of the HUD's bottom row, where none covers them but the
+/// visitor reads as standing in the HUD, as at the door in the view that the task notice's tap leaves on a
+/// tablet.
+bool ShownBadlyNow(Vec2 feet) {
+    return PlayerView::CutNow(VisitorAt(feet)) || PlayerView::FeetInBottomRowNow(feet);
 }
 
 /// How long the part of the straight way is along which the view as it is left shows the visitor in part:
@@ -136,6 +147,27 @@ std::vector<Vec2> OthersFeet() {
         add(Vec2(gift->GetNode().Position()) - rowBefore);
     }
     return others;
+}
+
+/// The neighbours' own places in the zone, taken or not, each as two figures side by side as in OthersFeet: a
+/// visitor who stepped aside onto one to wait in a view that showed the door only among the HUD's buttons
+/// would keep its neighbour from it, or stand in her once she came back to it.
+std::vector<Vec2> OwnPlacesFeet() {
+    constexpr Vec2 halfWidth{0.4f, 0};
+    std::vector<Vec2> places;
+    const auto spots = MirelGameManager::NeighborActivitiesManager();
+    if (!spots) {
+        return places;
+    }
+    for (const auto& spot : spots->AllSpots()) {
+        if (spot && !spot->ownerID.empty() && spot->GetNode().ActiveInHierarchy() &&
+            spot->GetNode().GetComponentInParent<InWorldActivityPivot>()) {
+            const Vec2 anchor(spot->Pivot() ? spot->Pivot()->Position() : spot->GetNode().Position());
+            places.push_back(anchor - halfWidth);
+            places.push_back(anchor + halfWidth);
+        }
+    }
+    return places;
 }
 
 /// A neighbour's conversation lasts until its last line is read; any other lasts while its window is up.
@@ -295,7 +327,7 @@ Task<> Base_AdCharacter::PauseAtPoint(int index) {
     co_await engine::Until(IsViewLeft);
     const Vec2 here = character->GetNode().Position();
     const bool standsIn = glm::distance(here, Vec2(PointAt(currentPoint))) > arrivedWithin;
-    if (standsIn && !PlayerView::CutNow(VisitorAt(here)) && Vec2(StopAt(index)) != Vec2(PointAt(index))) {
+    if (standsIn && !ShownBadlyNow(here) && Vec2(StopAt(index)) != Vec2(PointAt(index))) {
         currentPoint = index;
         co_await Lingering();
         co_return;
@@ -315,8 +347,9 @@ Task<> Base_AdCharacter::Lingering() {
     for (float waited = 0; waited < timeWait; waited += lookSeconds) {
         const bool left = IsViewLeft();
         const bool comesBack = left && !std::exchange(wasLeft, left);
-        const engine::Bounds here = VisitorAt(character->GetNode().Position());
-        if (left && (PlayerView::HidesPartlyNow(here) || (comesBack && PlayerView::CutNow(here)))) {
+        const auto camera = MirelGameManager::CameraController();
+        const bool gameChosen = camera && !camera->IsPlayersView();
+        if (left && (gameChosen || comesBack) && ShownBadlyNow(character->GetNode().Position())) {
             const Vec3 inView = WaitingPlace(StopAt(currentPoint));
             if (glm::distance(Vec2(character->GetNode().Position()), Vec2(inView)) > arrivedWithin) {
                 co_await WalkTo(inView);
@@ -372,10 +405,12 @@ Vec3 Base_AdCharacter::PointAt(int index) const {
 Vec3 Base_AdCharacter::StopAt(int index) const {
     const Vec2 point = PointAt(index);
     const std::vector<Vec2> others = OthersFeet();
-    if (!PlayerView::CutNow(VisitorAt(point)) && StandingRoom::IsClear(point, others)) {
+    if (!ShownBadlyNow(point) && StandingRoom::IsClear(point, others)) {
         return {point, 0};
     }
-    if (const Vec2 seen = StandingRoom::NearestOutdoorsInViewNow(point, others, visitor); seen != point) {
+    std::vector<Vec2> keptFrom = others;
+    std::ranges::copy(OwnPlacesFeet(), std::back_inserter(keptFrom));
+    if (const Vec2 seen = StandingRoom::NearestOutdoorsInViewNow(point, keptFrom, visitor); seen != point) {
         return {seen, 0};
     }
     return {BackDownTheLane(point, others), 0};
@@ -412,7 +447,7 @@ Vec2 Base_AdCharacter::BackDownTheLane(Vec2 point, const std::vector<Vec2>& othe
     for (int step = 0; step <= steps; ++step) {
         const Vec2 place = point + (steps > 0 ? lane * (static_cast<float>(step) / steps) : Vec2(0));
         if (StandingRoom::IsClear(place, others) && StandingRoom::IsOutdoors(place) &&
-            !PlayerView::CutNow(VisitorAt(place))) {
+            !ShownBadlyNow(place)) {
             return place;
         }
     }

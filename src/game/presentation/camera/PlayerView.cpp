@@ -299,6 +299,17 @@ bool AwayNow(const engine::Bounds& world) {
     return half.y > 0 && !InPixels(world, centre, half).Overlaps({Vec2(0), Vec2(engine::Screen::Size())});
 }
 
+bool FeetInBottomRowNow(Vec2 feet) {
+    const auto [centre, half] = ViewLeft();
+    const auto hud = MirelGameManager::MainHud();
+    if (half.y <= 0 || !hud) {
+        return false;
+    }
+    const Vec2 seen = InPixels({feet, feet}, centre, half).min;
+    const Vec2 screen(engine::Screen::Size());
+    return seen.x >= 0 && seen.x <= screen.x && seen.y >= 0 && seen.y < hud->BottomRowTop();
+}
+
 // The others are wished for rather than required, and only where the view would show one of them in part:
 // one who shows whole or not at all stays so, and one whom the view cuts may find no clear floor in it to
 // step onto. Where no near view has them all whole or away, the view still goes to the area, and whoever it

@@ -34,6 +34,10 @@ bool HidesPartlyAtRest(const engine::Bounds& world);
 bool CutNow(const engine::Bounds& world);
 /// Whether none of the area is on the screen in the view as it is left or is being taken to.
 bool AwayNow(const engine::Bounds& world);
+/// Whether, in that view, feet that stand at the point are on the screen lower than the tops of the HUD's
+/// bottom row of buttons: between two of them one who stands there reads as standing in the HUD, though none
+/// covers her.
+bool FeetInBottomRowNow(Vec2 feet);
 /// Whether the area shows whole in the view as the game has left it or is taking it to, clear of the screen's
 /// edges and of the HUD.
 bool ShowsNow(const engine::Bounds& world);
