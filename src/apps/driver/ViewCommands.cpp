@@ -141,6 +141,36 @@ std::vector<std::string> BadgesAgainstHud(const Judged& judged) {
     return crowded;
 }
 
+/// The signs that stand over no figure of their own, such as a terrace's broom or a lock's badge, drawn in a
+/// band of the HUD's side columns: clear of the buttons, between two of them or below the last, a round sign
+/// reads as one more button or counter of the column rather than as something of the world.
+std::vector<std::string> SignsInColumns(const Judged& judged) {
+    std::vector<std::string> inColumns;
+    const auto hud = MirelGameManager::MainHud();
+    if (!hud || !hud->IsShown()) {
+        return inColumns;
+    }
+    std::vector<Ref<Node>> alone = judged.badges;
+    for (const Sign& sign : judged.signs) {
+        if (sign.owner == sign.node) {
+            alone.push_back(sign.node);
+        }
+    }
+    const std::vector<engine::Bounds> columns = hud->ColumnBands();
+    for (const Ref<Node>& sign : alone) {
+        const std::optional<engine::Bounds> area = DrawnArea(*sign);
+        for (const engine::Bounds& column : columns) {
+            if (area && Overlaps(*area, column)) {
+                const Vec2 by = Overlap(*area, column);
+                inColumns.push_back(fmt::format(
+                    "{} stands in a column of the HUD at {:.0f},{:.0f}, by {:.0f} x {:.0f} pixels",
+                    sign->Path(), column.min.x, column.min.y, by.x, by.y));
+            }
+        }
+    }
+    return inColumns;
+}
+
 /// The figures and boxes other than its own that the sign is drawn over. A figure is judged by where it is
 /// touched, which its picture's clear margins do not widen.
 std::vector<std::string> FiguresUnder(const Sign& sign, const engine::Bounds& area,
@@ -305,6 +335,7 @@ const Command surveyView("survey view", [](Simulation& game, Arguments&) {
     std::ranges::move(Overlaid(judged), std::back_inserter(hidden));
     std::ranges::move(Crowded(judged), std::back_inserter(hidden));
     std::ranges::move(BadgesAgainstHud(judged), std::back_inserter(hidden));
+    std::ranges::move(SignsInColumns(judged), std::back_inserter(hidden));
     std::ranges::move(Astray(judged), std::back_inserter(hidden));
     if (!hidden.empty()) {
         throw Failure(

@@ -38,22 +38,40 @@ void OpenScreen(const std::string& name) {
     MirelGameManager::MainHud()->CallModalPopupWithName(name, true);
 }
 
+/// Where a row or column of the HUD lies on the screen, in pixels; none while it is off or draws nothing.
+std::optional<engine::Bounds> AreaOf(const Node& hud, const char* name) {
+    const Ref<Node> group = hud.Find(name);
+    const engine::Rect* rect = group && group->ActiveInHierarchy() ? engine::Rect::Find(*group) : nullptr;
+    if (!rect || group->GetComponentsInChildren<engine::Graphic>().empty()) {
+        return std::nullopt;
+    }
+    const Ref<engine::Canvas> root = engine::Canvas::RootOf(*group);
+    return root ? rect->ScreenBounds(engine::Canvas::CameraBelow(root)) : rect->ScreenBounds();
+}
+
 /// The top of the rows of buttons along the bottom that are switched on, in pixels; the buttons fill their
 /// rows' height. Any of the rows' areas changes the HUD's drawn areas, which is when this is asked again.
 float TopOfRows(const Node& hud) {
     float top = 0;
     for (const char* name : {"Places", "Actions"}) {
-        const Ref<Node> row = hud.Find(name);
-        const engine::Rect* rect = row && row->ActiveInHierarchy() ? engine::Rect::Find(*row) : nullptr;
-        if (!rect || row->GetComponentsInChildren<engine::Graphic>().empty()) {
-            continue;
+        if (const std::optional<engine::Bounds> row = AreaOf(hud, name)) {
+            top = std::max(top, row->max.y);
         }
-        const Ref<engine::Canvas> root = engine::Canvas::RootOf(*row);
-        const engine::Bounds area =
-            root ? rect->ScreenBounds(engine::Canvas::CameraBelow(root)) : rect->ScreenBounds();
-        top = std::max(top, area.max.y);
     }
     return top;
+}
+
+/// The bands of the side columns that are switched on, each from its top down to the rows along the bottom:
+/// a round sign that stands in one, between two of its buttons or below the last, reads as one more of them.
+std::vector<engine::Bounds> ColumnsOf(const Node& hud, float rowsTop) {
+    std::vector<engine::Bounds> bands;
+    for (const char* name : {"Left", "Right"}) {
+        if (std::optional<engine::Bounds> column = AreaOf(hud, name)) {
+            column->min.y = std::min(column->min.y, rowsTop);
+            bands.push_back(*column);
+        }
+    }
+    return bands;
 }
 
 } // namespace
@@ -131,6 +149,7 @@ const std::vector<engine::Bounds>& MainHudController::CoveredAreas() const {
     }
     coveredFrom = drawing.Version();
     bottomRowTop = TopOfRows(canvasGroup->GetNode());
+    columns = ColumnsOf(canvasGroup->GetNode(), bottomRowTop);
     covered.clear();
     for (const engine::Bounds& area : drawn) {
         if (area.min.x < area.max.x && area.min.y < area.max.y) {
@@ -143,6 +162,14 @@ const std::vector<engine::Bounds>& MainHudController::CoveredAreas() const {
 float MainHudController::BottomRowTop() const {
     CoveredAreas();
     return canvasGroup ? bottomRowTop : 0;
+}
+
+const std::vector<engine::Bounds>& MainHudController::ColumnBands() const {
+    CoveredAreas();
+    if (!canvasGroup) {
+        columns.clear();
+    }
+    return columns;
 }
 
 uint64_t MainHudController::CoveredVersion() const {

@@ -120,6 +120,10 @@ public:
     /// any of it is switched on, else 0: someone who stands between its buttons, lower than their tops, reads
     /// as standing in the HUD.
     float BottomRowTop() const;
+    /// Where on the screen, in pixels, the columns of round buttons along the sides stand while they are
+    /// switched on, each from its top down to the row along the bottom; kept until the next call. A round
+    /// sign in one, between two of its buttons or below the last, is clear of them but reads as one of them.
+    const std::vector<engine::Bounds>& ColumnBands() const;
 
     // Each is empty once its screen has closed.
     Ref<DecorationPopup> CurrentDecorationPopup() const { return currentDecorationPopup; }
@@ -145,6 +149,7 @@ private:
     mutable std::vector<engine::Bounds> covered;
     mutable uint64_t coveredFrom = 0;
     mutable float bottomRowTop = 0;
+    mutable std::vector<engine::Bounds> columns;
     engine::Tween conversationFade;
     Ref<PopUpInfoController> popUpInfo;
     Ref<PopUpInfoController> popUpInfoProgressPass;

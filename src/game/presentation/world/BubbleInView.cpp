@@ -6,22 +6,28 @@
 #include "engine/render/Screen.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/SceneChanges.hpp"
+#include "engine/scene/Scenes.hpp"
 #include "engine/scene/Time.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/Rect.hpp"
 #include "game/neighbours/characters/NeighborInteractionController.hpp"
+#include "game/pickups/litter/Litter.hpp"
 #include "game/presentation/hud/MainHudController.hpp"
 #include "game/presentation/world/BubbleRules.hpp"
 #include "game/presentation/world/HudLayout.hpp"
 #include "game/presentation/world/SoftLight.hpp"
 #include "game/shell/manager/MirelGameManager.hpp"
+#include "game/tasks/hiding/Decoys.hpp"
+#include "game/tasks/hiding/MissingObjectController.hpp"
+#include "game/tasks/hiding/ScavengerHuntSpot.hpp"
 
 namespace trovelle {
 
 DESCRIBE(BubbleInView, Component) {
     type.Field("keepsOffBubbles", &BubbleInView::keepsOffBubbles);
     type.Field("whileOwnerShows", &BubbleInView::whileOwnerShows);
+    type.Field("keepsOffColumns", &BubbleInView::keepsOffColumns);
     type.Field("hudMarginPixels", &BubbleInView::hudMarginPixels);
     type.Field("sortsWithOwner", &BubbleInView::sortsWithOwner);
     type.Field("pointsAtOwner", &BubbleInView::pointsAtOwner);
@@ -151,6 +157,14 @@ bool BubbleInView::Place(const engine::Camera& camera, const engine::Bounds& atH
         for (const engine::Bounds& area : layout.areas) {
             obstacles.push_back({area.min - hudMarginPixels, area.max + hudMarginPixels});
         }
+        if (keepsOffColumns) {
+            for (const engine::Bounds& column : layout.columns) {
+                obstacles.push_back({column.min - hudMarginPixels, column.max + hudMarginPixels});
+            }
+        }
+        if (keepsOffColumns && whileOwnerShows) {
+            std::ranges::copy(PickupsOnScreen(camera), std::back_inserter(obstacles));
+        }
         // The rims of the others' boxes allow for their bob, as its own does; one that may only step a little
         // beside its owner keeps its own rim off what they draw, so that two on a bench both show.
         const float othersRim = pointsAtOwner ? rimUnits / unitsPerPixel : 0;
@@ -177,6 +191,45 @@ bool BubbleInView::Place(const engine::Camera& camera, const engine::Bounds& atH
     }
     MoveBy(judged->way * unitsPerPixel);
     return judged->way != Vec2(0);
+}
+
+namespace {
+
+/// Where the pickups lay on the screen in one frame.
+struct PickupsSeen {
+    int64_t frame = -1;
+    std::vector<engine::Bounds> boxes;
+};
+
+Global<PickupsSeen> pickupsSeen;
+
+template <class T>
+void AddPickups(const engine::Camera& camera, std::vector<engine::Bounds>& boxes) {
+    for (const auto thing : engine::FindAllInScene<T>()) {
+        const auto collider = thing->template GetComponent<engine::Collider>();
+        if (collider && collider->Enabled() && thing->GetNode().ActiveInHierarchy()) {
+            const engine::Bounds world = collider->WorldBounds();
+            boxes.push_back(Spanning(camera.WorldToScreen(world.min), camera.WorldToScreen(world.max)));
+        }
+    }
+}
+
+} // namespace
+
+// Stepping out of a column, the broom of a terrace comes to rest over the terrace beside it, where a find, a
+// decoy, a clue or litter may lie: over one it would hide what the player is looking for.
+// Looked for once a frame, for all the brooms in sight.
+const std::vector<engine::Bounds>& BubbleInView::PickupsOnScreen(const engine::Camera& camera) {
+    PickupsSeen& seen = *pickupsSeen;
+    if (seen.frame != engine::Time::Frame()) {
+        seen.frame = engine::Time::Frame();
+        seen.boxes.clear();
+        AddPickups<MissingObjectController>(camera, seen.boxes);
+        AddPickups<DecoyNormal>(camera, seen.boxes);
+        AddPickups<ScavengerHuntSpot>(camera, seen.boxes);
+        AddPickups<Litter>(camera, seen.boxes);
+    }
+    return seen.boxes;
 }
 
 // Two neighbours side by side, on a bench or on the lawn, would have their bubbles drawn as one. Of two such,

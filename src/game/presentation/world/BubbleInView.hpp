@@ -86,6 +86,9 @@ private:
     static Vec2 WayOut(const engine::Bounds& box, const std::vector<engine::Bounds>& hud,
                        const engine::Bounds& screen, const std::optional<engine::Bounds>& owned,
                        Minding minding, const std::function<std::vector<engine::Bounds>()>& figuresAbout);
+    /// Where the things to be found or picked up that can be tapped now lie on the screen, in pixels; kept
+    /// until the next call.
+    static const std::vector<engine::Bounds>& PickupsOnScreen(const engine::Camera& camera);
     void MoveBy(Vec2 worldShift);
 
     bool keepsOffBubbles = false;
@@ -95,6 +98,10 @@ private:
     /// Also comes in from beyond the screen's edges while a bubble's breadth of what it belongs to shows
     /// there.
     bool whileOwnerShows = false;
+    /// Keeps out of the bands of the HUD's side columns, not only off their buttons: one that stands alone
+    /// over something large, such as the broom over a terrace, between two of a column's round buttons
+    /// reads as one more of them.
+    bool keepsOffColumns = false;
     /// It is drawn in the world with what it belongs to, as a lock's badge is with its ghost, so that whoever
     /// stands before it is drawn over it: it keeps off them only where it has to move anyway.
     bool sortsWithOwner = false;

@@ -44,6 +44,7 @@ const HudLayout& HudAreas(const MainHudController& hud) {
             seenAreas = hud.CoveredVersion();
             seenShown = shown;
             layout.areas = shown ? Outermost(all) : std::vector<engine::Bounds>{};
+            layout.columns = shown ? hud.ColumnBands() : std::vector<engine::Bounds>{};
             ++layout.version;
         }
     }

@@ -9,6 +9,8 @@ class MainHudController;
 /// The HUD's buttons as the bubbles keep clear of them.
 struct HudLayout {
     std::vector<engine::Bounds> areas;
+    /// The bands of the side columns, from their tops down to the row along the bottom.
+    std::vector<engine::Bounds> columns;
     /// Another whenever the areas change.
     uint64_t version = 0;
 };
