@@ -20,10 +20,12 @@ constexpr float focusSeconds = 0.01f;
 /// From the middle of a room's floor to the middle of its picture.
 constexpr Vec3 aboveTheFloor{0, 0.8f, 0};
 
-/// The room in which the player left the avatar. On a visit the view lies lower, since people stand outside.
+/// The room in which the player left the avatar, or the player's own house on a journey to it. On a visit
+/// the view lies lower, since people stand outside.
 Vec3 HomeView(Ref<EditableRoom> firstRoom) {
     const Vec3 avatar = MirelGameManager::UserCharactersManager()->PlayerAvatarData().Position();
-    const auto shown = MirelGameManager::DecorationManager()->GetClosetRoom(avatar);
+    const auto left = MirelGameManager::DecorationManager()->GetClosetRoom(avatar);
+    const auto shown = std::exchange(*MirelGameManager::ToTheHouse, false) ? firstRoom : left;
     return (shown ? shown : firstRoom)->RoomCenterPos() + aboveTheFloor;
 }
 

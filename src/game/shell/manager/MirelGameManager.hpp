@@ -49,6 +49,9 @@ public:
     static inline Global<bool> ReadyInitialized;
     /// Raised with the wanted zone at every ChangeZone, before anything happens.
     static inline Global<Event<int>> OnSwitchZone;
+    /// Set for a journey home that goes to the player's own house, as the map's Home does, rather than back
+    /// to the room where the avatar was left, such as Trovelle's; the journey's first view clears it.
+    static inline Global<bool> ToTheHouse;
 
     static Ref<MirelGameManager> Instance();
 

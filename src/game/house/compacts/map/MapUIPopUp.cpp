@@ -35,6 +35,7 @@ void ShowFromTheStart() {
 DESCRIBE(MapUIPopUp, ModalWithClosePopup) {
     type.Field("modalCompact", &MapUIPopUp::modalCompact).Required();
     type.Method("DoTransitionToCompact", &MapUIPopUp::DoTransitionToCompact);
+    type.Method("GoHome", &MapUIPopUp::GoHome);
 }
 
 void MapUIPopUp::Start() {
@@ -66,6 +67,17 @@ void MapUIPopUp::DoTransitionToCompact(int zone) {
         game->ChangeZone(zone);
         Spawn(CloseBehindCurtain());
     }
+}
+
+// The button pictures the house, so the journey ends there: back in the room where the avatar was left, such
+// as Trovelle's cottage beside it, the player would have been taken to the place that has its own button.
+void MapUIPopUp::GoHome() {
+    const auto game = MirelGameManager::Instance();
+    const bool away =
+        !doingTrasition && !game->IsChangingZone() && game->ZoneInt() != MirelGameManager::homeZone;
+    DoTransitionToCompact(MirelGameManager::homeZone);
+    // Only a journey that has begun takes it along; a refused one would leave it for the next.
+    *MirelGameManager::ToTheHouse = away && game->IsChangingZone();
 }
 
 Task<> MapUIPopUp::CloseBehindCurtain() {
