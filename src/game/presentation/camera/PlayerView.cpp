@@ -185,6 +185,24 @@ bool AllWholeOrAway(const std::vector<engine::Bounds>& areas, Vec2 centre, Vec2 
                                [&](const engine::Bounds& area) { return WholeOrAway(area, centre, half); });
 }
 
+/// Whether, in the view with that middle, the figure shows whole and clear with her feet no lower than the
+/// tops of the HUD's bottom row, or not at all: between two of its buttons she reads as standing in the HUD,
+/// though none covers her.
+bool StandsClearOrAway(const engine::Bounds& figure, Vec2 centre, Vec2 half) {
+    if (!WholeOrAway(figure, centre, half)) {
+        return false;
+    }
+    const engine::Bounds seen = InPixels(figure, centre, half);
+    const auto hud = MirelGameManager::MainHud();
+    return !seen.Overlaps({Vec2(0), Vec2(engine::Screen::Size())}) || !hud ||
+           seen.min.y >= hud->BottomRowTop();
+}
+
+bool AllStandClearOrAway(const std::vector<engine::Bounds>& figures, Vec2 centre, Vec2 half) {
+    return std::ranges::all_of(
+        figures, [&](const engine::Bounds& figure) { return StandsClearOrAway(figure, centre, half); });
+}
+
 /// Steps of half a unit, by which the views about a target are tried.
 constexpr float stepUnits = 0.5f;
 
@@ -314,7 +332,8 @@ bool FeetInBottomRowNow(Vec2 feet) {
 // one who shows whole or not at all stays so, and one whom the view cuts may find no clear floor in it to
 // step onto. Where no near view has them all whole or away, the view still goes to the area, and whoever it
 // shows in part steps into it if they can.
-Vec2 Settled(Vec2 target, const engine::Bounds& world, const std::vector<engine::Bounds>& others) {
+Vec2 Settled(Vec2 target, const engine::Bounds& world, const std::vector<engine::Bounds>& others,
+             const std::vector<engine::Bounds>& standing) {
     const auto camera = MirelGameManager::CameraController();
     const Vec2 screen(engine::Screen::Size());
     if (!camera || screen.y <= 0) {
@@ -323,8 +342,8 @@ Vec2 Settled(Vec2 target, const engine::Bounds& world, const std::vector<engine:
     const float zoom = camera->Aim().zoom;
     const std::optional<Vec2> plain = SettledAt(target, world, zoom);
     const Vec2 half(zoom * screen.x / screen.y, zoom);
-    if (plain && !AllWholeOrAway(others, *plain, half)) {
-        if (const std::optional<Vec2> clear = SettledAt(target, world, zoom, others)) {
+    if (plain && !(AllWholeOrAway(others, *plain, half) && AllStandClearOrAway(standing, *plain, half))) {
+        if (const std::optional<Vec2> clear = SettledAt(target, world, zoom, others, standing)) {
             return *clear;
         }
     }
@@ -332,13 +351,15 @@ Vec2 Settled(Vec2 target, const engine::Bounds& world, const std::vector<engine:
 }
 
 std::optional<Vec2> SettledAt(Vec2 target, const engine::Bounds& world, float zoom,
-                              const std::vector<engine::Bounds>& others) {
+                              const std::vector<engine::Bounds>& others,
+                              const std::vector<engine::Bounds>& standing) {
     std::vector<engine::Bounds> fixtures = Fixtures();
     fixtures.insert(fixtures.end(), others.begin(), others.end());
     // As far as most of a view's width and height either way.
     constexpr Vec2i farthestSteps{12, 8};
     return NearestView(target, zoom, farthestSteps, [&](Vec2 centre, Vec2 half) {
-        return ClearInPixels(InPixels(world, centre, half)) && AllWholeOrAway(fixtures, centre, half);
+        return ClearInPixels(InPixels(world, centre, half)) && AllWholeOrAway(fixtures, centre, half) &&
+               AllStandClearOrAway(standing, centre, half);
     });
 }
 

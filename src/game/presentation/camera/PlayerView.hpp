@@ -46,12 +46,15 @@ bool ShowsAtRest(const engine::Bounds& world);
 /// Where to take the view, at the zoom it has, to show the area there: as near the target as can be, with the
 /// area whole and clear of the HUD, and the avatar and the gift's box each whole and clear or out of sight;
 /// the target itself when no such view lies near. Where that view shows one of the others in part, and a view
-/// lies near that has each of them whole and clear or out of sight, that one.
-Vec2 Settled(Vec2 target, const engine::Bounds& world, const std::vector<engine::Bounds>& others = {});
+/// lies near that has each of them whole and clear or out of sight, that one. The figures who stand are
+/// judged so too, and where they show, with their feet no lower than the tops of the HUD's bottom row.
+Vec2 Settled(Vec2 target, const engine::Bounds& world, const std::vector<engine::Bounds>& others = {},
+             const std::vector<engine::Bounds>& standing = {});
 /// Where Settled would take the view at that zoom, with each of the others whole and clear or out of sight
-/// too; none when no such view lies near.
+/// too, and each who stands above the bottom row where she shows; none when no such view lies near.
 std::optional<Vec2> SettledAt(Vec2 target, const engine::Bounds& world, float zoom,
-                              const std::vector<engine::Bounds>& others = {});
+                              const std::vector<engine::Bounds>& others = {},
+                              const std::vector<engine::Bounds>& standing = {});
 /// Where a view with its middle at the target comes to rest at that zoom: within the zone's limits, and
 /// where a place such as the home's room draws it onto itself.
 Vec2 RestsAt(Vec2 target, float zoom);

@@ -120,19 +120,19 @@ TaskRecord Chosen(const TaskRecord& given) {
     return Standing(*given, false) >= others ? given : UnderWay(false);
 }
 
-/// Where the others about stand, or are going, and the litter that lies about: the view that shows the giver
-/// had best show each of them whole or not at all, since at the edge of a crowded view one may find no floor
-/// in it to step onto and stay half under a button with her bubble out of sight, and a crumpled paper left
-/// under the Phone button after a tap on a next day's notice is one the player taps the button for.
-std::vector<engine::Bounds> KeptWholeOrAway(const NeighborInteractionController& giver) {
-    std::vector<engine::Bounds> figures;
+/// Where the giver and the others about stand, or are going: the view that shows the giver had best show each
+/// of them whole or not at all, since at the edge of a crowded view one may find no floor in it to step onto
+/// and stay half under a button with her bubble out of sight; and with the feet above the bottom row's
+/// buttons, where Orlene had stood at her own place a few pixels below their tops after "Trovelle wants a
+/// word" was tapped on a wide phone.
+std::vector<engine::Bounds> StandingAbout(const NeighborInteractionController& giver) {
+    std::vector<engine::Bounds> figures{StandingRoom::FigureAt(StandingRoom::FeetOf(giver))};
     for (const auto& neighbor : MirelGameManager::NeighborsManager()->Neighbors()) {
         if (neighbor && neighbor.Get() != &giver && neighbor->IsAbout() &&
             neighbor->GetNode().ActiveInHierarchy()) {
             figures.push_back(StandingRoom::FigureAt(neighbor->StandsAt()));
         }
     }
-    std::ranges::move(PlayerView::PickupsAbout(), std::back_inserter(figures));
     return figures;
 }
 
@@ -375,9 +375,13 @@ void TaskNotifyPopup::OnTapNotify() {
     if (!giver || (currentTrackable->status == StatusTask::Pending && !giver->HasStoryToTell())) {
         return;
     }
+    // The litter that lies about too: a crumpled paper left under the Phone button after a tap on a next
+    // day's notice is one the player taps the button for.
     const engine::Bounds figure = StandingRoom::FigureAt(StandingRoom::FeetOf(*giver));
     MirelGameManager::CameraController()->Focus(
-        PlayerView::Settled(giver->GetNode().Position(), figure, KeptWholeOrAway(*giver)), focusSeconds);
+        PlayerView::Settled(giver->GetNode().Position(), figure, PlayerView::PickupsAbout(),
+                            StandingAbout(*giver)),
+        focusSeconds);
     giver->Beckon();
 }
 
