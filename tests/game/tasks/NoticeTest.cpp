@@ -180,7 +180,8 @@ TEST_F(Notice, APutOffFavourGivesWayToAnotherUnderWay) {
         std::string shows;
     };
     const std::vector<Row> rows = {
-        {{}, ""},
+        // Before her first talk nothing is listed for her, yet she wants a word as much.
+        {{}, word},
         {{of("away", StatusTask::Accepted, 1, "VisitPlaces"),
           of("away2", StatusTask::Accepted, 2, "DecorateHome"),
           of("Orlene", StatusTask::Received, 0, "DecorateHome")},
@@ -201,7 +202,8 @@ TEST_F(Notice, APutOffFavourGivesWayToAnotherUnderWay) {
          "Orlene Tarn has a favour to ask"},
         // Nobody to show for these: a giver away offers nothing here, and one put off or paid asks nothing.
         {{of("away", StatusTask::Received, 0, "Survey"), of("Orlene", StatusTask::Rejected, 0, "Survey"),
-          of("away2", StatusTask::Pending, 0, "DecorateHome")},
+          of("away2", StatusTask::Pending, 0, "DecorateHome"),
+          of("Quenby", StatusTask::Rejected, 0, "Survey")},
          ""},
     };
     auto& records = MirelGameManager::NeighborTaskManager()->TrackedTaskSave().ActiveTask;

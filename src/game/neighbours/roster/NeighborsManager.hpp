@@ -55,6 +55,9 @@ public:
     Controller SearchNeighborByID(const std::string& id) const;
     /// Those of this zone, in the random order of its start-up. Some may not have appeared: see IsAbout.
     const std::vector<Controller>& Neighbors() const { return neighbors; }
+    /// Every one of this zone that GetNeighborController finds, in the order they registered, also before
+    /// the start-up has put them in Neighbors.
+    std::vector<Controller> Registered() const;
     void CleanNeighbors();
 
     /// Gives the neighbours of a new zone their behaviours and spots.
@@ -73,7 +76,6 @@ private:
     void Awake() override;
     void ExpireFavoriteClothes();
     std::shared_ptr<NeighborSave> FindSave(const std::string& id) const;
-    std::vector<Controller> Registered() const;
     Task<> StartUp();
     void KeepInView();
     void EndStaleCoops();

@@ -92,8 +92,45 @@ int Standing(const NeighborTrackeableTask& task, bool leaving) {
     return Rests(task) ? 2 : 0;
 }
 
-/// The record with the most to show, the latest of them, as the one last asked for or taken up.
-TaskRecord UnderWay(bool leaving) {
+/// A neighbour about whose first talk is still to come has no record at all: nothing is listed for her until
+/// her story has been told, yet she stands with a "!" as one who wants a word does, and after "Not today" to
+/// another the notice went blank beside her. She is given a record of her own that only keeps her turn and is
+/// never listed or saved. Of several, the one the notice already names keeps it, so that the word does not
+/// jump about as the view moves; otherwise the one nearest the middle of the view, whom the player most
+/// likely sees with her "!".
+TaskRecord FirstWord(const TaskRecord& shown) {
+    const auto tasks = MirelGameManager::NeighborTaskManager();
+    const Vec2 middle(MirelGameManager::CameraController()->Position());
+    Ref<NeighborInteractionController> nearest;
+    float nearestDistance = 0;
+    for (const auto& neighbor : MirelGameManager::NeighborsManager()->Registered()) {
+        if (neighbor->IsChoosing() || !neighbor->HasStoryToTell() ||
+            tasks->GetTrackerTaskFromNeighbor(neighbor->ID())) {
+            continue;
+        }
+        if (shown && shown->NeighborID == neighbor->ID() && shown->status == StatusTask::Pending) {
+            return shown;
+        }
+        const float distance = glm::distance(Vec2(neighbor->GetNode().Position()), middle);
+        if (!nearest || distance < nearestDistance) {
+            nearest = neighbor;
+            nearestDistance = distance;
+        }
+    }
+    if (!nearest) {
+        return nullptr;
+    }
+    auto turn = std::make_shared<NeighborTrackeableTask>();
+    turn->ID = NeighborTrackeableTask::placeholderID;
+    turn->ActivityID = NeighborTrackeableTask::placeholderID;
+    turn->NeighborID = nearest->ID();
+    turn->status = StatusTask::Pending;
+    return turn;
+}
+
+/// The record with the most to show, the latest of them, as the one last asked for or taken up; failing
+/// one, a first word still to come.
+TaskRecord UnderWay(bool leaving, const TaskRecord& shown) {
     TaskRecord best;
     int bestStanding = 0;
     for (const TaskRecord& task : MirelGameManager::NeighborTaskManager()->TrackedTaskSave().ActiveTask) {
@@ -103,21 +140,25 @@ TaskRecord UnderWay(bool leaving) {
             bestStanding = standing;
         }
     }
-    return best;
+    return best || leaving ? best : FirstWord(shown);
 }
 
 /// What the notice shows as a record is given to it, at a start, a zone's arrival or a neighbour's choice as
 /// at an answer: that record, unless another has more to show, and then the latest of those. So a favour
 /// taken on holds the notice against any other's offer or rest, wherever its giver is, and one just taken on,
 /// or the last to come back, takes it from another taken on; an offer holds it against a rest.
-TaskRecord Chosen(const TaskRecord& given) {
+TaskRecord Chosen(const TaskRecord& given, const TaskRecord& shown) {
     int others = 0;
     for (const TaskRecord& task : MirelGameManager::NeighborTaskManager()->TrackedTaskSave().ActiveTask) {
         if (task != given) {
             others = std::max(others, Standing(*task, false));
         }
     }
-    return Standing(*given, false) >= others ? given : UnderWay(false);
+    // A first word to come ranks as any word wanted does.
+    if (others == 0 && FirstWord(shown)) {
+        others = 1;
+    }
+    return Standing(*given, false) >= others ? given : UnderWay(false, shown);
 }
 
 /// Where the giver and the others about stand, or are going: the view that shows the giver had best show each
@@ -191,7 +232,7 @@ void TaskNotifyPopup::ShowTaskStatus(TaskRecord task, bool animate) {
     // At a relaunch the neighbours come back in any order, and the last had the notice: an offer nobody had
     // made yet stood in place of the favour that the player had taken on.
     if (task != currentTrackable || !IsShown()) {
-        if (const TaskRecord chosen = Chosen(task); chosen != task) {
+        if (const TaskRecord chosen = Chosen(task, currentTrackable); chosen != task) {
             if (chosen != currentTrackable || !IsShown()) {
                 ShowTaskStatus(chosen, animate);
             }
@@ -226,7 +267,7 @@ void TaskNotifyPopup::ShowTaskStatus(TaskRecord task, bool animate) {
 // The neighbours come back in any order, so the last of two alike, both taken on or both offered, would have
 // the notice by chance: the latest of them in the list has it, as after a refusal or a journey.
 void TaskNotifyPopup::ShowResumed(TaskRecord task) {
-    const TaskRecord chosen = UnderWay(false);
+    const TaskRecord chosen = UnderWay(false, currentTrackable);
     if (!chosen) {
         ShowTaskStatus(task, true);
     } else if (chosen != currentTrackable || !IsShown()) {
@@ -293,7 +334,7 @@ void TaskNotifyPopup::SetTappable(bool tappable) {
 // empty, it hid the errands that the player had said yes to, while the phone listed them under way.
 void TaskNotifyPopup::ShowUnderWay(bool leaving) {
     Hide();
-    if (const TaskRecord task = UnderWay(leaving)) {
+    if (const TaskRecord task = UnderWay(leaving, currentTrackable)) {
         ShowTaskStatus(task, true);
     }
 }
