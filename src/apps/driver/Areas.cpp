@@ -109,6 +109,10 @@ Bounds ScreenArea() {
     return {Vec2(0), Vec2(Screen::Size())};
 }
 
+Vec2 OverlapSize(const Bounds& a, const Bounds& b) {
+    return glm::max(glm::min(a.max, b.max) - glm::max(a.min, b.min), Vec2(0));
+}
+
 std::optional<Bounds> DrawnArea(const Node& node) {
     std::optional<Bounds> own;
     std::optional<Bounds> below;

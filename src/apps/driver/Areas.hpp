@@ -14,6 +14,8 @@ class SpriteRenderer;
 namespace driver {
 
 engine::Bounds ScreenArea();
+/// How much of two areas overlaps, in pixels each way; nothing where they do not.
+engine::Vec2 OverlapSize(const engine::Bounds& a, const engine::Bounds& b);
 /// What the node draws, or else what its children draw; none when it is all faded, clipped or off the screen.
 std::optional<engine::Bounds> DrawnArea(const engine::Node& node);
 /// What the node and its children would draw were none of them faded out, as a bubble is under a soft light;

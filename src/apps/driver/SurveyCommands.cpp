@@ -1,6 +1,7 @@
 #include "apps/driver/Areas.hpp"
 #include "apps/driver/Command.hpp"
 #include "apps/driver/Footing.hpp"
+#include "apps/driver/LitterSight.hpp"
 #include "apps/driver/Pan.hpp"
 #include "apps/driver/Sight.hpp"
 #include "apps/driver/Signs.hpp"
@@ -194,6 +195,9 @@ const Command surveySpots("survey spots", [](Simulation& game, Arguments&) {
         std::vector<std::string> covers = Hidden(game, *neighbor, given);
         if (const auto prop = StandsInSomething(*spot, *neighbor)) {
             covers.push_back(*prop);
+        }
+        if (given) {
+            std::ranges::move(LitterHiddenBy(neighbor->GetNode()), std::back_inserter(covers));
         }
         for (const std::string& cover : covers) {
             hidden.push_back(fmt::format("on {}: {}", spot->GetNode().Path(), cover));

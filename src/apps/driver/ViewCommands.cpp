@@ -1,5 +1,6 @@
 #include "apps/driver/Areas.hpp"
 #include "apps/driver/Command.hpp"
+#include "apps/driver/LitterSight.hpp"
 #include "apps/driver/Pan.hpp"
 #include "apps/driver/Sight.hpp"
 #include "apps/driver/Signs.hpp"
@@ -103,14 +104,9 @@ Judged Subjects() {
     return judged;
 }
 
-/// How much of two areas overlaps, in pixels each way; nothing where they do not.
-Vec2 Overlap(const engine::Bounds& a, const engine::Bounds& b) {
-    return glm::max(glm::min(a.max, b.max) - glm::max(a.min, b.min), Vec2(0));
-}
-
 bool Overlaps(const engine::Bounds& a, const engine::Bounds& b) {
     constexpr float sliverPixels = 2;
-    return glm::all(glm::greaterThan(Overlap(a, b), Vec2(sliverPixels)));
+    return glm::all(glm::greaterThan(OverlapSize(a, b), Vec2(sliverPixels)));
 }
 
 /// The badges that show nearer to a button or counter of the HUD than a margin: a badge just beside the
@@ -130,7 +126,7 @@ std::vector<std::string> BadgesAgainstHud(const Judged& judged) {
         }
         const engine::Bounds around{area->min - marginPixels, area->max + marginPixels};
         const auto near = std::ranges::find_if(buttons, [&](const engine::Bounds& button) {
-            return glm::all(glm::greaterThan(Overlap(around, button), Vec2(0)));
+            return glm::all(glm::greaterThan(OverlapSize(around, button), Vec2(0)));
         });
         if (near != buttons.end()) {
             const Vec2 gap = glm::max(glm::max(near->min - area->max, area->min - near->max), Vec2(0));
@@ -161,7 +157,7 @@ std::vector<std::string> SignsInColumns(const Judged& judged) {
         const std::optional<engine::Bounds> area = DrawnArea(*sign);
         for (const engine::Bounds& column : columns) {
             if (area && Overlaps(*area, column)) {
-                const Vec2 by = Overlap(*area, column);
+                const Vec2 by = OverlapSize(*area, column);
                 inColumns.push_back(fmt::format(
                     "{} stands in a column of the HUD at {:.0f},{:.0f}, by {:.0f} x {:.0f} pixels",
                     sign->Path(), column.min.x, column.min.y, by.x, by.y));
@@ -179,7 +175,7 @@ std::vector<std::string> FiguresUnder(const Sign& sign, const engine::Bounds& ar
     for (const Ref<Node>& body : bodies) {
         const std::optional<engine::Bounds> figure = body != sign.owner ? AimedArea(*body) : std::nullopt;
         if (figure && Overlaps(area, *figure)) {
-            const Vec2 by = Overlap(area, *figure);
+            const Vec2 by = OverlapSize(area, *figure);
             under.push_back(fmt::format("{} is drawn over {}, by {:.0f} x {:.0f} pixels", sign.node->Path(),
                                         body->Path(), by.x, by.y));
         }
@@ -367,27 +363,9 @@ std::optional<std::string> UnderBubble(const Node& piece, const engine::Bounds& 
                                        const std::vector<std::pair<std::string, engine::Bounds>>& bubbles) {
     for (const auto& [whose, bubble] : bubbles) {
         if (Overlaps(bubble, area)) {
-            const Vec2 by = Overlap(bubble, area);
+            const Vec2 by = OverlapSize(bubble, area);
             return fmt::format("{} lies under the bubble of {}, by {:.0f} x {:.0f} pixels", piece.Path(),
                                whose, by.x, by.y);
-        }
-    }
-    return std::nullopt;
-}
-
-/// A heap that someone stands before shows past her legs and hair, and a tap on it finds her. She is judged
-/// by where she is touched and the piece by what it paints, as a bubble over a figure is: the clear margins
-/// of her pictures and of the piece's, and her own bubble above her, cover nothing of it.
-std::optional<std::string> BehindFigure(const Node& piece, const engine::Bounds& area,
-                                        const std::vector<Ref<Node>>& bodies) {
-    constexpr float muchOfIt = 0.15f;
-    const float whole = area.Size().x * area.Size().y;
-    for (const Ref<Node>& body : bodies) {
-        const std::optional<engine::Bounds> figure = AimedArea(*body);
-        const Vec2 by = figure ? Overlap(*figure, area) : Vec2(0);
-        if (by.x * by.y > muchOfIt * whole && DrawnOver(*body, piece).value_or(false)) {
-            return fmt::format("{} lies behind {}, by {:.0f} x {:.0f} pixels", piece.Path(), body->Path(),
-                               by.x, by.y);
         }
     }
     return std::nullopt;
@@ -407,14 +385,13 @@ const Command surveyLitter("survey litter in view", [](Simulation& game, Argumen
         if (!piece.ActiveInHierarchy() || !DrawnArea(piece)) {
             continue;
         }
-        const std::optional<engine::Bounds> painted = PaintedArea(piece);
-        const std::optional<engine::Bounds> area = painted ? painted : DrawnArea(piece);
+        const std::optional<engine::Bounds> area = LitterArea(piece);
         ++shown;
         if (const auto cover = Sight::Cover(piece)) {
             hidden.push_back(*cover);
         } else if (const auto under = UnderBubble(piece, *area, bubbles)) {
             hidden.push_back(*under);
-        } else if (const auto behind = BehindFigure(piece, *area, bodies)) {
+        } else if (const auto behind = LitterBehind(piece, *area, bodies)) {
             hidden.push_back(*behind);
         }
     }

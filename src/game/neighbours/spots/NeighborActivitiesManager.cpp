@@ -59,6 +59,28 @@ bool LitterBefore(Vec2 anchor, const engine::Bounds& feet) {
     });
 }
 
+/// A piece of litter just behind someone shows past her legs and hair, and a tap on it finds her: much of its
+/// picture within her figure, as one who stands covers it.
+bool LitterBehind(Vec2 anchor) {
+    constexpr engine::Bounds body{{-0.36f, -0.05f}, {0.36f, 1.2f}};
+    constexpr float muchOfIt = 0.15f;
+    const engine::Bounds figure{anchor + body.min, anchor + body.max};
+    return std::ranges::any_of(engine::FindAllInScene<Litter>(), [&](const auto& piece) {
+        const Ref<Node> visuals = piece->VisualsContainer();
+        if (!piece->GetNode().ActiveInHierarchy() || !visuals || piece->GetNode().Position().y <= anchor.y) {
+            return false;
+        }
+        return std::ranges::any_of(
+            visuals->GetComponentsInChildren<engine::SpriteRenderer>(), [&](const auto& picture) {
+                const engine::Bounds drawn = picture->WorldBounds();
+                const Vec2 by =
+                    glm::max(glm::min(drawn.max, figure.max) - glm::max(drawn.min, figure.min), Vec2(0));
+                return picture->GetNode().ActiveInHierarchy() &&
+                       by.x * by.y > muchOfIt * drawn.Size().x * drawn.Size().y;
+            });
+    });
+}
+
 Vec2 AnchorOf(const ActivityItemPivot& spot) {
     const Ref<Node> anchor = spot.Pivot() ? spot.Pivot() : Ref<Node>(&spot.GetNode());
     return Vec2(anchor->Position());
@@ -87,6 +109,16 @@ DESCRIBE(NeighborActivitiesManager, Component) {
     type.Field("figure", &NeighborActivitiesManager::figure);
 }
 
+std::vector<Vec2> NeighborActivitiesManager::OwnPlaces() const {
+    std::vector<Vec2> places;
+    for (const Spot& spot : spots) {
+        if (spot && !spot->ownerID.empty() && spot->GetNode().ActiveInHierarchy()) {
+            places.push_back(AnchorOf(*spot));
+        }
+    }
+    return places;
+}
+
 engine::Bounds NeighborActivitiesManager::FigureOn(const ActivityItemPivot& spot) const {
     const Ref<Node> anchor = spot.Pivot() ? spot.Pivot() : Ref<Node>(&spot.GetNode());
     const Vec2 at(anchor->Position());
@@ -96,9 +128,9 @@ engine::Bounds NeighborActivitiesManager::FigureOn(const ActivityItemPivot& spot
 // Furniture in a room that is switched off keeps its spots, but nobody could be seen on them; nor on a spot
 // that lies under the HUD or off the screen in the view where the player meets it. Nobody stands in a flower
 // bed or a mailbox either, a prop before the anchor drawn over the legs, nor just behind litter on a room's
-// floor; a seat, though, is in its bench. Nor in another piece, on the cell before a stove that a table
-// holds. Nor with the feet lower than the tops of the HUD's bottom row, between two of its buttons, where the
-// player sees someone who stands in the HUD.
+// floor, nor just before it; a seat, though, is in its bench. Nor in another piece, on the cell before a
+// stove that a table holds. Nor with the feet lower than the tops of the HUD's bottom row, between two of its
+// buttons, where the player sees someone who stands in the HUD.
 bool NeighborActivitiesManager::IsOffered(const ActivityItemPivot& spot) const {
     const engine::Bounds figureOnSpot = FigureOn(spot);
     // The figure sorts by its anchor, and its feet reach below it.
@@ -107,9 +139,10 @@ bool NeighborActivitiesManager::IsOffered(const ActivityItemPivot& spot) const {
     const auto scenery = Scenery::Current();
     const bool seat = Serves(spot, ActivityTag::ActivitySit);
     const bool inProp = !seat && ((scenery && scenery->Hides(anchor, feet)) || LitterBefore(anchor, feet));
+    const bool hidesLitter = !IsSeat(spot) && LitterBehind(anchor);
     return spot.GetNode().ActiveInHierarchy() && PlayerView::Shows(figureOnSpot) &&
            !PlayerView::InBottomRow({Vec2(figureOnSpot.min.x, anchor.y), figureOnSpot.max}) && !inProp &&
-           !spot.IsCrowded();
+           !hidesLitter && !spot.IsCrowded();
 }
 
 Spots NeighborActivitiesManager::Offered() const {

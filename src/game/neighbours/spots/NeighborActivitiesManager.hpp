@@ -24,6 +24,8 @@ public:
     const Spots& AllSpots() const { return spots; }
     /// Those that a behaviour may be given, taken or not: a character on them would be in the player's sight.
     Spots Offered() const;
+    /// Where the feet of those who come back to their own places in the zone will be.
+    std::vector<Vec2> OwnPlaces() const;
     /// What a character on the spot covers in the world, with the bubble over its head.
     engine::Bounds FigureOn(const ActivityItemPivot& spot) const;
     void CleanActivities();

@@ -1,4 +1,5 @@
 #include "game/pickups/litter/Litter.hpp"
+#include "game/neighbours/spots/NeighborActivitiesManager.hpp"
 
 #include "engine/Describe.hpp"
 #include "engine/animation/Tween.hpp"
@@ -150,6 +151,16 @@ struct About {
     std::vector<engine::Bounds> bubbles = BubblesAbout();
 };
 
+/// The neighbours' own places too, to which they come back once a room's litter of the day lies: a box laid
+/// just behind Trovelle's place had showed past her skirt.
+About AboutOnTheirReturn() {
+    About about;
+    if (const auto spots = MirelGameManager::NeighborActivitiesManager()) {
+        std::ranges::copy(spots->OwnPlaces(), std::back_inserter(about.feet));
+    }
+    return about;
+}
+
 bool HidesSomething(const EditableRoom& room, const CellBox& cell, const About& about) {
     const Vec2 middle(room.CornerOf(cell.origin) + toCellMiddle);
     return IsHidden(room, cell) || HidesSomeone(middle, about.feet) || UnderBubble(middle, about.bubbles);
@@ -157,10 +168,10 @@ bool HidesSomething(const EditableRoom& room, const CellBox& cell, const About& 
 
 } // namespace
 
-std::vector<CellBox> Litter::ScatterCells(const EditableRoom& room, int count) {
+std::vector<CellBox> Litter::ScatterCells(const EditableRoom& room, int count, bool beforeTheReturn) {
     std::vector<CellBox> cells =
         room.GetRandomPositionsForPlaceables(OneCell(), PlaceableType::Floor, everyCell);
-    const About about;
+    const About about = beforeTheReturn ? AboutOnTheirReturn() : About();
     std::ranges::stable_partition(cells,
                                   [&](const CellBox& cell) { return !HidesSomething(room, cell, about); });
     cells.resize(std::min<std::size_t>(cells.size(), std::max(count, 1)));

@@ -22,8 +22,10 @@ public:
     /// Up to so many cells of the room's floor at random, those that show whole in the view the player is
     /// left with, or wholly out of it, with nothing standing before the room hiding them, first, and that
     /// would hide nobody's legs nor lie just behind anyone or under the bubble of a neighbour in their place:
-    /// the gift box stands over the cells along a front wall.
-    static std::vector<CellBox> ScatterCells(const EditableRoom& room, int count);
+    /// the gift box stands over the cells along a front wall. A room's litter of the day, laid before the
+    /// neighbours come back, keeps clear of their own places as well.
+    static std::vector<CellBox> ScatterCells(const EditableRoom& room, int count,
+                                             bool beforeTheReturn = false);
     /// As many as that of the cells that nothing hides and that hide nobody, or fewer.
     static std::vector<CellBox> CellsInSight(const EditableRoom& room, int count);
 

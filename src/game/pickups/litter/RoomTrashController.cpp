@@ -89,7 +89,7 @@ void RoomTrashController::SpawnTrash(int savedAmount, Callback<int> onClean) {
     onCleanTrash = std::move(onClean);
     trashSpawned = 0;
     const auto room = Room();
-    for (const CellBox& cell : Litter::ScatterCells(*room, savedAmount)) {
+    for (const CellBox& cell : Litter::ScatterCells(*room, savedAmount, true)) {
         if (room->CanTakeArea(cell, PlaceableType::Floor)) {
             engine::Instantiate(pieceTemplate)->Place(cell, this);
             ++trashSpawned;
