@@ -5,6 +5,7 @@
 #include "engine/render/DrawOrder.hpp"
 #include "engine/render/Polygon.hpp"
 #include "engine/render/Screen.hpp"
+#include "engine/render/SpriteMask.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/Image.hpp"
@@ -71,6 +72,23 @@ Bounds OutlineBounds(const SpriteRenderer& sprite) {
         points.emplace_back(sprite.GetNode().LocalToWorld(Vec3(point * scale, 0)));
     }
     return BoundsOf(points);
+}
+
+/// What of the area a picture seen only inside masks paints: no more than the masks reach, as the drawing's
+/// stencil lets through, so that the glint that sweeps a piece of litter, a long streak cut to the piece's
+/// shape, covers no more than the piece. Without a mask it is not drawn at all.
+std::optional<Bounds> WithinMasks(const DrawItem& item, const Bounds& area) {
+    const std::vector<SpriteMask*> masks = DrawOrder::MasksOf(item);
+    if (masks.empty()) {
+        return item.state.onCanvas ? std::optional(area) : std::nullopt;
+    }
+    std::optional<Bounds> reach;
+    for (const SpriteMask* mask : masks) {
+        const auto shape = mask->GetNode().GetComponent<SpriteRenderer>();
+        // A mask with a shape of its own rather than its sprite's is taken to reach over all of the area.
+        Grow(reach, shape && shape->GetPicture() == mask->GetPicture() ? OutlineBounds(*shape) : area);
+    }
+    return reach ? Overlap(area, *reach) : std::nullopt;
 }
 
 std::optional<Bounds> ColliderArea(const Node& node) {
@@ -143,7 +161,11 @@ std::optional<Bounds> PaintedArea(const Node& node) {
         if (!sprite || !sprite->GetNode().IsWithin(node) || !AreaOf(item)) {
             continue;
         }
-        if (const std::optional<Bounds> shown = Overlap(OutlineBounds(*sprite), item.state.clip)) {
+        std::optional<Bounds> shown = Overlap(OutlineBounds(*sprite), item.state.clip);
+        if (shown && sprite->GetMaskInteraction() == MaskInteraction::VisibleInsideMask) {
+            shown = WithinMasks(item, *shown);
+        }
+        if (shown) {
             Grow(area, OnScreen(sprite->GetNode(), *shown, item.state.space));
         }
     }

@@ -69,12 +69,20 @@ bool IsHidden(const EditableRoom& room, const CellBox& cell) {
     });
 }
 
+/// Where a neighbour's feet will be once the HUD is back. During a talk the view is its close-up, which may
+/// cut whom it likes: the view the talk gives back shows everyone whole or out of sight, so nobody steps into
+/// it then, where a bag laid for the floor she would have stepped to stood behind her bubble as she stayed.
+Vec2 OnceInView(const NeighborInteractionController& neighbour) {
+    return NeighborInteractionController::ViewAfterTalk() ? neighbour.StandsAt()
+                                                          : neighbour.StandsOnceInView();
+}
+
 /// Where a neighbour's feet will be: one whom the view that the game has left shows only in part steps into
 /// it as soon as the HUD is back, onto the floor where litter laid for her old place would lie under her
 /// bubble or behind her.
 Vec2 FeetWhenSettled(const CharacterDragingController& character) {
     const auto* neighbour = dynamic_cast<const NeighborInteractionController*>(&character);
-    return neighbour ? neighbour->StandsOnceInView() : StandingRoom::FeetOf(character);
+    return neighbour ? OnceInView(*neighbour) : StandingRoom::FeetOf(character);
 }
 
 /// Where everyone who stands about has their feet; the avatar, who is set down only once the rooms are
@@ -93,19 +101,23 @@ std::vector<Vec2> FeetAbout() {
     return feet;
 }
 
-/// What the largest of the pieces' pictures, a carton, covers about the cell's middle.
-engine::Bounds PieceAt(Vec2 middle) {
-    return {middle + Vec2(-0.48f, -0.17f), middle + Vec2(0.48f, 0.62f)};
+/// What the largest of the pieces' pictures, a carton, covers about the cell's middle; with a big bag, which
+/// stands taller and leans to the right, what either covers.
+engine::Bounds PieceAt(Vec2 middle, bool orBag = false) {
+    const engine::Bounds carton{{-0.48f, -0.17f}, {0.48f, 0.62f}};
+    const engine::Bounds either{carton.min, {0.71f, 0.85f}};
+    const engine::Bounds& covered = orBag ? either : carton;
+    return {middle + covered.min, middle + covered.max};
 }
 
 /// Whether a piece there would be drawn over the legs of someone who stands just behind it, or lie behind
 /// someone who stands before it: what stands before a figure is drawn over it, so a box at the avatar's toes
 /// would seem to have her stand in it, and a heap just behind her shows past her legs and her hair, where a
 /// tap on it finds her. The legs reach down to the shadow at the feet, which a box just before them covers.
-bool HidesSomeone(Vec2 middle, const std::vector<Vec2>& feetAbout) {
+bool HidesSomeone(Vec2 middle, const std::vector<Vec2>& feetAbout, bool orBag) {
     constexpr engine::Bounds legs{{-0.25f, -0.2f}, {0.25f, 0.6f}};
     constexpr engine::Bounds figure{{-0.36f, -0.05f}, {0.36f, 1.2f}};
-    const engine::Bounds piece = PieceAt(middle);
+    const engine::Bounds piece = PieceAt(middle, orBag);
     return std::ranges::any_of(feetAbout, [&](Vec2 feet) {
         const engine::Bounds& covered = feet.y > middle.y ? legs : figure;
         return piece.Overlaps({feet + covered.min, feet + covered.max});
@@ -130,7 +142,7 @@ std::vector<engine::Bounds> BubblesAbout() {
     for (const auto& neighbour : engine::FindAllInScene<NeighborInteractionController>()) {
         const Ref<Node> overhead = neighbour->GetNode().Find("Overhead");
         if (neighbour->IsAbout() && neighbour->GetNode().ActiveInHierarchy() && overhead) {
-            const Vec2 stepped = neighbour->StandsOnceInView() - StandingRoom::FeetOf(*neighbour);
+            const Vec2 stepped = OnceInView(*neighbour) - StandingRoom::FeetOf(*neighbour);
             const Vec2 at = OverheadWhenWhole(neighbour->GetNode(), *overhead) + stepped;
             bubbles.push_back({at + overHead.min, at + overHead.max});
         }
@@ -140,8 +152,8 @@ std::vector<engine::Bounds> BubblesAbout() {
 
 /// A bubble is drawn over the world, so a piece behind one would be hard to tap, and its clearing pie would
 /// stack on the bubble.
-bool UnderBubble(Vec2 middle, const std::vector<engine::Bounds>& bubbles) {
-    const engine::Bounds piece = PieceAt(middle);
+bool UnderBubble(Vec2 middle, const std::vector<engine::Bounds>& bubbles, bool orBag) {
+    const engine::Bounds piece = PieceAt(middle, orBag);
     return std::ranges::any_of(bubbles, [&](const engine::Bounds& bubble) { return bubble.Overlaps(piece); });
 }
 
@@ -161,19 +173,21 @@ About AboutOnTheirReturn() {
     return about;
 }
 
-bool HidesSomething(const EditableRoom& room, const CellBox& cell, const About& about) {
+bool HidesSomething(const EditableRoom& room, const CellBox& cell, const About& about, bool orBag) {
     const Vec2 middle(room.CornerOf(cell.origin) + toCellMiddle);
-    return IsHidden(room, cell) || HidesSomeone(middle, about.feet) || UnderBubble(middle, about.bubbles);
+    return IsHidden(room, cell) || HidesSomeone(middle, about.feet, orBag) ||
+           UnderBubble(middle, about.bubbles, orBag);
 }
 
 } // namespace
 
-std::vector<CellBox> Litter::ScatterCells(const EditableRoom& room, int count, bool beforeTheReturn) {
+std::vector<CellBox> Litter::ScatterCells(const EditableRoom& room, int count, bool beforeTheReturn,
+                                          bool orBag) {
     std::vector<CellBox> cells =
         room.GetRandomPositionsForPlaceables(OneCell(), PlaceableType::Floor, everyCell);
     const About about = beforeTheReturn ? AboutOnTheirReturn() : About();
-    std::ranges::stable_partition(cells,
-                                  [&](const CellBox& cell) { return !HidesSomething(room, cell, about); });
+    std::ranges::stable_partition(
+        cells, [&](const CellBox& cell) { return !HidesSomething(room, cell, about, orBag); });
     cells.resize(std::min<std::size_t>(cells.size(), std::max(count, 1)));
     return cells;
 }
@@ -182,9 +196,24 @@ std::vector<CellBox> Litter::CellsInSight(const EditableRoom& room, int count) {
     std::vector<CellBox> cells =
         room.GetRandomPositionsForPlaceables(OneCell(), PlaceableType::Floor, everyCell);
     const About about;
-    std::erase_if(cells, [&](const CellBox& cell) { return HidesSomething(room, cell, about); });
+    std::erase_if(cells, [&](const CellBox& cell) { return HidesSomething(room, cell, about, false); });
     cells.resize(std::min<std::size_t>(cells.size(), std::max(count, 0)));
     return cells;
+}
+
+// Only the gift's box is judged over it among what is drawn over a room's cells: a piece flies over the
+// room's front wall or out of doors as well, where no locked piece stands.
+bool Litter::LandsInSight(Vec2 point, bool wholly) {
+    const About about;
+    const auto gifts = engine::FindAllInScene<MirelGiftActivity>();
+    const engine::Bounds piece{point + Vec2(-0.3f, 0), point + Vec2(0.3f, 0.7f)};
+    const bool underGift = std::ranges::any_of(gifts, [&](const auto& gift) {
+        return gift->GetNode().ActiveInHierarchy() && gift->GetNode().Position().y < point.y &&
+               DrawsOver(gift->GetNode(), piece);
+    });
+    const bool clearOfFigures = !HidesSomeone(point, about.feet, false) || !wholly;
+    return PlayerView::ShowsPickupWhenLeft(point) && !underGift && clearOfFigures &&
+           !UnderBubble(point, about.bubbles, false);
 }
 
 DESCRIBE(Litter, Component) {

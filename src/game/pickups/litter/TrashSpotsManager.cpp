@@ -102,7 +102,7 @@ void TrashSpotsManager::SpawnTrashHouse(int count, ActivityZoneType zone, const 
         return;
     }
     const auto weeds = zone == ActivityZoneType::House ? houseTemplate : weedsTemplate;
-    for (const CellBox& cell : Litter::ScatterCells(*room, count)) {
+    for (const CellBox& cell : Litter::ScatterCells(*room, count, false, type == SpotType::Trash)) {
         const bool isBigBag = type == SpotType::Trash && engine::Random::Value() > 0.5f;
         const bool counts = isBigBag ? countBigBagsTowardsTask : countSmallPiecesTowardsTask;
         const auto pickup = engine::Instantiate(type == SpotType::Trash ? trashTemplate : weeds);

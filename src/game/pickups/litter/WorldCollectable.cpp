@@ -36,6 +36,37 @@ Vec2 RandomDirection() {
     return {std::cos(angle), std::sin(angle)};
 }
 
+Vec2 Turned(Vec2 way, float radians) {
+    const float cos = std::cos(radians);
+    const float sin = std::sin(radians);
+    return {way.x * cos - way.y * sin, way.x * sin + way.y * cos};
+}
+
+/// How far and which way, in burst radii, a piece flies that was drawn to fly the way given: all the way, or,
+/// where the player would not see it whole there, as behind a neighbour's legs or under her bubble, the least
+/// turn of the way that lands it in sight, and failing any, the same at three quarters, at half and at a
+/// quarter of the way. A piece that the player cannot see is one they cannot pick up before it vanishes.
+/// Where none lands in sight, as from a bag by the back wall of a crowded room, the nearest that lands whole
+/// on the screen and clear of the bubbles, though just behind someone; else the way drawn.
+Vec2 Flight(Vec2 from, Vec2 way, float radius) {
+    constexpr int mostTurns = 6;
+    constexpr float turnRadians = std::numbers::pi_v<float> / 6;
+    for (const bool wholly : {true, false}) {
+        for (const float share : {1.0f, 0.75f, 0.5f, 0.25f}) {
+            for (int turn = 0; turn <= mostTurns; ++turn) {
+                for (const int side : {1, -1}) {
+                    const Vec2 flight = Turned(way, static_cast<float>(side * turn) * turnRadians) * share;
+                    const bool tried = turn == 0 && side < 0;
+                    if (!tried && Litter::LandsInSight(from + flight * radius, wholly)) {
+                        return flight;
+                    }
+                }
+            }
+        }
+    }
+    return way;
+}
+
 } // namespace
 
 DESCRIBE(WorldCollectable, Litter) {
@@ -119,7 +150,8 @@ void WorldCollectable::BurstSmallPieces() {
         if (smallPieceLifetime > 0) {
             piece->Spawn(piece->AutoDespawnAfterDelayAsync(smallPieceLifetime));
         }
-        const Vec3 end = origin + Vec3(RandomDirection(), -pieceLift) * burstRadius;
+        const Vec2 flight = Flight(Vec2(origin), RandomDirection(), burstRadius);
+        const Vec3 end = origin + Vec3(flight, -pieceLift) * burstRadius;
         const float seconds = burstDuration * Random::Range(0.8f, 1.2f);
         piece->Spawn(piece->MoveInCurve(origin, end, seconds, Random::Range(0.3f, 0.7f)));
     }
