@@ -13,13 +13,19 @@ class HudMakesWay : public Component {
 
     void Tell(bool shown) {
         if (const auto hud = MirelGameManager::MainHud()) {
-            hud->MakeWayForConversation(shown);
+            hud->MakeWayForConversation(shown, atOnce);
         }
     }
+
+    /// For a window whose words show over the HUD before a fade could take it away: the level-up's title
+    /// springs up over the task notice within a tenth of a second.
+    bool atOnce = false;
 
     DESCRIBED(HudMakesWay);
 };
 
-DESCRIBE(HudMakesWay, Component) {}
+DESCRIBE(HudMakesWay, Component) {
+    type.Field("atOnce", &HudMakesWay::atOnce);
+}
 
 } // namespace trovelle

@@ -226,7 +226,7 @@ void MainHudController::ToggleHud(bool flag) {
     }
 }
 
-void MainHudController::MakeWayForConversation(bool shown) {
+void MainHudController::MakeWayForConversation(bool shown, bool atOnce) {
     conversations = std::max(0, conversations + (shown ? 1 : -1));
     if (!conversationGroup) {
         return;
@@ -234,6 +234,10 @@ void MainHudController::MakeWayForConversation(bool shown) {
     const bool clear = conversations == 0;
     conversationGroup->SetBlocksRaycasts(clear);
     conversationFade.Cancel();
+    if (atOnce && !clear) {
+        conversationGroup->SetAlpha(0);
+        return;
+    }
     conversationFade = engine::Tween::Fade(conversationGroup, clear ? 1 : 0, conversationFadeSeconds);
 }
 

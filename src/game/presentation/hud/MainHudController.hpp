@@ -77,8 +77,10 @@ public:
     /// Switches the buttons' nodes, and the timed gift's collider.
     void ToggleHud(bool flag);
     /// A conversation's window lies over the HUD's foot: while one is up the whole HUD fades away, so that no
-    /// part of a button peeks out beside it. Calls nest, one to hide for each one to show.
-    void MakeWayForConversation(bool shown);
+    /// part of a button peeks out beside it. Calls nest, one to hide for each one to show. A window that
+    /// writes over the HUD from its first frame has it gone at once, as the level-up's title would stand
+    /// over the fading task notice; it still comes back with a fade.
+    void MakeWayForConversation(bool shown, bool atOnce = false);
 
     /// Dims the view and stops touches.
     void TurnOnOverlayScreen();
