@@ -518,6 +518,38 @@ void OffersWholeOrAway() {
     }
 }
 
+/// A visitor's offer drawn over a neighbour or the avatar, or over another's bubble, in this frame, even as
+/// the visitor walks past them: the player reads a "!" above the offer as the visitor's, and the offer over a
+/// face as that neighbour's.
+void OffersClearOfOthers() {
+    Judged judged = Subjects();
+    for (const auto& visitor : engine::FindAllInScene<BaseMovableCharacter>()) {
+        if (visitor->GetNode().ActiveInHierarchy() && visitor->IsMoving()) {
+            judged.Add(Ref<Node>(&visitor->GetNode()), visitor->GetNode().Find("Request/Offer"));
+        }
+    }
+    for (const Sign& sign : judged.signs) {
+        if (!sign.owner || !sign.owner->GetComponent<BaseMovableCharacter>()) {
+            continue;
+        }
+        const std::optional<engine::Bounds> area = DrawnArea(*sign.node);
+        if (!area) {
+            continue;
+        }
+        std::vector<std::string> over = FiguresUnder(sign, *area, judged.bodies);
+        for (const Sign& other : judged.signs) {
+            const auto otherArea = other.node != sign.node ? DrawnArea(*other.node) : std::nullopt;
+            if (otherArea && Overlaps(*area, *otherArea)) {
+                over.push_back(fmt::format("{} and {} are drawn over one another", sign.node->Path(),
+                                           other.node->Path()));
+            }
+        }
+        if (!over.empty()) {
+            throw Failure(fmt::format("a visitor's offer is drawn over another: {}", over.front()));
+        }
+    }
+}
+
 // Once the view rests, the player is looking at it: whoever shows should already stand where they will,
 // rather than step aside or pop up under the player's eyes a moment later.
 const Command watch("watch SECONDS", [](Simulation& game, Arguments& words) {
@@ -547,6 +579,7 @@ const Command watch("watch SECONDS", [](Simulation& game, Arguments& words) {
             stance = now;
         }
         OffersWholeOrAway();
+        OffersClearOfOthers();
     }
 });
 

@@ -248,12 +248,14 @@ bool Base_AdCharacter::BubbleWanted() const {
     // Where the view the game takes shows the visitor only in part, as on the way out of a place that it cuts
     // or in from down the lane, the offer would show at the edge with nobody under it: it closes as the view
     // sets off, stays closed out of sight, and opens once the visitor shows whole. A view the player chose is
-    // theirs to bring a visitor who waits into; one who walks through its edge, as out to a stop that it does
-    // not show, goes without the offer.
+    // theirs to bring a visitor who waits into. The offer opens only once the visitor stands: one who walks
+    // past the neighbours, as out of a view the game took to the next stop, would carry it over a face below
+    // that neighbour's "!" for a second or two, and the "!" would read as the visitor's.
     const auto camera = MirelGameManager::CameraController();
-    const bool seen = !camera || (camera->IsPlayersView() && !character->IsMoving()) ||
+    const bool seen = !camera || camera->IsPlayersView() ||
                       PlayerView::ShowsNow(VisitorAt(character->GetNode().Position()));
-    return !DecorationManager::Instance()->IsEditingModeOn() && !ConversationRuns() && seen;
+    return !DecorationManager::Instance()->IsEditingModeOn() && !ConversationRuns() && seen &&
+           !character->IsMoving();
 }
 
 void Base_AdCharacter::ShowBubble(bool show) {
