@@ -53,7 +53,20 @@ bool Paints(const engine::SpriteRenderer& sprite, Vec2 pixels) {
     if (!picture || picture->Outline().empty() || !camera) {
         return true;
     }
-    return sprite.OutlineHolds(Vec2(sprite.GetNode().WorldToLocal(Vec3(camera->ScreenToWorld(pixels), 0))));
+    const Vec2 point(sprite.GetNode().WorldToLocal(Vec3(camera->ScreenToWorld(pixels), 0)));
+    const Vec2 scale =
+        Vec2(sprite.FlipX() ? -1 : 1, sprite.FlipY() ? -1 : 1) * sprite.Size() / picture->Size();
+    const std::vector<Vec2>& outline = picture->Outline();
+    bool inside = false;
+    for (size_t index = 0, before = outline.size() - 1; index < outline.size(); before = index++) {
+        const Vec2 a = outline[index] * scale;
+        const Vec2 b = outline[before] * scale;
+        if ((a.y > point.y) != (b.y > point.y) &&
+            point.x < a.x + (b.x - a.x) * (point.y - a.y) / (b.y - a.y)) {
+            inside = !inside;
+        }
+    }
+    return inside;
 }
 
 /// A solid prop drawn over a good part of the figure's legs and hips, as a mailbox that stands just before

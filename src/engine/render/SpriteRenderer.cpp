@@ -3,7 +3,6 @@
 #include "engine/Describe.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/render/Painter.hpp"
-#include "engine/render/Picture.hpp"
 #include "engine/scene/SceneChanges.hpp"
 
 namespace engine {
@@ -23,26 +22,6 @@ Vec2 SpriteRenderer::Size() const {
         return size;
     }
     return picture ? picture->Size() : Vec2(0);
-}
-
-// Counts the outline's edges that a ray from the point to the right crosses, each scaled and flipped as the
-// sprite draws the picture: an odd count is inside.
-bool SpriteRenderer::OutlineHolds(Vec2 local) const {
-    if (!picture || picture->Outline().empty()) {
-        return false;
-    }
-    const Vec2 scale = Vec2(flipX ? -1 : 1, flipY ? -1 : 1) * Size() / picture->Size();
-    const std::vector<Vec2>& outline = picture->Outline();
-    bool inside = false;
-    for (size_t index = 0, before = outline.size() - 1; index < outline.size(); before = index++) {
-        const Vec2 a = outline[index] * scale;
-        const Vec2 b = outline[before] * scale;
-        if ((a.y > local.y) != (b.y > local.y) &&
-            local.x < a.x + (b.x - a.x) * (local.y - a.y) / (b.y - a.y)) {
-            inside = !inside;
-        }
-    }
-    return inside;
 }
 
 void SpriteRenderer::SetPicture(Ref<Picture> value) {

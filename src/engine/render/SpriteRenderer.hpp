@@ -26,10 +26,6 @@ public:
     /// A Simple sprite becomes Stretched.
     void SetSize(Vec2 value);
 
-    /// Whether the picture's outline, as the sprite draws it, holds the point of the node's own space: where
-    /// a picture of clear margins really paints. False when the picture has no outline.
-    bool OutlineHolds(Vec2 local) const;
-
     Bounds LocalBounds() const override;
     /// Every way of filling paints within its area. Kept while its node's matrix and its shape stay.
     std::optional<Bounds> CullingBounds() const override;

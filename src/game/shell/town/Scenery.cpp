@@ -49,7 +49,24 @@ constexpr std::string_view solidProps = "town/props/";
 /// Whether a prop's picture paints the point of the world, within its outline. One without an outline, such
 /// as a lamp post, is mostly clear margin about a thin post, and paints nowhere that can be told.
 bool Paints(const engine::SpriteRenderer& prop, Vec2 point) {
-    return prop.OutlineHolds(Vec2(prop.GetNode().WorldToLocal(Vec3(point, 0))));
+    const auto picture = prop.GetPicture();
+    if (!picture || picture->Outline().empty()) {
+        return false;
+    }
+    const Vec2 local(prop.GetNode().WorldToLocal(Vec3(point, 0)));
+    const Vec2 flip(prop.FlipX() ? -1 : 1, prop.FlipY() ? -1 : 1);
+    const Vec2 scale = flip * prop.Size() / picture->Size();
+    const std::vector<Vec2>& outline = picture->Outline();
+    bool inside = false;
+    for (size_t index = 0, before = outline.size() - 1; index < outline.size(); before = index++) {
+        const Vec2 a = outline[index] * scale;
+        const Vec2 b = outline[before] * scale;
+        if ((a.y > local.y) != (b.y > local.y) &&
+            local.x < a.x + (b.x - a.x) * (local.y - a.y) / (b.y - a.y)) {
+            inside = !inside;
+        }
+    }
+    return inside;
 }
 
 Ref<engine::SpriteRenderer> AddProp(const Json& entry, Node& parent) {
