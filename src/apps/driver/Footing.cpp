@@ -5,7 +5,6 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "game/neighbours/characters/BaseCharacterInteraction.hpp"
 #include "game/neighbours/characters/CharacterDragingController.hpp"
-#include "game/neighbours/visitors/BaseMovableCharacter.hpp"
 #include "game/rooms/DecorationManager.hpp"
 #include "game/rooms/items/ActivityItemPivot.hpp"
 #include "game/rooms/items/PlaceableDecorationItemController.hpp"
@@ -98,8 +97,7 @@ std::optional<Ref<Node>> BesideAndBefore(const engine::Node& figure, const engin
 
 } // namespace
 
-std::optional<std::string> DrawnOverFeet(const engine::Node& figure, const engine::Node* own,
-                                         bool visitorsCount) {
+std::optional<std::string> DrawnOverFeet(const engine::Node& figure, const engine::Node* own) {
     const std::optional<engine::Bounds> area = AimedArea(figure);
     if (!area) {
         return std::nullopt;
@@ -111,9 +109,8 @@ std::optional<std::string> DrawnOverFeet(const engine::Node& figure, const engin
     const auto counts = [&](const Ref<Node>& over) {
         const auto sprite = over->GetComponent<engine::SpriteRenderer>();
         const bool isOwn = own && over->IsWithin(*own);
-        const bool visitor = over->GetComponentInParent<BaseMovableCharacter>() != nullptr;
         return !over->GetComponentInParent<BaseCharacterInteraction>() && !isOwn && sprite &&
-               sprite->GetColor().a >= solid && (visitorsCount || !visitor);
+               sprite->GetColor().a >= solid;
     };
     for (const Ref<Node>& over : SpritesOver(figure, feet)) {
         if (counts(over)) {
@@ -126,7 +123,7 @@ std::optional<std::string> DrawnOverFeet(const engine::Node& figure, const engin
     return std::nullopt;
 }
 
-std::optional<std::string> StandsIn(CharacterDragingController& character, bool visitorsCount) {
+std::optional<std::string> StandsIn(CharacterDragingController& character) {
     const auto spot = character.IsOnFurniture() ? character.CurrentPivot() : nullptr;
     const auto own = spot ? spot->GetComponentInParent<Piece>() : nullptr;
     const Vec2 feet = FeetOf(character);
@@ -135,7 +132,7 @@ std::optional<std::string> StandsIn(CharacterDragingController& character, bool 
     }
     // In a seat or a bed, or behind a stove seen from behind, its piece is drawn over the legs as it should
     // be.
-    return DrawnOverFeet(character.GetNode(), own ? &own->GetNode() : nullptr, visitorsCount);
+    return DrawnOverFeet(character.GetNode(), own ? &own->GetNode() : nullptr);
 }
 
 } // namespace driver

@@ -1,6 +1,5 @@
 #include "apps/driver/Areas.hpp"
 #include "apps/driver/Command.hpp"
-#include "apps/driver/Footing.hpp"
 #include "apps/driver/LitterSight.hpp"
 #include "apps/driver/Pan.hpp"
 #include "apps/driver/Sight.hpp"
@@ -307,64 +306,6 @@ std::vector<std::string> InBottomRow() {
     return low;
 }
 
-/// The badges that a figure or a box is drawn over: a lock's number half behind someone's hair cannot be read
-/// whole. Judged by what the figure paints over the badge's area, so that a clear margin beside a badge
-/// counts for nothing.
-std::vector<std::string> BadgesBehind(const Judged& judged) {
-    // A few points a couple of pixels apart: the tip of a strand at the badge's rim is a touch, not a cover.
-    constexpr int leastPoints = 3;
-    std::vector<std::string> behind;
-    const float step = PaintedFigure::Step();
-    for (const Ref<Node>& badge : judged.badges) {
-        const std::optional<engine::Bounds> area = DrawnArea(*badge);
-        if (!area) {
-            continue;
-        }
-        for (const Ref<Node>& body : judged.bodies) {
-            if (DrawnOver(*body, *badge) != true) {
-                continue;
-            }
-            const PaintedFigure figure(*body);
-            const int painted =
-                PaintedFigure::Count(*area, step, [&](Vec2 point) { return figure.Paints(point); });
-            if (painted >= leastPoints) {
-                behind.push_back(fmt::format("{} is drawn over {}, over {} points of it", body->Path(),
-                                             badge->Path(), painted));
-            }
-        }
-    }
-    return behind;
-}
-
-/// The avatar and the neighbours who show and do not seem to stand where they are: in a mailbox, in a
-/// flower bed or in the cells of a piece of furniture.
-std::vector<std::string> NotStandingClear() {
-    std::vector<std::string> caught;
-    std::vector<CharacterDragingController*> characters;
-    if (const auto users = MirelGameManager::UserCharactersManager()) {
-        if (const auto avatar = users->PlayerAvatar(); avatar && avatar->GetNode().ActiveInHierarchy()) {
-            characters.push_back(avatar.Get());
-        }
-    }
-    if (const auto roster = MirelGameManager::NeighborsManager()) {
-        for (const auto& neighbor : roster->Neighbors()) {
-            if (neighbor && neighbor->IsAbout() && neighbor->GetNode().ActiveInHierarchy()) {
-                characters.push_back(neighbor.Get());
-            }
-        }
-    }
-    for (CharacterDragingController* character : characters) {
-        if (!DrawnArea(character->GetNode())) {
-            continue;
-        }
-        // A visitor just before one of them is judged as figures drawn in one another are.
-        if (auto where = StandsIn(*character, false)) {
-            caught.push_back(std::move(*where));
-        }
-    }
-    return caught;
-}
-
 // Something wholly out of the view is for a pan to bring; what shows at all must show whole and clear of the
 // HUD, or the player sees a neighbour's bubble with nobody under it, or half a badge behind a button.
 const Command surveyView("survey view", [](Simulation& game, Arguments&) {
@@ -392,11 +333,6 @@ const Command surveyView("survey view", [](Simulation& game, Arguments&) {
     std::ranges::move(BadgesAgainstHud(judged), std::back_inserter(hidden));
     std::ranges::move(SignsInColumns(judged), std::back_inserter(hidden));
     std::ranges::move(Astray(judged), std::back_inserter(hidden));
-    std::ranges::move(BadgesBehind(judged), std::back_inserter(hidden));
-    {
-        const engine::DrawOrder::Hold order;
-        std::ranges::move(NotStandingClear(), std::back_inserter(hidden));
-    }
     if (!hidden.empty()) {
         throw Failure(
             fmt::format("{} faults among the {} things that show, hidden or drawn over another:\n  {}",

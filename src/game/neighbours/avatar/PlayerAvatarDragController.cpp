@@ -10,9 +10,6 @@
 #include "game/neighbours/avatar/UserCharactersManager.hpp"
 #include "game/neighbours/characters/CharacterActivityController.hpp"
 #include "game/neighbours/characters/IdolOptionsController.hpp"
-#include "game/neighbours/characters/NeighborInteractionController.hpp"
-#include "game/neighbours/characters/StandingRoom.hpp"
-#include "game/neighbours/roster/NeighborsManager.hpp"
 #include "game/neighbours/spots/ActivityBasePlacer.hpp"
 #include "game/presentation/audio/ToolAudioManager.hpp"
 #include "game/rooms/items/ActivityItemPivot.hpp"
@@ -90,39 +87,16 @@ Task<> PlayerAvatarDragController::PlacingAsSaved() {
     const Vec2 feet = Vec2(AvatarData().Position()) + toFeet;
     if (IsVisiting() && (AvatarData().HasActivity() || !CanBePlaced(feet))) {
         // The record stays as it is, so that the avatar finds its place again at home.
-        PlaceOutdoors(WaitingPlace());
+        PlaceOutdoors(Scenery::Current()->Anchor("player"));
         co_return;
     }
     ReturnMainActivity(true);
-    // Her place at home may be free floor of the room visited, but before a lock's badge there her hair would
-    // hide the level it waits for.
-    if (IsVisiting() && StandingRoom::BeforeBadge(feet)) {
-        PlaceOutdoors(WaitingPlace());
-        co_return;
-    }
     if (CanBePlaced(feet)) {
         Place(feet);
         UpdatePosition();
     } else if (!CheckFurniture(feet) && !ReturnToRestingPlace() && !StepAsideInSight(feet)) {
         PlaceOnAvailableCell(false, true);
     }
-}
-
-// Away from home she waits just inside the door; where a lock's badge of the room stands just behind it, as
-// the lily-pad table's at the Moonlit Dome, she waits at the nearest floor in sight beside it instead, clear
-// of the neighbours, or her hair hides the level the piece waits for.
-Vec2 PlayerAvatarDragController::WaitingPlace() const {
-    const Vec2 door = Scenery::Current()->Anchor("player");
-    if (!StandingRoom::BeforeBadge(door)) {
-        return door;
-    }
-    std::vector<Vec2> others;
-    for (const auto& neighbor : MirelGameManager::NeighborsManager()->Neighbors()) {
-        if (neighbor && neighbor->IsAbout() && neighbor->GetNode().ActiveInHierarchy()) {
-            others.push_back(neighbor->StandsAt());
-        }
-    }
-    return StandingRoom::NearestOnArrival(door, others);
 }
 
 // Back home from a room elsewhere, the record holds where that room left her, which here is often floor that

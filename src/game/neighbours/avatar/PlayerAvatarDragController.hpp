@@ -41,8 +41,6 @@ private:
     Task<> PlacingAsSaved();
     bool ReturnToSavedSpot();
     bool ReturnToRestingPlace();
-    /// Where she waits on a visit: the scenery's anchor "player", or beside it, off a lock's badge.
-    Vec2 WaitingPlace() const;
     bool TakeSpot(Ref<ActivityItemPivot> spot, const std::vector<ActivityTag>& tags);
     void PlaceFeedback();
 

@@ -250,13 +250,7 @@ void NeighborInteractionController::StandClear() {
         }
     }
     if (!StandingRoom::IsClear(feet, others)) {
-        // Where no floor that a pan would show is free nearby, as in a compact crowded by visitors with the
-        // floor by the mailbox refused, the floor in the first view, between those who stand there, may be.
-        Vec2 beside = StandingRoom::NearestFreeBeside(feet, others);
-        if (beside == feet) {
-            beside = StandingRoom::NearestOnArrival(feet, others);
-        }
-        PlaceOutdoors(beside);
+        PlaceOutdoors(StandingRoom::NearestFreeBeside(feet, others));
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/Physics.hpp"
-#include "game/house/compacts/elements/BadgeOffFurniture.hpp"
 #include "game/neighbours/characters/CharacterDragingController.hpp"
 #include "game/neighbours/characters/NeighborInteractionController.hpp"
 #include "game/neighbours/roster/NeighborsManager.hpp"
@@ -58,17 +57,6 @@ bool IsInTheOpen(Vec2 feet) {
     return !(scenery && scenery->Hides(anchor, legs));
 }
 
-/// In the open, and for a neighbour who stands there to be met, also not against a solid prop such as a
-/// mailbox drawn over her hip and arm, nor before a lock's badge, whose level her hair would hide.
-bool IsFreeToStand(Vec2 feet) {
-    // The figure from the feet to the hips, as the eye judges one who stands against a prop before her.
-    constexpr float lowerBodyUp = 0.6f;
-    const Vec2 anchor = feet - CharacterDragingController::toFeet;
-    const auto scenery = Scenery::Current();
-    const engine::Bounds lower{anchor + figure.min, Vec2(anchor.x + figure.max.x, feet.y + lowerBodyUp)};
-    return IsInTheOpen(feet) && !(scenery && scenery->StandsBefore(anchor, lower)) && !BeforeBadge(feet);
-}
-
 /// Whether one who stands there, where the player meets her, has her feet lower than the tops of the HUD's
 /// bottom row: between two of its buttons she reads as standing in the HUD, though none covers her. With the
 /// avatar waiting inside a compact's door, the lawn before it is free, and it lies that low.
@@ -77,9 +65,9 @@ bool AmongBottomButtons(Vec2 feet) {
     return PlayerView::InBottomRow({Vec2(seen.min.x, feet.y), seen.max});
 }
 
-// Seen whole where the player meets it, free to stand in, and above the bottom row of the HUD.
+// Seen whole where the player meets it, in the open, and above the bottom row of the HUD.
 bool IsInSight(Vec2 feet) {
-    return PlayerView::Shows(FigureAt(feet)) && IsFreeToStand(feet) && !AmongBottomButtons(feet);
+    return PlayerView::Shows(FigureAt(feet)) && IsInTheOpen(feet) && !AmongBottomButtons(feet);
 }
 
 /// Nearest first, and of two as near, the one on the same row.
@@ -132,16 +120,6 @@ Vec2 NearestWhere(Vec2 feet, const std::vector<Vec2>& others, Vec2i farthest, co
 
 } // namespace
 
-bool BeforeBadge(Vec2 feet) {
-    // The figure itself, from the shoes to the top of the hair, without the room above it for a bubble.
-    constexpr engine::Bounds drawn{{-0.4f, -0.05f}, {0.4f, 1.3f}};
-    const engine::Bounds body{feet + drawn.min, feet + drawn.max};
-    return std::ranges::any_of(BadgeOffFurniture::Shown(), [&](const engine::Bounds& badge) {
-        return badge.min.x < body.max.x && body.min.x < badge.max.x && badge.min.y < body.max.y &&
-               body.min.y < badge.max.y;
-    });
-}
-
 Vec2 FeetOf(const CharacterDragingController& character) {
     const auto spot = character.IsOnFurniture() ? character.CurrentPivot() : nullptr;
     if (spot && spot->Pivot()) {
@@ -165,18 +143,14 @@ Vec2 NearestOnArrival(Vec2 feet, const std::vector<Vec2>& others) {
     const std::vector<Vec2> candidates = PointsAroundAndBeside(feet, farthestSteps, others);
     const auto found = std::ranges::find_if(candidates, [&](Vec2 candidate) {
         return IsClear(candidate, others) && PlayerView::ShowsOnArrival(FigureAt(candidate)) &&
-               IsFreeToStand(candidate) && !AmongBottomButtons(candidate);
+               IsInTheOpen(candidate) && !AmongBottomButtons(candidate);
     });
     return found != candidates.end() ? *found : feet;
 }
 
-// Above the bottom row of the HUD too: with the floor beside the mailbox refused, the lawn before the door
-// was the nearest, and it lies among the buttons between Capsules and Things.
 Vec2 NearestInViewNow(Vec2 feet, const std::vector<Vec2>& others) {
     return NearestWhere(feet, others, farthestStepsIntoView, [](Vec2 candidate) {
-        const engine::Bounds seen = FigureAt(candidate);
-        return PlayerView::ShowsAtRest(seen) && IsFreeToStand(candidate) &&
-               !PlayerView::InBottomRowAtRest({Vec2(seen.min.x, candidate.y), seen.max});
+        return PlayerView::ShowsAtRest(FigureAt(candidate)) && IsInTheOpen(candidate);
     });
 }
 

@@ -26,8 +26,6 @@ Vec2 NearestInViewNow(Vec2 feet, const std::vector<Vec2>& others);
 /// The same in the view as the game leaves it, before any pull, for a figure that covers so much about its
 /// feet and waits out of doors, as a visitor who calls at the door, with the feet above the HUD's bottom row.
 Vec2 NearestOutdoorsInViewNow(Vec2 feet, const std::vector<Vec2>& others, const engine::Bounds& aroundFeet);
-/// Whether a figure with its feet there stands over a lock's badge that shows, hiding the level it waits for.
-bool BeforeBadge(Vec2 feet);
 /// Whether feet there stand on no room's floor or wall, a terrace's too.
 bool IsOutdoors(Vec2 feet);
 /// What a figure with its feet there covers, with room above the head for a bubble.

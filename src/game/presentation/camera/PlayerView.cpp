@@ -292,12 +292,6 @@ bool InBottomRow(const engine::Bounds& world) {
     return InPixels(world, centre, half).min.y < hud->BottomRowTop();
 }
 
-bool InBottomRowAtRest(const engine::Bounds& world) {
-    const auto [centre, half] = ViewLeft(Rest::AfterPull);
-    const auto hud = MirelGameManager::MainHud();
-    return half.y > 0 && hud && InPixels(world, centre, half).min.y < hud->BottomRowTop();
-}
-
 bool ShowsNow(const engine::Bounds& world) {
     return ShowsIn(world, Rest::AtAim);
 }

@@ -23,8 +23,6 @@ bool ShowsOnArrival(const engine::Bounds& world);
 /// row of buttons: one who stands there, between two buttons, reads as standing in the HUD though none
 /// covers her.
 bool InBottomRow(const engine::Bounds& world);
-/// The same in the view as the game has left it, once any pull of a place has drawn it.
-bool InBottomRowAtRest(const engine::Bounds& world);
 /// Whether, in the view as the game has left it, or is taking it to, some of the area shows but not all of it
 /// clear of the screen's edges and of the HUD: a bubble over a button with nobody under it. Never in a view
 /// that the player has panned or pinched, which is theirs to fill.

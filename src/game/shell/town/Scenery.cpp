@@ -43,33 +43,7 @@ void AddGround(const Json& entry, Node& parent) {
     }
 }
 
-/// The pictures of the solid props, such as a mailbox or a lamp post, rather than the plants.
-constexpr std::string_view solidProps = "town/props/";
-
-/// Whether a prop's picture paints the point of the world, within its outline. One without an outline, such
-/// as a lamp post, is mostly clear margin about a thin post, and paints nowhere that can be told.
-bool Paints(const engine::SpriteRenderer& prop, Vec2 point) {
-    const auto picture = prop.GetPicture();
-    if (!picture || picture->Outline().empty()) {
-        return false;
-    }
-    const Vec2 local(prop.GetNode().WorldToLocal(Vec3(point, 0)));
-    const Vec2 flip(prop.FlipX() ? -1 : 1, prop.FlipY() ? -1 : 1);
-    const Vec2 scale = flip * prop.Size() / picture->Size();
-    const std::vector<Vec2>& outline = picture->Outline();
-    bool inside = false;
-    for (size_t index = 0, before = outline.size() - 1; index < outline.size(); before = index++) {
-        const Vec2 a = outline[index] * scale;
-        const Vec2 b = outline[before] * scale;
-        if ((a.y > local.y) != (b.y > local.y) &&
-            local.x < a.x + (b.x - a.x) * (local.y - a.y) / (b.y - a.y)) {
-            inside = !inside;
-        }
-    }
-    return inside;
-}
-
-Ref<engine::SpriteRenderer> AddProp(const Json& entry, Node& parent) {
+void AddProp(const Json& entry, Node& parent) {
     const auto picture = PictureOf(entry);
     const auto node = Node::Create(picture->Name(), parent);
     const auto at = ReadJson<Vec2>(entry["at"]);
@@ -84,7 +58,6 @@ Ref<engine::SpriteRenderer> AddProp(const Json& entry, Node& parent) {
     } else {
         sprite->SetSorting("Furniture", Scenery::SortingOrderAt(at.y));
     }
-    return sprite;
 }
 
 } // namespace
@@ -131,11 +104,7 @@ void Scenery::Awake() {
         AddGround(ground, *holder);
     }
     for (const Json& prop : Layout()["props"].Items()) {
-        const Ref<engine::SpriteRenderer> sprite = AddProp(prop, *holder);
-        // Plants are soft and low, and one before the feet is judged by the middle of the legs alone.
-        if (prop["picture"].AsText().starts_with(solidProps)) {
-            solid.push_back(sprite);
-        }
+        AddProp(prop, *holder);
     }
 }
 
@@ -152,28 +121,6 @@ bool Scenery::Hides(Vec2 foot, const engine::Bounds& area) const {
             return prop->SortingLayer() == "Furniture" && prop->SortingOrder() >= SortingOrderAt(foot.y) &&
                    prop->WorldBounds().Contains(middle);
         });
-}
-
-bool Scenery::StandsBefore(Vec2 foot, const engine::Bounds& area) const {
-    // Points a few hundredths of a unit apart; a prop that paints a few of them covers some of the figure,
-    // as a mailbox's box beside her hip, where one that only touches its edge paints one or two.
-    constexpr int across = 12;
-    constexpr int up = 8;
-    constexpr int enough = 3;
-    return std::ranges::any_of(solid, [&](const Ref<engine::SpriteRenderer>& prop) {
-        if (!prop || prop->SortingLayer() != "Furniture" || prop->SortingOrder() < SortingOrderAt(foot.y) ||
-            !prop->WorldBounds().Overlaps(area)) {
-            return false;
-        }
-        int painted = 0;
-        for (int column = 0; column < across; ++column) {
-            for (int row = 0; row < up; ++row) {
-                const Vec2 share((column + 0.5f) / across, (row + 0.5f) / up);
-                painted += Paints(*prop, area.min + area.Size() * share) ? 1 : 0;
-            }
-        }
-        return painted >= enough;
-    });
 }
 
 void Scenery::Start() {

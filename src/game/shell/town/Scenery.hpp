@@ -3,10 +3,6 @@
 #include "engine/base/Json.hpp"
 #include "game/Common.hpp"
 
-namespace engine {
-class SpriteRenderer;
-} // namespace engine
-
 namespace trovelle {
 
 /// Lays out a zone's ground and props from its file in content/scenery/, and knows its named places.
@@ -27,10 +23,6 @@ public:
     /// Whether a prop that stands before something whose foot is at the point, such as a parasol or a bush,
     /// is drawn over the middle of its area.
     bool Hides(Vec2 foot, const engine::Bounds& area) const;
-    /// Whether a solid prop that stands before something whose foot is at the point paints over some of its
-    /// area, judged by the prop's picture's outline: a mailbox beside a figure's hip is drawn over her arm
-    /// and hair though it leaves the middle of her legs clear.
-    bool StandsBefore(Vec2 foot, const engine::Bounds& area) const;
 
     void Validate(engine::Problems& problems) const override;
 
@@ -43,8 +35,6 @@ private:
     const engine::Json& Layout() const;
 
     std::string zone;
-    /// The props that stand solid, such as a mailbox or a lamp post, rather than the plants.
-    std::vector<Ref<engine::SpriteRenderer>> solid;
 
     DESCRIBED(Scenery);
 };

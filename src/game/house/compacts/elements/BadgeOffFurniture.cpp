@@ -53,9 +53,6 @@ struct Covering {
     std::vector<engine::Bounds> covers;
 };
 
-/// Those on, so that one who looks for a place to stand need not search the zone for them.
-Global<std::vector<Ref<BadgeOffFurniture>>> badgesOn;
-
 /// One for each room and sorting of badges in it.
 Global<std::vector<Covering>> coverings;
 
@@ -117,33 +114,6 @@ void BadgeOffFurniture::Awake() {
         }
     });
     placeUntil = engine::Time::Now() + settleSeconds;
-}
-
-void BadgeOffFurniture::OnEnable() {
-    badgesOn->push_back(Ref<BadgeOffFurniture>(this));
-}
-
-void BadgeOffFurniture::OnDisable() {
-    std::erase_if(*badgesOn, [this](const Ref<BadgeOffFurniture>& each) { return !each || each == this; });
-}
-
-std::vector<engine::Bounds> BadgeOffFurniture::Shown() {
-    std::vector<engine::Bounds> shown;
-    for (const Ref<BadgeOffFurniture>& each : *badgesOn) {
-        if (!each || !each->badge || !each->badge->ActiveInHierarchy()) {
-            continue;
-        }
-        std::optional<engine::Bounds> drawn;
-        for (const auto sprite : each->badge->GetComponentsInChildren<engine::SpriteRenderer>()) {
-            const engine::Bounds part = sprite->WorldBounds();
-            drawn =
-                drawn ? engine::Bounds{glm::min(drawn->min, part.min), glm::max(drawn->max, part.max)} : part;
-        }
-        if (drawn) {
-            shown.push_back(*drawn);
-        }
-    }
-    return shown;
 }
 
 void BadgeOffFurniture::LateUpdate() {

@@ -12,14 +12,8 @@ class PlaceableDecorationItemController;
 /// where a piece resting in the room is drawn over it, the badge moves within the ghost to the nearest place
 /// that no such piece covers, and hides where there is none. It sits on the locked look, beside the badge.
 class BadgeOffFurniture : public Component {
-public:
-    /// What the badges that show draw in the world: whoever stands before one hides the level it waits for.
-    static std::vector<engine::Bounds> Shown();
-
 private:
     void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
     void LateUpdate() override;
     void Place();
     /// Finds, once, what the badge draws and where on its ghost it may go; false while it draws nothing.
