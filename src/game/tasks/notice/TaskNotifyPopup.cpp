@@ -100,7 +100,8 @@ int Standing(const NeighborTrackeableTask& task, bool leaving) {
 /// likely sees with her "!".
 TaskRecord FirstWord(const TaskRecord& shown) {
     const auto tasks = MirelGameManager::NeighborTaskManager();
-    const Vec2 middle(MirelGameManager::CameraController()->Position());
+    const auto camera = MirelGameManager::CameraController();
+    const Vec2 middle = camera ? Vec2(camera->Position()) : Vec2(0);
     Ref<NeighborInteractionController> nearest;
     float nearestDistance = 0;
     for (const auto& neighbor : MirelGameManager::NeighborsManager()->Registered()) {
