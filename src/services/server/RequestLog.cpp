@@ -11,7 +11,7 @@ namespace services {
 namespace {
 
 constexpr auto minute = std::chrono::minutes(1);
-// Long enough for a terminal that reads to take what waits as the server stops.
+// How long a terminal that takes no line may hold the server's stop.
 constexpr auto drainWait = std::chrono::seconds(1);
 
 } // namespace
@@ -47,6 +47,10 @@ struct RequestLog::Lines {
         leftOut = 0;
     }
 
+    /// What waits and what is being written: a line taken from the queue is not written until `write`
+    /// returns.
+    size_t Unwritten() const { return waiting.size() + (writing ? 1 : 0); }
+
     const LocalServer::AccessLog write;
     std::mutex mutex;
     std::condition_variable ready;
@@ -55,6 +59,7 @@ struct RequestLog::Lines {
     size_t said = 0;
     size_t leftOut = 0;
     bool ending = false;
+    bool writing = false;
 };
 
 RequestLog::RequestLog(LocalServer::AccessLog accessLog) {
@@ -67,7 +72,13 @@ RequestLog::RequestLog(LocalServer::AccessLog accessLog) {
 RequestLog::~RequestLog() {
     if (lines) {
         std::unique_lock lock(lines->mutex);
-        lines->ready.wait_for(lock, drainWait, [&] { return lines->waiting.empty(); });
+        // A terminal that reads, however slowly beside a busy machine, takes all that waits; one that has
+        // read nothing for a while holds the stop no longer.
+        size_t left = lines->waiting.size();
+        while (left > 0 &&
+               lines->ready.wait_for(lock, drainWait, [&] { return lines->waiting.size() < left; })) {
+            left = lines->waiting.size();
+        }
         lines->ending = true;
         lines->ready.notify_all();
     }
@@ -112,9 +123,11 @@ void RequestLog::Write(const std::shared_ptr<Lines>& lines) {
         }
         const std::string line = std::move(lines->waiting.front());
         lines->waiting.pop_front();
+        lines->writing = true;
         lock.unlock();
         lines->write(line);
         lock.lock();
+        lines->writing = false;
         lines->ready.notify_all();
     }
 }
